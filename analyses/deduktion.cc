@@ -1,0 +1,3 @@
+#include "analyses/deduktion.h"
+
+void Deduktion() {}

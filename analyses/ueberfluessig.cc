@@ -1,0 +1,3 @@
+#include "analyses/ueberfluessig.h"
+
+void Ueberfluessiges() {}

@@ -1,0 +1,5 @@
+#include "analyses/widerspruch.h"
+
+void Widerspruechetest() {}
+
+void Tautologietest() {}

@@ -1,0 +1,72 @@
+// Urteile als Bedingungen im Regionendiagramm.
+//
+// Das Diagramm haelt fuer jedes Praemissenbit die Menge der Regionen, in denen es gilt
+// (spaltenweise; der Vektor einer Region laesst sich daraus bilden). Die Bits liegen so:
+// 0 .. A-1 allgemeine Praemissen, A .. A+I-1 Ausschlussbits der individuellen Praemissen,
+// A+I .. A+I+P-1 partikulaere Praemissen, A+I+P .. A+2I+P-1 Existenzbits der individuellen
+// Praemissen (A, P, I = AllgemPrae, PartikPrae, IndiviPrae). Eine Region ist gestrichen,
+// wenn ein Bit der ersten beiden Gruppen gilt, besternt bei einem der letzten beiden.
+// Baut auf: bitvektor, regionen, syntaxcheck, start.
+
+#ifndef ORBEL_ENGINE_DIAGRAMM_H_
+#define ORBEL_ENGINE_DIAGRAMM_H_
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/regionen.h"
+#include "foundation/bitvektor.h"
+#include "foundation/typen.h"
+
+class List;
+
+extern int32_t Beganz;  // Zahl der Grundelemente des zuletzt gebauten Diagramms
+
+class Regionendiagramm {
+ public:
+  explicit Regionendiagramm(uint64_t anzahl, int bits);
+
+  uint64_t Anz_Elemente() const { return Regionenzahl; }
+  // Setzt Bit bit in Region r (haelt die abgeleiteten Mengen aktuell).
+  void Setze(int bit, uint64_t r);
+  Boolean Hat(int bit, uint64_t r) const { return Spalten[bit].Enthaelt(r); }
+  // Neuer Vektor der Region r (Bit_Vektor_Wortbreite Worte); gehoert dem Aufrufer.
+  Bit_Vektor* Vektor(uint64_t r) const;
+  Boolean Region_gestrichen(uint64_t r) const { return Gestrichen.Enthaelt(r); }
+  Boolean Region_gesternt(uint64_t r) const { return Gesternt.Enthaelt(r); }
+  Boolean Region_gesterntS(uint64_t r) const { return GesterntS.Enthaelt(r); }
+
+  uint64_t Regionenzahl;           // 2^Beganz
+  std::vector<Regionen> Spalten;   // je Praemissenbit die Regionen, in denen es gilt
+  Regionen Gestrichen;             // Regionen mit einem allgemeinen oder Ausschlussbit
+  Regionen Gesternt;               // Regionen mit einem partikulaeren oder Existenzbit
+  Regionen GesterntS;              // Regionen mit dem Bit einer partikulaeren Praemisse
+};
+
+extern Regionendiagramm* Diagramm;  // null, solange kein Diagramm gebaut ist
+extern Bit_Vektor* VaM;             // genau die allgemeinen Bits
+extern Bit_Vektor* VpM;             // genau die partikulaeren und Existenzbits
+
+// Regionenmenge eines Urteils aus den Mengen von Subjekt und Praedikat (siehe Urteilsarten);
+// leer bei Art 256 und unbekannten Arten.
+Regionen Generate_Urteil_Menge(const Regionen& S, const Regionen& P, int Num);
+// Dasselbe auf Regionslisten; null fuer Art 256 und unbekannte Arten.
+List* Generate_Urteil(List* Subj, List* Prae, int Num);
+// Setzt Bit Counter in jeder Region des Urteils; die Texte bleiben.
+void Praemisse_Einf(char*& Sub, char*& Prae, int Num, int Counter);
+void Generiere_Diagramm();
+void Praemissen_Eintrag();
+// Baut Diagramm und traegt die Praemissen ein, wenn Fehler 0 ist; loescht changes immer.
+void Vorspiel2();
+// Zerstoert Diagramm, VaM und VpM, falls vorhanden.
+void Diagramm_loeschen();
+
+Bit_Vektor* VUND(Bit_Vektor* A, Bit_Vektor* B);
+Bit_Vektor* VODER(Bit_Vektor* A, Bit_Vektor* B);
+Bit_Vektor* VXOR(Bit_Vektor* A, Bit_Vektor* B);
+Bit_Vektor* VNEGAT(Bit_Vektor* A);
+Boolean gestrichen(Bit_Vektor* V);
+Boolean gesternt(Bit_Vektor* V);
+Boolean gesterntS(Bit_Vektor* V);
+
+#endif  // ORBEL_ENGINE_DIAGRAMM_H_

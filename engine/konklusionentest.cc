@@ -1,0 +1,3 @@
+#include "engine/konklusionentest.h"
+
+void Konklusionentest() {}

@@ -1,0 +1,7 @@
+#include "engine/urteilsausgabe.h"
+
+List* PartDeduktion = nullptr;
+
+void PrintUrteil(const char*, const char*, int) {}
+
+void UrteilsAusgabe(List*, Boolean, Boolean, long) {}

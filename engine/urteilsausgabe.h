@@ -1,0 +1,25 @@
+// Ausgabe von Urteilen.
+//
+// PrintUrteil schreibt ein Urteil aus Subjekt, Praedikat und Art in der Schreibweise des
+// Modus; UrteilsAusgabe macht aus einer Liste von Wuerfeln (Feldklammer) die Urteile, dass
+// sie leer sind (allgemein) oder dass einer bewohnt ist (partikulaer, gesammelt in
+// PartDeduktion). Alles geht durch Schreibe. Baut auf: liste, katalog, protokoll, regionen.
+
+#ifndef ORBEL_ENGINE_URTEILSAUSGABE_H_
+#define ORBEL_ENGINE_URTEILSAUSGABE_H_
+
+#include "foundation/typen.h"
+
+class List;
+
+// Sammelt partikulaere Urteile (Urteile), jedes Tripel einmal; der Benutzer legt die Liste
+// vor dem Aufruf an und zerstoert sie danach.
+extern List* PartDeduktion;
+
+// Schreibt das Urteil ohne Zeilenende.
+void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer);
+// Allgem: je Wuerfel eine Zeile mit dem allgemeinen Urteil; sonst ein partikulaeres Urteil
+// fuer die Vereinigung aller Wuerfel in PartDeduktion. BNum != 0 nummeriert die Zeile.
+void UrteilsAusgabe(List* AListe, Boolean Allgem, Boolean Nullform, long BNum);
+
+#endif  // ORBEL_ENGINE_URTEILSAUSGABE_H_

@@ -1,0 +1,216 @@
+#include "foundation/liste.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/urteilsausgabe.h"
+#include "foundation/mystring.h"
+#include "language/katalog.h"
+#include "task/protokoll.h"
+
+int32_t BeweisSchritt = 0;
+
+List::~List() {
+  Delete();
+}
+
+Node* List::First() const {
+  return Last == nullptr ? nullptr : Last->Next;
+}
+
+Node* List::Next(Node* N) const {
+  if (N == nullptr || N == Last) {
+    return nullptr;
+  }
+  return N->Next;
+}
+
+// Laeuft hoechstens einmal um den Ring, damit ein fremder Knoten nicht endlos sucht.
+Node* List::Prev(Node* N) const {
+  if (Last == nullptr || N == nullptr || N == First()) {
+    return nullptr;
+  }
+  Node* P = Last;
+  for (uint32_t i = 0; i < Eintraege; i++) {
+    if (P->Next == N) {
+      return P;
+    }
+    P = P->Next;
+  }
+  return nullptr;
+}
+
+void List::Insert(Node* N) {
+  if (N == nullptr) {
+    return;
+  }
+  if (Last == nullptr) {
+    Last = N;
+    N->Next = N;
+  } else {
+    N->Next = Last->Next;
+    Last->Next = N;
+  }
+  Eintraege++;
+}
+
+void List::Append(Node* N, Node* P) {
+  if (N == nullptr) {
+    return;
+  }
+  if (P == Last) {
+    Insert(N);
+    Last = N;
+    return;
+  }
+  N->Next = P->Next;
+  P->Next = N;
+  Eintraege++;
+}
+
+void List::Remove(Node* N) {
+  if (Last == nullptr || N == nullptr) {
+    return;
+  }
+  Node* P = Last;
+  while (P->Next != N && P->Next != Last) {
+    P = P->Next;
+  }
+  if (P->Next != N) {
+    return;
+  }
+  P->Next = N->Next;
+  if (N == Last) {
+    Last = (P == N) ? nullptr : P;
+  }
+  delete N;
+  Eintraege--;
+}
+
+void List::Delete() {
+  while (Last != nullptr) {
+    Remove(First());
+  }
+}
+
+Node* List::NPos(uint32_t NP) const {
+  if (Last == nullptr || NP > Eintraege) {
+    return nullptr;
+  }
+  Node* N = First();
+  for (uint32_t i = 1; i < NP; i++) {
+    N = N->Next;
+  }
+  return N;
+}
+
+void List::Dump() {
+  for (Node* N = First(); N != nullptr; N = Next(N)) {
+    N->Dump();
+  }
+}
+
+void Feldnummer::Dump() {
+  std::printf("%u\n", Nummer);
+}
+
+void Feldklammer::Dump() {
+  std::printf("%u , %u , %d\n", Nummer1, Nummer2, Benutzt ? 1 : 0);
+}
+
+GElemente::GElemente(const char* Init) : Name(neuerText(Init)) {}
+
+GElemente::~GElemente() {
+  delete[] Name;
+}
+
+void GElemente::Dump() {
+  Schreibe(Name);
+}
+
+Urteile::Urteile(const char* SubjektStr, const char* PraedikatStr, int32_t Num)
+    : Subjekt(neuerText(SubjektStr)), Praedikat(neuerText(PraedikatStr)), Nummer(Num) {}
+
+Urteile::~Urteile() {
+  delete[] Subjekt;
+  delete[] Praedikat;
+}
+
+void Urteile::Dump() {
+  PrintUrteil(Subjekt, Praedikat, Nummer);
+}
+
+Loesungen::~Loesungen() {
+  delete Liste;
+}
+
+void Loesungen::Dump() {
+  if (Liste != nullptr) {
+    Liste->Dump();
+  }
+}
+
+// Begruendung eines Schritts: "Praemisse" oder "AUS n UND m ...", dann eine Leerzeile.
+static void Begruendung(List* Zitate) {
+  if (Zitate == nullptr || Zitate->Empty()) {
+    Schreibe(PraemStrx);
+  } else {
+    Boolean erster = true;
+    for (Node* N = Zitate->First(); N != nullptr; N = Zitate->Next(N)) {
+      Schreibe(erster ? AusStr : UndStr);
+      erster = false;
+      Node* Ziel = static_cast<Node*>(static_cast<Praemissen*>(N)->naechste);
+      int32_t Nummer = 0;
+      if (auto* B = dynamic_cast<Beweise*>(Ziel)) {
+        Nummer = B->BNum;
+      } else if (auto* U = dynamic_cast<UBeweise*>(Ziel)) {
+        Nummer = U->BNum;
+      }
+      Schreibe(std::to_string(Nummer).c_str());
+    }
+  }
+  Schreibe("\n\n");
+}
+
+Beweise::~Beweise() {
+  delete PraemissenListe;
+}
+
+void Beweise::Dump() {
+  if (!Benutzt) {
+    return;
+  }
+  BNum = ++BeweisSchritt;
+  List Wuerfel;
+  Wuerfel.Append(new Feldklammer(Nummer1, Nummer2, false), Wuerfel.Last);
+  UrteilsAusgabe(&Wuerfel, Allgemein, true, BNum);
+  Begruendung(PraemissenListe);
+}
+
+UBeweise::UBeweise(const char* SubText, const char* PraeText, int32_t Numx, Boolean Benu, List* Praemi,
+                   int32_t Num)
+    : Benutzt(Benu),
+      PraemissenListe(Praemi),
+      BNum(Num),
+      Subjekt(neuerText(SubText)),
+      Praedikat(neuerText(PraeText)),
+      Nummer(Numx) {}
+
+UBeweise::~UBeweise() {
+  delete[] Subjekt;
+  delete[] Praedikat;
+  delete PraemissenListe;
+}
+
+void UBeweise::Dump() {
+  if (!Benutzt) {
+    return;
+  }
+  BNum = ++BeweisSchritt;
+  Schreibe("(");
+  Schreibe(std::to_string(BNum).c_str());
+  Schreibe("): ");
+  PrintUrteil(Subjekt, Praedikat, Nummer);
+  Schreibe("\n");
+  Begruendung(PraemissenListe);
+}

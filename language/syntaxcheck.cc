@@ -1,0 +1,9 @@
+#include "language/syntaxcheck.h"
+
+int Syntaxcheck() {
+  return 0;
+}
+
+int KonklusionenSyntaxcheck() {
+  return 0;
+}

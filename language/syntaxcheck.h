@@ -1,0 +1,39 @@
+// Syntaxpruefung der Aufgabe.
+//
+// Macht aus den Zeilen der Aufgabe die zerlegten Urteile: prueft die Grundelementnamen,
+// erkennt in jeder Praemisse und Konklusion eine Urteilsform des Modus, prueft jeden Term mit
+// einem Automaten und schreibt ihn als normalisierten Text (Token durch einzelne Blanks
+// getrennt, Operatoren in der Schreibweise von EventsU). Der erste Fehler beendet die
+// Pruefung; seine Meldung geht durch Schreibe, sein Code bleibt in Fehler.
+// Baut auf: liste, mystring, katalog, protokoll, start.
+
+#ifndef ORBEL_LANGUAGE_SYNTAXCHECK_H_
+#define ORBEL_LANGUAGE_SYNTAXCHECK_H_
+
+#include <cstdint>
+
+#include "foundation/typen.h"
+
+// Prueft GrListe, dann PrListe; fuellt GrundelementeZwischenListe, GrundelementeListe,
+// PraemissenListe, MaskenListe und die Zaehler. Gibt den Fehlercode zurueck.
+int Syntaxcheck();
+// Prueft KlListe; fuellt KonklusionenListe und erweitert GrundelementeListe.
+int KonklusionenSyntaxcheck();
+// Prueft einen gross geschriebenen Grundelementnamen; setzt Fehler = 8, wenn er nicht geht.
+void Pruefe_Element(char*& teststr);
+// Erkennt die Urteilsform der gross geschriebenen Zeile; setzt sonst Fehler = 9.
+void Pruefe_Urteil(char*& teststr, char*& Subjekt, char*& Praedikat, int& Nummer,
+                   Boolean Praemisse);
+// Prueft einen Term und ersetzt BSString durch seinen normalisierten Text; 0 wenn richtig.
+int BoolSyntax(char*& BSString);
+// Nimmt das naechste Token vorn von BString nach SEvent.
+void Event(char*& SEvent, char*& BString);
+// Wahr, wenn das Token ein Grundelement (dann durch seinen Namen ersetzt und eingetragen)
+// oder eine Wahrheitskonstante ist.
+Boolean GrundelementTest(char*& SEvent);
+// Haengt den Namen an GrundelementeListe an, wenn er dort noch fehlt.
+void EinfuegenGrundelement(const char* SEvent);
+// Maske der Grundelemente eines Urteils.
+uint32_t Grund(const char* Subjekt, const char* Praedikat, int Nummer);
+
+#endif  // ORBEL_LANGUAGE_SYNTAXCHECK_H_

@@ -1,0 +1,43 @@
+// Die Aufgabendatei.
+//
+// Eine Aufgabe besteht aus Moduszeile (ModusStr), Analysezeile (AnalyseStr) und den vier
+// Zeilenlisten KoListe, GrListe, PrListe, KlListe (GElemente je Zeile, ohne Zeilenende). Die
+// Datei speichert die Zeilen unveraendert zwischen festen Markenzeilen. Baut auf: liste,
+// mystring, katalog.
+
+#ifndef ORBEL_TASK_AUFGABE_H_
+#define ORBEL_TASK_AUFGABE_H_
+
+#include <fstream>
+
+#include "foundation/typen.h"
+
+extern std::ifstream PEingabe;  // Eingabe einer Aufgabendatei, nur waehrend des Ladens offen
+extern std::ofstream PA;        // Ausgabe einer Aufgabendatei, nur waehrend des Speicherns
+
+// Liest die naechste Zeile aus PEingabe (ohne Zeilenende, ohne CR davor, ohne NUL-Bytes) als
+// neuen Heap-Text, den der Aufrufer freigibt. Am Dateiende das bis dahin Gelesene.
+char* Zeile();
+
+// Voraussetzung: PEingabe ist auf der Aufgabendatei offen. Haengt die Zeilen an die vier
+// Listen an, ersetzt ModusStr und AnalyseStr und schliesst PEingabe. Endet die Datei vor
+// allen Marken, bleibt das bis dahin Gelesene erhalten. Gibt false zurueck, wenn die Datei
+// nicht gelesen werden konnte (etwa ein Verzeichnis).
+Boolean Lade_Aufgabe();
+
+// Schreibt den Namen jedes GElemente-Knotens mit Zeilenende nach PA.
+class List;
+void Schreibe_Liste(List* Liste);
+
+// Schreibt die ganze Aufgabe in die Datei DateiName: erst in eine Hilfsdatei im selben
+// Verzeichnis, die dann die alte Datei ersetzt. Gibt false zurueck, wenn das misslang; die
+// alte Datei bleibt dann unversehrt.
+Boolean Speichere_Aufgabe(const char* DateiName);
+
+// Leert die Aufgabe im Speicher und setzt changes.
+void Aufgabe_loeschen();
+
+// Zerstoert bei Programmende alle globalen Listen und Bitvektoren.
+void Datenstrukturen_loeschen();
+
+#endif  // ORBEL_TASK_AUFGABE_H_

@@ -1,0 +1,33 @@
+// Protokoll und Ausgabe.
+//
+// Alle Ausgaben der Logik gehen durch Schreibe: im Dialog in den Ausgabebereich, bei
+// aktivem Protokoll zusaetzlich ans Ende von "orbel.pro". Hier liegt auch die einzige
+// Behandlung von Speichermangel. Baut auf: mystring, katalog, bildschirm.
+
+#ifndef ORBEL_TASK_PROTOKOLL_H_
+#define ORBEL_TASK_PROTOKOLL_H_
+
+#include <fstream>
+
+#include "foundation/typen.h"
+
+extern Boolean Protokoll;       // "orbel.pro" ist offen; nur Protokoll_aktivieren/_beenden
+extern Boolean Speicherfehler;  // gesetzt, kurz bevor das Programm wegen Speichermangel endet
+extern std::ofstream PAusgabe;  // das Protokoll, solange Protokoll wahr ist
+extern std::ifstream PE;        // prueft nur, ob "orbel.pro" besteht
+
+// Schreibt text unveraendert (ohne Zeilenende) auf Bildschirm und/oder Protokoll.
+void Schreibe(const char* text);
+
+// Oeffnet das Protokoll, falls es nicht offen ist; eine neue Datei beginnt mit dem Banner.
+void Protokoll_aktivieren();
+// Schliesst das Protokoll, falls es offen ist.
+void Protokoll_beenden();
+// Wahr, wenn beim Schreiben ins Protokoll etwas verloren ging (Datei nicht anlegbar,
+// Schreibfehler). Der Stapellauf meldet das am Ende.
+Boolean Protokollfehler();
+
+// Wird bei erschoepftem Speicher gerufen: Meldung, Speicherfehler, Ende mit Status -1.
+[[noreturn]] void Speicherfehlerbehandlung();
+
+#endif  // ORBEL_TASK_PROTOKOLL_H_

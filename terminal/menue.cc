@@ -1,0 +1,3 @@
+#include "terminal/menue.h"
+
+void Terminalaktion() {}

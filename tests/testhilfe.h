@@ -1,0 +1,176 @@
+// Gemeinsame Testhilfe: ein frischer Programmzustand je Test.
+//
+// OrbelTest baut vor jedem Test auf, was main vor der Arbeit aufbaut, und reisst es danach in
+// der Reihenfolge des Programmendes wieder ab:
+//   SetUp:    eigenes temporaeres Verzeichnis als Arbeitsverzeichnis, Grundwerte der
+//             Schalter, Init_Prog (neun leere Listen), InitStrings, Modus 0 (Moduseinstellung),
+//             Stapellauf (Parameter wahr) mit aktivem Protokoll "orbel.pro";
+//   TearDown: Protokoll_beenden, Datenstrukturen_loeschen, DeleteStrings, zurueck ins alte
+//             Verzeichnis, temporaeres Verzeichnis loeschen.
+// Alles, was ein Test durch Schreibe ausgibt, liefert Ausgabe() (ohne das Banner). Ein Test,
+// der den Dialog nachstellen will, setzt Parameter selbst auf false; der Bildschirm besteht
+// dann nicht, das Protokoll faengt die Ausgabe trotzdem auf.
+//
+//   class MeinTest : public OrbelTest {};
+//   TEST_F(MeinTest, Etwas) {
+//     Modus(1);
+//     Aufgabe("A\nB", "A < B", "A < B");
+//     ...
+//     EXPECT_EQ("...", Ausgabe());
+//   }
+
+#ifndef ORBEL_TESTS_TESTHILFE_H_
+#define ORBEL_TESTS_TESTHILFE_H_
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/diagramm.h"
+#include "foundation/bitvektor.h"
+#include "foundation/liste.h"
+#include "foundation/mystring.h"
+#include "language/katalog.h"
+#include "task/aufgabe.h"
+#include "task/protokoll.h"
+#include "task/start.h"
+
+// Ganzer Inhalt einer Datei; "" wenn es sie nicht gibt.
+inline std::string Datei_lesen(const std::string& Name) {
+  std::ifstream Ein(Name, std::ios::binary);
+  std::ostringstream Inhalt;
+  Inhalt << Ein.rdbuf();
+  return Inhalt.str();
+}
+
+// Schreibt Inhalt unveraendert (binaer) in die Datei Name.
+inline void Datei_schreiben(const std::string& Name, const std::string& Inhalt) {
+  std::ofstream Aus(Name, std::ios::binary | std::ios::trunc);
+  Aus << Inhalt;
+}
+
+// Haengt je Zeile von Text (getrennt durch "\n") einen GElemente-Knoten an Ziel an. Ein leerer
+// Text haengt nichts an; "A\n\nB" ergibt drei Zeilen, die mittlere leer.
+inline void Zeilen_anhaengen(List* Ziel, const char* Text) {
+  if (Text == nullptr || *Text == '\0') {
+    return;
+  }
+  std::string Rest(Text);
+  size_t Anfang = 0;
+  while (true) {
+    size_t Ende = Rest.find('\n', Anfang);
+    std::string Z = Rest.substr(Anfang, Ende == std::string::npos ? std::string::npos : Ende - Anfang);
+    Ziel->Append(new GElemente(Z.c_str()), Ziel->Last);
+    if (Ende == std::string::npos) {
+      break;
+    }
+    Anfang = Ende + 1;
+  }
+}
+
+// Die Namen aller GElemente-Knoten einer Liste, je mit "\n" abgeschlossen.
+inline std::string Zeilen_von(List* Liste) {
+  std::string Text;
+  for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
+    Text += static_cast<GElemente*>(N)->Name;
+    Text += '\n';
+  }
+  return Text;
+}
+
+class OrbelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char Alt[PATH_MAX];
+    ASSERT_NE(nullptr, getcwd(Alt, sizeof Alt));
+    AltesVerzeichnis = Alt;
+    std::string Muster =
+        (std::filesystem::temp_directory_path() / "orbel-test.XXXXXX").string();
+    ASSERT_NE(nullptr, mkdtemp(Muster.data()));
+    Verzeichnis = Muster;
+    ASSERT_EQ(0, chdir(Verzeichnis.c_str()));
+
+    Parameter = false;
+    Terminalset = false;
+    changes = true;
+    Fehler = 0;
+    Modusnummer = 0;
+    Analysenummer = 0;
+    AllgemPrae = 0;
+    PartikPrae = 0;
+    IndiviPrae = 0;
+    Speicherfehler = false;
+    Beganz = 0;
+    Bit_Vektor_Wortbreite = 1;
+    Init_Prog();
+    InitStrings();
+    Moduseinstellung();
+
+    Parameter = true;
+    Protokoll_aktivieren();
+    PAusgabe.flush();
+    Gelesen = Datei_lesen("orbel.pro").size();
+  }
+
+  void TearDown() override {
+    Protokoll_beenden();
+    Datenstrukturen_loeschen();
+    DeleteStrings();
+    Parameter = false;
+    Terminalset = false;
+    if (!AltesVerzeichnis.empty()) {
+      EXPECT_EQ(0, chdir(AltesVerzeichnis.c_str()));
+    }
+    if (!Verzeichnis.empty()) {
+      std::error_code Fehlercode;
+      std::filesystem::remove_all(Verzeichnis, Fehlercode);
+    }
+  }
+
+  // Setzt Modus m (0 KRT, 1 SWD, 2 Aussagenlogik): Moduszeile, Modusnummer, aktive Tabellen.
+  void Modus(int m) {
+    Modusnummer = m;
+    std::string Moduszeile = std::string("-MODUS: ") + Modi[m] + "-";
+    mystrcpy(ModusStr, Moduszeile.c_str());
+    Moduseinstellung();
+  }
+
+  // Ersetzt die Aufgabe: Grundelement-, Praemissen- und Konklusionenzeilen, je Zeile durch
+  // "\n" getrennt. Setzt changes, wie es der Editor tut.
+  void Aufgabe(const char* Grundelemente, const char* Praemissenzeilen,
+               const char* Konklusionenzeilen = "") {
+    Aufgabe_loeschen();
+    Zeilen_anhaengen(GrListe, Grundelemente);
+    Zeilen_anhaengen(PrListe, Praemissenzeilen);
+    Zeilen_anhaengen(KlListe, Konklusionenzeilen);
+    changes = true;
+  }
+
+  // Alles, was seit dem Beginn des Tests (oder dem letzten Ausgabe_leeren) durch Schreibe ins
+  // Protokoll ging, ohne das Banner. Das Protokoll muss dazu aktiv sein (wie nach SetUp).
+  std::string Ausgabe() {
+    PAusgabe.flush();
+    std::string Alles = Datei_lesen("orbel.pro");
+    return Alles.size() >= Gelesen ? Alles.substr(Gelesen) : Alles;
+  }
+
+  // Vergisst die bisherige Ausgabe; Ausgabe() liefert danach nur Neues.
+  void Ausgabe_leeren() {
+    PAusgabe.flush();
+    Gelesen = Datei_lesen("orbel.pro").size();
+  }
+
+  std::string Verzeichnis;       // das temporaere Arbeitsverzeichnis des Tests
+  std::string AltesVerzeichnis;  // das Arbeitsverzeichnis vor dem Test
+  size_t Gelesen = 0;            // so viele Bytes von "orbel.pro" gelten als gelesen
+};
+
+#endif  // ORBEL_TESTS_TESTHILFE_H_

@@ -1,0 +1,36 @@
+// Erzeuger von Aufgaben fuer Benchmarks, Tests und Fuzzing.
+//
+// Macht aus wenigen Zahlen den vollstaendigen Text einer Aufgabendatei (".orb"): n
+// Grundelemente X01, X02, ..., m Praemissen und k Konklusionen in der Schreibweise des Modus.
+// Dieselben Zahlen ergeben auf jeder Maschine denselben Text (eigener Zufallsgenerator). Jedes
+// der n Grundelemente kommt in mindestens einer Praemisse vor (bei m = 0 in den
+// Konklusionen), so dass das Diagramm genau n Grundelemente hat. Baut auf nichts.
+
+#ifndef ORBEL_BENCH_GENERATOR_H_
+#define ORBEL_BENCH_GENERATOR_H_
+
+#include <cstdint>
+#include <string>
+
+// Text einer Aufgabendatei. Modus: 0 Begriffslogik (KRT), 1 Begriffslogik (SWD),
+// 2 Aussagenlogik. Analysen wird nach "-ANALYSE: " in die Analysezeile geschrieben.
+// Voraussetzung: 1 <= n <= 99, m >= 0, k >= 0.
+std::string Erzeuge_Aufgabe(int Modus, int n, int m, int k, unsigned Saat,
+                            const std::string& Analysen = "KONKLUSIONENTEST");
+
+// Name des Grundelements i (ab 1) in den erzeugten Aufgaben: "X01", "X02", ...
+std::string Erzeugter_Name(int i);
+
+// Kleiner, ueberall gleich laufender Zufallsgenerator (splitmix64).
+class Zufall {
+ public:
+  explicit Zufall(uint64_t Saat) : Zustand(Saat) {}
+  uint64_t Naechste();
+  // Gleichverteilt in 0 .. grenze-1; Voraussetzung: grenze > 0.
+  int Unter(int grenze) { return static_cast<int>(Naechste() % static_cast<uint64_t>(grenze)); }
+
+ private:
+  uint64_t Zustand;
+};
+
+#endif  // ORBEL_BENCH_GENERATOR_H_

@@ -1,11 +1,11 @@
 #include "task/aufgabe.h"
 
-#include <cstdio>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 #include "engine/diagramm.h"
 #include "foundation/liste.h"
@@ -16,69 +16,83 @@
 std::ifstream PEingabe;
 std::ofstream PA;
 
-char* Zeile() {
-  std::string Text;
+namespace {
+
+// Liest eine Zeile aus PEingabe nach Text: Zeichen bis zum Zeilenvorschub, der verbraucht und
+// nicht gespeichert wird; NUL-Bytes fallen weg, ein CR direkt vor dem Zeilenvorschub gehoert
+// zum Zeilenende. Gibt false zurueck, wenn der Strom kein einziges Zeichen mehr lieferte
+// (Dateiende oder Lesefehler): dann gibt es keine Zeile mehr.
+Boolean Lies_Zeile(std::string& Text) {
+  Text.clear();
+  Boolean gelesen = false;
   char c;
   while (PEingabe.get(c)) {
+    gelesen = true;
     if (c == '\n') {
-      break;
+      if (!Text.empty() && Text.back() == '\r') {
+        Text.pop_back();
+      }
+      return true;
     }
     if (c != '\0') {
       Text.push_back(c);
     }
   }
-  // Ein CR direkt vor dem Zeilenende gehoert zum Zeilenende.
-  if (!Text.empty() && Text.back() == '\r') {
-    Text.pop_back();
-  }
-  return neuerText(Text.c_str());
+  return gelesen;
 }
 
-namespace {
-
-// Liest Zeilen, bis eine die Marke enthaelt oder die Datei endet; jede andere Zeile kommt in
-// Ziel, falls Ziel nicht null ist. Gibt true zurueck, wenn die Marke gefunden wurde.
+// Liest Zeilen, bis eine die Marke enthaelt (Teilstring, Gross-/Kleinschreibung zaehlt); jede
+// andere Zeile kommt als GElemente an das Ende von Ziel, falls Ziel nicht null ist. Gibt false
+// zurueck, wenn die Datei vor der Marke endet.
 Boolean Lies_bis(const char* Marke, List* Ziel) {
-  while (PEingabe.good()) {
-    char* z = Zeile();
-    if (std::strstr(z, Marke) != nullptr) {
-      delete[] z;
+  std::string Text;
+  while (Lies_Zeile(Text)) {
+    if (std::strstr(Text.c_str(), Marke) != nullptr) {
       return true;
     }
-    if (Ziel != nullptr && !(PEingabe.eof() && z[0] == '\0')) {
-      Ziel->Append(new GElemente(z), Ziel->Last);
+    if (Ziel != nullptr) {
+      Ziel->Append(new GElemente(Text.c_str()), Ziel->Last);
     }
-    delete[] z;
   }
   return false;
 }
 
-}  // namespace
-
-Boolean Lade_Aufgabe() {
-  Boolean lesbar = PEingabe.peek() != EOF || PEingabe.eof();
-  PEingabe.clear();
-  if (!lesbar) {
-    PEingabe.close();
+// Ersetzt Eintrag durch die naechste Zeile; gibt false zurueck, wenn die Datei zu Ende ist
+// (Eintrag bleibt dann, wie er war).
+Boolean Lies_Eintrag(char*& Eintrag) {
+  std::string Text;
+  if (!Lies_Zeile(Text)) {
     return false;
   }
-  if (Lies_bis(AnfangStr, nullptr) && PEingabe.good()) {
-    char* z = Zeile();
-    mystrcpy(ModusStr, z);
-    delete[] z;
-    if (PEingabe.good()) {
-      z = Zeile();
-      mystrcpy(AnalyseStr, z);
-      delete[] z;
-    }
-    if (Lies_bis(KommentarStr, nullptr) && Lies_bis(GrundelementeStr, KoListe) &&
-        Lies_bis(PraemissenStr, GrListe) && Lies_bis(KonklusionenStr, PrListe)) {
-      Lies_bis(EndeStr, KlListe);
-    }
+  mystrcpy(Eintrag, Text.c_str());
+  return true;
+}
+
+}  // namespace
+
+char* Zeile() {
+  std::string Text;
+  Lies_Zeile(Text);
+  return neuerText(Text.c_str());
+}
+
+// Die Abschnitte werden nur in ihrer Reihenfolge gesucht; endet die Datei vorher, bleibt
+// alles bis dahin Gelesene in den Listen.
+Boolean Lade_Aufgabe() {
+  // Ein Verzeichnis oder eine unlesbare Datei laesst sich oeffnen, liefert aber beim ersten
+  // Lesen einen Fehler statt eines Zeichens oder des Dateiendes.
+  PEingabe.peek();
+  Boolean lesbar = !PEingabe.bad() && (PEingabe.good() || PEingabe.eof());
+  PEingabe.clear();
+  if (lesbar && Lies_bis(AnfangStr, nullptr) && Lies_Eintrag(ModusStr) &&
+      Lies_Eintrag(AnalyseStr) && Lies_bis(KommentarStr, nullptr) &&
+      Lies_bis(GrundelementeStr, KoListe) && Lies_bis(PraemissenStr, GrListe) &&
+      Lies_bis(KonklusionenStr, PrListe)) {
+    Lies_bis(EndeStr, KlListe);
   }
   PEingabe.close();
   PEingabe.clear();
-  return true;
+  return lesbar;
 }
 
 void Schreibe_Liste(List* Liste) {
@@ -87,16 +101,10 @@ void Schreibe_Liste(List* Liste) {
   }
 }
 
-Boolean Speichere_Aufgabe(const char* Name) {
-  namespace fs = std::filesystem;
-  fs::path Ziel(Name);
-  fs::path Hilfe = Ziel;
-  Hilfe += ".tmp" + std::to_string(static_cast<long>(getpid()));
-  PA.open(Hilfe, std::ios::out | std::ios::trunc);
-  if (!PA.is_open()) {
-    PA.clear();
-    return false;
-  }
+namespace {
+
+// Schreibt die Aufgabe nach PA, Markenzeilen in ihrer festen Form, Zeilenende "\n".
+void Schreibe_Aufgabe() {
   PA << AnfangStr << '\n' << ModusStr << '\n' << AnalyseStr << '\n' << KommentarStr << '\n';
   Schreibe_Liste(KoListe);
   PA << GrundelementeStr << '\n';
@@ -106,11 +114,44 @@ Boolean Speichere_Aufgabe(const char* Name) {
   PA << KonklusionenStr << '\n';
   Schreibe_Liste(KlListe);
   PA << EndeStr << '\n';
+}
+
+}  // namespace
+
+// Erst in eine Hilfsdatei im selben Verzeichnis, die dann die alte Datei ersetzt: misslingt
+// das Schreiben auf halbem Weg (Platte voll), bleibt die alte Datei unversehrt. Ein
+// symbolischer Verweis bleibt Verweis; ersetzt wird die Datei, auf die er zeigt. Die neue
+// Datei erhaelt die Zugriffsrechte der alten.
+Boolean Speichere_Aufgabe(const char* Name) {
+  namespace fs = std::filesystem;
+  if (Name == nullptr || *Name == '\0') {
+    return false;
+  }
+  std::error_code ec;
+  fs::path Ziel(Name);
+  if (fs::is_symlink(Ziel, ec)) {
+    fs::path Echt = fs::canonical(Ziel, ec);
+    if (ec) {
+      return false;
+    }
+    Ziel = Echt;
+  }
+  fs::path Hilfe = Ziel;
+  Hilfe += ".tmp" + std::to_string(static_cast<long>(getpid()));
+  PA.open(Hilfe, std::ios::out | std::ios::trunc);
+  if (!PA.is_open()) {
+    PA.clear();
+    return false;
+  }
+  Schreibe_Aufgabe();
   PA.close();
   Boolean gut = !PA.fail();
   PA.clear();
-  std::error_code ec;
   if (gut) {
+    fs::file_status Alt = fs::status(Ziel, ec);
+    if (!ec && fs::is_regular_file(Alt)) {
+      fs::permissions(Hilfe, Alt.permissions(), ec);
+    }
     fs::rename(Hilfe, Ziel, ec);
     gut = !ec;
   }
@@ -132,9 +173,10 @@ void Aufgabe_loeschen() {
   }
 }
 
+// Erst das Diagramm mit seinen Vektoren, dann die Listen mit allen Knoten.
 void Datenstrukturen_loeschen() {
   Diagramm_loeschen();
-  List** Listen[] = {&GrListe,         &PrListe,         &KlListe,
+  List** Listen[] = {&GrListe,         &PrListe,           &KlListe,
                      &KoListe,         &GrundelementeListe, &GrundelementeZwischenListe,
                      &PraemissenListe, &KonklusionenListe,  &MaskenListe};
   for (List** L : Listen) {

@@ -15,14 +15,16 @@
 extern std::ifstream PEingabe;  // Eingabe einer Aufgabendatei, nur waehrend des Ladens offen
 extern std::ofstream PA;        // Ausgabe einer Aufgabendatei, nur waehrend des Speicherns
 
-// Liest die naechste Zeile aus PEingabe (ohne Zeilenende, ohne CR davor, ohne NUL-Bytes) als
-// neuen Heap-Text, den der Aufrufer freigibt. Am Dateiende das bis dahin Gelesene.
+// Liest die naechste Zeile aus PEingabe (ohne Zeilenvorschub, ohne ein CR direkt davor, ohne
+// NUL-Bytes; beliebig lang) als neuen Heap-Text, den der Aufrufer freigibt. Am Dateiende oder
+// bei einem Lesefehler das bis dahin Gelesene, womoeglich "".
 char* Zeile();
 
 // Voraussetzung: PEingabe ist auf der Aufgabendatei offen. Haengt die Zeilen an die vier
-// Listen an, ersetzt ModusStr und AnalyseStr und schliesst PEingabe. Endet die Datei vor
-// allen Marken, bleibt das bis dahin Gelesene erhalten. Gibt false zurueck, wenn die Datei
-// nicht gelesen werden konnte (etwa ein Verzeichnis).
+// Listen an (ohne sie vorher zu leeren), ersetzt ModusStr und AnalyseStr und schliesst
+// PEingabe. Endet die Datei vor allen Marken, bleibt das bis dahin Gelesene erhalten.
+// Gibt false zurueck und liest nichts, wenn sich die Datei zwar oeffnen, aber nicht lesen
+// liess (etwa ein Verzeichnis); der Aufrufer meldet das wie eine nicht zu oeffnende Datei.
 Boolean Lade_Aufgabe();
 
 // Schreibt den Namen jedes GElemente-Knotens mit Zeilenende nach PA.

@@ -13,7 +13,7 @@ Boolean Speicherfehler = false;
 std::ofstream PAusgabe;
 std::ifstream PE;
 
-static Boolean Verlust = false;  // etwas fuer das Protokoll Bestimmte ging verloren
+Boolean Protokollverlust = false;
 
 static const char* const ProtokollDatei = "orbel.pro";
 
@@ -27,7 +27,7 @@ void Schreibe(const char* text) {
   if (Protokoll) {
     PAusgabe << text;
     if (!PAusgabe) {
-      Verlust = true;
+      Protokollverlust = true;
     }
   }
 }
@@ -46,7 +46,7 @@ void Protokoll_aktivieren() {
     PAusgabe.open(ProtokollDatei, std::ios::out | std::ios::app);
   }
   if (!PAusgabe.is_open() || !PAusgabe) {
-    Verlust = true;
+    Protokollverlust = true;
   }
   Protokoll = true;
 }
@@ -57,14 +57,14 @@ void Protokoll_beenden() {
   }
   PAusgabe.close();
   if (PAusgabe.fail()) {
-    Verlust = true;
+    Protokollverlust = true;
   }
   PAusgabe.clear();
   Protokoll = false;
 }
 
 Boolean Protokollfehler() {
-  return Verlust;
+  return Protokollverlust;
 }
 
 void Speicherfehlerbehandlung() {

@@ -23,8 +23,10 @@ void Schreibe(const char* text);
 void Protokoll_aktivieren();
 // Schliesst das Protokoll, falls es offen ist.
 void Protokoll_beenden();
-// Wahr, wenn beim Schreiben ins Protokoll etwas verloren ging (Datei nicht anlegbar,
-// Schreibfehler). Der Stapellauf meldet das am Ende.
+// Wahr, sobald beim Schreiben ins Protokoll etwas verloren ging (Datei nicht anlegbar,
+// Schreibfehler); bleibt wahr bis zum Programmende. Der Stapellauf meldet das am Ende und
+// endet dann mit einem Status ungleich 0.
+extern Boolean Protokollverlust;
 Boolean Protokollfehler();
 
 // Wird bei erschoepftem Speicher gerufen: Meldung, Speicherfehler, Ende mit Status -1.

@@ -1,5 +1,6 @@
 #include "task/start.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -18,6 +19,11 @@
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "terminal/menue.h"
+
+// Die ausfuehrliche Analyse haengt sich ein, sobald ihr Modul besteht.
+#if __has_include("proof/ausfuehrlich.h")
+#include "proof/ausfuehrlich.h"
+#endif
 
 Boolean Parameter = false;
 Boolean Terminalset = false;
@@ -40,6 +46,8 @@ List* PrListe = nullptr;
 List* KlListe = nullptr;
 List* KoListe = nullptr;
 
+// Jeder Start beginnt ohne Protokolldatei: ein altes "orbel.pro" wird geloescht (ein
+// Fehlschlag zaehlt nicht); erst das Einschalten des Protokolls legt es mit Banner neu an.
 void Init_Prog() {
   std::set_new_handler(Speicherfehlerbehandlung);
   GrundelementeZwischenListe = new List;
@@ -57,7 +65,7 @@ void Init_Prog() {
     error = std::remove("orbel.pro");
   }
   PE.clear();
-  WORTLAENGE = 32;
+  WORTLAENGE = 32;  // Bits eines Bit_Vek_Typ (uint32_t)
   Bit_Vektor_Laenge = WORTLAENGE;
 }
 
@@ -69,6 +77,7 @@ void Moduseinstellung() {
   const char* Eins[] = {"M", "1", "T"};
   const char* Null[] = {"W", "0", "F"};
   int m = Modusnummer;
+  assert(m >= 0 && m <= 2);  // nur Befehlszeile und Modusmenue setzen Modusnummer
   for (int i = 0; i < 9; i++) {
     mystrcpy(Events[i], EventsQuelle[m][i]);
     mystrcpy(EventsU[i], EventsUQuelle[m][i]);
@@ -80,6 +89,8 @@ void Moduseinstellung() {
   mystrcpy(NullStr, Null[m]);
 }
 
+// Nur im Stapellauf und ohne Syntaxfehler folgt die Liste der Praemissen, jede mit Nummer
+// und in der Schreibweise des Modus.
 void Vorspiel() {
   GrundelementeListe->Delete();
   PraemissenListe->Delete();
@@ -115,7 +126,10 @@ Boolean Analysevorspiel(Boolean mitKonklusionen) {
     KonklusionenListe->Delete();
     Fehler = KonklusionenSyntaxcheck();
   }
-  if (changes || (mitKonklusionen && static_cast<int32_t>(GrundelementeListe->Eintraege) > Beganz)) {
+  // Das Diagramm muss auch die Grundelemente abdecken, die erst die Konklusionen brachten.
+  Boolean neueElemente =
+      mitKonklusionen && static_cast<int32_t>(GrundelementeListe->Eintraege) > Beganz;
+  if (changes || neueElemente) {
     Vorspiel2();
   }
   return Fehler == 0;
@@ -123,17 +137,47 @@ Boolean Analysevorspiel(Boolean mitKonklusionen) {
 
 namespace {
 
-// Laedt die Aufgabendatei eines Arguments; meldet, wenn sie nicht zu oeffnen ist.
+void Ausfuehrliche_Analyse_starten() {
+#if __has_include("proof/ausfuehrlich.h")
+  Ausfuehrliche_Analyse();
+#endif
+}
+
+// Die Analyse des Bits 16, 8, 4, 2 oder 1 der Analysezeile.
+void Analyse_des_Bits(int Bit) {
+  switch (Bit) {
+    case 16:
+      Konklusionentest();
+      break;
+    case 8:
+      Ausfuehrliche_Analyse_starten();
+      break;
+    case 4:
+      Deduktion();
+      break;
+    case 2:
+      if (Modusnummer == 2) {
+        Tautologietest();
+      } else {
+        Widerspruechetest();
+      }
+      break;
+    case 1:
+      Ueberfluessiges();
+      break;
+  }
+}
+
+// Laedt die Aufgabendatei eines Arguments; meldet, wenn sie sich nicht oeffnen oder lesen
+// laesst (auch ein Verzeichnis). Der Dateiname gilt erst, wenn die Datei gelesen ist.
 void Lade_Argument(const char* Argument) {
   PEingabe.open(Argument);
-  Boolean offen = PEingabe.is_open();
-  if (offen) {
+  Boolean geladen = PEingabe.is_open() && Lade_Aufgabe();
+  PEingabe.close();
+  PEingabe.clear();
+  if (geladen) {
     mystrcpy(DateiName2, Argument);
     mystrcpy(DateiName, DateiName2);
-    offen = Lade_Aufgabe();
-  }
-  PEingabe.clear();
-  if (offen) {
     return;
   }
   if (Protokoll) {
@@ -141,70 +185,109 @@ void Lade_Argument(const char* Argument) {
     Schreibe(Argument);
     Schreibe(DateiStr2);
   } else {
-    // Weder Protokoll noch Bildschirm: die Meldung geht auf die Standardfehlerausgabe.
+    // Weder Protokoll noch Bildschirm (der entsteht erst im Dialog): die Meldung geht auf die
+    // Standardfehlerausgabe, damit sie nicht verloren ist.
     std::fprintf(stderr, "%s%s%s", DateiStr1, Argument, DateiStr2);
   }
 }
 
-// Die Analysen des Stapellaufs, hoechstes Bit zuerst.
-void Stapellauf() {
-  for (int j = 0; j < 5; j++) {
-    if (std::strstr(AnalyseStr, Names[j]) != nullptr) {
-      Analysenummer += 1 << (4 - j);
+// Kurze Hilfe fuer --help und -h.
+const char* const Aufrufhilfe =
+    "Aufruf: orbel [/c | -c] [/t | -t] [AUFGABE.orb ...]\n"
+    "        orbel --help | -h | --version\n"
+    "\n"
+    "ORBEL untersucht Argumente mit Regionendiagrammen.\n"
+    "\n"
+    "  /c, -c     Stapellauf: die in der Analysezeile der Aufgabe genannten Analysen\n"
+    "             laufen ohne Bildschirm; die Berichte stehen danach in \"orbel.pro\".\n"
+    "  /t, -t     Dialog auf dem Bildschirm (so startet orbel auch ohne Schalter).\n"
+    "  AUFGABE    jedes Argument, das \".orb\" oder \".ORB\" enthaelt, wird als\n"
+    "             Aufgabendatei geladen; mehrere Dateien werden aneinandergehaengt.\n"
+    "  -h, --help Diese Hilfe zeigen.\n"
+    "  --version  Die Version zeigen.\n"
+    "\n"
+    "Beim Start wird ein altes \"orbel.pro\" im Arbeitsverzeichnis geloescht.\n";
+
+// Beantwortet --help, -h und --version, bevor irgendetwas anderes geschieht (auch bevor
+// "orbel.pro" geloescht wird). Gibt true zurueck, wenn eines davon kam.
+Boolean Auskunft(int argc, char** argv) {
+  for (int i = 1; i < argc; i++) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(Aufrufhilfe, stdout);
+      return true;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("%s\n", VersionsStr);
+      return true;
     }
   }
-  for (int j = 4; j >= 0; j--) {
-    if (Analysenummer < (1 << j)) {
-      continue;
-    }
-    switch (1 << j) {
-      case 16:
-        Konklusionentest();
-        break;
-      case 8:
-        // Die ausfuehrliche Analyse ist noch nicht eingebaut.
-        break;
-      case 4:
-        Deduktion();
-        break;
-      case 2:
-        if (Modusnummer == 2) {
-          Tautologietest();
-        } else {
-          Widerspruechetest();
-        }
-        break;
-      case 1:
-        Ueberfluessiges();
-        break;
-    }
-    Analysenummer -= 1 << j;
-  }
+  return false;
 }
 
 }  // namespace
 
-int Orbel_Main(int argc, char** argv) {
-  Init_Prog();
-  InitStrings();
+int32_t Analysen_der_Zeile(const char* Analysezeile) {
+  int32_t Bits = 0;
+  for (int j = 0; j < 5; j++) {
+    if (std::strstr(Analysezeile, Names[j]) != nullptr) {
+      Bits += 1 << (4 - j);
+    }
+  }
+  return Bits;
+}
+
+// Die gesetzten Bits laufen vom hoechsten (16) zum niedrigsten (1); die Reihenfolge der Namen
+// in der Zeile zaehlt nicht.
+void Stapellauf() {
+  Analysenummer = Analysen_der_Zeile(AnalyseStr);
+  int j = 4;
+  while (true) {
+    while (j >= 0 && Analysenummer < (1 << j)) {
+      j--;
+    }
+    if (j < 0) {
+      break;
+    }
+    Analyse_des_Bits(1 << j);
+    Analysenummer -= 1 << j;
+    j--;
+  }
+}
+
+// Jedes Argument durchlaeuft drei Pruefungen nacheinander; was keine trifft, zaehlt nicht.
+// Gross-/Kleinschreibung zaehlt ("/C" ist kein Schalter, "aufgabe.Orb" keine Aufgabe).
+void Befehlszeile(int argc, char** argv) {
   for (int i = 1; i < argc; i++) {
     const char* a = argv[i];
     if (std::strcmp(a, "/c") == 0 || std::strcmp(a, "-c") == 0) {
       Parameter = true;
       Terminalset = false;
       Protokoll_aktivieren();
-    } else if (std::strcmp(a, "/t") == 0 || std::strcmp(a, "-t") == 0) {
+    }
+    if (std::strcmp(a, "/t") == 0 || std::strcmp(a, "-t") == 0) {
       Terminalset = true;
       Parameter = false;
-    } else if (std::strstr(a, ".orb") != nullptr || std::strstr(a, ".ORB") != nullptr) {
+    }
+    if (std::strstr(a, ".orb") != nullptr || std::strstr(a, ".ORB") != nullptr) {
       Lade_Argument(a);
     }
   }
+  // Erst nach allen Argumenten: es zaehlt die Moduszeile der zuletzt geladenen Aufgabe; passt
+  // kein Name, bleibt der Modus; passen mehrere, gewinnt der letzte.
   for (int i = 0; i < 3; i++) {
     if (std::strstr(ModusStr, Modi[i]) != nullptr) {
       Modusnummer = i;
     }
   }
+}
+
+int Orbel_Main(int argc, char** argv) {
+  if (Auskunft(argc, argv)) {
+    return 0;
+  }
+  Init_Prog();
+  InitStrings();
+  Befehlszeile(argc, argv);
   Moduseinstellung();
   if (Parameter) {
     Stapellauf();
@@ -215,10 +298,11 @@ int Orbel_Main(int argc, char** argv) {
   Protokoll_beenden();
   Datenstrukturen_loeschen();
   DeleteStrings();
-  int Status = 0;
+  // Ein Stapellauf, dessen Ergebnisse verloren gingen, darf nicht als Erfolg enden.
   if (Parameter && Protokollfehler()) {
-    std::fprintf(stderr, "Das Protokoll orbel.pro konnte nicht geschrieben werden!\n");
-    Status = 1;
+    std::fputs("orbel: Das Protokoll orbel.pro konnte nicht angelegt oder geschrieben werden!\n",
+               stderr);
+    return 1;
   }
-  return Status;
+  return 0;
 }

@@ -34,8 +34,22 @@ extern List* PrListe;                     // Praemissenzeilen
 extern List* KlListe;                     // Konklusionenzeilen
 extern List* KoListe;                     // Kommentarzeilen
 
-// Das ganze Programm; gibt den Endestatus zurueck.
+// Das ganze Programm; gibt den Endestatus zurueck: 0, oder 1 nach einem Stapellauf, dessen
+// Protokoll nicht angelegt oder geschrieben werden konnte. --help, -h und --version werden
+// beantwortet, ohne dass sonst etwas geschieht.
 int Orbel_Main(int argc, char** argv);
+
+// Wertet die Argumente nach dem Programmnamen aus ("/c" "-c", "/t" "-t", Aufgabendateien)
+// und leitet danach Modusnummer aus ModusStr ab. Voraussetzung: Init_Prog und InitStrings.
+void Befehlszeile(int argc, char** argv);
+
+// Bitmenge der Analysen, die eine Analysezeile nennt: 16 Konklusionentest, 8 ausfuehrliche
+// Analyse, 4 Deduktion, 2 Widerspruchs- bzw. Tautologietest (Names[3], je Modus), 1
+// ueberfluessige Praemissen.
+int32_t Analysen_der_Zeile(const char* Analysezeile);
+
+// Der Stapellauf: die Analysen der Analysezeile AnalyseStr, hoechstes Bit zuerst.
+void Stapellauf();
 
 // Einmalige Vorbereitung: Speicherbehandlung, Listen, altes "orbel.pro" loeschen.
 void Init_Prog();

@@ -22,8 +22,15 @@ class List;
 
 extern int32_t Beganz;  // Zahl der Grundelemente des zuletzt gebauten Diagramms
 
+// Fehlercode, wenn kein Diagramm gebaut werden kann (mehr Grundelemente als MaxGrundelemente
+// oder zu wenig Speicher). Er liegt ausserhalb 1 .. 9 und ist kein Index in FehlerListe; die
+// Meldung hat Vorspiel2 schon geschrieben.
+constexpr int32_t Diagrammfehler = 10;
+
 class Regionendiagramm {
  public:
+  // anzahl Regionen, bits Praemissenbits; die Gruppen der Bits kommen aus AllgemPrae,
+  // IndiviPrae und PartikPrae zur Zeit des Aufbaus.
   explicit Regionendiagramm(uint64_t anzahl, int bits);
 
   uint64_t Anz_Elemente() const { return Regionenzahl; }
@@ -32,6 +39,12 @@ class Regionendiagramm {
   Boolean Hat(int bit, uint64_t r) const { return Spalten[bit].Enthaelt(r); }
   // Neuer Vektor der Region r (Bit_Vektor_Wortbreite Worte); gehoert dem Aufrufer.
   Bit_Vektor* Vektor(uint64_t r) const;
+  // Traegt Spalte bit in die abgeleiteten Mengen ein, nachdem sie ganz gefuellt wurde.
+  void Spalte_nachtragen(int bit);
+  // Bits unter Streichgrenze streichen (A + I); von dort bis Sterngrenze (A + I + P) sind es
+  // die Sterne partikulaerer Praemissen, darueber die Existenzbits der Individuen.
+  int Streichgrenze() const { return Streichende; }
+  int Sterngrenze() const { return Sternende; }
   Boolean Region_gestrichen(uint64_t r) const { return Gestrichen.Enthaelt(r); }
   Boolean Region_gesternt(uint64_t r) const { return Gesternt.Enthaelt(r); }
   Boolean Region_gesterntS(uint64_t r) const { return GesterntS.Enthaelt(r); }
@@ -41,6 +54,10 @@ class Regionendiagramm {
   Regionen Gestrichen;             // Regionen mit einem allgemeinen oder Ausschlussbit
   Regionen Gesternt;               // Regionen mit einem partikulaeren oder Existenzbit
   Regionen GesterntS;              // Regionen mit dem Bit einer partikulaeren Praemisse
+
+ private:
+  int Streichende;  // A + I
+  int Sternende;    // A + I + P
 };
 
 extern Regionendiagramm* Diagramm;  // null, solange kein Diagramm gebaut ist

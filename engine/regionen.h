@@ -60,6 +60,77 @@ Regionen operator&(Regionen A, const Regionen& B);
 Regionen operator|(Regionen A, const Regionen& B);
 Regionen operator~(Regionen A);
 
+// Uebersetzter Term: Befehle in Postfixordnung fuer einen Stapel von Regionenbloecken.
+//
+// Der Uebersetzer liest die Token (an einzelnen Blanks getrennt) einmal von links nach rechts
+// und haelt Operatoren und offene Klammern auf einem eigenen Stapel, ohne Rekursion. Innerhalb
+// einer Klammerebene bindet "<=>" am schwaechsten (rechtsassoziativ), dann "=>"
+// (rechtsassoziativ), dann Konjunktion und Disjunktion (gleichrangig, von links nach rechts),
+// dann die vorangestellte Negation (eine doppelte hebt sich auf). Zwischenergebnisse sind
+// nie Text, ein Grundelement "12" bleibt also das Grundelement. Ein Token, das kein
+// Operator, keine Konstante und kein Grundelement des Diagramms ist, steht fuer die leere
+// Menge; fehlende Operanden ebenso, ueberzaehlige ")" werden uebergangen, offene "(" am Ende
+// geschlossen. So bleibt auch fehlerhafter Text sicher.
+class Termprogramm {
+ public:
+  enum Art : uint8_t { Element, Eins, Null, Nicht, Und, Oder, Folgt, Aequi, Xor };
+  struct Befehl {
+    Art Was;
+    int32_t Stelle;  // bei Element: Stelle k - 1 in GrundelementeListe
+  };
+
+  Termprogramm() = default;
+  // Uebersetzt den normalisierten Term (Schluesselworte aus Events, Konstanten EinsStr und
+  // NullStr, Grundelemente der ersten Beganz Eintraege von GrundelementeListe).
+  explicit Termprogramm(const char* Begriff);
+  // Programm des Urteils der Art Num aus Subjekt und Praedikat: die Regionen, die es leer
+  // erklaert (allgemein) oder von denen eine bewohnt ist (partikulaer). Leer (Gueltig()
+  // falsch) bei Art 256 und unbekannten Arten.
+  static Termprogramm Urteil(const char* Subjekt, const char* Praedikat, int Num);
+
+  Boolean Gueltig() const { return !Befehle.empty(); }
+  // Wertet die Worte w0 .. w0+anzahl-1 (je 64 Regionen) aus; Ziel hat anzahl Worte. Bits
+  // jenseits von 2^Beganz sind danach 0. Stapel ist Arbeitsspeicher des Aufrufers.
+  void Auswerten(uint64_t w0, uint64_t anzahl, uint64_t* Ziel,
+                 std::vector<uint64_t>& Stapel) const;
+
+  std::vector<Befehl> Befehle;
+  int32_t Tiefe = 0;  // groesste Stapeltiefe beim Auswerten
+
+ private:
+  void Anhaengen(const Termprogramm& B);
+  // Haengt einen Befehl an und fuehrt die Stapeltiefe nach; fehlende Operanden werden zu
+  // leeren Mengen, zwei Negationen hintereinander heben sich auf.
+  void Ausgeben(Art a, int32_t Stelle = 0);
+  int32_t Hoehe = 0;  // Stapelhoehe nach den bisherigen Befehlen
+};
+
+// Geht ein Termprogramm blockweise ueber alle Regionen des Diagramms; der Speicher bleibt klein,
+// wie tief der Term auch ist. Gebrauch:
+//   for (Blockauswertung B(P); B.Naechster();) { ... B.Worte()[i] steht fuer Wort B.Anfang()+i }
+class Blockauswertung {
+ public:
+  explicit Blockauswertung(const Termprogramm& P);
+  // Rechnet den naechsten Block; falsch, wenn alle Worte durch sind.
+  Boolean Naechster();
+  uint64_t Anfang() const { return Start; }
+  uint64_t Laenge() const { return Zahl; }
+  const uint64_t* Worte() const { return Ergebnis.data(); }
+
+ private:
+  const Termprogramm& Programm;
+  uint64_t Gesamt;      // Worte aller Regionen
+  uint64_t Block;       // Worte je Block
+  uint64_t Start = 0;   // erstes Wort des aktuellen Blocks
+  uint64_t Zahl = 0;    // Worte des aktuellen Blocks
+  Boolean Begonnen = false;
+  std::vector<uint64_t> Ergebnis;
+  std::vector<uint64_t> Stapel;
+};
+
+// Zahl der 64-Bit-Worte fuer 2^Beganz Regionen.
+uint64_t Regionenworte();
+
 // Regionenmenge des normalisierten Terms Begriff (der Text bleibt unveraendert). Braucht das
 // aktuelle Diagramm: Beganz und GrundelementeListe.
 Regionen Generate_Menge(const char* Begriff);

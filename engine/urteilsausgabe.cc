@@ -1,7 +1,301 @@
 #include "engine/urteilsausgabe.h"
 
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/diagramm.h"
+#include "foundation/liste.h"
+#include "language/katalog.h"
+#include "task/protokoll.h"
+#include "task/start.h"
+
 List* PartDeduktion = nullptr;
 
-void PrintUrteil(const char*, const char*, int) {}
+// ============================================================================================
+// Ein Urteil aus Subjekt, Praedikat und Art
+// ============================================================================================
 
-void UrteilsAusgabe(List*, Boolean, Boolean, long) {}
+namespace {
+
+void Schreibe_alle(std::initializer_list<const char*> Teile) {
+  for (const char* T : Teile) {
+    Schreibe(T != nullptr ? T : "");
+  }
+}
+
+}  // namespace
+
+// Die Formen je Modus; Sub ist die Anzeigetafel des Modus (katalog).
+void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer) {
+  const char* S = Subjekt != nullptr ? Subjekt : "";
+  const char* P = Praedikat != nullptr ? Praedikat : "";
+  if (Modusnummer == 0) {
+    switch (Nummer) {
+      case 1:
+        Schreibe_alle({Sub[0], S, Sub[5], P});
+        break;
+      case 2:
+        Schreibe_alle({Sub[0], S, Sub[4], P});
+        break;
+      case 4:
+        Schreibe_alle({Sub[1], S, Sub[6], P});
+        break;
+      case 8:
+        Schreibe_alle({Sub[1], S, Sub[7], P});
+        break;
+      case 16:
+        Schreibe_alle({Sub[2], S, Sub[6], P});
+        break;
+      case 32:
+        Schreibe_alle({Sub[2], S, Sub[7], P});
+        break;
+      case 64:
+        Schreibe_alle({Sub[3], S, Sub[5], P});
+        break;
+      case 128:
+        Schreibe_alle({Sub[3], S, Sub[4], P});
+        break;
+      case 256:
+        Schreibe_alle({S, Sub[8]});
+        break;
+    }
+    return;
+  }
+  if (Modusnummer == 1) {
+    switch (Nummer) {
+      case 4:
+        Schreibe_alle({S, Sub[0], P});
+        break;
+      case 32:
+        Schreibe_alle({S, Sub[1], P});
+        break;
+      case 256: {
+        // Der Term, ein Blank und das Zeichen des Individualbegriffs (Sub[2] ohne seinen
+        // Blank), so wie die Syntaxpruefung es wieder liest: "Sokrates ^I".
+        std::string Zeichen = Sub[2] != nullptr ? Sub[2] : "";
+        while (!Zeichen.empty() && Zeichen.back() == ' ') {
+          Zeichen.pop_back();
+        }
+        Schreibe_alle({S, " ", Zeichen.c_str()});
+        break;
+      }
+    }
+    return;
+  }
+  switch (Nummer) {
+    case 4:
+      Schreibe_alle({S, Sub[0], P});
+      break;
+    case 6:
+      Schreibe_alle({S, Sub[1], P});
+      break;
+    case 5:
+      Schreibe(S);
+      break;
+  }
+}
+
+// ============================================================================================
+// Urteile aus Wuerfeln
+// ============================================================================================
+
+namespace {
+
+std::string Name_an(int k) {
+  Node* N = GrundelementeListe != nullptr && k >= 1 &&
+                    static_cast<uint32_t>(k) <= GrundelementeListe->Eintraege
+                ? GrundelementeListe->NPos(static_cast<uint32_t>(k))
+                : nullptr;
+  return N != nullptr ? static_cast<GElemente*>(N)->Name : "";
+}
+
+std::string Negiert(const std::string& Name) {
+  return std::string(Events[4]) + " " + Name;
+}
+
+std::string Verbinden(const std::vector<std::string>& Teile, const char* Schluesselwort) {
+  std::string T;
+  for (size_t i = 0; i < Teile.size(); i++) {
+    if (i > 0) {
+      T += std::string(" ") + Schluesselwort + " ";
+    }
+    T += Teile[i];
+  }
+  return T;
+}
+
+// Ein Element ist fest, wenn sein Bit in beiden Nummern gleich ist; fest 1 bei gesetztem Bit.
+struct Literal {
+  std::string Name;
+  Boolean Eins;
+};
+
+std::vector<Literal> Literale(const Feldklammer* W) {
+  std::vector<Literal> L;
+  for (int k = 1; k <= Beganz && k <= 32; k++) {
+    uint32_t Bit = uint32_t{1} << (k - 1);
+    Boolean In1 = (W->Nummer1 & Bit) != 0;
+    Boolean In2 = (W->Nummer2 & Bit) != 0;
+    if (In1 == In2) {
+      L.push_back(Literal{Name_an(k), In1});
+    }
+  }
+  return L;
+}
+
+std::string Als_Text(const Literal& L) {
+  return L.Eins ? L.Name : Negiert(L.Name);
+}
+
+// Das allgemeine Urteil, dass der Wuerfel leer ist, als eine Zeile.
+void Allgemeine_Zeile(const Feldklammer* W, Boolean Nullform, long BNum) {
+  // Schritt 1: S die Konjunktion der festen Einsen (bei Nullform aller Literale), P die
+  // Disjunktion der Namen der festen Nullen: kein S liegt ausserhalb aller P.
+  std::vector<std::string> STeile;
+  std::vector<std::string> PTeile;
+  for (const Literal& L : Literale(W)) {
+    if (L.Eins || Nullform) {
+      STeile.push_back(Als_Text(L));
+    } else {
+      PTeile.push_back(L.Name);
+    }
+  }
+  std::string S = Verbinden(STeile, Events[3]);
+  std::string P = Verbinden(PTeile, Events[2]);
+  int Art = 4;
+  // Schritt 2: die Art je Modus.
+  if (Modusnummer == 0 && !Nullform) {
+    if (STeile.empty() && PTeile.size() >= 2) {
+      // Alles an S ist nicht an P: keine Region liegt ausserhalb beider.
+      S = PTeile[0];
+      PTeile.erase(PTeile.begin());
+      P = Verbinden(PTeile, Events[2]);
+      Art = 1;
+    } else if (PTeile.empty() && STeile.size() >= 2) {
+      P = STeile[0];
+      STeile.erase(STeile.begin());
+      S = Verbinden(STeile, Events[3]);
+      Art = 8;
+    }
+  } else if (Modusnummer == 2) {
+    if (STeile.empty() && PTeile.empty()) {
+      S = EinsStr;
+      P = NullStr;
+    } else if (!Nullform && STeile.empty()) {
+      S = P;
+      Art = 5;
+    } else if (!Nullform && PTeile.empty()) {
+      // Die Negation gilt der ganzen Konjunktion; ohne Klammer laese die Syntaxpruefung
+      // "- A & B" als (nicht A) und B.
+      S = STeile.size() >= 2 ? Negiert("( " + S + " )") : Negiert(S);
+      Art = 5;
+    }
+  }
+  // Schritt 3 und 4.
+  if (S.empty()) {
+    S = EinsStr;
+  }
+  if (P.empty()) {
+    P = NullStr;
+  }
+  if (BNum == 0) {
+    Schreibe(" -  ");
+  } else {
+    Schreibe(("(" + std::to_string(BNum) + "): ").c_str());
+  }
+  PrintUrteil(S.c_str(), P.c_str(), Art);
+  Schreibe("\n");
+}
+
+// Das partikulaere Urteil, dass einer der Wuerfel eine bewohnte Region hat, in PartDeduktion.
+void Partikulaeres_Urteil(List* AListe, Boolean Nullform) {
+  // Schritt 1 und 2: die Disjunktion der Konjunktionen; bei einem einzigen Wuerfel ohne
+  // Klammer.
+  std::vector<std::vector<Literal>> Wuerfel;
+  for (Node* N = AListe->First(); N != nullptr; N = AListe->Next(N)) {
+    std::vector<Literal> L = Literale(static_cast<Feldklammer*>(N));
+    if (!L.empty()) {
+      Wuerfel.push_back(L);
+    }
+  }
+  if (Wuerfel.empty()) {
+    return;
+  }
+  std::string S;
+  std::string P = NullStr;
+  int Art = 32;
+  if (Wuerfel.size() > 1) {
+    std::vector<std::string> Teile;
+    for (const std::vector<Literal>& W : Wuerfel) {
+      std::vector<std::string> Texte;
+      for (const Literal& L : W) {
+        Texte.push_back(Als_Text(L));
+      }
+      Teile.push_back("( " + Verbinden(Texte, Events[3]) + " )");
+    }
+    S = Verbinden(Teile, Events[2]);
+  } else {
+    std::vector<Literal> Rest = Wuerfel[0];
+    if (Modusnummer == 0 && !Nullform && Rest.size() >= 2) {
+      // Schritt 4: Begriffslogik, ein Wuerfel mit zwei oder mehr Literalen.
+      Boolean Negativ = false;
+      for (const Literal& L : Rest) {
+        Negativ = Negativ || !L.Eins;
+      }
+      if (Negativ) {
+        // Die verneinten Literale wandern als Namen ins Praedikat, solange noch mehr als
+        // ein Literal im Subjekt steht: Einige S sind nicht P.
+        std::vector<std::string> PTeile;
+        while (Rest.size() >= 2) {
+          size_t i = 0;
+          while (i < Rest.size() && Rest[i].Eins) {
+            i++;
+          }
+          if (i == Rest.size()) {
+            break;
+          }
+          PTeile.push_back(Rest[i].Name);
+          Rest.erase(Rest.begin() + static_cast<long>(i));
+        }
+        P = Verbinden(PTeile, Events[2]);
+      } else {
+        // Nur positive Literale: Einige S sind P mit P dem ersten.
+        P = Rest[0].Name;
+        Rest.erase(Rest.begin());
+        Art = 16;
+      }
+    }
+    std::vector<std::string> Texte;
+    for (const Literal& L : Rest) {
+      Texte.push_back(Als_Text(L));
+    }
+    S = Verbinden(Texte, Events[3]);
+  }
+  // Schritt 5: jedes Tripel einmal.
+  if (PartDeduktion == nullptr) {
+    return;
+  }
+  for (Node* N = PartDeduktion->First(); N != nullptr; N = PartDeduktion->Next(N)) {
+    Urteile* U = static_cast<Urteile*>(N);
+    if (U->Nummer == Art && S == U->Subjekt && P == U->Praedikat) {
+      return;
+    }
+  }
+  PartDeduktion->Append(new Urteile(S.c_str(), P.c_str(), Art), PartDeduktion->Last);
+}
+
+}  // namespace
+
+void UrteilsAusgabe(List* AListe, Boolean Allgem, Boolean Nullform, long BNum) {
+  if (AListe == nullptr) {
+    return;
+  }
+  if (!Allgem) {
+    Partikulaeres_Urteil(AListe, Nullform);
+    return;
+  }
+  for (Node* N = AListe->First(); N != nullptr; N = AListe->Next(N)) {
+    Allgemeine_Zeile(static_cast<Feldklammer*>(N), Nullform, BNum);
+  }
+}

@@ -1,0 +1,640 @@
+#include "engine/regionen.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/diagramm.h"
+#include "foundation/liste.h"
+#include "language/katalog.h"
+#include "task/start.h"
+
+// Gemessen: ein Diagramm mit 30 Grundelementen braucht je Praemissenbit 128 MiB; die
+// Regionsnummern der Listen und Wuerfel sind 32 Bit breit, die schriftliche Zaehlung der
+// Regionen endet bei 30.
+const int MaxGrundelemente = 30;
+
+// ============================================================================================
+// Regionen: Bitmenge ueber 0 .. Groesse-1
+// ============================================================================================
+
+Regionen::Regionen(uint64_t anzahl, Boolean voll)
+    : Worte((anzahl + 63) / 64, voll ? ~uint64_t{0} : uint64_t{0}), Groesse(anzahl) {
+  Rest_loeschen();
+}
+
+// Haelt die Bits jenseits von Groesse im letzten Wort auf 0.
+void Regionen::Rest_loeschen() {
+  if (Groesse % 64 != 0 && !Worte.empty()) {
+    Worte.back() &= (uint64_t{1} << (Groesse % 64)) - 1;
+  }
+}
+
+Boolean Regionen::Leer() const {
+  for (uint64_t w : Worte) {
+    if (w != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+uint64_t Regionen::Zahl() const {
+  uint64_t z = 0;
+  for (uint64_t w : Worte) {
+    z += static_cast<uint64_t>(std::popcount(w));
+  }
+  return z;
+}
+
+uint64_t Regionen::Naechste(uint64_t ab) const {
+  if (ab >= Groesse) {
+    return Groesse;
+  }
+  uint64_t i = ab >> 6;
+  uint64_t w = Worte[i] & (~uint64_t{0} << (ab & 63));
+  while (w == 0) {
+    if (++i >= Worte.size()) {
+      return Groesse;
+    }
+    w = Worte[i];
+  }
+  return (i << 6) + static_cast<uint64_t>(std::countr_zero(w));
+}
+
+Regionen& Regionen::operator&=(const Regionen& B) {
+  for (size_t i = 0; i < Worte.size() && i < B.Worte.size(); i++) {
+    Worte[i] &= B.Worte[i];
+  }
+  return *this;
+}
+
+Regionen& Regionen::operator|=(const Regionen& B) {
+  for (size_t i = 0; i < Worte.size() && i < B.Worte.size(); i++) {
+    Worte[i] |= B.Worte[i];
+  }
+  return *this;
+}
+
+Regionen& Regionen::Ohne(const Regionen& B) {
+  for (size_t i = 0; i < Worte.size() && i < B.Worte.size(); i++) {
+    Worte[i] &= ~B.Worte[i];
+  }
+  return *this;
+}
+
+void Regionen::Negiere() {
+  for (uint64_t& w : Worte) {
+    w = ~w;
+  }
+  Rest_loeschen();
+}
+
+Boolean Regionen::Teilmenge_von(const Regionen& B) const {
+  for (size_t i = 0; i < Worte.size(); i++) {
+    uint64_t b = i < B.Worte.size() ? B.Worte[i] : 0;
+    if ((Worte[i] & ~b) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+Boolean Regionen::Schneidet(const Regionen& B) const {
+  for (size_t i = 0; i < Worte.size() && i < B.Worte.size(); i++) {
+    if ((Worte[i] & B.Worte[i]) != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+Regionen operator&(Regionen A, const Regionen& B) {
+  A &= B;
+  return A;
+}
+
+Regionen operator|(Regionen A, const Regionen& B) {
+  A |= B;
+  return A;
+}
+
+Regionen operator~(Regionen A) {
+  A.Negiere();
+  return A;
+}
+
+// ============================================================================================
+// Regionen der Grundelemente, wortweise
+// ============================================================================================
+
+namespace {
+
+// Bit j (< 6) der Regionsnummer innerhalb eines Worts von 64 Regionen: Region r eines Worts
+// steht an Bit r % 64, und dort ist Bit j von r gesetzt genau in diesen Mustern.
+constexpr uint64_t Muster[6] = {0xAAAAAAAAAAAAAAAAULL, 0xCCCCCCCCCCCCCCCCULL,
+                                0xF0F0F0F0F0F0F0F0ULL, 0xFF00FF00FF00FF00ULL,
+                                0xFFFF0000FFFF0000ULL, 0xFFFFFFFF00000000ULL};
+
+uint64_t Regionenzahl() {
+  return uint64_t{1} << std::clamp(Beganz, 0, 62);
+}
+
+// Fuellt anzahl Worte ab Wort w0 mit den Regionen des Elements an Stelle j (ab 0).
+void Element_fuellen(int32_t j, uint64_t w0, uint64_t anzahl, uint64_t* Ziel) {
+  if (j < 6) {
+    std::fill(Ziel, Ziel + anzahl, Muster[j]);
+    return;
+  }
+  // Ab Bit 6 liegt das Bit der Regionsnummer im Wortindex: Bit j - 6 von w.
+  int Bit = j - 6;
+  if (Bit >= 63) {
+    std::fill(Ziel, Ziel + anzahl, uint64_t{0});
+    return;
+  }
+  for (uint64_t i = 0; i < anzahl; i++) {
+    Ziel[i] = (((w0 + i) >> Bit) & 1U) != 0 ? ~uint64_t{0} : uint64_t{0};
+  }
+}
+
+// Maske des letzten Worts, wenn es weniger als 64 Regionen gibt.
+uint64_t Randmaske() {
+  uint64_t N = Regionenzahl();
+  return N >= 64 ? ~uint64_t{0} : (uint64_t{1} << N) - 1;
+}
+
+}  // namespace
+
+uint64_t Regionenworte() {
+  return (Regionenzahl() + 63) / 64;
+}
+
+Regionen Element_Menge(int k) {
+  Regionen M(Regionenzahl());
+  if (k >= 1 && k <= Beganz) {
+    Element_fuellen(k - 1, 0, M.Worte.size(), M.Worte.data());
+    M.Worte.back() &= Randmaske();
+  }
+  return M;
+}
+
+// ============================================================================================
+// Termprogramm: Uebersetzung ohne Rekursion
+// ============================================================================================
+
+namespace {
+
+// Token der Terme; Klammern und Operatoren kommen aus Events (katalog).
+enum class Token { Auf, Zu, Oder, Und, Nicht, Folgt, Aequi, Operand };
+
+// Rang innerhalb einer Klammerebene: hoeher bindet staerker.
+int Rang(Token t) {
+  switch (t) {
+    case Token::Aequi:
+      return 1;
+    case Token::Folgt:
+      return 2;
+    case Token::Oder:
+    case Token::Und:
+      return 3;
+    case Token::Nicht:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+Boolean Rechtsassoziativ(Token t) {
+  return t == Token::Aequi || t == Token::Folgt;
+}
+
+Termprogramm::Art Befehlsart(Token t) {
+  switch (t) {
+    case Token::Oder:
+      return Termprogramm::Oder;
+    case Token::Und:
+      return Termprogramm::Und;
+    case Token::Nicht:
+      return Termprogramm::Nicht;
+    case Token::Folgt:
+      return Termprogramm::Folgt;
+    default:
+      return Termprogramm::Aequi;
+  }
+}
+
+Boolean Gleich(std::string_view a, const char* b) {
+  return b != nullptr && *b != '\0' && a == b;
+}
+
+// Das Token eines Texts: Index 0 "(", 1 ")", 2 oder, 3 und, 4 nicht, 6 "=>", 7 "<=>".
+Token Einordnen(std::string_view t) {
+  if (Gleich(t, Events[0])) {
+    return Token::Auf;
+  }
+  if (Gleich(t, Events[1])) {
+    return Token::Zu;
+  }
+  if (Gleich(t, Events[2])) {
+    return Token::Oder;
+  }
+  if (Gleich(t, Events[3])) {
+    return Token::Und;
+  }
+  if (Gleich(t, Events[4])) {
+    return Token::Nicht;
+  }
+  if (Gleich(t, Events[6])) {
+    return Token::Folgt;
+  }
+  if (Gleich(t, Events[7])) {
+    return Token::Aequi;
+  }
+  return Token::Operand;
+}
+
+// Die ersten Beganz Namen von GrundelementeListe mit ihrer Stelle (ab 0); bei gleichen Namen
+// gilt der erste.
+std::unordered_map<std::string_view, int32_t> Namenstafel() {
+  std::unordered_map<std::string_view, int32_t> Tafel;
+  if (GrundelementeListe == nullptr) {
+    return Tafel;
+  }
+  int32_t k = 0;
+  for (Node* N = GrundelementeListe->First(); N != nullptr && k < Beganz;
+       N = GrundelementeListe->Next(N), k++) {
+    Tafel.emplace(static_cast<GElemente*>(N)->Name, k);
+  }
+  return Tafel;
+}
+
+}  // namespace
+
+void Termprogramm::Ausgeben(Art a, int32_t Stelle) {
+  int32_t Operanden = (a == Element || a == Eins || a == Null) ? 0 : (a == Nicht ? 1 : 2);
+  while (Hoehe < Operanden) {
+    Ausgeben(Null);
+  }
+  if (a == Nicht && !Befehle.empty() && Befehle.back().Was == Nicht) {
+    // Doppelte Negation: beide fallen weg.
+    Befehle.pop_back();
+    return;
+  }
+  Befehle.push_back(Befehl{a, Stelle});
+  Hoehe += (Operanden == 0) ? 1 : (Operanden == 1 ? 0 : -1);
+  Tiefe = std::max(Tiefe, Hoehe);
+}
+
+// Vorbedingung: Begriff ist ein Term, normalisiert oder nicht.
+// Nachbedingung: Befehle berechnen genau einen Wert (Hoehe 1).
+Termprogramm::Termprogramm(const char* Begriff) {
+  std::unordered_map<std::string_view, int32_t> Tafel = Namenstafel();
+  std::vector<Token> Operatoren;  // offene Klammern und wartende Operatoren
+  int32_t OffeneKlammern = 0;
+  std::string_view Rest = Begriff != nullptr ? Begriff : "";
+  while (!Rest.empty()) {
+    size_t Blank = Rest.find(' ');
+    std::string_view Wort = Rest.substr(0, Blank);
+    Rest = Blank == std::string_view::npos ? std::string_view() : Rest.substr(Blank + 1);
+    if (Wort.empty()) {
+      continue;
+    }
+    Token t = Einordnen(Wort);
+    switch (t) {
+      case Token::Operand: {
+        auto Treffer = Tafel.find(Wort);
+        if (Treffer != Tafel.end()) {
+          Ausgeben(Element, Treffer->second);
+        } else if (Gleich(Wort, EinsStr)) {
+          Ausgeben(Eins);
+        } else {
+          // NullStr und alles Unbekannte: die leere Menge.
+          Ausgeben(Null);
+        }
+        break;
+      }
+      case Token::Auf:
+        Operatoren.push_back(t);
+        OffeneKlammern++;
+        break;
+      case Token::Zu:
+        if (OffeneKlammern == 0) {
+          break;  // ueberzaehlige Klammer
+        }
+        while (Operatoren.back() != Token::Auf) {
+          Ausgeben(Befehlsart(Operatoren.back()));
+          Operatoren.pop_back();
+        }
+        Operatoren.pop_back();
+        OffeneKlammern--;
+        break;
+      case Token::Nicht:
+        Operatoren.push_back(t);
+        break;
+      default: {
+        // Zweistellig: staerker bindende (bei Linksassoziativitaet auch gleichrangige)
+        // wartende Operatoren zuerst.
+        int r = Rang(t);
+        while (!Operatoren.empty() && Operatoren.back() != Token::Auf &&
+               (Rang(Operatoren.back()) > r ||
+                (Rang(Operatoren.back()) == r && !Rechtsassoziativ(t)))) {
+          Ausgeben(Befehlsart(Operatoren.back()));
+          Operatoren.pop_back();
+        }
+        Operatoren.push_back(t);
+        break;
+      }
+    }
+  }
+  while (!Operatoren.empty()) {
+    if (Operatoren.back() != Token::Auf) {
+      Ausgeben(Befehlsart(Operatoren.back()));
+    }
+    Operatoren.pop_back();
+  }
+  if (Hoehe == 0) {
+    Ausgeben(Null);
+  }
+  while (Hoehe > 1) {
+    Ausgeben(Und);
+  }
+}
+
+void Termprogramm::Anhaengen(const Termprogramm& B) {
+  Tiefe = std::max(Tiefe, Hoehe + B.Tiefe);
+  Befehle.insert(Befehle.end(), B.Befehle.begin(), B.Befehle.end());
+  Hoehe += B.Hoehe;
+}
+
+// Regionen je Urteilsart (S, P die Mengen von Subjekt und Praedikat):
+//   1, 128: nicht-S und nicht-P     2, 64: nicht-S und P     4, 32: S und nicht-P
+//   5: nicht-S                      6: S und nicht-P oder nicht-S und P     8, 16: S und P
+Termprogramm Termprogramm::Urteil(const char* Subjekt, const char* Praedikat, int Num) {
+  Termprogramm Ergebnis;
+  Boolean SNegiert = false;
+  Boolean PNegiert = false;
+  switch (Num) {
+    case 1:
+    case 128:
+      SNegiert = true;
+      PNegiert = true;
+      break;
+    case 2:
+    case 64:
+      SNegiert = true;
+      break;
+    case 4:
+    case 32:
+      PNegiert = true;
+      break;
+    case 5:
+      Ergebnis = Termprogramm(Subjekt);
+      Ergebnis.Ausgeben(Nicht);
+      return Ergebnis;
+    case 6:
+    case 8:
+    case 16:
+      break;
+    default:
+      return Ergebnis;
+  }
+  Ergebnis = Termprogramm(Subjekt);
+  if (SNegiert) {
+    Ergebnis.Ausgeben(Nicht);
+  }
+  Ergebnis.Anhaengen(Termprogramm(Praedikat));
+  if (PNegiert) {
+    Ergebnis.Ausgeben(Nicht);
+  }
+  Ergebnis.Ausgeben(Num == 6 ? Xor : Und);
+  return Ergebnis;
+}
+
+// ============================================================================================
+// Auswertung
+// ============================================================================================
+
+void Termprogramm::Auswerten(uint64_t w0, uint64_t anzahl, uint64_t* Ziel,
+                             std::vector<uint64_t>& Stapel) const {
+  size_t Noetig = static_cast<size_t>(std::max(Tiefe, 1)) * anzahl;
+  if (Stapel.size() < Noetig) {
+    Stapel.resize(Noetig);
+  }
+  uint64_t* Basis = Stapel.data();
+  int32_t h = 0;
+  for (const Befehl& B : Befehle) {
+    uint64_t* Oben = Basis + static_cast<size_t>(h) * anzahl;
+    uint64_t* Unten = h > 0 ? Oben - anzahl : Oben;  // der oberste Wert
+    switch (B.Was) {
+      case Element:
+        Element_fuellen(B.Stelle, w0, anzahl, Oben);
+        h++;
+        break;
+      case Eins:
+        std::fill(Oben, Oben + anzahl, ~uint64_t{0});
+        h++;
+        break;
+      case Null:
+        std::fill(Oben, Oben + anzahl, uint64_t{0});
+        h++;
+        break;
+      case Nicht:
+        for (uint64_t i = 0; i < anzahl; i++) {
+          Unten[i] = ~Unten[i];
+        }
+        break;
+      case Und:
+        for (uint64_t i = 0; i < anzahl; i++) {
+          Basis[(h - 2) * anzahl + i] &= Unten[i];
+        }
+        h--;
+        break;
+      case Oder:
+        for (uint64_t i = 0; i < anzahl; i++) {
+          Basis[(h - 2) * anzahl + i] |= Unten[i];
+        }
+        h--;
+        break;
+      case Folgt:
+        for (uint64_t i = 0; i < anzahl; i++) {
+          Basis[(h - 2) * anzahl + i] = ~Basis[(h - 2) * anzahl + i] | Unten[i];
+        }
+        h--;
+        break;
+      case Aequi:
+        for (uint64_t i = 0; i < anzahl; i++) {
+          Basis[(h - 2) * anzahl + i] = ~(Basis[(h - 2) * anzahl + i] ^ Unten[i]);
+        }
+        h--;
+        break;
+      case Xor:
+        for (uint64_t i = 0; i < anzahl; i++) {
+          Basis[(h - 2) * anzahl + i] ^= Unten[i];
+        }
+        h--;
+        break;
+    }
+  }
+  if (h <= 0) {
+    std::fill(Ziel, Ziel + anzahl, uint64_t{0});
+    return;
+  }
+  std::memcpy(Ziel, Basis, anzahl * sizeof(uint64_t));
+  if (w0 + anzahl == Regionenworte()) {
+    Ziel[anzahl - 1] &= Randmaske();
+  }
+}
+
+// Ein Block belegt hoechstens 1024 Worte (64 Ki Regionen); der Stapel aller Bloecke bleibt
+// unter 2^21 Worten (16 MiB), wie tief der Term auch verschachtelt ist.
+Blockauswertung::Blockauswertung(const Termprogramm& P) : Programm(P), Gesamt(Regionenworte()) {
+  uint64_t Tiefe = static_cast<uint64_t>(std::max(P.Tiefe, 1));
+  Block = std::clamp<uint64_t>((uint64_t{1} << 21) / Tiefe, 1, 1024);
+  Block = std::min(Block, Gesamt);
+  Ergebnis.resize(Block);
+}
+
+Boolean Blockauswertung::Naechster() {
+  if (Begonnen) {
+    Start += Zahl;
+  }
+  Begonnen = true;
+  if (Start >= Gesamt) {
+    Zahl = 0;
+    return false;
+  }
+  Zahl = std::min(Block, Gesamt - Start);
+  Programm.Auswerten(Start, Zahl, Ergebnis.data(), Stapel);
+  return true;
+}
+
+Regionen Generate_Menge(const char* Begriff) {
+  Termprogramm P(Begriff);
+  Regionen M(Regionenzahl());
+  for (Blockauswertung B(P); B.Naechster();) {
+    std::copy(B.Worte(), B.Worte() + B.Laenge(), M.Worte.begin() + B.Anfang());
+  }
+  return M;
+}
+
+// ============================================================================================
+// Regionslisten: die Schnittstelle nach aussen
+// ============================================================================================
+
+List* Menge_zu_Liste(const Regionen& M) {
+  List* L = new List;
+  for (uint64_t r = M.Naechste(0); r < M.Anzahl(); r = M.Naechste(r + 1)) {
+    L->Append(new Feldnummer(static_cast<uint32_t>(r)), L->Last);
+  }
+  return L;
+}
+
+Regionen Liste_zu_Menge(List* L) {
+  Regionen M(Regionenzahl());
+  if (L == nullptr) {
+    return M;
+  }
+  for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
+    uint64_t r = static_cast<Feldnummer*>(N)->Nummer;
+    if (r < M.Anzahl()) {
+      M.Setze(r);
+    }
+  }
+  return M;
+}
+
+List* Generate_Liste(char*& Begriff) {
+  return Menge_zu_Liste(Generate_Menge(Begriff));
+}
+
+List* Generate_GrundListe(char*& GElement) {
+  return Menge_zu_Liste(Generate_Menge(GElement));
+}
+
+List* CopyL(List* L) {
+  List* Kopie = new List;
+  if (L == nullptr) {
+    return Kopie;
+  }
+  for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
+    Kopie->Append(new Feldnummer(static_cast<Feldnummer*>(N)->Nummer), Kopie->Last);
+  }
+  return Kopie;
+}
+
+namespace {
+
+uint32_t Nummer_von(Node* N) {
+  return static_cast<Feldnummer*>(N)->Nummer;
+}
+
+}  // namespace
+
+// Schnitt zweier aufsteigender Listen in einem gemeinsamen Durchlauf.
+List* UND(List* A, List* B) {
+  List* E = new List;
+  Node* a = A != nullptr ? A->First() : nullptr;
+  Node* b = B != nullptr ? B->First() : nullptr;
+  while (a != nullptr && b != nullptr) {
+    uint32_t x = Nummer_von(a);
+    uint32_t y = Nummer_von(b);
+    if (x == y) {
+      E->Append(new Feldnummer(x), E->Last);
+    }
+    if (x <= y) {
+      a = A->Next(a);
+    }
+    if (y <= x) {
+      b = B->Next(b);
+    }
+  }
+  return E;
+}
+
+// Vereinigung: Mischen, jede Nummer einmal.
+List* ODER(List* A, List* B) {
+  List* E = new List;
+  Node* a = A != nullptr ? A->First() : nullptr;
+  Node* b = B != nullptr ? B->First() : nullptr;
+  while (a != nullptr || b != nullptr) {
+    uint32_t x = a != nullptr ? Nummer_von(a) : 0;
+    uint32_t y = b != nullptr ? Nummer_von(b) : 0;
+    uint32_t z = a == nullptr ? y : (b == nullptr ? x : std::min(x, y));
+    E->Append(new Feldnummer(z), E->Last);
+    if (a != nullptr && x == z) {
+      a = A->Next(a);
+    }
+    if (b != nullptr && y == z) {
+      b = B->Next(b);
+    }
+  }
+  return E;
+}
+
+// Komplement in 0 .. 2^Beganz-1: alle Zaehlerwerte, die in der Liste fehlen.
+List* NICHT(List* A) {
+  List* E = new List;
+  uint64_t N = Regionenzahl();
+  uint64_t Zaehler = 0;
+  if (A != nullptr) {
+    for (Node* a = A->First(); a != nullptr; a = A->Next(a)) {
+      uint64_t x = Nummer_von(a);
+      for (; Zaehler < x && Zaehler < N; Zaehler++) {
+        E->Append(new Feldnummer(static_cast<uint32_t>(Zaehler)), E->Last);
+      }
+      Zaehler = std::max(Zaehler, x + 1);
+    }
+  }
+  for (; Zaehler < N; Zaehler++) {
+    E->Append(new Feldnummer(static_cast<uint32_t>(Zaehler)), E->Last);
+  }
+  return E;
+}
+
+long zweihoch(long n) {
+  if (n <= 0) {
+    return 1;
+  }
+  return 1L << std::min(n, 62L);
+}

@@ -108,6 +108,7 @@ class OrbelTest : public ::testing::Test {
     PartikPrae = 0;
     IndiviPrae = 0;
     Speicherfehler = false;
+    Protokollverlust = false;
     Beganz = 0;
     Bit_Vektor_Wortbreite = 1;
     Init_Prog();

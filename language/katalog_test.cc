@@ -1,0 +1,110 @@
+#include "language/katalog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "task/start.h"
+#include "tests/testhilfe.h"
+
+namespace {
+
+// Vor der ersten Moduseinstellung sind die aktiven Tabellen leer und die Wahrheitskonstanten
+// haben keinen Puffer; DeleteStrings raeumt alles ab.
+TEST(KatalogTest, AktiveTabellenLeerBisZurModuseinstellung) {
+  InitStrings();
+  for (int i = 0; i < 9; i++) {
+    EXPECT_STREQ("", Events[i]) << i;
+    EXPECT_STREQ("", EventsU[i]) << i;
+    EXPECT_STREQ("", Sub[i]) << i;
+    EXPECT_STREQ("", SubU[i]) << i;
+  }
+  EXPECT_EQ(nullptr, EinsStr);
+  EXPECT_EQ(nullptr, NullStr);
+  EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", ModusStr);
+  EXPECT_STREQ("-ANALYSE: KONKLUSIONENTEST-", AnalyseStr);
+  EXPECT_STREQ("", DateiName);
+  EXPECT_STREQ("", DateiName2);
+  Modusnummer = 0;
+  Moduseinstellung();
+  DeleteStrings();
+  EXPECT_EQ(nullptr, AnfangStr);
+  EXPECT_EQ(nullptr, Events[0]);
+  EXPECT_EQ(nullptr, SubUM3[8]);
+  EXPECT_EQ(nullptr, EinsStr);
+  EXPECT_EQ(nullptr, NullStr);
+}
+
+// Jede Unterstreichung ist genau so lang wie ihre Ueberschrift; keine Ueberschrift endet mit
+// einem Zeilenende, das Banner schon.
+TEST(KatalogTest, UeberschriftenUndBanner) {
+  InitStrings();
+  const struct {
+    const char* Ueberschrift;
+    const char* Strich;
+  } Paare[] = {
+      {Praemstr, Praemstr2},         {Konklstr, Konklstr2},
+      {Ausfuehrstr, Ausfuehrstr2},   {Dedukstr, Dedukstr2},
+      {WiderspruchStr, WiderspruchStr2}, {TautologieStr, TautologieStr2},
+      {UeberfluessigeStr, UeberfluessigeStr2},
+  };
+  for (const auto& P : Paare) {
+    EXPECT_EQ(std::strlen(P.Ueberschrift), std::strlen(P.Strich)) << P.Ueberschrift;
+    EXPECT_EQ(std::strlen(P.Strich), std::strspn(P.Strich, "-")) << P.Ueberschrift;
+    EXPECT_EQ(nullptr, std::strchr(P.Ueberschrift, '\n')) << P.Ueberschrift;
+  }
+  std::string Banner(AnalysisStr);
+  EXPECT_EQ(std::string(26, ' ') + "O R B E L  -  A N A L Y S E\n", Banner);
+  EXPECT_STREQ(" konnte nicht geoeffnet werden!\n", DateiStr2);
+  EXPECT_STREQ("Heapspeicher voll !\n", SpeicherStr);
+  DeleteStrings();
+}
+
+class ModusTest : public OrbelTest {};
+
+// Die Schluesselworte, die jeder Modus aktiv macht; ein Moduswechsel ersetzt alle.
+TEST_F(ModusTest, ModuswechselSetztAlleAktivenTabellen) {
+  struct Fall {
+    int Modus;
+    const char* Oder;
+    const char* OderU;
+    const char* Nicht;
+    const char* Implikation;
+    const char* Sub0;
+    const char* SubU1;
+    const char* Sub8;
+    const char* Widerspruch;
+    const char* Eins;
+    const char* Null;
+  };
+  const Fall Faelle[] = {
+      {0, "ODER", " ODER ", "NICHT-", "", "Alles an ", "ALLE", " ist ein Individualbegriff",
+       "WIDERSPRUECHE", "M", "W"},
+      {2, "+", " + ", "-", "=>", " => ", "<=>", "", "TAUTOLOGIETEST", "T", "F"},
+      {1, "+", " + ", "-", "", " < ", "/<", "", "WIDERSPRUECHE", "1", "0"},
+      {0, "ODER", " ODER ", "NICHT-", "", "Alles an ", "ALLE", " ist ein Individualbegriff",
+       "WIDERSPRUECHE", "M", "W"},
+  };
+  for (const Fall& F : Faelle) {
+    Modus(F.Modus);
+    EXPECT_STREQ(F.Oder, Events[2]) << F.Modus;
+    EXPECT_STREQ(F.OderU, EventsU[2]) << F.Modus;
+    EXPECT_STREQ(F.Nicht, Events[4]) << F.Modus;
+    EXPECT_STREQ(F.Implikation, Events[6]) << F.Modus;
+    EXPECT_STREQ("", Events[5]) << F.Modus;
+    EXPECT_STREQ(" ", Events[8]) << F.Modus;
+    EXPECT_STREQ(F.Sub0, Sub[0]) << F.Modus;
+    EXPECT_STREQ(F.SubU1, SubU[1]) << F.Modus;
+    EXPECT_STREQ(F.Sub8, Sub[8]) << F.Modus;
+    EXPECT_STREQ(F.Widerspruch, Names[3]) << F.Modus;
+    EXPECT_STREQ(F.Eins, EinsStr) << F.Modus;
+    EXPECT_STREQ(F.Null, NullStr) << F.Modus;
+  }
+  // Die aktiven Tabellen sind eigene Kopien: die Tabellen des Modus bleiben unberuehrt.
+  EXPECT_NE(EventsM1[2], Events[2]);
+  EXPECT_STREQ("WIDERSPRUECHE", Widersprueche[0]);
+  EXPECT_STREQ("TAUTOLOGIETEST", Widersprueche[1]);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "task/protokoll.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "language/katalog.h"
+#include "task/start.h"
+#include "tests/testhilfe.h"
+
+namespace {
+
+const std::string Banner = "\n" + std::string(26, ' ') + "O R B E L  -  A N A L Y S E\n\n";
+
+class ProtokollTest : public OrbelTest {};
+
+// Ein Banner oben, darunter was in beiden aktiven Zeiten geschrieben wurde, nichts aus der
+// Zeit dazwischen; ein Text ohne Zeilenende laesst die Zeile offen.
+TEST_F(ProtokollTest, BannerEinmalUeberAusUndWiederEin) {
+  Schreibe("eins\n");
+  Protokoll_beenden();
+  EXPECT_FALSE(Protokoll);
+  Protokoll_beenden();
+  Schreibe("weg\n");
+  Protokoll_aktivieren();
+  Protokoll_aktivieren();
+  EXPECT_TRUE(Protokoll);
+  Schreibe("zwei");
+  Schreibe(" weiter\n");
+  Protokoll_beenden();
+  EXPECT_EQ(Banner + "eins\nzwei weiter\n", Datei_lesen("orbel.pro"));
+  EXPECT_FALSE(Protokollfehler());
+}
+
+// Wird die Datei zwischendurch geloescht (Protokollmenue), beginnt sie wieder mit dem Banner.
+TEST_F(ProtokollTest, GeloeschteDateiBekommtNeuesBanner) {
+  Schreibe("alt\n");
+  Protokoll_beenden();
+  ASSERT_EQ(0, std::remove("orbel.pro"));
+  Protokoll_aktivieren();
+  Schreibe("neu\n");
+  Protokoll_beenden();
+  EXPECT_EQ(Banner + "neu\n", Datei_lesen("orbel.pro"));
+}
+
+// Ohne Protokoll geht im Stapellauf nichts irgendwohin; im Dialog ohne Bildschirm auch nicht
+// auf die Standardausgabe.
+TEST_F(ProtokollTest, OhneProtokollNirgendwohin) {
+  Protokoll_beenden();
+  for (Boolean Stapel : {true, false}) {
+    Parameter = Stapel;
+    testing::internal::CaptureStdout();
+    Schreibe("nirgends\n");
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+  }
+  EXPECT_EQ(Banner, Datei_lesen("orbel.pro"));
+  Parameter = false;  // Dialog, noch ohne Bildschirm: das Protokoll bekommt es trotzdem
+  Protokoll_aktivieren();
+  Schreibe("Dialog\n");
+  Protokoll_beenden();
+  EXPECT_EQ(Banner + "Dialog\n", Datei_lesen("orbel.pro"));
+}
+
+TEST_F(ProtokollTest, NichtAnlegbaresProtokollWirdBemerkt) {
+  Protokoll_beenden();
+  ASSERT_EQ(0, std::remove("orbel.pro"));
+  std::filesystem::create_directories("orbel.pro/belegt");
+  EXPECT_FALSE(Protokollfehler());
+  Protokoll_aktivieren();
+  Schreibe("verloren\n");
+  Protokoll_beenden();
+  EXPECT_TRUE(Protokollfehler());
+}
+
+// Die Meldung steht im Protokoll, das Programm endet mit -1 (die Shell sieht 255).
+TEST_F(ProtokollTest, SpeichermangelBeendetMitMeldung) {
+  Schreibe("vorher\n");
+  Ausgabe_leeren();
+  EXPECT_EXIT(Speicherfehlerbehandlung(), testing::ExitedWithCode(255), "");
+  EXPECT_EQ("Heapspeicher voll !\n", Ausgabe());
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Init_Prog hat die Behandlung fuer scheiternde Anforderungen eingesetzt. (Unter
+// AddressSanitizer meldet dessen Speicherverwaltung den Mangel selbst.)
+TEST_F(ProtokollTest, ScheiterndeAnforderungFuehrtZurBehandlung) {
+  Ausgabe_leeren();
+  EXPECT_EXIT(
+      {
+        volatile size_t Riesig = static_cast<size_t>(-1) / 4;
+        void* p = ::operator new(Riesig);
+        std::printf("%p\n", p);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(255), "");
+  EXPECT_EQ("Heapspeicher voll !\n", Ausgabe());
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,431 @@
+#include "language/syntaxcheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/liste.h"
+#include "foundation/mystring.h"
+#include "language/katalog.h"
+#include "task/start.h"
+#include "tests/testhilfe.h"
+
+namespace {
+
+class SyntaxcheckTest : public OrbelTest {
+ protected:
+  // Ersetzt die Aufgabe und prueft sie wie das Vorspiel: Grundelemente und Praemissen, dann
+  // die Konklusionen. Gibt Fehler zurueck.
+  int Pruefe(const char* Grundelemente, const char* Praemissenzeilen,
+             const char* Konklusionenzeilen = "") {
+    Aufgabe(Grundelemente, Praemissenzeilen, Konklusionenzeilen);
+    Fehler = 0;
+    AllgemPrae = 0;
+    PartikPrae = 0;
+    IndiviPrae = 0;
+    Syntaxcheck();
+    if (Fehler == 0) {
+      KonklusionenSyntaxcheck();
+    }
+    return Fehler;
+  }
+
+  static Urteile* Urteil(List* Liste, uint32_t n) {
+    return static_cast<Urteile*>(Liste->NPos(n));
+  }
+
+  static std::vector<uint32_t> Masken() {
+    std::vector<uint32_t> M;
+    for (Node* N = MaskenListe->First(); N != nullptr; N = MaskenListe->Next(N)) {
+      M.push_back(static_cast<Feldnummer*>(N)->Nummer);
+    }
+    return M;
+  }
+};
+
+TEST_F(SyntaxcheckTest, UrteilsformenAllerModi) {
+  struct Fall {
+    int Modus;
+    const char* Zeile;
+    int Art;
+    const char* Subjekt;
+    const char* Praedikat;
+  };
+  const Fall Faelle[] = {
+      {0, "Alles an A ist nicht an B", 1, "A", "B"},
+      {0, "Alles an A ist an B", 2, "A", "B"},
+      {0, "Alle A sind B", 4, "A", "B"},
+      {0, "Alle A sind nicht-B", 4, "A", "NICHT- B"},
+      {0, "Alle A sind nicht B", 8, "A", "B"},
+      {0, "Alle A sind nicht", 8, "A", nullptr},  // leeres Praedikat: Code 2
+      {0, "Einige A sind B", 16, "A", "B"},
+      {0, "Einige A sind nicht B", 32, "A", "B"},
+      {0, "Einige A sind nicht-B", 16, "A", "NICHT- B"},
+      {0, "Etwas an A ist nicht an B", 64, "A", "B"},
+      {0, "Etwas an A ist an B", 128, "A", "B"},
+      {0, "A ist ein Individualbegriff", 256, "A", "A"},
+      {0, "a und b ist ein Individualbegriff", 256, "A UND B", "A UND B"},
+      {0, "alle m sind w", 4, "M", "W"},
+      {1, "A /< B", 32, "A", "B"},
+      {1, "A < -B", 4, "A", "- B"},
+      {1, "A^I", 256, "A", "A"},
+      {1, "(a&-b)+c < 1", 4, "( A & - B ) + C", "1"},
+      {2, "A & B", 5, "A & B", "A & B"},
+      {2, "(A => B) => C", 4, "( A => B )", "C"},
+      {2, "A <=> B", 6, "A", "B"},
+      {2, "(a & b) => -c", 4, "( A & B )", "- C"},
+      {2, "A => B => C", 4, "A", "B => C"},
+      {2, "A <=> B => C", 6, "A", "B => C"},
+      {2, "(A <=> B)", 5, "( A <=> B )", "( A <=> B )"},
+      {2, "t + f", 5, "T + F", "T + F"},
+  };
+  for (const Fall& F : Faelle) {
+    Modus(F.Modus);
+    int Code = Pruefe("A\nB\nC", F.Zeile);
+    if (F.Praedikat == nullptr) {
+      EXPECT_EQ(2, Code) << F.Zeile;
+      continue;
+    }
+    ASSERT_EQ(0, Code) << F.Zeile << "\n" << Ausgabe();
+    Urteile* U = Urteil(PraemissenListe, 1);
+    ASSERT_NE(nullptr, U) << F.Zeile;
+    EXPECT_EQ(F.Art, U->Nummer) << F.Zeile;
+    EXPECT_STREQ(F.Subjekt, U->Subjekt) << F.Zeile;
+    EXPECT_STREQ(F.Praedikat, U->Praedikat) << F.Zeile;
+  }
+}
+
+TEST_F(SyntaxcheckTest, NormalisierteTerme) {
+  struct Fall {
+    int Modus;
+    const char* Grundelemente;
+    const char* Term;  // als Subjekt von "Alle ... sind B" (KRT) oder "... < B" (SWD)
+    const char* Normal;
+  };
+  const Fall Faelle[] = {
+      {0, "A\nB", "nicht-(a oder b)", "NICHT- ( A ODER B )"},
+      {0, "A\nB", "  a   und  b  ", "A UND B"},
+      {0, "A\nB", "nicht-nicht-a", "NICHT- NICHT- A"},
+      {0, "A\nB", "((a))", "( ( A ) )"},
+      {0, "Rosen\nB", "ROSEN", "Rosen"},
+      {0, "Rosen\nB", "rosen", "Rosen"},
+      {0, "A\nB", "a x", "A"},          // ein unbekanntes Wort nach einem Term faellt weg
+      {0, "A\nB", "(a) x oder b", "( A ) ODER B"},
+      {1, "A\nB", "-(a+b)&a", "- ( A + B ) & A"},
+      {1, "12\n2x\nB", "12 & 2x", "12 & 2x"},  // Namen, die mit Ziffern beginnen
+      {1, "A\nB", "0 + a", "0 + A"},
+  };
+  for (const Fall& F : Faelle) {
+    Modus(F.Modus);
+    std::string Zeile =
+        F.Modus == 0 ? std::string("Alle ") + F.Term + " sind B" : std::string(F.Term) + " < B";
+    ASSERT_EQ(0, Pruefe(F.Grundelemente, Zeile.c_str())) << Zeile << "\n" << Ausgabe();
+    EXPECT_STREQ(F.Normal, Urteil(PraemissenListe, 1)->Subjekt) << Zeile;
+  }
+}
+
+// Jeder Fehlercode einer Praemissen- oder Konklusionszeile mit seiner Meldung.
+TEST_F(SyntaxcheckTest, FehlerInUrteilen) {
+  struct Fall {
+    int Modus;
+    const char* Praemisse;
+    const char* Konklusion;
+    int Code;
+    const char* Meldung;
+  };
+  const Fall Faelle[] = {
+      {0, "Alle oder A sind B", "", 1, "\nSyntaxfehler in ALLE ODER A SIND B\n\n"},
+      {0, "Alle A nicht-B sind C", "", 1, "\nSyntaxfehler in ALLE A NICHT-B SIND C\n\n"},
+      {0, "Alle sind B", "", 2, "\nEtwas muss schon da sein in ALLE SIND B\n\n"},
+      {0, "Alle A oder sind B", "", 2, "\nEtwas muss schon da sein in ALLE A ODER SIND B\n\n"},
+      {0, "Alle nicht- sind B", "", 2, "\nEtwas muss schon da sein in ALLE NICHT- SIND B\n\n"},
+      {2, "(=> A) & B", "", 3, "\nSyntaxfehler in (=> A) & B\n\n"},
+      {2, "A => (<=> B)", "", 3, "\nSyntaxfehler in A => (<=> B)\n\n"},
+      {0, "Alle ) A sind B", "", 4, "\nKlammerfehler in ALLE ) A SIND B\n\n"},
+      {0, "Alle A (B) sind C", "", 4, "\nKlammerfehler in ALLE A (B) SIND C\n\n"},
+      {0, "Alle () sind C", "", 4, "\nKlammerfehler in ALLE () SIND C\n\n"},
+      {0, "Alle X sind B", "", 5, "\nUnbekanntes Grundelement in ALLE X SIND B\n\n"},
+      {0, "Alle A B sind C", "", 6, "\nSyntaxfehler in ALLE A B SIND C\n\n"},
+      {1, "(A) 1 < B", "", 6, "\nSyntaxfehler in (A) 1 < B\n\n"},
+      {0, "Alle ( A sind B", "", 7, "\nKlammerfehler in ALLE ( A SIND B\n\n"},
+      {0, "Alle A ) sind B", "", 7, "\nKlammerfehler in ALLE A ) SIND B\n\n"},
+      {0, "Alle A und ( sind B", "", 7, "\nKlammerfehler in ALLE A UND ( SIND B\n\n"},
+      {0, "Alle ((A) sind B", "", 7, "\nKlammerfehler in ALLE ((A) SIND B\n\n"},
+      {1, "(A < B)", "", 7, "\nKlammerfehler in (A < B)\n\n"},
+      {2, "(A => B", "", 7, "\nKlammerfehler in (A => B\n\n"},
+      {2, "A) & (B", "", 7, "\nKlammerfehler in A) & (B\n\n"},
+      {0, "Manche A sind B", "", 9, "\nUnbekanntes Urteil in MANCHE A SIND B\n\n"},
+      {0, "REM", "", 9, "\nUnbekanntes Urteil in REM\n\n"},
+      {0, "Alles an A ist B", "", 9, "\nUnbekanntes Urteil in ALLES AN A IST B\n\n"},
+      {1, "A = B", "", 9, "\nUnbekanntes Urteil in A = B\n\n"},
+      // Konklusionen melden ihre Fehler in derselben Form.
+      {0, "Alle A sind B", "Alle A sind (B", 7, "\nKlammerfehler in ALLE A SIND (B\n\n"},
+      {1, "A < B", "A ist B", 9, "\nUnbekanntes Urteil in A IST B\n\n"},
+  };
+  for (const Fall& F : Faelle) {
+    Modus(F.Modus);
+    Ausgabe_leeren();
+    EXPECT_EQ(F.Code, Pruefe("A\nB\nC", F.Praemisse, F.Konklusion)) << F.Praemisse;
+    EXPECT_EQ(F.Meldung, Ausgabe()) << F.Praemisse;
+  }
+}
+
+TEST_F(SyntaxcheckTest, FehlerInGrundelementen) {
+  struct Fall {
+    int Modus;
+    const char* Zeile;
+    const char* Meldung;
+  };
+  const Fall Faelle[] = {
+      {0, "rote Rosen", "Schluesselwort in Grundelement enthalten in rote_Rosen\n"},
+      {0, "Halle", "Schluesselwort in Grundelement enthalten in Halle\n"},
+      {0, "Kunde", "Schluesselwort in Grundelement enthalten in Kunde\n"},
+      {0, "A(B", "Schluesselwort in Grundelement enthalten in A(B\n"},
+      {0, "m", "Schluesselwort in Grundelement enthalten in m\n"},
+      {0, "Einigel", "Schluesselwort in Grundelement enthalten in Einigel\n"},
+      {1, "1", "Schluesselwort in Grundelement enthalten in 1\n"},
+      {1, "A-B", "Schluesselwort in Grundelement enthalten in A-B\n"},
+      {1, "a^i", "Schluesselwort in Grundelement enthalten in a^i\n"},
+      {1, "A<B", "Schluesselwort in Grundelement enthalten in A<B\n"},
+      {2, "t", "Schluesselwort in Grundelement enthalten in t\n"},
+      {2, "A=>B", "Schluesselwort in Grundelement enthalten in A=>B\n"},
+  };
+  for (const Fall& F : Faelle) {
+    Modus(F.Modus);
+    Ausgabe_leeren();
+    std::string Grundelemente = std::string("A\n") + F.Zeile + "\nB";
+    EXPECT_EQ(8, Pruefe(Grundelemente.c_str(), "Alle A sind B")) << F.Zeile;
+    EXPECT_EQ(F.Meldung, Ausgabe()) << F.Zeile;
+    // Die Zeile davor ist angenommen, die danach und die Praemissen sind nicht geprueft.
+    EXPECT_EQ("A\n", Zeilen_von(GrundelementeZwischenListe)) << F.Zeile;
+    EXPECT_TRUE(PraemissenListe->Empty()) << F.Zeile;
+  }
+  // Andere Modi, andere Schluesselworte: dieselben Namen sind dort erlaubt.
+  Modus(1);
+  EXPECT_EQ(0, Pruefe("Halle\nKunde\nm", "Halle < Kunde"));
+  Modus(0);
+  EXPECT_EQ(0, Pruefe("A-B\n1\nt", "Alle A-B sind 1"));
+}
+
+TEST_F(SyntaxcheckTest, ErsterFehlerBeendetDiePruefung) {
+  EXPECT_EQ(5, Pruefe("A\nB", "Alle A sind B\nAlle X sind B\nAlle Y sind B", "Alle A sind B"));
+  EXPECT_EQ("\nUnbekanntes Grundelement in ALLE X SIND B\n\n", Ausgabe());
+  EXPECT_EQ(1u, PraemissenListe->Eintraege);
+  EXPECT_EQ(1u, MaskenListe->Eintraege);
+  EXPECT_TRUE(KonklusionenListe->Empty());
+}
+
+TEST_F(SyntaxcheckTest, Zeilenfilter) {
+  ASSERT_EQ(0, Pruefe("rem kein Element\nA\n\nB", "rem Hinweis\n\nAlle A sind B\nREM ALLE",
+                      "Rem noch einer\n\nEinige A sind B"));
+  EXPECT_EQ("A\nB\n", Zeilen_von(GrundelementeZwischenListe));
+  EXPECT_EQ(1u, PraemissenListe->Eintraege);
+  EXPECT_EQ(1u, KonklusionenListe->Eintraege);
+  // Ohne den Blank ist es kein Kommentar.
+  EXPECT_EQ(9, Pruefe("A", "Remis"));
+  EXPECT_EQ(8, Pruefe("Remus und Romulus", ""));
+}
+
+TEST_F(SyntaxcheckTest, NamenWieDeklariert) {
+  // Gross und klein gleich; der Text nimmt den deklarierten Namen. Ein doppelter Name ist
+  // zweimal angenommen; die Praemissen nehmen den ersten.
+  ASSERT_EQ(0, Pruefe("Rosen\nDornen\nROSEN", "Alle rosen sind DORNEN", "Alle ROSEN sind rosen"));
+  EXPECT_EQ("Rosen\nDornen\nROSEN\n", Zeilen_von(GrundelementeZwischenListe));
+  EXPECT_EQ("Rosen\nDornen\n", Zeilen_von(GrundelementeListe));
+  EXPECT_STREQ("Rosen", Urteil(PraemissenListe, 1)->Subjekt);
+  EXPECT_STREQ("Dornen", Urteil(PraemissenListe, 1)->Praedikat);
+  EXPECT_STREQ("Rosen", Urteil(KonklusionenListe, 1)->Praedikat);
+}
+
+TEST_F(SyntaxcheckTest, NamenMitZiffernBleibenGrundelemente) {
+  ASSERT_EQ(0, Pruefe("12\n2x\n3", "Alle 12 sind 2x\nEinige 3 sind nicht 12"));
+  EXPECT_EQ("12\n2x\n3\n", Zeilen_von(GrundelementeListe));
+  EXPECT_STREQ("12", Urteil(PraemissenListe, 1)->Subjekt);
+  EXPECT_STREQ("2x", Urteil(PraemissenListe, 1)->Praedikat);
+  Modus(1);
+  ASSERT_EQ(0, Pruefe("12\n2x", "-12 & 2x < 1"));
+  EXPECT_STREQ("- 12 & 2x", Urteil(PraemissenListe, 1)->Subjekt);
+  EXPECT_STREQ("1", Urteil(PraemissenListe, 1)->Praedikat);
+}
+
+TEST_F(SyntaxcheckTest, ReihenfolgeDerGrundelemente) {
+  // Erste Benutzung zaehlt, Subjekt vor Praedikat; Konstanten kommen nicht hinein; Elemente
+  // nur der Konklusionen stehen hinter denen der Praemissen.
+  ASSERT_EQ(0, Pruefe("A\nB\nC\nD\nE", "Alle C sind M oder A\nEinige A sind nicht B",
+                      "Alle E sind D\nAlle A sind W"));
+  EXPECT_EQ("C\nA\nB\nE\nD\n", Zeilen_von(GrundelementeListe));
+  EXPECT_EQ("A\nB\nC\nD\nE\n", Zeilen_von(GrundelementeZwischenListe));
+  // Ein zweiter Konklusionenlauf (wie bei jeder Konklusionenanalyse) traegt nichts doppelt ein.
+  KonklusionenListe->Delete();
+  ASSERT_EQ(0, KonklusionenSyntaxcheck());
+  EXPECT_EQ("C\nA\nB\nE\nD\n", Zeilen_von(GrundelementeListe));
+  EXPECT_EQ(2u, KonklusionenListe->Eintraege);
+}
+
+TEST_F(SyntaxcheckTest, MaskenUndZaehler) {
+  ASSERT_EQ(0, Pruefe("A\nB\nC\nAB",
+                      "Alle B sind C\nEinige A sind nicht B\nA ist ein Individualbegriff\n"
+                      "Alle AB sind M\nAlles an W ist an C",
+                      "Alle A sind C\nEinige A sind C"));
+  // Bits nach der Stelle in GrundelementeListe (B, C, A, AB); ein Name, der in einem anderen
+  // steckt, zaehlt mit (A in AB). Art 256 legt jedes Element fest: alle Bits.
+  EXPECT_EQ((std::vector<uint32_t>{0b0011, 0b0101, UINT32_MAX, 0b1101, 0b0010}), Masken());
+  EXPECT_EQ(3, AllgemPrae);
+  EXPECT_EQ(1, PartikPrae);
+  EXPECT_EQ(1, IndiviPrae);
+  EXPECT_EQ(2u, KonklusionenListe->Eintraege);
+  EXPECT_EQ(5u, MaskenListe->Eintraege);  // Konklusionen haben keine Maske
+  // Art 256 haengt nicht davon ab, ob schon ein Diagramm gebaut war.
+  Beganz = 3;
+  EXPECT_EQ(UINT32_MAX, Grund("A", "A", 256));
+}
+
+TEST_F(SyntaxcheckTest, MaskeNurFuerDieErsten32Elemente) {
+  std::string Grundelemente;
+  std::string Term;
+  for (int i = 0; i < 34; i++) {
+    std::string Name = "E" + std::to_string(i) + "X";
+    Grundelemente += Name + "\n";
+    Term += (i == 0 ? "" : " oder ") + Name;
+  }
+  std::string Praemissen = "Alle " + Term + " sind E0X\nAlle E33X sind E32X\nAlle E31X sind E0X";
+  ASSERT_EQ(0, Pruefe(Grundelemente.c_str(), Praemissen.c_str()));
+  EXPECT_EQ((std::vector<uint32_t>{UINT32_MAX, 0, 0x80000001u}), Masken());
+}
+
+TEST_F(SyntaxcheckTest, EventZerlegtVonVorn) {
+  struct Fall {
+    int Modus;
+    const char* Text;
+    const char* Token;  // durch "|" getrennt
+  };
+  const Fall Faelle[] = {
+      {0, "KUNDE", "K|UND|E"},
+      {0, "NICHT-(A ODER B)", "NICHT-|(|A| |ODER| |B|)"},
+      {0, "AB  C", "AB| | |C"},
+      {0, "", ""},
+      {1, "-A&B+C", "-|A|&|B|+|C"},
+      {2, "A<=>B=>C", "A|<=>|B|=>|C"},
+      {2, "A<=B", "A<=B"},
+  };
+  for (const Fall& F : Faelle) {
+    Modus(F.Modus);
+    char* Rest = neuerText(F.Text);
+    char* SEvent = neuerText("");
+    std::string Folge;
+    for (int i = 0; i < 100; i++) {
+      Event(SEvent, Rest);
+      if (*SEvent == '\0') {
+        break;
+      }
+      Folge += (Folge.empty() ? "" : "|") + std::string(SEvent);
+    }
+    EXPECT_EQ(F.Token, Folge) << F.Text;
+    EXPECT_STREQ("", Rest) << F.Text;
+    delete[] Rest;
+    delete[] SEvent;
+  }
+}
+
+TEST_F(SyntaxcheckTest, EventGleichauf) {
+  // Beginnen zwei Schluesselworte an derselben Stelle, gewinnt der hoehere Index. Die Tabellen
+  // der Modi haben keinen solchen Fall; hier wird der Trenner "U" gesetzt, der wie "UND"
+  // (Index 3) beginnt.
+  mystrcpy(Events[8], "U");
+  char* Rest = neuerText("AUNDB");
+  char* SEvent = neuerText("");
+  Event(SEvent, Rest);
+  EXPECT_STREQ("A", SEvent);
+  Event(SEvent, Rest);
+  EXPECT_STREQ("U", SEvent);
+  EXPECT_STREQ("NDB", Rest);
+  delete[] Rest;
+  delete[] SEvent;
+}
+
+TEST_F(SyntaxcheckTest, GrundelementTestEinzeln) {
+  Zeilen_anhaengen(GrundelementeZwischenListe, "Rosen\nDornen");
+  char* SEvent = neuerText("DORNEN");
+  EXPECT_TRUE(GrundelementTest(SEvent));
+  EXPECT_STREQ("Dornen", SEvent);
+  mystrcpy(SEvent, "dornen");  // das Token kommt gross geschrieben
+  EXPECT_FALSE(GrundelementTest(SEvent));
+  mystrcpy(SEvent, "M");
+  EXPECT_TRUE(GrundelementTest(SEvent));
+  mystrcpy(SEvent, "DORNEN");
+  EXPECT_TRUE(GrundelementTest(SEvent));
+  EinfuegenGrundelement("Rosen");
+  EinfuegenGrundelement("Rosen");
+  EXPECT_EQ("Dornen\nRosen\n", Zeilen_von(GrundelementeListe));
+  delete[] SEvent;
+}
+
+// Lange und tiefe Eingaben: die Pruefung ist linear in der Laenge des Textes und kommt ohne
+// Rekursion aus.
+TEST_F(SyntaxcheckTest, MegabyteZeile) {
+  std::string Zeile = "Alle A sind B";
+  while (Zeile.size() < (1u << 20)) {
+    Zeile += " oder nicht-(a und b)";
+  }
+  ASSERT_EQ(0, Pruefe("A\nB", Zeile.c_str()));
+  Urteile* U = Urteil(PraemissenListe, 1);
+  EXPECT_EQ(4, U->Nummer);
+  std::string Praedikat = U->Praedikat;
+  EXPECT_EQ(0u, Praedikat.rfind("B ODER NICHT- ( A UND B ) ODER", 0));
+  const std::string Schluss = " ODER NICHT- ( A UND B )";
+  EXPECT_EQ(Praedikat.size() - Schluss.size(), Praedikat.rfind(Schluss));
+
+  // Ein langes Wort ohne Schluesselwort, und ein langer Fehler am Ende.
+  std::string Wort(1u << 20, 'Q');
+  EXPECT_EQ(5, Pruefe("A", ("Alle " + Wort + " sind A").c_str()));
+  EXPECT_EQ(7, Pruefe("A", ("Alle " + std::string(1u << 20, '(') + "A sind A").c_str()));
+  Modus(2);
+  std::string Formel(1u << 20, '-');
+  Formel += "A => B";
+  ASSERT_EQ(0, Pruefe("A\nB", Formel.c_str()));
+  EXPECT_EQ(4, Urteil(PraemissenListe, 1)->Nummer);
+}
+
+TEST_F(SyntaxcheckTest, TiefeKlammern) {
+  const int Tiefe = 5000;
+  std::string Term = std::string(Tiefe, '(') + "a" + std::string(Tiefe, ')');
+  ASSERT_EQ(0, Pruefe("A\nB", ("Alle " + Term + " sind B").c_str()));
+  std::string Erwartet;
+  for (int i = 0; i < Tiefe; i++) {
+    Erwartet += "( ";
+  }
+  Erwartet += "A";
+  for (int i = 0; i < Tiefe; i++) {
+    Erwartet += " )";
+  }
+  EXPECT_EQ(Erwartet, Urteil(PraemissenListe, 1)->Subjekt);
+  // Eine Klammer zu wenig am Ende.
+  Term.pop_back();
+  EXPECT_EQ(7, Pruefe("A\nB", ("Alle " + Term + " sind B").c_str()));
+  // Aussagenlogik: die tiefe Formel enthaelt kein Teilen ausserhalb der Klammern.
+  Modus(2);
+  std::string Formel = std::string(Tiefe, '(') + "a => b" + std::string(Tiefe, ')') + " => a";
+  ASSERT_EQ(0, Pruefe("A\nB", Formel.c_str()));
+  EXPECT_EQ(4, Urteil(PraemissenListe, 1)->Nummer);
+  EXPECT_STREQ("A", Urteil(PraemissenListe, 1)->Praedikat);
+}
+
+TEST_F(SyntaxcheckTest, ZehntausendPraemissenUndElemente) {
+  const int Anzahl = 10000;
+  std::string Grundelemente;
+  std::string Praemissen;
+  for (int i = 0; i < Anzahl; i++) {
+    Grundelemente += "E" + std::to_string(i) + "\n";
+    Praemissen += "Alle e" + std::to_string(i) + " sind e" + std::to_string((i + 1) % Anzahl) +
+                  "\n";
+  }
+  ASSERT_EQ(0, Pruefe(Grundelemente.c_str(), Praemissen.c_str(), "Alle E0 sind E9999"));
+  EXPECT_EQ(static_cast<uint32_t>(Anzahl), PraemissenListe->Eintraege);
+  EXPECT_EQ(static_cast<uint32_t>(Anzahl), MaskenListe->Eintraege);
+  EXPECT_EQ(static_cast<uint32_t>(Anzahl), GrundelementeListe->Eintraege);
+  EXPECT_EQ(Anzahl, AllgemPrae);
+  EXPECT_STREQ("E9999", Urteil(PraemissenListe, Anzahl)->Subjekt);
+  EXPECT_STREQ("E0", Urteil(PraemissenListe, Anzahl)->Praedikat);
+}
+
+}  // namespace

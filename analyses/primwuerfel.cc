@@ -1,0 +1,583 @@
+#include "analyses/primwuerfel.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/diagramm.h"
+#include "engine/urteilsausgabe.h"
+#include "foundation/liste.h"
+#include "task/start.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// Hilfen fuer Wuerfel
+// ---------------------------------------------------------------------------------------
+
+// 2^Beganz - 1: alle Elemente; zugleich der ganze Raum als Nummer2.
+unsigned long Vollmaske() {
+  if (Beganz <= 0) {
+    return 0;
+  }
+  if (Beganz >= 64) {
+    return ~0UL;
+  }
+  return (1UL << Beganz) - 1;
+}
+
+// 2^e als 64-Bit-Zahl; 0 fuer negative e.
+uint64_t Regionen_der_Ebene(int e) {
+  if (e < 0) {
+    return 0;
+  }
+  return e >= 64 ? ~uint64_t{0} : uint64_t{1} << e;
+}
+
+// Schluessel eines Wuerfels fuer die Nachschlagetabellen.
+uint64_t Schluessel(uint32_t N1, uint32_t N2) {
+  return (static_cast<uint64_t>(N1) << 32) | N2;
+}
+
+// p liegt in q: jedes in q feste Element ist in p ebenso fest.
+Boolean Enthalten_in(uint32_t p1, uint32_t p2, uint32_t q1, uint32_t q2) {
+  return (p1 & q1) == q1 && (p2 | q2) == q2;
+}
+
+// Haengt eine Kopie des Wuerfels hinten an.
+void Anhaengen(List* Liste, uint32_t N1, uint32_t N2) {
+  Liste->Append(new Feldklammer(N1, N2, false), Liste->Last);
+}
+
+// Schreibt das Urteil eines einzelnen Wuerfels, wie die teilende Suche es sofort tut.
+void Einzeln_ausgeben(uint32_t N1, uint32_t N2, Boolean Allgemein) {
+  List Einer;
+  Anhaengen(&Einer, N1, N2);
+  UrteilsAusgabe(&Einer, Allgemein, false, 0);
+}
+
+// Beganz + 1 leere Gruppen (Loesungen mit Nummer 0 .. Beganz).
+List* Neue_Gruppen() {
+  List* Gruppen = new List;
+  for (int i = 0; i <= Beganz; i++) {
+    Gruppen->Append(new Loesungen(new List, i), Gruppen->Last);
+  }
+  return Gruppen;
+}
+
+// Die Listen der Gruppen, nach Nummer.
+std::vector<List*> Gruppenfeld(List* Gruppen) {
+  std::vector<List*> Feld;
+  for (Node* N = Gruppen->First(); N != nullptr; N = Gruppen->Next(N)) {
+    Feld.push_back(static_cast<Loesungen*>(N)->Liste);
+  }
+  return Feld;
+}
+
+// Wahr, wenn jeder Wuerfel der Liste gueltig ist (Nummer1 in Nummer2, nichts oberhalb von
+// Beganz), wenn keiner doppelt vorkommt und, bei nurRegionen, jeder eine einzelne Region ist.
+// Nur solche Eingaben nehmen die schnellen Wege; alle anderen gehen den paarweisen.
+Boolean Saubere_Eingabe(List* Liste, Boolean nurRegionen) {
+  unsigned long Voll = Vollmaske();
+  std::unordered_set<uint64_t> Gesehen;
+  Gesehen.reserve(Liste->Eintraege * 2 + 1);
+  for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
+    Feldklammer* F = static_cast<Feldklammer*>(N);
+    if ((F->Nummer1 & ~F->Nummer2) != 0 || (F->Nummer2 & ~Voll) != 0) {
+      return false;
+    }
+    if (nurRegionen && F->Nummer1 != F->Nummer2) {
+      return false;
+    }
+    if (!Gesehen.insert(Schluessel(F->Nummer1, F->Nummer2)).second) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Bitzaehlung und Verschmelzung
+// ---------------------------------------------------------------------------------------
+
+int Eins(unsigned long Num) {
+  return std::popcount(Num & Vollmaske());
+}
+
+int Null(unsigned long Num) {
+  return (Beganz > 0 ? Beganz : 0) - Eins(Num);
+}
+
+// Verschmelzbar sind zwei Wuerfel, deren Unterschied in beiden Nummern derselbe ist und aus
+// genau einem Bit besteht: gleiche freie Bits, ein festes Bit verschieden.
+Boolean Quine(unsigned long ANum1, unsigned long ANum2, unsigned long ANum3, unsigned long ANum4,
+              unsigned long& Num1, unsigned long& Num2) {
+  Num1 = ANum1 ^ ANum3;
+  Num2 = ANum2 ^ ANum4;
+  if (Num1 != Num2 || Eins(Num1) != 1) {
+    return false;
+  }
+  Num1 = ANum1 & ANum3;
+  Num2 = ANum2 | ANum4;
+  return true;
+}
+
+void Neuer_Eintrag(unsigned long Num1, unsigned long Num2, List* Liste5) {
+  int Gruppe = Null(Num2);
+  List* Ziel = nullptr;
+  for (Node* N = Liste5->First(); N != nullptr; N = Liste5->Next(N)) {
+    if (static_cast<Loesungen*>(N)->Nummer == Gruppe) {
+      Ziel = static_cast<Loesungen*>(N)->Liste;
+      break;
+    }
+  }
+  if (Ziel == nullptr) {
+    return;
+  }
+  for (Node* N = Ziel->First(); N != nullptr; N = Ziel->Next(N)) {
+    Feldklammer* F = static_cast<Feldklammer*>(N);
+    if (F->Nummer1 == Num1 && F->Nummer2 == Num2) {
+      return;
+    }
+  }
+  Anhaengen(Ziel, static_cast<uint32_t>(Num1), static_cast<uint32_t>(Num2));
+}
+
+// ---------------------------------------------------------------------------------------
+// Verschmelzende Suche
+// ---------------------------------------------------------------------------------------
+
+// Vorbedingung: die Wuerfel von Pliste liegen in den untersten Beganz Bits.
+// Nachbedingung: Ergebnis wie beschrieben; Pliste unveraendert.
+//
+// Jeder Durchgang vergleicht jeden Wuerfel der Gruppe i mit jedem der Gruppe i+1.
+List* BottomUpDeduktion_paarweise(List* Pliste) {
+  List* Gruppen = Neue_Gruppen();
+  std::vector<List*> Feld = Gruppenfeld(Gruppen);
+  for (Node* N = Pliste->First(); N != nullptr; N = Pliste->Next(N)) {
+    Feldklammer* F = static_cast<Feldklammer*>(N);
+    Anhaengen(Feld[Null(F->Nummer2)], F->Nummer1, F->Nummer2);
+  }
+  List* Ergebnis = new List;
+  Boolean verschmolzen = true;
+  while (verschmolzen) {
+    verschmolzen = false;
+    List* Neue = Neue_Gruppen();
+    for (int i = 0; i < Beganz; i++) {
+      for (Node* A = Feld[i]->First(); A != nullptr; A = Feld[i]->Next(A)) {
+        Feldklammer* a = static_cast<Feldklammer*>(A);
+        for (Node* B = Feld[i + 1]->First(); B != nullptr; B = Feld[i + 1]->Next(B)) {
+          Feldklammer* b = static_cast<Feldklammer*>(B);
+          unsigned long N1 = 0;
+          unsigned long N2 = 0;
+          if (Quine(a->Nummer1, a->Nummer2, b->Nummer1, b->Nummer2, N1, N2)) {
+            a->Benutzt = true;
+            b->Benutzt = true;
+            verschmolzen = true;
+            Neuer_Eintrag(N1, N2, Neue);
+          }
+        }
+      }
+    }
+    // Was sich nicht vergroessern liess, ist prim.
+    for (List* G : Feld) {
+      for (Node* N = G->First(); N != nullptr; N = G->Next(N)) {
+        Feldklammer* F = static_cast<Feldklammer*>(N);
+        if (!F->Benutzt) {
+          Anhaengen(Ergebnis, F->Nummer1, F->Nummer2);
+        }
+      }
+    }
+    delete Gruppen;
+    Gruppen = Neue;
+    Feld = Gruppenfeld(Gruppen);
+  }
+  delete Gruppen;
+  return Ergebnis;
+}
+
+namespace {
+
+struct Wuerfel {
+  uint32_t N1;  // feste Einsen
+  uint32_t N2;  // feste Einsen und freie Bits
+  Boolean Benutzt;
+};
+
+}  // namespace
+
+// Dieselben Durchgaenge wie paarweise, aber ohne Vergleich aller Paare: ein Wuerfel a der
+// Gruppe i verschmilzt genau mit den Wuerfeln, die aus a entstehen, wenn eine feste Eins zu
+// einer festen Null wird (sie stehen in Gruppe i+1). Diese werden in einer Tabelle
+// nachgeschlagen und in ihrer Listenreihenfolge genommen, so dass die neuen Gruppen in
+// derselben Reihenfolge entstehen wie beim Vergleich aller Paare.
+List* BottomUpDeduktion(List* Pliste) {
+  if (!Saubere_Eingabe(Pliste, false)) {
+    return BottomUpDeduktion_paarweise(Pliste);
+  }
+  int n = Beganz > 0 ? Beganz : 0;
+  std::vector<std::vector<Wuerfel>> Gruppen(n + 1);
+  for (Node* N = Pliste->First(); N != nullptr; N = Pliste->Next(N)) {
+    Feldklammer* F = static_cast<Feldklammer*>(N);
+    Gruppen[Null(F->Nummer2)].push_back({F->Nummer1, F->Nummer2, false});
+  }
+  List* Ergebnis = new List;
+  std::unordered_map<uint64_t, uint32_t> Stelle;  // Wuerfel -> Platz in seiner Gruppe
+  std::vector<std::pair<uint32_t, uint32_t>> Partner;  // (Platz in Gruppe i+1, Bit)
+  Boolean verschmolzen = true;
+  while (verschmolzen) {
+    verschmolzen = false;
+    size_t Zahl = 0;
+    for (const auto& G : Gruppen) {
+      Zahl += G.size();
+    }
+    Stelle.clear();
+    Stelle.reserve(Zahl * 2 + 1);
+    for (const auto& G : Gruppen) {
+      for (uint32_t k = 0; k < G.size(); k++) {
+        Stelle.emplace(Schluessel(G[k].N1, G[k].N2), k);
+      }
+    }
+    std::vector<std::vector<Wuerfel>> Neue(n + 1);
+    std::unordered_set<uint64_t> Schon_da;
+    for (int i = 0; i < n; i++) {
+      for (Wuerfel& a : Gruppen[i]) {
+        Partner.clear();
+        for (uint32_t Rest = a.N1; Rest != 0; Rest &= Rest - 1) {
+          uint32_t d = Rest & (~Rest + 1);
+          auto Treffer = Stelle.find(Schluessel(a.N1 ^ d, a.N2 ^ d));
+          if (Treffer != Stelle.end()) {
+            Partner.emplace_back(Treffer->second, d);
+          }
+        }
+        std::sort(Partner.begin(), Partner.end());
+        for (const auto& [Platz, d] : Partner) {
+          a.Benutzt = true;
+          Gruppen[i + 1][Platz].Benutzt = true;
+          verschmolzen = true;
+          uint32_t M1 = a.N1 & ~d;
+          if (Schon_da.insert(Schluessel(M1, a.N2)).second) {
+            Neue[i].push_back({M1, a.N2, false});
+          }
+        }
+      }
+    }
+    for (const auto& G : Gruppen) {
+      for (const Wuerfel& W : G) {
+        if (!W.Benutzt) {
+          Anhaengen(Ergebnis, W.N1, W.N2);
+        }
+      }
+    }
+    Gruppen = std::move(Neue);
+  }
+  return Ergebnis;
+}
+
+// ---------------------------------------------------------------------------------------
+// Teilende Suche
+// ---------------------------------------------------------------------------------------
+
+List* NeueEbene(List* LetzteEbene, unsigned long Vergleich) {
+  unsigned long Voll = Vollmaske();
+  List* Ergebnis = new List;
+  for (Node* N = LetzteEbene->First(); N != nullptr; N = LetzteEbene->Next(N)) {
+    Feldklammer* F = static_cast<Feldklammer*>(N);
+    unsigned long Frei = F->Nummer2 ^ F->Nummer1;
+    unsigned long Fest = Voll ^ Frei;
+    int h = std::bit_width(Fest);  // geteilt wird oberhalb des hoechsten festen Bits
+    unsigned long Teilung = h >= 32 ? 0 : ((Vergleich ^ Frei) >> h);
+    for (int j = h; Teilung != 0; j++, Teilung >>= 1) {
+      if ((Teilung & 1) == 0) {
+        continue;
+      }
+      uint32_t Bit = uint32_t{1} << j;
+      Anhaengen(Ergebnis, F->Nummer1, F->Nummer2 & ~Bit);
+      Anhaengen(Ergebnis, F->Nummer1 | Bit, F->Nummer2);
+    }
+  }
+  return Ergebnis;
+}
+
+unsigned long MaximumMaske(Boolean Allgemein) {
+  unsigned long Maske = 0;
+  Node* M = MaskenListe->First();
+  Node* P = PraemissenListe->First();
+  while (M != nullptr && P != nullptr) {
+    unsigned long m = static_cast<Feldnummer*>(M)->Nummer;
+    int Art = static_cast<Urteile*>(P)->Nummer;
+    if (Allgemein) {
+      if (Art < 16 && Eins(m) > Eins(Maske)) {
+        Maske = m;
+      } else if (Art == 256) {
+        Maske = Vollmaske();
+      }
+    } else if (Art > 8 && Eins(m) > Eins(Maske)) {
+      Maske = m;
+    }
+    M = MaskenListe->Next(M);
+    P = PraemissenListe->Next(P);
+  }
+  return Maske;
+}
+
+// Vorbedingung: AnfangsListe haelt einzelne Regionen ohne Doppelte.
+//
+// Zaehlt fuer jeden Kandidaten alle Eintraege der Liste durch und prueft jeden ueberdeckten
+// Kandidaten gegen alle bisherigen Ergebnisse.
+List* TopDownDeduktion_paarweise(List* AnfangsListe, Boolean Direkte_Ausgabe,
+                                 Boolean Allgemein) {
+  unsigned long Voll = Vollmaske();
+  unsigned long Vergleich = 0;
+  if (!AnfangsListe->Empty()) {
+    Feldklammer* Letzter = static_cast<Feldklammer*>(AnfangsListe->Last);
+    Vergleich = Letzter->Nummer2 ^ Letzter->Nummer1;
+  }
+  int L = Beganz;
+  int EndEbene = Beganz - Eins(MaximumMaske(Allgemein));
+  List* Ergebnis = new List;
+  if (AnfangsListe->Eintraege == Regionen_der_Ebene(Beganz)) {
+    Anhaengen(Ergebnis, 0, static_cast<uint32_t>(Voll));
+    if (Direkte_Ausgabe) {
+      Einzeln_ausgeben(0, static_cast<uint32_t>(Voll), Allgemein);
+    }
+    return Ergebnis;
+  }
+  List* Kandidaten = new List;
+  Anhaengen(Kandidaten, 0, static_cast<uint32_t>(Voll));
+  while (L >= EndEbene && AnfangsListe->Eintraege < Regionen_der_Ebene(L)) {
+    List* Neu = NeueEbene(Kandidaten, Vergleich);
+    delete Kandidaten;
+    Kandidaten = Neu;
+    L--;
+  }
+  while (L >= EndEbene) {
+    Node* N = Kandidaten->First();
+    while (N != nullptr) {
+      Node* Weiter = Kandidaten->Next(N);
+      Feldklammer* c = static_cast<Feldklammer*>(N);
+      uint64_t Zahl = 0;
+      for (Node* E = AnfangsListe->First(); E != nullptr; E = AnfangsListe->Next(E)) {
+        Feldklammer* e = static_cast<Feldklammer*>(E);
+        if (Enthalten_in(e->Nummer1, e->Nummer2, c->Nummer1, c->Nummer2)) {
+          Zahl++;
+        }
+      }
+      if (Zahl == Regionen_der_Ebene(L)) {
+        Boolean schon = false;
+        for (Node* R = Ergebnis->First(); R != nullptr && !schon; R = Ergebnis->Next(R)) {
+          Feldklammer* r = static_cast<Feldklammer*>(R);
+          schon = Enthalten_in(c->Nummer1, c->Nummer2, r->Nummer1, r->Nummer2);
+        }
+        if (!schon) {
+          Anhaengen(Ergebnis, c->Nummer1, c->Nummer2);
+          if (Direkte_Ausgabe) {
+            Einzeln_ausgeben(c->Nummer1, c->Nummer2, Allgemein);
+          }
+        }
+        Kandidaten->Remove(c);
+      } else if (Zahl == 0) {
+        Kandidaten->Remove(c);
+      }
+      N = Weiter;
+    }
+    L--;
+    if (L >= EndEbene) {
+      List* Neu = NeueEbene(Kandidaten, Vergleich);
+      delete Kandidaten;
+      Kandidaten = Neu;
+    }
+  }
+  delete Kandidaten;
+  return Ergebnis;
+}
+
+namespace {
+
+// Die Regionen einer sauberen Eingabe als Bitfeld (Bit r%64 von Wort r/64) fuer die
+// schnelle teilende Suche. Ein Wuerfel mit festen Bits ab Bit 6 liegt nur in den Worten,
+// deren Nummer diese Bits traegt; die festen Bits darunter waehlen ein Muster im Wort.
+class Regionenfeld {
+ public:
+  explicit Regionenfeld(int n) : Elemente(n) {
+    uint64_t Worte = n <= 6 ? 1 : (uint64_t{1} << (n - 6));
+    Bits.assign(Worte, 0);
+    for (int j = 0; j < 6; j++) {
+      uint64_t M = 0;
+      for (int b = 0; b < 64; b++) {
+        if ((b >> j) & 1) {
+          M |= uint64_t{1} << b;
+        }
+      }
+      Elementmuster[j] = M;
+    }
+  }
+
+  void Setze(uint32_t r) { Bits[r >> 6] |= uint64_t{1} << (r & 63); }
+
+  // Zaehlt die Regionen im Wuerfel (N1, N2) und fuer jedes Bit j ab ab die Regionen des
+  // Wuerfels mit Bit j gesetzt (Einsen[j]).
+  uint64_t Zaehle(uint32_t N1, uint32_t N2, int ab, uint64_t* Einsen) const {
+    uint32_t Frei = N2 ^ N1;
+    uint64_t Muster = 0;
+    int Tief = Elemente < 6 ? Elemente : 6;
+    for (uint32_t b = 0; b < (uint32_t{1} << Tief); b++) {
+      if ((b & ~Frei & 63) == (N1 & 63)) {
+        Muster |= uint64_t{1} << b;
+      }
+    }
+    for (int j = ab; j < Elemente; j++) {
+      Einsen[j] = 0;
+    }
+    uint64_t Summe = 0;
+    uint32_t FreiHoch = Frei >> 6;
+    uint32_t FestHoch = N1 >> 6;
+    uint32_t s = 0;
+    do {
+      uint32_t w = FestHoch | s;
+      uint64_t x = Bits[w] & Muster;
+      if (x != 0) {
+        uint64_t z = std::popcount(x);
+        Summe += z;
+        for (int j = ab; j < Elemente; j++) {
+          if (j < 6) {
+            Einsen[j] += std::popcount(x & Elementmuster[j]);
+          } else if ((w >> (j - 6)) & 1) {
+            Einsen[j] += z;
+          }
+        }
+      }
+      s = (s - FreiHoch) & FreiHoch;
+    } while (s != 0);
+    return Summe;
+  }
+
+ private:
+  int Elemente;
+  std::vector<uint64_t> Bits;
+  uint64_t Elementmuster[6];
+};
+
+struct Kandidat {
+  uint32_t N1;
+  uint32_t N2;
+  uint64_t Zahl;  // Regionen der Menge im Wuerfel
+};
+
+}  // namespace
+
+// Dieselbe Suche ohne Durchzaehlen der Liste: die Menge liegt als Bitfeld vor, und beim
+// Teilen eines Kandidaten werden die Regionen aller seiner Teile in einem Gang ueber seine
+// Worte gezaehlt. Leere Teile werden gar nicht erst aufgenommen (die paarweise Fassung
+// verwirft sie beim naechsten Zaehlen, und alle ihre Teile sind ebenso leer). Ob ein
+// ueberdeckter Kandidat in einem frueheren Ergebnis liegt, wird in einer Tabelle
+// nachgeschlagen (alle Wuerfel, die einen Teil seiner festen Bits ebenso festlegen), wenn
+// das weniger Schritte braucht als der Vergleich mit allen Ergebnissen.
+List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein) {
+  if (Beganz > 30 || !Saubere_Eingabe(AnfangsListe, true)) {
+    return TopDownDeduktion_paarweise(AnfangsListe, Direkte_Ausgabe, Allgemein);
+  }
+  int n = Beganz > 0 ? Beganz : 0;
+  uint32_t Voll = static_cast<uint32_t>(Vollmaske());
+  int EndEbene = n - Eins(MaximumMaske(Allgemein));
+  List* Ergebnis = new List;
+  uint64_t Zahl = AnfangsListe->Eintraege;
+  if (Zahl == Regionen_der_Ebene(n)) {
+    Anhaengen(Ergebnis, 0, Voll);
+    if (Direkte_Ausgabe) {
+      Einzeln_ausgeben(0, Voll, Allgemein);
+    }
+    return Ergebnis;
+  }
+  Regionenfeld Feld(n);
+  for (Node* N = AnfangsListe->First(); N != nullptr; N = AnfangsListe->Next(N)) {
+    Feld.Setze(static_cast<Feldklammer*>(N)->Nummer1);
+  }
+  std::vector<Kandidat> Kandidaten = {{0, Voll, Zahl}};
+  std::vector<uint64_t> Einsen(n + 1, 0);
+  // Eine Ebene tiefer: jeder Kandidat in der Reihenfolge der Liste, je freies Bit oberhalb
+  // des hoechsten festen Bits erst der Teil mit dem Bit fest 0, dann der mit fest 1.
+  auto Teile = [&](const std::vector<Kandidat>& Alt) {
+    std::vector<Kandidat> Neu;
+    for (const Kandidat& c : Alt) {
+      uint32_t Frei = c.N2 ^ c.N1;
+      int h = std::bit_width(Voll ^ Frei);
+      Feld.Zaehle(c.N1, c.N2, h, Einsen.data());
+      for (int j = h; j < n; j++) {
+        uint32_t Bit = uint32_t{1} << j;
+        uint64_t Mit = Einsen[j];
+        if (c.Zahl - Mit > 0) {
+          Neu.push_back({c.N1, c.N2 & ~Bit, c.Zahl - Mit});
+        }
+        if (Mit > 0) {
+          Neu.push_back({c.N1 | Bit, c.N2, Mit});
+        }
+      }
+    }
+    return Neu;
+  };
+  int L = n;
+  while (L >= EndEbene && Zahl < Regionen_der_Ebene(L)) {
+    Kandidaten = Teile(Kandidaten);
+    L--;
+  }
+  std::unordered_set<uint64_t> Gefunden;
+  std::vector<Kandidat> Bleiben;
+  while (L >= EndEbene) {
+    Bleiben.clear();
+    for (const Kandidat& c : Kandidaten) {
+      if (c.Zahl != Regionen_der_Ebene(L)) {
+        Bleiben.push_back(c);
+        continue;
+      }
+      uint32_t Fest = Voll ^ (c.N2 ^ c.N1);
+      int k = std::popcount(Fest);
+      Boolean schon = false;
+      if (Fest == 0) {
+        // Der ganze Raum liegt in keinem anderen Wuerfel.
+      } else if (k < 20 && (uint64_t{1} << k) <= Ergebnis->Eintraege) {
+        // Jede echte Teilmenge T der festen Bits: der Wuerfel, der nur T festlegt.
+        for (uint32_t T = (Fest - 1) & Fest; !schon; T = (T - 1) & Fest) {
+          uint32_t Q1 = c.N1 & T;
+          uint32_t Q2 = c.N2 | (Voll & ~T);
+          schon = Gefunden.count(Schluessel(Q1, Q2)) != 0;
+          if (T == 0) {
+            break;
+          }
+        }
+      } else {
+        for (Node* R = Ergebnis->First(); R != nullptr && !schon; R = Ergebnis->Next(R)) {
+          Feldklammer* r = static_cast<Feldklammer*>(R);
+          schon = Enthalten_in(c.N1, c.N2, r->Nummer1, r->Nummer2);
+        }
+      }
+      if (!schon) {
+        Anhaengen(Ergebnis, c.N1, c.N2);
+        Gefunden.insert(Schluessel(c.N1, c.N2));
+        if (Direkte_Ausgabe) {
+          Einzeln_ausgeben(c.N1, c.N2, Allgemein);
+        }
+      }
+    }
+    L--;
+    if (L >= EndEbene) {
+      Kandidaten = Teile(Bleiben);
+    }
+  }
+  return Ergebnis;
+}
+
+List* NormDeduktion(List* AnfangsListe, Boolean& Direkte_Ausgabe, Boolean Allgemein) {
+  int Drittel = (Beganz > 0 ? Beganz : 0) / 3;
+  if (AnfangsListe->Eintraege > Regionen_der_Ebene(Drittel)) {
+    return TopDownDeduktion(AnfangsListe, Direkte_Ausgabe, Allgemein);
+  }
+  Direkte_Ausgabe = false;
+  return BottomUpDeduktion(AnfangsListe);
+}

@@ -1,0 +1,71 @@
+// Primwuerfel von Regionenmengen.
+//
+// Ein Wuerfel ist ein Feldklammer-Knoten (Nummer1 die festen Einsen, Nummer2 die festen
+// Einsen und die freien Bits); er bezeichnet die Regionen r mit Nummer1 <= r <= Nummer2
+// bitweise. Die Primwuerfel einer Menge sind die groessten Wuerfel, die ganz in ihr liegen.
+// Zwei Suchen finden sie: die verschmelzende von den einzelnen Regionen aufwaerts
+// (BottomUpDeduktion) und die teilende vom ganzen Raum abwaerts bis zu einer Tiefe, die die
+// Praemissen begrenzen (TopDownDeduktion); NormDeduktion waehlt zwischen beiden.
+//
+// Beide Suchen liefern ihre Wuerfel in einer festen Reihenfolge, die die Ausgabe der
+// Deduktion bestimmt. Sie vergleichen die Wuerfel nicht paarweise, sondern schlagen Nachbarn
+// in Tabellen nach und zaehlen Regionen in Bitfeldern; die Fassungen mit paarweisem
+// Vergleich (..._paarweise) bleiben als Massstab fuer Tests und Benchmarks erhalten und
+// liefern dieselben Listen in derselben Reihenfolge.
+//
+// Alle gelieferten Listen sind neu und gehoeren dem Aufrufer; die Eingaben bleiben
+// unveraendert. Gelesen werden nur die untersten Beganz Bits.
+// Baut auf: liste, diagramm (Beganz), start (MaskenListe, PraemissenListe), urteilsausgabe.
+
+#ifndef ORBEL_ANALYSES_PRIMWUERFEL_H_
+#define ORBEL_ANALYSES_PRIMWUERFEL_H_
+
+#include "foundation/typen.h"
+
+class List;
+
+// Zahl der 0-Bits bzw. 1-Bits unter den untersten Beganz Bits von Num.
+int Null(unsigned long Num);
+int Eins(unsigned long Num);
+
+// Wahr, wenn die Wuerfel (ANum1, ANum2) und (ANum3, ANum4) verschmelzen: sie haben dieselben
+// freien Bits und unterscheiden sich in genau einem festen Bit. Dann ist (Num1, Num2) der
+// verschmolzene Wuerfel; sonst stehen in Num1 und Num2 die beiden Unterschiede.
+Boolean Quine(unsigned long ANum1, unsigned long ANum2, unsigned long ANum3, unsigned long ANum4,
+              unsigned long& Num1, unsigned long& Num2);
+
+// Fuegt den Wuerfel (Num1, Num2) in Gruppe Null(Num2) der Gruppenliste Liste5 (Loesungen mit
+// Nummer 0 .. Beganz) ein, wenn er dort noch nicht steht.
+void Neuer_Eintrag(unsigned long Num1, unsigned long Num2, List* Liste5);
+
+// Alle Primwuerfel der Regionen, die die Wuerfel von Pliste bilden (meist einzelne Regionen).
+// Reihenfolge: nach Durchgang (kleinste Wuerfel zuerst), dann nach Gruppe, dann in der
+// Reihenfolge ihrer Entstehung.
+List* BottomUpDeduktion(List* Pliste);
+
+// Jeder Wuerfel von LetzteEbene in Wuerfel einer Ebene tiefer geteilt: fuer jedes freie Bit
+// oberhalb des hoechsten festen Bits, das in Vergleich nicht gesetzt ist, von unten nach oben
+// je der Wuerfel mit dem Bit fest 0 und der mit dem Bit fest 1.
+List* NeueEbene(List* LetzteEbene, unsigned long Vergleich);
+
+// Die Elementmaske mit den meisten Einsen unter den allgemeinen Praemissen (Allgemein wahr;
+// eine individuelle Praemisse zaehlt dann als alle Elemente) oder unter den Praemissen mit
+// Art ueber 8 (Allgemein falsch). Bei gleicher Zahl bleibt die erste.
+unsigned long MaximumMaske(Boolean Allgemein);
+
+// Die groessten Wuerfel in der Regionenmenge AnfangsListe (einzelne Regionen ohne
+// Doppelte), hoechstens so viele feste Bits wie die groesste Praemissenmaske hat. Groessere
+// Wuerfel zuerst, innerhalb einer Ebene in Teilungsreihenfolge. Mit Direkte_Ausgabe wird
+// jeder Wuerfel geschrieben, sobald er gefunden ist (UrteilsAusgabe, Allgem = Allgemein).
+List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein);
+
+// Teilende Suche bei mehr als 2^(Beganz/3) Eintraegen, sonst die verschmelzende; dann wird
+// Direkte_Ausgabe falsch, denn die verschmelzende Suche schreibt nichts.
+List* NormDeduktion(List* AnfangsListe, Boolean& Direkte_Ausgabe, Boolean Allgemein);
+
+// Die Fassungen mit paarweisem Vergleich der Wuerfel; gleiche Ergebnisse wie oben, nur fuer
+// Tests und Benchmarks.
+List* BottomUpDeduktion_paarweise(List* Pliste);
+List* TopDownDeduktion_paarweise(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein);
+
+#endif  // ORBEL_ANALYSES_PRIMWUERFEL_H_

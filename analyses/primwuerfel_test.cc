@@ -1,0 +1,315 @@
+#include "analyses/primwuerfel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <algorithm>
+#include <random>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/diagramm.h"
+#include "foundation/liste.h"
+#include "task/start.h"
+#include "tests/testhilfe.h"
+
+namespace {
+
+using Wuerfelliste = std::vector<std::pair<uint32_t, uint32_t>>;
+
+class PrimwuerfelTest : public OrbelTest {};
+
+// Neue Liste aus Zahlenpaaren.
+List* Liste_aus(const Wuerfelliste& W) {
+  List* L = new List;
+  for (const auto& [N1, N2] : W) {
+    L->Append(new Feldklammer(N1, N2, false), L->Last);
+  }
+  return L;
+}
+
+// Liste einzelner Regionen, aufsteigend.
+List* Regionsliste(const std::vector<uint32_t>& R) {
+  Wuerfelliste W;
+  for (uint32_t r : R) {
+    W.push_back({r, r});
+  }
+  return Liste_aus(W);
+}
+
+// Die Zahlenpaare einer Wuerfelliste; zerstoert die Liste.
+Wuerfelliste Paare(List* L) {
+  Wuerfelliste W;
+  for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
+    Feldklammer* F = static_cast<Feldklammer*>(N);
+    W.push_back({F->Nummer1, F->Nummer2});
+  }
+  delete L;
+  return W;
+}
+
+// Alle Primwuerfel einer Menge ueber n Elementen, durch Probieren aller 3^n Wuerfel.
+std::set<std::pair<uint32_t, uint32_t>> Primwuerfel_roh(const std::vector<bool>& Menge, int n) {
+  uint32_t Voll = (1U << n) - 1;
+  auto Drin = [&](uint32_t N1, uint32_t N2) {
+    uint32_t Frei = N1 ^ N2;
+    for (uint32_t s = 0;; s = (s - Frei) & Frei) {
+      if (!Menge[N1 | s]) {
+        return false;
+      }
+      if (((s - Frei) & Frei) == 0) {
+        return true;
+      }
+    }
+  };
+  std::set<std::pair<uint32_t, uint32_t>> Prim;
+  for (uint32_t N2 = 0; N2 <= Voll; N2++) {
+    for (uint32_t N1 = N2;; N1 = (N1 - 1) & N2) {
+      if (Drin(N1, N2)) {
+        Boolean groesser = false;
+        for (int j = 0; j < n && !groesser; j++) {
+          uint32_t b = 1U << j;
+          if ((N1 ^ N2) & b) {
+            continue;
+          }
+          groesser = Drin(N1 & ~b, N2 | b);
+        }
+        if (!groesser) {
+          Prim.insert({N1, N2});
+        }
+      }
+      if (N1 == 0) {
+        break;
+      }
+    }
+  }
+  return Prim;
+}
+
+TEST_F(PrimwuerfelTest, BitzaehlungNurUeberBeganzBits) {
+  Beganz = 3;
+  EXPECT_EQ(3, Null(0));
+  EXPECT_EQ(0, Eins(0));
+  EXPECT_EQ(1, Null(0b1011));  // Bit 3 liegt ausserhalb
+  EXPECT_EQ(2, Eins(0b1011));
+  EXPECT_EQ(0, Null(7));
+  Beganz = 0;
+  EXPECT_EQ(0, Null(5));
+  EXPECT_EQ(0, Eins(5));
+}
+
+TEST_F(PrimwuerfelTest, QuineVerschmilztNurBeiGleichenFreienBits) {
+  Beganz = 3;
+  struct Fall {
+    uint32_t a1, a2, b1, b2;
+    bool verschmolzen;
+    uint32_t m1, m2;
+  };
+  const Fall Faelle[] = {
+      {3, 3, 1, 1, true, 1, 3},    // A,B fest 1 und A fest 1, B fest 0
+      {1, 3, 5, 7, true, 1, 7},    // gleiche freie Bits, C verschieden
+      {3, 3, 0, 0, false, 0, 0},   // zwei Bits verschieden
+      {1, 3, 0, 6, false, 0, 0},   // ein festes Bit verschieden, aber andere freie Bits
+      {5, 5, 5, 5, false, 0, 0},   // gleich
+  };
+  for (const Fall& F : Faelle) {
+    unsigned long m1 = 99;
+    unsigned long m2 = 99;
+    EXPECT_EQ(F.verschmolzen, Quine(F.a1, F.a2, F.b1, F.b2, m1, m2)) << F.a1 << "," << F.a2;
+    if (F.verschmolzen) {
+      EXPECT_EQ(F.m1, m1);
+      EXPECT_EQ(F.m2, m2);
+    }
+  }
+}
+
+TEST_F(PrimwuerfelTest, NeuerEintragEinmalInSeinerGruppe) {
+  Beganz = 2;
+  List Gruppen;
+  for (int i = 0; i <= 2; i++) {
+    Gruppen.Append(new Loesungen(new List, i), Gruppen.Last);
+  }
+  Neuer_Eintrag(1, 3, &Gruppen);  // Null(3) = 0
+  Neuer_Eintrag(0, 2, &Gruppen);  // Null(2) = 1
+  Neuer_Eintrag(1, 3, &Gruppen);
+  List* G0 = static_cast<Loesungen*>(Gruppen.NPos(1))->Liste;
+  List* G1 = static_cast<Loesungen*>(Gruppen.NPos(2))->Liste;
+  EXPECT_EQ(1u, G0->Eintraege);
+  EXPECT_EQ(1u, G1->Eintraege);
+  EXPECT_EQ(0u, static_cast<Loesungen*>(Gruppen.NPos(3))->Liste->Eintraege);
+  EXPECT_EQ(2u, static_cast<Feldklammer*>(G1->First())->Nummer2);
+}
+
+TEST_F(PrimwuerfelTest, VerschmelzendeSucheKleineFaelle) {
+  Beganz = 2;
+  EXPECT_EQ((Wuerfelliste{{1, 3}}), Paare(BottomUpDeduktion(Regionsliste({1, 3}))));
+  EXPECT_EQ((Wuerfelliste{{1, 1}, {2, 2}}), Paare(BottomUpDeduktion(Regionsliste({1, 2}))));
+  EXPECT_EQ((Wuerfelliste{{2, 2}, {1, 1}}), Paare(BottomUpDeduktion(Regionsliste({2, 1}))));
+  EXPECT_EQ(Wuerfelliste{}, Paare(BottomUpDeduktion(Regionsliste({}))));
+  EXPECT_EQ((Wuerfelliste{{0, 3}}), Paare(BottomUpDeduktion(Regionsliste({0, 1, 2, 3}))));
+  // Kleinste Wuerfel zuerst: Region 0 bleibt allein, 1 und 3 verschmelzen.
+  Beganz = 3;
+  EXPECT_EQ((Wuerfelliste{{6, 6}, {1, 3}}), Paare(BottomUpDeduktion(Regionsliste({1, 3, 6}))));
+}
+
+TEST_F(PrimwuerfelTest, NeueEbeneTeiltOberhalbDesHoechstenFestenBits) {
+  Beganz = 3;
+  List* Ganz = Liste_aus({{0, 7}});
+  EXPECT_EQ((Wuerfelliste{{0, 6}, {1, 7}, {0, 5}, {2, 7}, {0, 3}, {4, 7}}),
+            Paare(NeueEbene(Ganz, 0)));
+  // Element 2 fest: nur noch Element 3 wird geteilt.
+  List* Zwei = Liste_aus({{2, 7}});
+  EXPECT_EQ((Wuerfelliste{{2, 3}, {6, 7}}), Paare(NeueEbene(Zwei, 0)));
+  // In Vergleich gesetzte Bits werden nicht geteilt.
+  EXPECT_EQ((Wuerfelliste{{0, 6}, {1, 7}, {0, 3}, {4, 7}}), Paare(NeueEbene(Ganz, 2)));
+  delete Ganz;
+  delete Zwei;
+}
+
+TEST_F(PrimwuerfelTest, MaximumMaskeNachKlasse) {
+  Beganz = 4;
+  struct P {
+    int Art;
+    uint32_t Maske;
+  };
+  const P Praemissen[] = {{4, 0b0011}, {16, 0b0111}, {8, 0b1100}, {2, 0b1001}, {32, 0b1110}};
+  for (const P& p : Praemissen) {
+    PraemissenListe->Append(new Urteile("A", "B", p.Art), PraemissenListe->Last);
+    MaskenListe->Append(new Feldnummer(p.Maske), MaskenListe->Last);
+  }
+  EXPECT_EQ(0b0011u, MaximumMaske(true));  // bei gleicher Zahl bleibt die erste
+  EXPECT_EQ(0b0111u, MaximumMaske(false));
+  PraemissenListe->Append(new Urteile("A", "A", 256), PraemissenListe->Last);
+  MaskenListe->Append(new Feldnummer(0), MaskenListe->Last);
+  EXPECT_EQ(0b1111u, MaximumMaske(true));  // individuelle Praemisse: alle Elemente
+}
+
+TEST_F(PrimwuerfelTest, TeilendeSucheGrenzenUndGanzerRaum) {
+  Beganz = 3;
+  // Groesste Maske zwei Elemente.
+  PraemissenListe->Append(new Urteile("A", "B", 4), PraemissenListe->Last);
+  MaskenListe->Append(new Feldnummer(0b011), MaskenListe->Last);
+  Boolean Direkt = false;
+  EXPECT_EQ((Wuerfelliste{{0, 7}}),
+            Paare(TopDownDeduktion(Regionsliste({0, 1, 2, 3, 4, 5, 6, 7}), Direkt, true)));
+  EXPECT_EQ(Wuerfelliste{}, Paare(TopDownDeduktion(Regionsliste({}), Direkt, true)));
+  // A UND NICHT- B, A UND C: groessere Wuerfel zuerst, dann in Teilungsreihenfolge.
+  EXPECT_EQ((Wuerfelliste{{1, 5}, {5, 7}}),
+            Paare(TopDownDeduktion(Regionsliste({1, 5, 7}), Direkt, true)));
+  // Vier Elemente, Maske zwei: Wuerfel mit drei festen Bits entstehen nie.
+  Beganz = 4;
+  EXPECT_EQ((Wuerfelliste{{3, 15}}),
+            Paare(TopDownDeduktion(Regionsliste({3, 7, 11, 13, 15}), Direkt, true)));
+  EXPECT_EQ((Wuerfelliste{{3, 15}}),
+            Paare(TopDownDeduktion_paarweise(Regionsliste({3, 7, 11, 13, 15}), Direkt, true)));
+}
+
+TEST_F(PrimwuerfelTest, NormDeduktionWaehltNachGroesse) {
+  Beganz = 6;  // Grenze 2^(6/3) = 4 Regionen
+  PraemissenListe->Append(new Urteile("A", "B", 4), PraemissenListe->Last);
+  MaskenListe->Append(new Feldnummer(0b11), MaskenListe->Last);
+  Boolean Direkt = true;
+  List* Vier = Regionsliste({1, 3, 5, 7});
+  delete NormDeduktion(Vier, Direkt, true);
+  EXPECT_FALSE(Direkt);
+  Direkt = true;
+  List* Fuenf = Regionsliste({1, 3, 5, 7, 9});
+  delete NormDeduktion(Fuenf, Direkt, true);
+  EXPECT_TRUE(Direkt);
+  delete Vier;
+  delete Fuenf;
+}
+
+// Die verschmelzende Suche liefert auf jeder Menge genau die Primwuerfel; auf aufsteigenden
+// Regionen geordnet nach Groesse, Gruppe, Nummer2, Nummer1.
+TEST_F(PrimwuerfelTest, VerschmelzendeSucheFindetGenauDiePrimwuerfel) {
+  std::mt19937 Zufall(4711);
+  for (int Versuch = 0; Versuch < 300; Versuch++) {
+    int n = 1 + Versuch % 6;
+    Beganz = n;
+    uint32_t Regionen = 1U << n;
+    std::vector<bool> Menge(Regionen);
+    std::vector<uint32_t> R;
+    int Dichte = 1 + static_cast<int>(Zufall() % 9);
+    for (uint32_t r = 0; r < Regionen; r++) {
+      Menge[r] = static_cast<int>(Zufall() % 10) < Dichte;
+      if (Menge[r]) {
+        R.push_back(r);
+      }
+    }
+    Wuerfelliste Ergebnis = Paare(BottomUpDeduktion(Regionsliste(R)));
+    auto Soll = Primwuerfel_roh(Menge, n);
+    std::set<std::pair<uint32_t, uint32_t>> Ist(Ergebnis.begin(), Ergebnis.end());
+    EXPECT_EQ(Soll, Ist) << "Versuch " << Versuch;
+    EXPECT_EQ(Soll.size(), Ergebnis.size()) << "Versuch " << Versuch;
+    auto Rang = [&](const std::pair<uint32_t, uint32_t>& w) {
+      return std::make_tuple(Eins(w.first ^ w.second), Null(w.second), w.second, w.first);
+    };
+    for (size_t i = 1; i < Ergebnis.size(); i++) {
+      EXPECT_LT(Rang(Ergebnis[i - 1]), Rang(Ergebnis[i])) << "Versuch " << Versuch;
+    }
+  }
+}
+
+// Die schnellen Suchen geben dieselben Listen in derselben Reihenfolge wie die paarweisen,
+// auch fuer Eingaben aus Wuerfeln in beliebiger Reihenfolge.
+TEST_F(PrimwuerfelTest, SchnelleUndPaarweiseSucheGleich) {
+  std::mt19937 Zufall(1234);
+  for (int Versuch = 0; Versuch < 400; Versuch++) {
+    int n = 1 + Versuch % 8;
+    Beganz = n;
+    uint32_t Voll = (1U << n) - 1;
+    // Wuerfel gleicher freier Bits in zufaelliger Reihenfolge, wie sie Projektionen ergeben.
+    uint32_t Frei = Versuch % 3 == 0 ? (Zufall() & Voll) : 0;
+    std::set<uint32_t> Basen;
+    std::vector<uint32_t> Reihe;
+    int Zahl = static_cast<int>(Zufall() % (Voll + 2));
+    for (int i = 0; i < Zahl; i++) {
+      uint32_t b = Zufall() & Voll & ~Frei;
+      if (Basen.insert(b).second) {
+        Reihe.push_back(b);
+      }
+    }
+    if (Versuch % 2 == 0) {
+      std::sort(Reihe.begin(), Reihe.end());
+    }
+    Wuerfelliste W;
+    for (uint32_t b : Reihe) {
+      W.push_back({b, b | Frei});
+    }
+    List* Eingabe = Liste_aus(W);
+    EXPECT_EQ(Paare(BottomUpDeduktion_paarweise(Eingabe)), Paare(BottomUpDeduktion(Eingabe)))
+        << "Versuch " << Versuch;
+    delete Eingabe;
+
+    // Teilende Suche: aufsteigende Regionen, Masken verschiedener Groesse.
+    PraemissenListe->Delete();
+    MaskenListe->Delete();
+    PraemissenListe->Append(new Urteile("A", "B", 4), PraemissenListe->Last);
+    MaskenListe->Append(new Feldnummer(Zufall() & Voll), MaskenListe->Last);
+    std::vector<uint32_t> R;
+    int Dichte = static_cast<int>(Zufall() % 11);
+    for (uint32_t r = 0; r <= Voll; r++) {
+      if (static_cast<int>(Zufall() % 10) < Dichte) {
+        R.push_back(r);
+      }
+    }
+    List* Regionen = Regionsliste(R);
+    EXPECT_EQ(Paare(TopDownDeduktion_paarweise(Regionen, false, true)),
+              Paare(TopDownDeduktion(Regionen, false, true)))
+        << "Versuch " << Versuch;
+    delete Regionen;
+  }
+}
+
+// Eingaben mit doppelten Wuerfeln gehen den paarweisen Weg und bleiben gleich.
+TEST_F(PrimwuerfelTest, DoppelteEingabenWieGeschrieben) {
+  Beganz = 2;
+  List* Doppelt = Liste_aus({{1, 1}, {1, 1}, {3, 3}});
+  EXPECT_EQ((Wuerfelliste{{1, 3}}), Paare(BottomUpDeduktion(Doppelt)));
+  delete Doppelt;
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+#include "task/start.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "language/katalog.h"
+#include "task/aufgabe.h"
+#include "task/protokoll.h"
+#include "tests/testhilfe.h"
+
+namespace {
+
+const std::string Banner = "\n" + std::string(26, ' ') + "O R B E L  -  A N A L Y S E\n\n";
+
+// Eine Aufgabe ohne Zeilen mit dieser Modus- und Analysezeile.
+std::string Leere_Aufgabe(const std::string& Modus, const std::string& Analyse,
+                          const std::string& Kommentar = "") {
+  return "-ANFANG-\n" + Modus + "\n" + Analyse + "\n-KOMMENTAR:-\n" + Kommentar +
+         "-GRUNDELEMENTE:-\n-PRAEMISSEN:-\n-KONKLUSIONEN:-\n-ENDE-\n";
+}
+
+class BefehlszeileTest : public OrbelTest {
+ protected:
+  // Wertet die Argumente aus wie main nach Init_Prog und InitStrings, mit geschlossenem
+  // Protokoll und ohne Protokolldatei.
+  void Werte_aus(std::vector<std::string> Argumente) {
+    Protokoll_beenden();
+    std::remove("orbel.pro");
+    Parameter = false;
+    Terminalset = false;
+    Modusnummer = 0;
+    Aufgabe_loeschen();
+    mystrcpy(ModusStr, "-MODUS: BEGRIFFSLOGIK (KRT)-");
+    Argumente.insert(Argumente.begin(), "orbel");
+    std::vector<char*> argv;
+    for (std::string& A : Argumente) {
+      argv.push_back(A.data());
+    }
+    Befehlszeile(static_cast<int>(argv.size()), argv.data());
+  }
+};
+
+// Schalter in jeder Reihenfolge; Grossbuchstaben sind keine Schalter.
+TEST_F(BefehlszeileTest, Schalter) {
+  struct Fall {
+    std::vector<std::string> Argumente;
+    Boolean SollParameter;
+    Boolean SollTerminalset;
+    Boolean SollProtokoll;
+  };
+  const Fall Faelle[] = {
+      {{}, false, false, false},
+      {{"/c"}, true, false, true},
+      {{"-c"}, true, false, true},
+      {{"/t"}, false, true, false},
+      {{"-t"}, false, true, false},
+      {{"/C", "-T", "c", "--c", "/c "}, false, false, false},
+      {{"/c", "/t"}, false, true, true},  // Dialog, aber das Protokoll laeuft schon
+      {{"/t", "/c"}, true, false, true},
+  };
+  for (const Fall& F : Faelle) {
+    Werte_aus(F.Argumente);
+    std::string Name = F.Argumente.empty() ? "(keine)" : F.Argumente[0];
+    EXPECT_EQ(F.SollParameter, Parameter) << Name;
+    EXPECT_EQ(F.SollTerminalset, Terminalset) << Name;
+    EXPECT_EQ(F.SollProtokoll, Protokoll) << Name;
+    EXPECT_EQ(0, Modusnummer) << Name;
+  }
+}
+
+// Aufgabe ist jedes Argument mit ".orb" oder ".ORB" irgendwo; die Moduszeile der letzten
+// geladenen Aufgabe bestimmt den Modus, mehrere Aufgaben haengen sich aneinander.
+TEST_F(BefehlszeileTest, AufgabendateienUndModus) {
+  Datei_schreiben("a.orb.alt", Leere_Aufgabe("-MODUS: AUSSAGENLOGIK-", "x", "eins\n"));
+  Datei_schreiben("B.ORB", Leere_Aufgabe("-MODUS: BEGRIFFSLOGIK (SWD)-", "y", "zwei\n"));
+  Datei_schreiben("c.Orb", Leere_Aufgabe("-MODUS: AUSSAGENLOGIK-", "z", "drei\n"));
+  Datei_schreiben("d.orb", Leere_Aufgabe("-MODUS: UNBEKANNT-", "w", "vier\n"));
+  Datei_schreiben("e.orb",
+                  Leere_Aufgabe("-MODUS: AUSSAGENLOGIK BEGRIFFSLOGIK (KRT)-", "v", "fuenf\n"));
+  struct Fall {
+    std::vector<std::string> Argumente;
+    const char* SollKommentar;
+    int SollModus;
+    const char* SollDateiName;
+  };
+  const Fall Faelle[] = {
+      {{"a.orb.alt"}, "eins\n", 2, "a.orb.alt"},
+      {{"B.ORB"}, "zwei\n", 1, "B.ORB"},
+      {{"c.Orb"}, "", 0, ""},
+      {{"a.orb.alt", "B.ORB"}, "eins\nzwei\n", 1, "B.ORB"},
+      {{"B.ORB", "d.orb"}, "zwei\nvier\n", 0, "d.orb"},  // nichts passt: der Modus bleibt 0
+      {{"e.orb"}, "fuenf\n", 2, "e.orb"},                 // mehrere passen: der letzte Name zaehlt
+  };
+  for (const Fall& F : Faelle) {
+    mystrcpy(DateiName, "");
+    Werte_aus(F.Argumente);
+    EXPECT_EQ(F.SollKommentar, Zeilen_von(KoListe)) << F.Argumente[0];
+    EXPECT_EQ(F.SollModus, Modusnummer) << F.Argumente[0];
+    EXPECT_STREQ(F.SollDateiName, DateiName) << F.Argumente[0];
+  }
+}
+
+// Ohne Protokoll und ohne Bildschirm geht die Meldung auf die Standardfehlerausgabe.
+TEST_F(BefehlszeileTest, MeldungOhneZielGehtAufStandardfehler) {
+  Datei_schreiben("gut.orb", Leere_Aufgabe("-MODUS: AUSSAGENLOGIK-", "x", "eins\n"));
+  testing::internal::CaptureStderr();
+  Werte_aus({"gut.orb", "fehlt.orb"});
+  EXPECT_EQ("Datei fehlt.orb konnte nicht geoeffnet werden!\n",
+            testing::internal::GetCapturedStderr());
+  EXPECT_EQ("eins\n", Zeilen_von(KoListe));  // es geht mit dem Geladenen weiter
+  EXPECT_STREQ("gut.orb", DateiName);
+  EXPECT_EQ(2, Modusnummer);
+}
+
+TEST_F(BefehlszeileTest, AnalysenDerZeileJeModus) {
+  struct Fall {
+    int Modus;
+    const char* Zeile;
+    int32_t Soll;
+  };
+  const Fall Faelle[] = {
+      {0, "-ANALYSE: KONKLUSIONENTEST-", 16},
+      {0, "-ANALYSE: UEBERFLUESSIGES KONKLUSIONENTEST-", 17},
+      {0, "-ANALYSE: KONKLUSIONENTEST AUSFUEHRLICHER_TEST DEDUKTION WIDERSPRUECHE "
+          "UEBERFLUESSIGES-", 31},
+      {0, "-ANALYSE: DEDUKTION DEDUKTION-", 4},  // jeder Name zaehlt einmal
+      {0, "-ANALYSE: TAUTOLOGIETEST-", 0},
+      {1, "-ANALYSE: WIDERSPRUECHE-", 2},
+      {1, "-ANALYSE: TAUTOLOGIETEST-", 0},
+      {2, "-ANALYSE: WIDERSPRUECHE-", 0},
+      {2, "-ANALYSE: TAUTOLOGIETEST AUSFUEHRLICHER_TEST-", 10},
+      {0, "-ANALYSE: konklusionentest-", 0},
+      {0, "", 0},
+  };
+  for (const Fall& F : Faelle) {
+    Modus(F.Modus);
+    EXPECT_EQ(F.Soll, Analysen_der_Zeile(F.Zeile)) << F.Modus << " " << F.Zeile;
+  }
+}
+
+// Ein Lauf des echten Programms in einem eigenen Verzeichnis.
+struct Lauf {
+  int Status = -1;
+  std::string Ausgabe;      // Standardausgabe
+  std::string Fehler;       // Standardfehlerausgabe
+  std::string Protokolltext;  // "orbel.pro" danach; "" wenn es fehlt
+};
+
+class ProgrammTest : public OrbelTest {
+ protected:
+  void SetUp() override {
+    OrbelTest::SetUp();
+    std::filesystem::create_directory("lauf");
+  }
+  // Startet orbel mit den Argumenten (Shell-Schreibweise) im Verzeichnis "lauf"; Vorspann
+  // steht davor in derselben Shell (etwa eine ulimit-Grenze).
+  Lauf Starte(const std::string& Argumente, const std::string& Vorspann = "") {
+    std::string Befehl = "cd lauf && (" + Vorspann + " exec timeout 60 '" ORBEL_BINARY "' " +
+                         Argumente + ") </dev/null >../aus.txt 2>../fehler.txt";
+    int Roh = std::system(Befehl.c_str());
+    Lauf L;
+    L.Status = WIFEXITED(Roh) ? WEXITSTATUS(Roh) : 1000;
+    L.Ausgabe = Datei_lesen("aus.txt");
+    L.Fehler = Datei_lesen("fehler.txt");
+    L.Protokolltext = Datei_lesen("lauf/orbel.pro");
+    return L;
+  }
+  void Aufgabe_in_lauf(const std::string& Name, const std::string& Inhalt) {
+    Datei_schreiben("lauf/" + Name, Inhalt);
+  }
+};
+
+// "/c" allein: das Banner, dann nur die Kopfzeilen der Praemissen und des Konklusionentests.
+TEST_F(ProgrammTest, StapellaufOhneAufgabe) {
+  Lauf L = Starte("/c");
+  EXPECT_EQ(0, L.Status) << L.Fehler;
+  ASSERT_EQ(0U, L.Protokolltext.find(Banner)) << L.Protokolltext;
+  std::string Rest = L.Protokolltext.substr(Banner.size());
+  for (const char* Kopf : {"Die Praemissen:\n---------------\n",
+                           "Konklusionentest:\n-----------------\n"}) {
+    size_t Stelle = Rest.find(Kopf);
+    if (Stelle != std::string::npos) {
+      Rest.erase(Stelle, std::string(Kopf).size());
+    }
+  }
+  EXPECT_EQ(std::string::npos, Rest.find_first_not_of('\n')) << L.Protokolltext;
+  EXPECT_EQ("", L.Fehler);
+  EXPECT_EQ("", L.Ausgabe);
+}
+
+TEST_F(ProgrammTest, FehlendeDateiStehtImProtokoll) {
+  Lauf L = Starte("/c missing.orb");
+  EXPECT_EQ(0, L.Status) << L.Fehler;
+  EXPECT_EQ(0U, L.Protokolltext.find(Banner + "Datei missing.orb konnte nicht geoeffnet werden!\n"))
+      << L.Protokolltext;
+  EXPECT_EQ("", L.Fehler);
+
+  // Vor "/c" gibt es noch kein Protokoll: die Meldung geht auf die Standardfehlerausgabe.
+  L = Starte("missing.orb /c");
+  EXPECT_EQ(0, L.Status);
+  EXPECT_EQ("Datei missing.orb konnte nicht geoeffnet werden!\n", L.Fehler);
+  EXPECT_EQ(0U, L.Protokolltext.find(Banner)) << L.Protokolltext;
+  EXPECT_EQ(std::string::npos, L.Protokolltext.find("missing.orb"));
+}
+
+// Ein Verzeichnis oder eine Datei, die sich oeffnen, aber nicht lesen laesst: die Meldung,
+// und kein Warten auf ein Zeilenende.
+TEST_F(ProgrammTest, UnlesbareAufgabe) {
+  std::filesystem::create_directory("lauf/verz.orb");
+  std::filesystem::create_symlink("/proc/self/mem", "lauf/speicher.orb");
+  Aufgabe_in_lauf("leer.orb", Leere_Aufgabe("-MODUS: AUSSAGENLOGIK-", "-ANALYSE: -"));
+  Lauf L = Starte("/c leer.orb verz.orb speicher.orb");
+  EXPECT_EQ(0, L.Status) << L.Fehler;
+  EXPECT_EQ(Banner + "Datei verz.orb konnte nicht geoeffnet werden!\n" +
+                "Datei speicher.orb konnte nicht geoeffnet werden!\n",
+            L.Protokolltext);
+}
+
+// Eine Analysezeile, die nichts nennt: nur das Banner. Ein altes Protokoll ist vorher weg.
+TEST_F(ProgrammTest, KeineAnalyseNurBanner) {
+  Datei_schreiben("lauf/orbel.pro", "altes Protokoll\n");
+  Aufgabe_in_lauf("a.orb", Leere_Aufgabe("-MODUS: BEGRIFFSLOGIK (KRT)-", "-ANALYSE: NICHTS-"));
+  Lauf L = Starte("-c a.orb");
+  EXPECT_EQ(0, L.Status) << L.Fehler;
+  EXPECT_EQ(Banner, L.Protokolltext);
+  EXPECT_EQ("", L.Fehler);
+}
+
+TEST_F(ProgrammTest, HilfeUndVersionLassenDasProtokoll) {
+  Datei_schreiben("lauf/orbel.pro", "altes Protokoll\n");
+  for (const char* Argumente : {"--help", "-h", "/c -h a.orb"}) {
+    Lauf L = Starte(Argumente);
+    EXPECT_EQ(0, L.Status) << Argumente;
+    EXPECT_EQ(0U, L.Ausgabe.find("Aufruf: orbel")) << Argumente;
+    EXPECT_NE(std::string::npos, L.Ausgabe.find("/c, -c")) << Argumente;
+    EXPECT_EQ("", L.Fehler) << Argumente;
+    EXPECT_EQ("altes Protokoll\n", L.Protokolltext) << Argumente;
+  }
+  Lauf L = Starte("--version");
+  EXPECT_EQ(0, L.Status);
+  EXPECT_EQ("1.8\n", L.Ausgabe);
+  EXPECT_EQ("altes Protokoll\n", L.Protokolltext);
+}
+
+// Ein Stapellauf, dessen Protokoll nicht entstehen oder nicht geschrieben werden kann, endet
+// mit einer Meldung und einem Status ungleich 0.
+TEST_F(ProgrammTest, VerlorenesProtokollIstKeinErfolg) {
+  Aufgabe_in_lauf("a.orb", Leere_Aufgabe("-MODUS: BEGRIFFSLOGIK (KRT)-", "-ANALYSE: -"));
+  std::filesystem::create_directories("lauf/orbel.pro/belegt");
+  Lauf L = Starte("/c a.orb");
+  EXPECT_EQ(1, L.Status);
+  EXPECT_EQ("orbel: Das Protokoll orbel.pro konnte nicht angelegt oder geschrieben werden!\n",
+            L.Fehler);
+  std::filesystem::remove_all("lauf/orbel.pro");
+
+  // Die Datei entsteht, aber kein Byte laesst sich schreiben.
+  L = Starte("/c a.orb", "trap '' XFSZ; ulimit -f 0;");
+  EXPECT_EQ(1, L.Status);
+  EXPECT_EQ("", L.Protokolltext);
+}
+
+}  // namespace

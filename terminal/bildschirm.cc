@@ -1,7 +1,492 @@
 #include "terminal/bildschirm.h"
 
+#include <curses.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "foundation/mystring.h"
+#include "language/katalog.h"
+#include "task/protokoll.h"
+#include "task/start.h"
+#include "terminal/menue.h"
+
 Boolean Terminal = false;
+Boolean EndeT = false;
+Boolean changes2 = false;
+WINDOW* win = nullptr;
+WINDOW* winAusgabe = nullptr;
+WINDOW* neww = nullptr;
+int32_t AusEnde = 0;
+int32_t CurrentPos = 0;
+char* Abr = nullptr;
+const char* const Enterweiter = "ENTER  Weiter";
 
-void Ausgabe_Bildschirm(const char*) {}
+namespace {
 
-void Terminal_Notende() {}
+SCREEN* Schirm = nullptr;     // der Curses-Bildschirm, solange Curses laeuft
+Boolean CursesAn = false;     // Curses ist aktiv (auch waehrend des Groessenhinweises)
+Boolean ZuKlein = false;      // das Terminal wurde im Lauf zu klein; nur der Hinweis steht
+int FehlTasten = 0;           // so oft in Folge lieferte das Lesen keine Taste
+
+// Die Ausgabe seit Beginn (gekuerzt auf ihr Ende): nach einer Groessenaenderung wird das Pad
+// in der neuen Breite daraus neu gefuellt. Der Puffer wird einmal angelegt, damit die
+// Ausgabe selbst nie Speicher anfordert (auch nicht die Meldung bei Speichermangel).
+constexpr size_t VERLAUFGROESSE = 1 << 18;
+char* Verlauf = nullptr;
+size_t VerlaufLaenge = 0;
+
+// Nach so vielen Fehlschlaegen in Folge gilt die Eingabe als verloren (Terminal weg).
+constexpr int MAXFEHLTASTEN = 1000;
+
+// Die Signale, nach denen das Terminal wiederhergestellt wird, bevor das Programm endet.
+const int EndeSignale[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL,
+                           SIGABRT};
+
+void Signal_Ende(int sig) {
+  Terminal_Notende();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+// Vor dem Start von Curses, damit Curses fuer SIGINT und SIGTERM keine eigenen Behandler setzt.
+void Signale_setzen() {
+  for (int sig : EndeSignale) {
+    struct sigaction Neu;
+    std::memset(&Neu, 0, sizeof Neu);
+    Neu.sa_handler = Signal_Ende;
+    sigemptyset(&Neu.sa_mask);
+    Neu.sa_flags = SA_RESETHAND;
+    sigaction(sig, &Neu, nullptr);
+  }
+}
+
+void Signale_zuruecksetzen() {
+  for (int sig : EndeSignale) {
+    std::signal(sig, SIG_DFL);
+  }
+}
+
+// Haengt text an den Verlauf; ist er voll, bleibt seine zweite Haelfte ab einem Zeilenanfang.
+void Verlauf_anhaengen(const char* text) {
+  if (Verlauf == nullptr) {
+    return;
+  }
+  size_t n = std::strlen(text);
+  if (n >= VERLAUFGROESSE / 2) {
+    text += n - VERLAUFGROESSE / 2;
+    n = VERLAUFGROESSE / 2;
+  }
+  if (VerlaufLaenge + n > VERLAUFGROESSE) {
+    size_t Schnitt = VerlaufLaenge - VERLAUFGROESSE / 2;
+    while (Schnitt < VerlaufLaenge && Verlauf[Schnitt - 1] != '\n') {
+      Schnitt++;
+    }
+    std::memmove(Verlauf, Verlauf + Schnitt, VerlaufLaenge - Schnitt);
+    VerlaufLaenge -= Schnitt;
+  }
+  std::memcpy(Verlauf + VerlaufLaenge, text, n);
+  VerlaufLaenge += n;
+}
+
+// Liest eine Taste; bleibt das blockierende Lesen immer wieder ohne Taste, ist die Eingabe
+// am Ende (Terminal geschlossen), und das Programm endet, statt endlos zu warten.
+int Rohe_Taste(WINDOW* w) {
+  int t = wgetch(w);
+  if (t != ERR) {
+    FehlTasten = 0;
+    return t;
+  }
+  if (++FehlTasten >= MAXFEHLTASTEN) {
+    Terminal_Notende();
+    std::fprintf(stderr, "Die Eingabe des Terminals ist beendet.\n");
+    std::exit(1);
+  }
+  return t;
+}
+
+// Beendet Curses ganz: Bildschirm wiederherstellen und freigeben, Signale wie vorher.
+void Curses_beenden() {
+  Terminal_Notende();
+  if (Schirm != nullptr) {
+    delscreen(Schirm);
+    Schirm = nullptr;
+  }
+  Signale_zuruecksetzen();
+}
+
+// Der Groessenhinweis mit den Mindestmassen.
+void Groessenhinweis(char* Puffer, size_t Laenge, int minY, int minX) {
+  std::snprintf(Puffer, Laenge, "Das Terminal muss mindestens %d Zeilen und %d Spalten haben!",
+                minY, minX);
+}
+
+// Schritt 6 und 7 des Aufbaus: Statuszeile und Menueleiste.
+void Leisten_zeichnen() {
+  wattrset(stdscr, A_NORMAL);
+  myWerase(stdscr);
+  wattrset(stdscr, A_REVERSE);
+  mvwhline(stdscr, LINES - 1, 0, ' ' | A_REVERSE, COLS);
+  DisplayModus();
+  DisplayProtokoll();
+  wattrset(stdscr, A_REVERSE);
+  mvwhline(stdscr, 0, 0, ' ' | A_REVERSE, COLS);
+  wrefresh(stdscr);
+  for (Node* N = MenuListe->First(); N != nullptr; N = MenuListe->Next(N)) {
+    MenuZeile* M = static_cast<MenuZeile*>(N);
+    wmove(stdscr, 0, M->XPos);
+    SchreibeMenupunkt(stdscr, M->Name, true);
+  }
+  wrefresh(stdscr);
+  wattrset(stdscr, A_NORMAL);
+}
+
+// Schritt 8: der Ausgaberahmen mit Titel und Rollspur.
+void Rahmen_zeichnen() {
+  win = subwin(stdscr, LINES - 2, COLS, 1, 0);
+  wattrset(win, A_NORMAL);
+  myWerase(win);
+  box(win, 0, 0);
+  mvwaddstr(win, 0, (COLS - 9) / 2, " Ausgabe ");
+  leaveok(win, true);
+  wattrset(win, A_REVERSE);
+  for (int Zeile = 1; Zeile <= LINES - 4; Zeile++) {
+    mvwaddch(win, Zeile, COLS - 1, ' ');
+  }
+  wattrset(win, A_NORMAL);
+  wrefresh(win);
+}
+
+// Schritt 9: das Ausgabepad, gefuellt mit dem Verlauf, und seine Ansicht am Ende.
+void Ausgabepad_anlegen() {
+  winAusgabe = newpad(AUSGABEZEILEN, COLS - 2);
+  wattrset(winAusgabe, A_NORMAL);
+  myWerase(winAusgabe);
+  leaveok(winAusgabe, true);
+  scrollok(winAusgabe, true);
+  wmove(winAusgabe, 0, 0);
+  if (VerlaufLaenge > 0) {
+    waddnstr(winAusgabe, Verlauf, static_cast<int>(VerlaufLaenge));
+  }
+  AusEnde = getcury(winAusgabe) > LINES - 4 ? getcury(winAusgabe) : LINES - 4;
+  CurrentPos = AusEnde;
+  prefresh(winAusgabe, CurrentPos - LINES + 4, 0, 2, 1, LINES - 3, COLS - 2);
+  MarkerUpdate();
+}
+
+// Zeichnet den festen Bildschirm in der aktuellen Groesse neu; der Inhalt des
+// Ausgabebereichs bleibt, seine Ansicht steht danach am Ende.
+void Bildschirm_neu() {
+  if (winAusgabe != nullptr) {
+    delwin(winAusgabe);
+    winAusgabe = nullptr;
+  }
+  if (win != nullptr) {
+    delwin(win);
+    win = nullptr;
+  }
+  Leisten_zeichnen();
+  Rahmen_zeichnen();
+  Ausgabepad_anlegen();
+}
+
+// Nach einer Groessenaenderung: solange das Terminal zu klein ist, steht nur der
+// Groessenhinweis da und jede andere Taste wird uebergangen; dann der feste Bildschirm neu.
+void Groesse_anpassen() {
+  int minY = 0;
+  int minX = 0;
+  while (!Terminal_valid(minY, minX)) {
+    ZuKlein = true;
+    char Hinweis[100];
+    Groessenhinweis(Hinweis, sizeof Hinweis, minY, minX);
+    wattrset(stdscr, A_NORMAL);
+    myWerase(stdscr);
+    mvwaddstr(stdscr, 0, 0, Hinweis);
+    wrefresh(stdscr);
+    while (Rohe_Taste(stdscr) != KEY_RESIZE) {
+    }
+  }
+  ZuKlein = false;
+  Bildschirm_neu();
+}
+
+}  // namespace
+
+Boolean Terminal_valid(int& minY, int& minX) {
+  minY = 20;  // feste Mindesthoehe des Bildschirms
+  minX = 0;
+  for (Node* N = MenuListe->First(); N != nullptr; N = MenuListe->Next(N)) {
+    MenuZeile* M = static_cast<MenuZeile*>(N);
+    int Breite = 0;
+    for (Node* S = M->SubMenu->First(); S != nullptr; S = M->SubMenu->Next(S)) {
+      Breite = maxi(Breite, mystrlen(static_cast<MenuSub*>(S)->Name));
+    }
+    minX = maxi(minX, M->XPos + mystrlen(M->Name));
+    minX = maxi(minX, M->MPos + Breite + 2);
+  }
+  return LINES >= minY && COLS >= minX;
+}
+
+void Terminalinit() {
+  // 1. und 2.: Menuebaum und Tastenhinweis.
+  Menuelisten_anlegen();
+  GenerateStruktur();
+  GenerateStruktur2();
+  Abr = neuerText("ENTER  Weiter   ESC  Abbruch");
+
+  // 3. Curses starten; fehlt ein brauchbares Terminal, gibt es keinen Dialog. Das
+  // Gebietsschema der Umgebung gilt fuer die Zeichen (UTF-8 in Aufgabentexten), nicht fuer
+  // die Schreibweise von Zahlen.
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
+  Signale_setzen();
+  Schirm = newterm(nullptr, stdout, stdin);
+  if (Schirm == nullptr) {
+    const char* Art = std::getenv("TERM");
+    std::fprintf(stderr, "Das Terminal (TERM=%s) laesst sich nicht einrichten!\n",
+                 Art == nullptr ? "" : Art);
+    Signale_zuruecksetzen();
+    Menuebaum_loeschen();
+    delete[] Abr;
+    Abr = nullptr;
+    return;
+  }
+  CursesAn = true;
+  changes2 = false;
+
+  // 4. Groesse pruefen.
+  int minY = 0;
+  int minX = 0;
+  if (!Terminal_valid(minY, minX)) {
+    Curses_beenden();
+    char Hinweis[100];
+    Groessenhinweis(Hinweis, sizeof Hinweis, minY, minX);
+    std::fprintf(stderr, "%s\n", Hinweis);
+    Menuebaum_loeschen();
+    delete[] Abr;
+    Abr = nullptr;
+    return;
+  }
+
+  // 5. Eingabe Zeichen fuer Zeichen ohne Echo, kein sichtbarer Cursor. Eine einzelne
+  // ESC-Taste soll nicht eine Sekunde auf Folgezeichen warten (ausser der Benutzer stellt
+  // ESCDELAY selbst ein).
+  Terminal = true;
+  cbreak();
+  noecho();
+  curs_set(0);
+  keypad(stdscr, true);
+  leaveok(stdscr, true);
+  if (std::getenv("ESCDELAY") == nullptr) {
+    set_escdelay(100);
+  }
+  Verlauf = new char[VERLAUFGROESSE];
+  VerlaufLaenge = 0;
+  FehlTasten = 0;
+
+  // 6. bis 9.
+  Leisten_zeichnen();
+  Rahmen_zeichnen();
+  Ausgabepad_anlegen();
+}
+
+void Terminalexit() {
+  Menuebaum_loeschen();
+  delete[] Abr;
+  Abr = nullptr;
+  if (Terminal) {
+    delwin(winAusgabe);
+    winAusgabe = nullptr;
+    delwin(win);
+    win = nullptr;
+    wattrset(stdscr, A_NORMAL);
+    myWerase(stdscr);
+    wrefresh(stdscr);
+    Terminal = false;
+  }
+  Curses_beenden();
+  delete[] Verlauf;
+  Verlauf = nullptr;
+  VerlaufLaenge = 0;
+}
+
+void Terminal_Notende() {
+  if (!CursesAn) {
+    return;
+  }
+  CursesAn = false;
+  endwin();
+  std::fflush(stdout);
+  if (Speicherfehler) {
+    // Die Meldung stand nur kurz auf dem Bildschirm, der jetzt verschwunden ist.
+    ssize_t Geschrieben = write(STDERR_FILENO, SpeicherStr, std::strlen(SpeicherStr));
+    (void)Geschrieben;
+  }
+}
+
+void myWerase(WINDOW* w) {
+  attr_t Attribut = getattrs(w);
+  int Zeilen = getmaxy(w);
+  int Spalten = getmaxx(w);
+  for (int Zeile = 0; Zeile < Zeilen; Zeile++) {
+    mvwhline(w, Zeile, 0, ' ' | Attribut, Spalten);
+  }
+  wmove(w, 0, 0);
+}
+
+void DisplayModus() {
+  static const char* const Modustexte[] = {"Modus KRT", "Modus SWD", "Modus ALG"};
+  int m = Modusnummer >= 0 && Modusnummer <= 2 ? Modusnummer : 0;
+  wattrset(stdscr, A_REVERSE);
+  mvwaddstr(stdscr, LINES - 1, COLS - 11, Modustexte[m]);
+  wattrset(stdscr, A_NORMAL);
+  wrefresh(stdscr);
+}
+
+void DisplayProtokoll() {
+  wattrset(stdscr, A_REVERSE);
+  mvwaddstr(stdscr, LINES - 1, COLS - 27, Protokoll ? "Protokoll EIN" : "Protokoll AUS");
+  wattrset(stdscr, A_NORMAL);
+  wrefresh(stdscr);
+}
+
+void ActionMessage(const char* text) {
+  wattrset(stdscr, A_REVERSE);
+  mvwaddstr(stdscr, LINES - 1, 2, text);
+  wattrset(stdscr, A_NORMAL);
+  wrefresh(stdscr);
+  // Auf schmalen Terminals reichen lange Texte bis in die Felder; das Loeschen mit Blanks
+  // stellt die Felder wieder her.
+  size_t n = std::strlen(text);
+  if (n > 0 && std::strspn(text, " ") == n && 2 + static_cast<int>(n) > COLS - 27) {
+    DisplayProtokoll();
+    DisplayModus();
+  }
+}
+
+int Markerzeile(int Zeilen, int Pos, int Ende) {
+  int c = Pos - Zeilen + 5;
+  int e = Ende - Zeilen + 5;
+  if (e < 1) {
+    e = 1;
+  }
+  double Anteil = static_cast<double>(c) / static_cast<double>(e);
+  return 1 + static_cast<int>((Zeilen - 5) * Anteil);
+}
+
+void MarkerUpdate() {
+  if (win == nullptr) {
+    return;
+  }
+  wattrset(win, A_NORMAL);
+  mvwaddch(win, Markerzeile(LINES, CurrentPos, AusEnde), COLS - 1, ' ');
+  wrefresh(win);
+}
+
+void MarkerDelete() {
+  if (win == nullptr) {
+    return;
+  }
+  wattrset(win, A_REVERSE);
+  mvwaddch(win, Markerzeile(LINES, CurrentPos, AusEnde), COLS - 1, ' ');
+  wattrset(win, A_NORMAL);
+  wrefresh(win);
+}
+
+void Lineforce(WINDOW* w, const char* text) {
+  for (const char* p = text; *p != '\0'; p++) {
+    if (*p == ' ') {
+      waddch(w, ACS_HLINE);
+    } else {
+      waddch(w, static_cast<unsigned char>(*p));
+    }
+  }
+}
+
+// Gemeinsamer Teil der beiden Maler: die erste Tilde schaltet auf das Kurzrufattribut (nur bei
+// Akt), die zweite zurueck auf das Grundattribut.
+static void Menutext(WINDOW* w, const char* Punkt, Boolean Akt, attr_t Basis) {
+  if (!Akt) {
+    Basis = A_BOLD;
+  }
+  wattrset(w, Basis);
+  Boolean Kurzruf = false;
+  for (const char* p = Punkt; *p != '\0'; p++) {
+    if (*p == '~') {
+      Kurzruf = !Kurzruf;
+      wattrset(w, Kurzruf && Akt ? A_BOLD : Basis);
+    } else {
+      waddch(w, static_cast<unsigned char>(*p));
+    }
+  }
+}
+
+void SchreibeMenupunkt(WINDOW* w, const char* Punkt, Boolean Akt) {
+  Menutext(w, Punkt, Akt, A_REVERSE);
+}
+
+void SchreibeAktMenupunkt(WINDOW* w, const char* Punkt, Boolean Akt) {
+  Menutext(w, Punkt, Akt, A_NORMAL);
+}
+
+int Message(WINDOW* wi, const char* text, const char* tasten) {
+  (void)wi;  // immer der Ausgabebereich; er wird danach wieder gezeigt
+  int n = static_cast<int>(std::strlen(text));
+  int t = 0;
+  do {
+    neww = newwin(5, n + 4, (LINES - 5) / 2, (COLS - n - 4) / 2);
+    wattrset(neww, A_REVERSE);
+    leaveok(neww, true);
+    keypad(neww, true);
+    myWerase(neww);
+    box(neww, 0, 0);
+    wmove(neww, 4, 2);
+    Lineforce(neww, tasten);
+    mvwaddstr(neww, 2, 2, text);
+    wrefresh(neww);
+    wattrset(neww, A_NORMAL);
+    t = Taste(neww);
+    delwin(neww);
+    neww = nullptr;
+  } while (t == KEY_RESIZE);
+  Ausgabe_zeigen();
+  return t;
+}
+
+void Ausgabe_zeigen() {
+  if (!Terminal || ZuKlein) {
+    return;
+  }
+  touchwin(stdscr);
+  wnoutrefresh(stdscr);
+  pnoutrefresh(winAusgabe, CurrentPos - LINES + 4, 0, 2, 1, LINES - 3, COLS - 2);
+  doupdate();
+}
+
+int Taste(WINDOW* w) {
+  int t = Rohe_Taste(w);
+  if (t == KEY_RESIZE && Terminal) {
+    Groesse_anpassen();
+  }
+  return t;
+}
+
+void Ausgabe_Bildschirm(const char* text) {
+  if (!Terminal || winAusgabe == nullptr) {
+    return;
+  }
+  Verlauf_anhaengen(text);
+  waddstr(winAusgabe, text);
+  if (ZuKlein) {
+    return;
+  }
+  MarkerDelete();
+  AusEnde = getcury(winAusgabe) > LINES - 4 ? getcury(winAusgabe) : LINES - 4;
+  CurrentPos = AusEnde;
+  prefresh(winAusgabe, AusEnde - (LINES - 4), 0, 2, 1, LINES - 3, COLS - 2);
+  MarkerUpdate();
+}

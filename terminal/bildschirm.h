@@ -1,13 +1,79 @@
 // Terminal und feste Bildschirmaufteilung.
 //
-// Baut auf: liste, mystring, menue.
+// Der Bildschirm des Dialogs: Menueleiste (Zeile 0), Ausgaberahmen win mit dem scrollbaren
+// Ausgabebereich winAusgabe (ein Pad von 1000 Zeilen), Rollspur mit Marke am rechten Rand und
+// Statuszeile (letzte Zeile) mit Aktionstext, Protokollfeld und Modusfeld. Dazu die kleinen
+// Malroutinen aller Bildschirmteile: Statustexte, Rollmarke, Menuetexte mit markierter
+// Kurzruftaste, Tastenhinweise im Rahmen (Lineforce) und das modale Meldungsfenster.
+//
+// Terminalinit baut alles auf, Terminalexit baut es ab. Tasten liest nur Taste: dort wird
+// auch eine Groessenaenderung des Terminals behandelt (fester Bildschirm neu gezeichnet,
+// solange das Terminal zu klein ist nur der Groessenhinweis). Solange kein Bildschirm besteht
+// (Stapellauf, vor Terminalinit), tun Ausgabe_Bildschirm und Terminal_Notende nichts.
+// Baut auf: liste, mystring, katalog, protokoll, start, menue.
 
 #ifndef ORBEL_TERMINAL_BILDSCHIRM_H_
 #define ORBEL_TERMINAL_BILDSCHIRM_H_
 
+#include <cstdint>
+
 #include "foundation/typen.h"
 
-extern Boolean Terminal;  // Terminalinit hat den Bildschirm aufgebaut
+// Das Fenster der Curses-Bibliothek, ohne deren Kopfdatei (sie definiert Makros wie move).
+typedef struct _win_st WINDOW;
+
+extern Boolean Terminal;    // Terminalinit hat den Bildschirm aufgebaut
+extern Boolean EndeT;       // " ~E~nde " beendet die Hauptschleife
+extern Boolean changes2;    // die Aufgabe hat ungespeicherte Aenderungen
+extern WINDOW* win;         // Ausgaberahmen: (LINES-2) x COLS ab Zeile 1
+extern WINDOW* winAusgabe;  // Ausgabebereich: Pad 1000 x (COLS-2)
+extern WINDOW* neww;        // das offene Meldungsfenster, sonst null
+extern int32_t AusEnde;     // Cursorzeile des Pads nach der letzten Ausgabe, >= LINES-4
+extern int32_t CurrentPos;  // eins hinter der letzten gezeigten Padzeile
+extern char* Abr;           // "ENTER  Weiter   ESC  Abbruch"; Terminalinit legt ihn an
+extern const char* const Enterweiter;  // "ENTER  Weiter"
+
+// Zeilen des Ausgabepads (daher behaelt der Ausgabebereich hoechstens 999 ganze Zeilen).
+constexpr int AUSGABEZEILEN = 1000;
+
+// Baut Curses und den festen Bildschirm auf. Ist das Terminal zu klein, endet Curses wieder,
+// der Groessenhinweis geht auf die Standardfehlerausgabe und Terminal bleibt false.
+void Terminalinit();
+// Loescht den Menuebaum und Abr; bei Terminal die Fenster; beendet Curses immer.
+void Terminalexit();
+// Mindestgroesse aus dem Menuebaum (minY = 20); wahr, wenn LINES und COLS sie erreichen.
+Boolean Terminal_valid(int& minY, int& minX);
+
+// Fuellt das Fenster mit Blanks im aktuellen Attribut des Fensters.
+void myWerase(WINDOW* w);
+// Modusfeld der Statuszeile aus Modusnummer.
+void DisplayModus();
+// Protokollfeld der Statuszeile aus Protokoll.
+void DisplayProtokoll();
+// text invers ab Zeile LINES-1, Spalte 2; loescht nicht (Aufrufer schreiben Blanks). Ein Text
+// nur aus Blanks zeichnet danach Protokoll- und Modusfeld neu, falls er sie ueberdeckt hatte.
+void ActionMessage(const char* text);
+// Zeichnet die Rollmarke (normales Blank) in die Rollspur bzw. loescht sie (inverses Blank).
+void MarkerUpdate();
+void MarkerDelete();
+// Zeile der Rollmarke in win fuer diese Werte (Zeilen = LINES).
+int Markerzeile(int Zeilen, int Pos, int Ende);
+// Schreibt text am Cursor des Fensters, jedes Blank als waagrechte Linie.
+void Lineforce(WINDOW* w, const char* text);
+// Menuetext, die Kurzruftaste zwischen zwei Tilden: hervorgehoben (invers/fett) und schlicht
+// (normal/fett); Akt false: ganz fett, ohne Markierung. Das Attribut bleibt danach stehen.
+void SchreibeMenupunkt(WINDOW* w, const char* Punkt, Boolean Akt);
+void SchreibeAktMenupunkt(WINDOW* w, const char* Punkt, Boolean Akt);
+// Modales Meldungsfenster mit text und dem Tastenhinweis tasten im unteren Rand; gibt die
+// schliessende Taste zurueck. Danach zeigt der Bildschirm wieder den Ausgabebereich.
+int Message(WINDOW* wi, const char* text, const char* tasten);
+
+// Zeigt den Ausgabebereich bei CurrentPos und alles, was unter Aufklappfenstern lag, wieder.
+void Ausgabe_zeigen();
+// Liest eine Taste aus w. Aendert sich dabei die Terminalgroesse, ist der feste Bildschirm
+// schon neu gezeichnet (bei zu kleinem Terminal wird gewartet, bis es wieder gross genug
+// ist), und es kommt KEY_RESIZE zurueck: der Aufrufer zeichnet dann sein Fenster neu.
+int Taste(WINDOW* w);
 
 // Haengt text an den Ausgabebereich und zeigt dessen Ende; tut nichts, solange kein
 // Bildschirm besteht. Der Bildschirmzweig von Schreibe.

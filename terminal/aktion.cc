@@ -1,0 +1,272 @@
+#include "terminal/aktion.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "analyses/deduktion.h"
+#include "analyses/ueberfluessig.h"
+#include "analyses/widerspruch.h"
+#include "engine/konklusionentest.h"
+#include "foundation/mystring.h"
+#include "language/katalog.h"
+#include "task/aufgabe.h"
+#include "task/protokoll.h"
+#include "task/start.h"
+#include "terminal/betrachter.h"
+#include "terminal/bildschirm.h"
+#include "terminal/dateidialog.h"
+#include "terminal/editor.h"
+#include "terminal/menue.h"
+
+namespace {
+
+// Die ausfuehrliche Analyse ist noch nicht eingebaut; ihr Punkt ruft vorerst dies.
+void Ausfuehrliche_Analyse_starten() {}
+
+// " ~W~idersprueche ": in der Aussagenlogik der Tautologietest.
+void Widersprueche_starten() {
+  if (Modusnummer == 2) {
+    Tautologietest();
+  } else {
+    Widerspruechetest();
+  }
+}
+
+// Blanks in der Laenge eines Statustexts, zum Loeschen.
+void Status_loeschen(const char* text) {
+  char Blanks[64];
+  size_t n = std::strlen(text);
+  if (n >= sizeof Blanks) {
+    n = sizeof Blanks - 1;
+  }
+  std::memset(Blanks, ' ', n);
+  Blanks[n] = '\0';
+  ActionMessage(Blanks);
+}
+
+// Statustext, Arbeit, Statustext wieder weg.
+void Mit_Status(const char* text, void (*Arbeit)()) {
+  ActionMessage(text);
+  Arbeit();
+  Status_loeschen(text);
+}
+
+void Bearbeiten(const char* text, List* Liste, Boolean CEffekt, const char* Titel) {
+  ActionMessage(text);
+  Editor(winAusgabe, Liste, CEffekt, Titel);
+  Status_loeschen(text);
+}
+
+// Protokollfeld und Protokollpunkte folgen Protokoll.
+void Protokollanzeige() {
+  DisplayProtokoll();
+  Protokollmenue_setzen(Protokoll);
+}
+
+void Speichern() {
+  if (*DateiName == '\0') {
+    Speichern_als(winAusgabe, DateiName2, " Speichern als ");
+    return;
+  }
+  const char* Status = "Speichern ...";
+  ActionMessage(Status);
+  Boolean gespeichert = Speichere_Aufgabe(DateiName);
+  Status_loeschen(Status);
+  if (gespeichert) {
+    changes2 = false;
+  } else {
+    Message(winAusgabe, "Die Aufgabe konnte nicht gespeichert werden!", Enterweiter);
+  }
+}
+
+// Nur Enter bestaetigt das Ende trotz ungespeicherter Aenderungen.
+void Ende() {
+  if (!changes2) {
+    EndeT = true;
+    return;
+  }
+  EndeT = Message(winAusgabe, "Aufgabe noch nicht gespeichert!", Abr) == 10;
+}
+
+void Neu() {
+  if (Message(winAusgabe, "Alle Daten werden geloescht!", Abr) != 27) {
+    Aufgabe_loeschen();
+    changes2 = false;
+  }
+}
+
+void Protokoll_loeschen() {
+  Protokoll_beenden();
+  PE.open("orbel.pro");
+  if (PE.is_open()) {
+    PE.close();
+    error = std::remove("orbel.pro");
+  }
+  PE.clear();
+  Protokollanzeige();
+}
+
+void Protokoll_ansehen() {
+  const char* Status = "Protokoll lesen...";
+  ActionMessage(Status);
+  Protokoll_sehen("orbel.pro", winAusgabe, " Protokoll ");
+  Status_loeschen(Status);
+}
+
+void Hilfe() {
+  const char* Status = "Hilfestellungen lesen...";
+  ActionMessage(Status);
+  Protokoll_sehen(Hilfedatei().c_str(), winAusgabe, " Hilfe ");
+  Status_loeschen(Status);
+}
+
+void Datei_Aktion(int Punkt) {
+  switch (Punkt) {
+  case 'l':
+    Aufgabe_laden(winAusgabe, DateiName, " Aufgabe laden ");
+    break;
+  case 'n':
+    Neu();
+    break;
+  case 's':
+    Speichern();
+    break;
+  case 'i':
+    Message(winAusgabe, Infotext(), Enterweiter);
+    break;
+  case 'a':
+    Speichern_als(winAusgabe, DateiName2, " Speichern als ");
+    break;
+  case 'e':
+    Ende();
+    break;
+  }
+}
+
+void Modus_Aktion(int Punkt) {
+  switch (Punkt) {
+  case 'k':
+    Moduswechsel(0);
+    break;
+  case 's':
+    Moduswechsel(1);
+    break;
+  case 'a':
+    Moduswechsel(2);
+    break;
+  }
+}
+
+void Eingabe_Aktion(int Punkt) {
+  switch (Punkt) {
+  case 'g':
+    Bearbeiten("Grundelemente eingeben/aendern/sehen...", GrListe, true, " Grundelemente ");
+    break;
+  case 'p':
+    Bearbeiten("Praemissen eingeben/aendern/sehen...", PrListe, true, " Praemissen ");
+    break;
+  case 'k':
+    Bearbeiten("Konklusionen eingeben/aendern/sehen...", KlListe, false, " Konklusionen ");
+    break;
+  case 'o':
+    Bearbeiten("Kommentar eingeben/aendern/sehen...", KoListe, false, " Kommentar ");
+    break;
+  }
+}
+
+void Analyse_Aktion(int Punkt) {
+  switch (Punkt) {
+  case 'k':
+    Mit_Status("Konklusionentest laeuft...", Konklusionentest);
+    break;
+  case 'a':
+    Mit_Status("Ausfuehrliche Analyse laeuft...", Ausfuehrliche_Analyse_starten);
+    break;
+  case 'd':
+    Mit_Status("Deduktion laeuft...", Deduktion);
+    break;
+  case 'w':
+    // Beide Statustexte sind 26 Zeichen lang.
+    Mit_Status(Modusnummer == 2 ? "Tautologietest laeuft..." : "Widerspruchstest laeuft...",
+               Widersprueche_starten);
+    break;
+  case 'u':
+    Mit_Status("Test auf Ueberfluessiges laeuft...", Ueberfluessiges);
+    break;
+  }
+}
+
+void Protokoll_Aktion(int Punkt) {
+  switch (Punkt) {
+  case 'o':
+    Protokoll_aktivieren();
+    Protokollanzeige();
+    break;
+  case 's':
+    Protokoll_beenden();
+    Protokollanzeige();
+    break;
+  case 'e':
+    Protokoll_ansehen();
+    break;
+  case 'l':
+    Protokoll_loeschen();
+    break;
+  }
+}
+
+}  // namespace
+
+// Die Aktionstabelle: erst der Kurzruf des Menueeintrags, dann der des Punktes (menue.cc).
+void Actionaufruf(MenuZeile* Menu, MenuSub* Punkt) {
+  if (Menu->Kurzruf == 'h') {
+    Hilfe();
+    return;
+  }
+  if (Punkt == nullptr) {
+    return;
+  }
+  switch (Menu->Kurzruf) {
+  case 'd':
+    Datei_Aktion(Punkt->Kurzruf);
+    break;
+  case 'm':
+    Modus_Aktion(Punkt->Kurzruf);
+    break;
+  case 'e':
+    Eingabe_Aktion(Punkt->Kurzruf);
+    break;
+  case 'a':
+    Analyse_Aktion(Punkt->Kurzruf);
+    break;
+  case 'p':
+    Protokoll_Aktion(Punkt->Kurzruf);
+    break;
+  }
+}
+
+// Die Aufgabe wird geleert, weil Grundelemente und Urteile in jedem Modus anders geschrieben
+// werden; sie gilt als geaendert, da ihre Moduszeile nicht mehr der Datei entspricht.
+void Moduswechsel(int m) {
+  if (Modusnummer == m) {
+    return;
+  }
+  if (Message(winAusgabe, "Alle Daten werden geloescht!", Abr) == 27) {
+    return;
+  }
+  changes2 = true;
+  Modusnummer = m;
+  Aufgabe_loeschen();
+  mystrcpy(ModusStr, "-MODUS: ");
+  mystrcat(ModusStr, Modi[m]);
+  mystrcat(ModusStr, "-");
+  DisplayModus();
+  Moduseinstellung();
+  Modusmenue_setzen(m);
+}
+
+const char* Infotext() {
+  static char Text[80];
+  std::snprintf(Text, sizeof Text, "ORBEL  -  Version %s vom %s", VersionsStr, DatumStr);
+  return Text;
+}

@@ -1,0 +1,27 @@
+// Ausfuehrung der Menuepunkte.
+//
+// Actionaufruf macht aus dem gewaehlten Punkt die Arbeit des Programms: Dateioperationen,
+// Moduswechsel, Bearbeiten der vier Teile der Aufgabe, die Analysen (mit ihrem Namen in der
+// Statuszeile, solange sie laufen), die Protokollpunkte und die Hilfe. Die Aktionstabelle in
+// aktion.cc haengt an den Kurzrufen des Menuebaums in menue.cc (beide gehoeren zusammen).
+// Baut auf: katalog, aufgabe, protokoll, start, die Analysen, bildschirm, menue, editor,
+// dateidialog, betrachter.
+
+#ifndef ORBEL_TERMINAL_AKTION_H_
+#define ORBEL_TERMINAL_AKTION_H_
+
+class MenuZeile;
+class MenuSub;
+
+// Fuehrt den Punkt des Eintrags Menu aus (nach dem Kurzruf beider); eine Kombination ohne
+// Zeile in der Tabelle tut nichts. Fuer " ~H~ilfe " ist Punkt null.
+void Actionaufruf(MenuZeile* Menu, MenuSub* Punkt);
+
+// Wechselt nach Rueckfrage in den Modus m (0 KRT, 1 SWD, 2 Aussagenlogik) und leert dabei die
+// Aufgabe; im Modus m selbst geschieht nichts.
+void Moduswechsel(int m);
+
+// Der Text des Infofensters (Programm, Version, Datum).
+const char* Infotext();
+
+#endif  // ORBEL_TERMINAL_AKTION_H_

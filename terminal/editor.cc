@@ -1,0 +1,3 @@
+#include "terminal/editor.h"
+
+void Editor(WINDOW*, List*, Boolean, const char*) {}

@@ -1,0 +1,150 @@
+# Gemeinsame Hilfen der Bildschirmtests: das echte Programm in einem eigenen tmux-Server.
+#
+#   source "$(dirname "$0")/lib/tmux.sh" "$@"     # Argumente: <orbel-programm> <quellordner>
+#   orbel_starten 25 80 aufgabe.orb               # Zeilen, Spalten, Argumente von orbel
+#   warte_auf "Modus KRT"                          # bis der Text auf dem Bildschirm steht
+#   taste p                                        # Tasten wie bei "tmux send-keys"
+#   erwarte_schirm protokollmenue                  # ganzer Bildschirm gleich schirme/<name>.txt
+#   warte_auf_ende 0                               # orbel endete mit diesem Status
+#
+# Das Programm laeuft in einem frischen temporaeren Arbeitsverzeichnis $ARBEIT; seine
+# Standardfehlerausgabe landet in $ARBEIT/stderr.txt. Nach dem Ende meldet die Shell im Fenster
+# "ORBEL-ENDE <status>" und die Terminalschalter "icanon" und "echo" (mit "-" davor, wenn aus).
+# Jede Wartefunktion gibt nach $WARTEZEIT Sekunden auf und laesst den Test mit dem
+# gesehenen Bildschirm scheitern. Mit ORBEL_SCHIRM_NEU=1 schreibt erwarte_schirm den
+# Bildschirm, sobald er sich nicht mehr aendert, in die Datei, statt zu vergleichen.
+set -u
+
+ORBEL=$(realpath "$1")
+QUELLEN=$(realpath "$2")
+SCHIRME="$QUELLEN/tests/bildschirm/schirme"
+HILFSORDNER="$QUELLEN/tests/bildschirm/lib"
+TESTNAME=$(basename "$0" .sh)
+SERVER="orbel-$$-$TESTNAME"
+WARTEZEIT=${WARTEZEIT:-10}
+ARBEIT=$(mktemp -d "${TMPDIR:-/tmp}/orbel-schirm.XXXXXX")
+
+aufraeumen() {
+  tmux -L "$SERVER" kill-server 2>/dev/null
+  rm -rf "$ARBEIT"
+}
+trap aufraeumen EXIT
+
+if ! command -v tmux >/dev/null; then
+  echo "$TESTNAME: tmux fehlt" >&2
+  exit 1
+fi
+
+fehlschlag() {
+  echo "$TESTNAME: $*" >&2
+  echo "--- Bildschirm:" >&2
+  tmux -L "$SERVER" capture-pane -p >&2 2>/dev/null
+  if [ -s "$ARBEIT/stderr.txt" ]; then
+    echo "--- Standardfehlerausgabe von orbel:" >&2
+    cat "$ARBEIT/stderr.txt" >&2
+  fi
+  exit 1
+}
+
+# orbel_starten <zeilen> <spalten> [argumente...]: startet orbel in $ARBEIT.
+orbel_starten() {
+  local zeilen=$1 spalten=$2
+  shift 2
+  {
+    echo 'cd "$(dirname "$0")"'
+    printf '(echo $BASHPID > orbel.pid; exec %q' "$ORBEL"
+    printf ' %q' "$@"
+    echo ' 2> stderr.txt)'
+    echo 'echo "ORBEL-ENDE $?"'
+    echo 'stty -a | tr " ;" "\n\n" | grep -E "^-?(icanon|echo)\$" | tr "\n" " "; echo'
+    echo 'exec sleep 3600'
+  } > "$ARBEIT/lauf.sh"
+  echo 'set -g status off' > "$ARBEIT/tmux.conf"
+  tmux -L "$SERVER" -f "$ARBEIT/tmux.conf" new-session -d -s orbel -x "$spalten" -y "$zeilen" \
+    -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "bash --norc --noprofile $ARBEIT/lauf.sh" ||
+    fehlschlag "tmux liess sich nicht starten"
+}
+
+# Der Bildschirm als Text.
+bildschirm() {
+  tmux -L "$SERVER" capture-pane -p -t orbel
+}
+
+# Der Bildschirm als Text und darunter seine Attribute (siehe lib/attribute.pl).
+schirm() {
+  tmux -L "$SERVER" capture-pane -p -e -N -t orbel | perl "$HILFSORDNER/attribute.pl"
+}
+
+taste() {
+  tmux -L "$SERVER" send-keys -t orbel "$@"
+}
+
+# Schreibt Text buchstabengetreu (ohne Tastennamen).
+tippe() {
+  tmux -L "$SERVER" send-keys -t orbel -l "$1"
+}
+
+groesse() {
+  tmux -L "$SERVER" resize-window -t orbel -x "$2" -y "$1"
+}
+
+# warte_auf <text>: bis text (wortgetreu) auf dem Bildschirm steht.
+warte_auf() {
+  local ende=$((SECONDS + WARTEZEIT))
+  while ! bildschirm | grep -qF -- "$1"; do
+    [ $SECONDS -lt $ende ] || fehlschlag "\"$1\" erschien nicht"
+    sleep 0.05
+  done
+}
+
+# warte_bis_weg <text>: bis text nicht mehr auf dem Bildschirm steht.
+warte_bis_weg() {
+  local ende=$((SECONDS + WARTEZEIT))
+  while bildschirm | grep -qF -- "$1"; do
+    [ $SECONDS -lt $ende ] || fehlschlag "\"$1\" verschwand nicht"
+    sleep 0.05
+  done
+}
+
+# erwarte_schirm <name>: bis der ganze Bildschirm mit Attributen schirme/<name>.txt gleicht.
+erwarte_schirm() {
+  local datei="$SCHIRME/$1.txt" ende=$((SECONDS + WARTEZEIT))
+  if [ "${ORBEL_SCHIRM_NEU:-0}" = "1" ]; then
+    local vorher="" jetzt
+    while true; do
+      sleep 0.5
+      jetzt=$(schirm)
+      [ "$jetzt" = "$vorher" ] && break
+      vorher=$jetzt
+    done
+    printf '%s\n' "$jetzt" > "$datei"
+    echo "$TESTNAME: $datei neu geschrieben"
+    return
+  fi
+  [ -f "$datei" ] || fehlschlag "Bildschirmdatei $datei fehlt (ORBEL_SCHIRM_NEU=1 legt sie an)"
+  while [ "$(schirm)" != "$(cat "$datei")" ]; do
+    if [ $SECONDS -ge $ende ]; then
+      echo "$TESTNAME: Bildschirm gleicht $1.txt nicht:" >&2
+      diff -u --label "$1.txt (erwartet)" --label "Bildschirm" "$datei" <(schirm) >&2
+      fehlschlag "Bildschirm falsch"
+    fi
+    sleep 0.1
+  done
+}
+
+# warte_auf_ende <status>: orbel endete mit status und hinterliess ein Terminal mit icanon und
+# echo.
+warte_auf_ende() {
+  warte_auf "ORBEL-ENDE"
+  warte_auf "icanon"
+  local zeile
+  zeile=$(bildschirm | grep -F "ORBEL-ENDE")
+  [ "$zeile" = "ORBEL-ENDE $1" ] || fehlschlag "Ende \"$zeile\", erwartet \"ORBEL-ENDE $1\""
+  bildschirm | grep -qE '(^| )icanon( |$)' || fehlschlag "Terminal blieb ohne icanon"
+  bildschirm | grep -qE '(^| )echo( |$)' || fehlschlag "Terminal blieb ohne echo"
+}
+
+# Eine Zeile des Bildschirms (ab 1) als Text.
+schirmzeile() {
+  bildschirm | sed -n "$1p"
+}

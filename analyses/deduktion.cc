@@ -1,3 +1,103 @@
 #include "analyses/deduktion.h"
 
-void Deduktion() {}
+#include <bit>
+#include <cstdint>
+
+#include "analyses/primwuerfel.h"
+#include "engine/diagramm.h"
+#include "engine/konklusionentest.h"
+#include "engine/regionen.h"
+#include "engine/urteilsausgabe.h"
+#include "foundation/liste.h"
+#include "language/katalog.h"
+#include "task/protokoll.h"
+#include "task/start.h"
+
+namespace {
+
+// Die Regionen der Menge als einzelne Wuerfel (r, r), aufsteigend.
+List* Einzelne_Regionen(const Regionen& M) {
+  List* L = new List;
+  for (size_t i = 0; i < M.Worte.size(); i++) {
+    for (uint64_t w = M.Worte[i]; w != 0; w &= w - 1) {
+      uint32_t r = static_cast<uint32_t>(i * 64 + std::countr_zero(w));
+      L->Append(new Feldklammer(r, r, false), L->Last);
+    }
+  }
+  return L;
+}
+
+// Die gestrichenen Regionen, zusammengefasst zu allgemeinen Urteilen. Die teilende Suche
+// schreibt jeden Wuerfel, sobald sie ihn findet; nach der verschmelzenden wird geschrieben.
+void Allgemeiner_Teil() {
+  List* Gestrichene = Einzelne_Regionen(Diagramm->Gestrichen);
+  Boolean Direkt = true;
+  List* Wuerfel = NormDeduktion(Gestrichene, Direkt, true);
+  if (!Direkt) {
+    UrteilsAusgabe(Wuerfel, true, false, 0);
+  }
+  delete Wuerfel;
+  delete Gestrichene;
+}
+
+// Je Sternbit (partikulaere Praemissen, dann Existenzbits der Individuen) die Primwuerfel
+// seiner unverstrichenen Regionen als ein partikulaeres Urteil; gleiche Urteile einmal.
+void Partikulaerer_Teil() {
+  PartDeduktion = new List;
+  int Erstes = AllgemPrae + IndiviPrae;
+  int Ende = AllgemPrae + 2 * IndiviPrae + PartikPrae;
+  for (int b = Erstes; b < Ende && b < static_cast<int>(Diagramm->Spalten.size()); b++) {
+    Regionen Frei = Diagramm->Spalten[b];
+    Frei.Ohne(Diagramm->Gestrichen);
+    if (Frei.Leer()) {
+      continue;
+    }
+    List* Regionenliste = Einzelne_Regionen(Frei);
+    List* Wuerfel = BottomUpDeduktion(Regionenliste);
+    UrteilsAusgabe(Wuerfel, false, false, 0);
+    delete Wuerfel;
+    delete Regionenliste;
+  }
+  for (Node* N = PartDeduktion->First(); N != nullptr; N = PartDeduktion->Next(N)) {
+    Urteile* U = static_cast<Urteile*>(N);
+    Schreibe(" -  ");
+    PrintUrteil(U->Subjekt, U->Praedikat, U->Nummer);
+    Schreibe("\n");
+  }
+  delete PartDeduktion;
+  PartDeduktion = nullptr;
+}
+
+// Jedes Grundelement, das dieselben unverstrichenen Regionen deckt wie der Term einer
+// individuellen Praemisse, ist ein Individualbegriff.
+void Individueller_Teil() {
+  for (Node* G = GrundelementeListe->First(); G != nullptr; G = GrundelementeListe->Next(G)) {
+    char*& Name = static_cast<GElemente*>(G)->Name;
+    for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
+      Urteile* U = static_cast<Urteile*>(N);
+      if (U->Nummer == 256 && Konklusiontest(Name, U->Subjekt, 4) &&
+          Konklusiontest(Name, U->Subjekt, 2)) {
+        Schreibe(" -  ");
+        PrintUrteil(Name, Name, 256);
+        Schreibe("\n");
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void Deduktion() {
+  if (!Analysevorspiel(false)) {
+    return;
+  }
+  Schreibe(Dedukstr);
+  Schreibe("\n");
+  Schreibe(Dedukstr2);
+  Schreibe("\n\n");
+  Allgemeiner_Teil();
+  Partikulaerer_Teil();
+  Individueller_Teil();
+  Schreibe("\n");
+}

@@ -1,5 +1,125 @@
 #include "analyses/widerspruch.h"
 
-void Widerspruechetest() {}
+#include <cstdint>
+#include <string>
+#include <vector>
 
-void Tautologietest() {}
+#include "engine/diagramm.h"
+#include "engine/konklusionentest.h"
+#include "engine/regionen.h"
+#include "engine/urteilsausgabe.h"
+#include "foundation/liste.h"
+#include "language/katalog.h"
+#include "task/protokoll.h"
+#include "task/start.h"
+
+namespace {
+
+// Wahr, wenn jede Region des Urteils gestrichen ist (auch bei leerer Menge). Das Programm
+// wird blockweise ausgewertet; der erste Block mit einer unverstrichenen Region entscheidet.
+Boolean Ganz_gestrichen(const Termprogramm& Q) {
+  const std::vector<uint64_t>& G = Diagramm->Gestrichen.Worte;
+  for (Blockauswertung B(Q); B.Naechster();) {
+    for (uint64_t i = 0; i < B.Laenge(); i++) {
+      if ((B.Worte()[i] & ~G[B.Anfang() + i]) != 0) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Die erste partikulaere oder individuelle Praemisse, deren Sternregionen alle gestrichen
+// sind, oder null. Allgemeine Praemissen allein widersprechen sich nie: jede Region darf leer
+// sein. Eine individuelle Praemisse zaehlt mit den Regionen ihres Terms (Art 16 mit P = S).
+Urteile* Erster_Widerspruch() {
+  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
+    Urteile* U = static_cast<Urteile*>(N);
+    if (U->Nummer <= 8) {
+      continue;
+    }
+    int Art = U->Nummer == 256 ? 16 : U->Nummer;
+    if (Ganz_gestrichen(Termprogramm::Urteil(U->Subjekt, U->Praedikat, Art))) {
+      return U;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Widerspruechetest() {
+  if (!Analysevorspiel(false)) {
+    return;
+  }
+  Schreibe(WiderspruchStr);
+  Schreibe("\n");
+  Schreibe(WiderspruchStr2);
+  Schreibe("\n\n");
+  Urteile* Ursache = Erster_Widerspruch();
+  if (Ursache != nullptr) {
+    Schreibe(WiderspruchStr3);
+    PrintUrteil(Ursache->Subjekt, Ursache->Praedikat, Ursache->Nummer);
+    Schreibe("\n\n");
+  } else {
+    Schreibe(WiderspruchStr4);
+    Schreibe("\n\n");
+  }
+  // Jedes Grundelement: leer (alle G sind W) und alles (alle M sind G)?
+  for (Node* N = GrundelementeListe->First(); N != nullptr; N = GrundelementeListe->Next(N)) {
+    char*& G = static_cast<GElemente*>(N)->Name;
+    if (Konklusiontest(G, NullStr, 4)) {
+      Schreibe(G);
+      Schreibe(WiderspruchStr5);
+      Schreibe("\n\n");
+    }
+    if (Konklusiontest(EinsStr, G, 4)) {
+      Schreibe(G);
+      Schreibe(WiderspruchStr6);
+      Schreibe("\n\n");
+    }
+  }
+}
+
+// Jede unverstrichene Region ist eine moegliche Belegung: die Konjunktion aller Grundelemente,
+// verneint, wo die Region das Element nicht enthaelt.
+void Tautologietest() {
+  if (!Analysevorspiel(false)) {
+    return;
+  }
+  Schreibe(TautologieStr);
+  Schreibe("\n");
+  Schreibe(TautologieStr2);
+  Schreibe("\n\n");
+  std::vector<std::string> Namen;
+  for (Node* N = GrundelementeListe->First(); N != nullptr; N = GrundelementeListe->Next(N)) {
+    if (static_cast<int32_t>(Namen.size()) < Beganz) {
+      Namen.push_back(static_cast<GElemente*>(N)->Name);
+    }
+  }
+  const Regionen& G = Diagramm->Gestrichen;
+  Regionen Moeglich = ~G;
+  uint64_t r = Moeglich.Naechste(0);
+  if (r >= Moeglich.Anzahl()) {
+    Schreibe(Keine_Moeglichkeit);
+    Schreibe("\n");
+  }
+  std::string Und = std::string(" ") + Events[3] + " ";
+  std::string Nicht = std::string(Events[4]) + " ";
+  for (; r < Moeglich.Anzahl(); r = Moeglich.Naechste(r + 1)) {
+    std::string Formel;
+    for (size_t k = 0; k < Namen.size(); k++) {
+      if (k > 0) {
+        Formel += Und;
+      }
+      if (((r >> k) & 1) == 0) {
+        Formel += Nicht;
+      }
+      Formel += Namen[k];
+    }
+    Schreibe(" -  ");
+    PrintUrteil(Formel.c_str(), Formel.c_str(), 5);
+    Schreibe("\n");
+  }
+  Schreibe("\n");
+}

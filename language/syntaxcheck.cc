@@ -172,12 +172,12 @@ size_t Finde(const char* t, const char* Wort, size_t ab = 0) {
 // in SubU (SubUM1): 0 "ALLES AN", 1 "ALLE", 2 "EINIGE", 3 "ETWAS AN", 4 "IST AN",
 // 5 "IST NICHT AN", 6 "SIND", 7 "SIND NICHT".
 struct Praefixform {
-  int Praefix;        // Schluesselwort am Anfang der Zeile
-  int Kopula1;        // zuerst gesuchte Kopula
-  int Art1;           // Art mit Kopula1
-  Boolean Ohne_Minus; // Kopula1 gilt nur, wenn nach ihr kein "-" folgt ("SIND NICHT-B")
-  int Kopula2;        // sonst gesuchte Kopula
-  int Art2;           // Art mit Kopula2
+  int Praefix;         // Schluesselwort am Anfang der Zeile
+  int Kopula1;         // zuerst gesuchte Kopula
+  int Art1;            // Art mit Kopula1
+  Boolean Ohne_Minus;  // Kopula1 gilt nur, wenn nach ihr kein "-" folgt ("SIND NICHT-B")
+  int Kopula2;         // sonst gesuchte Kopula
+  int Art2;            // Art mit Kopula2
 };
 
 const Praefixform KRT_Formen[] = {
@@ -460,8 +460,8 @@ void Pruefe_Urteil(char*& teststr, char*& Subjekt, char*& Praedikat, int& Nummer
     Fehler = 9;
     return;
   }
-  mystrncpy(Subjekt, teststr + F.SubjektAnfang, F.SubjektLaenge);
-  mystrncpy(Praedikat, teststr + F.PraedikatAnfang, F.PraedikatLaenge);
+  mystrncpy(Subjekt, teststr + F.SubjektAnfang, static_cast<unsigned>(F.SubjektLaenge));
+  mystrncpy(Praedikat, teststr + F.PraedikatAnfang, static_cast<unsigned>(F.PraedikatLaenge));
   Nummer = F.Art;
   if (Praemisse) {
     Zaehle_Praemisse(F.Art);

@@ -25,15 +25,21 @@ void Pruefe_Element(char*& teststr);
 void Pruefe_Urteil(char*& teststr, char*& Subjekt, char*& Praedikat, int& Nummer,
                    Boolean Praemisse);
 // Prueft einen Term und ersetzt BSString durch seinen normalisierten Text; 0 wenn richtig.
+// Ein Term, dessen Klammern nicht aufgehen, ergibt Code 7: er erreicht die Regionen nie.
+// Laeuft in linearer Zeit und ohne Rekursion, auch bei sehr tiefen Klammern.
 int BoolSyntax(char*& BSString);
-// Nimmt das naechste Token vorn von BString nach SEvent.
+// Nimmt das naechste Token vorn von BString nach SEvent: ein Schluesselwort aus Events (beginnen
+// zwei an derselben Stelle, das mit dem hoeheren Index) oder den Text bis zum naechsten
+// Schluesselwort, auch mitten in einem Wort. Leerer BString ergibt das leere Token.
 void Event(char*& SEvent, char*& BString);
 // Wahr, wenn das Token ein Grundelement (dann durch seinen Namen ersetzt und eingetragen)
 // oder eine Wahrheitskonstante ist.
 Boolean GrundelementTest(char*& SEvent);
 // Haengt den Namen an GrundelementeListe an, wenn er dort noch fehlt.
 void EinfuegenGrundelement(const char* SEvent);
-// Maske der Grundelemente eines Urteils.
+// Maske der Grundelemente eines Urteils: Bit i fuer das Element an Stelle i (ab 0, nur die
+// ersten 32) von GrundelementeListe, dessen Name in Subjekt oder Praedikat vorkommt. Art 256
+// legt jedes Element fest und hat alle Bits; Leser zaehlen nur die unteren Beganz Bits.
 uint32_t Grund(const char* Subjekt, const char* Praedikat, int Nummer);
 
 #endif  // ORBEL_LANGUAGE_SYNTAXCHECK_H_

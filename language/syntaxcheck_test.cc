@@ -30,9 +30,7 @@ class SyntaxcheckTest : public OrbelTest {
     return Fehler;
   }
 
-  static Urteile* Urteil(List* Liste, uint32_t n) {
-    return static_cast<Urteile*>(Liste->NPos(n));
-  }
+  static Urteile* Urteil(List* Liste, uint32_t n) { return static_cast<Urteile*>(Liste->NPos(n)); }
 
   static std::vector<uint32_t> Masken() {
     std::vector<uint32_t> M;
@@ -109,7 +107,7 @@ TEST_F(SyntaxcheckTest, NormalisierteTerme) {
       {0, "A\nB", "((a))", "( ( A ) )"},
       {0, "Rosen\nB", "ROSEN", "Rosen"},
       {0, "Rosen\nB", "rosen", "Rosen"},
-      {0, "A\nB", "a x", "A"},          // ein unbekanntes Wort nach einem Term faellt weg
+      {0, "A\nB", "a x", "A"},  // ein unbekanntes Wort nach einem Term faellt weg
       {0, "A\nB", "(a) x oder b", "( A ) ODER B"},
       {1, "A\nB", "-(a+b)&a", "- ( A + B ) & A"},
       {1, "12\n2x\nB", "12 & 2x", "12 & 2x"},  // Namen, die mit Ziffern beginnen
@@ -300,12 +298,9 @@ TEST_F(SyntaxcheckTest, EventZerlegtVonVorn) {
     const char* Token;  // durch "|" getrennt
   };
   const Fall Faelle[] = {
-      {0, "KUNDE", "K|UND|E"},
-      {0, "NICHT-(A ODER B)", "NICHT-|(|A| |ODER| |B|)"},
-      {0, "AB  C", "AB| | |C"},
-      {0, "", ""},
-      {1, "-A&B+C", "-|A|&|B|+|C"},
-      {2, "A<=>B=>C", "A|<=>|B|=>|C"},
+      {0, "KUNDE", "K|UND|E"},      {0, "NICHT-(A ODER B)", "NICHT-|(|A| |ODER| |B|)"},
+      {0, "AB  C", "AB| | |C"},     {0, "", ""},
+      {1, "-A&B+C", "-|A|&|B|+|C"}, {2, "A<=>B=>C", "A|<=>|B|=>|C"},
       {2, "A<=B", "A<=B"},
   };
   for (const Fall& F : Faelle) {
@@ -416,8 +411,8 @@ TEST_F(SyntaxcheckTest, ZehntausendPraemissenUndElemente) {
   std::string Praemissen;
   for (int i = 0; i < Anzahl; i++) {
     Grundelemente += "E" + std::to_string(i) + "\n";
-    Praemissen += "Alle e" + std::to_string(i) + " sind e" + std::to_string((i + 1) % Anzahl) +
-                  "\n";
+    Praemissen +=
+        "Alle e" + std::to_string(i) + " sind e" + std::to_string((i + 1) % Anzahl) + "\n";
   }
   ASSERT_EQ(0, Pruefe(Grundelemente.c_str(), Praemissen.c_str(), "Alle E0 sind E9999"));
   EXPECT_EQ(static_cast<uint32_t>(Anzahl), PraemissenListe->Eintraege);

@@ -1,0 +1,263 @@
+#include "engine/diagramm.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/generator.h"
+#include "engine/regionen.h"
+#include "foundation/bitvektor.h"
+#include "foundation/liste.h"
+#include "task/aufgabe.h"
+#include "task/start.h"
+#include "tests/testhilfe.h"
+
+namespace {
+
+class DiagrammTest : public OrbelTest {
+ protected:
+  // Baut das Diagramm der Aufgabe ueber das Vorspiel.
+  void Baue(const char* Grundelemente, const char* Praemissenzeilen) {
+    Aufgabe(Grundelemente, Praemissenzeilen);
+    ASSERT_TRUE(Analysevorspiel(false)) << Ausgabe();
+    ASSERT_NE(nullptr, Diagramm);
+  }
+
+  static std::vector<uint64_t> Regionen_von(const Regionen& M) {
+    std::vector<uint64_t> V;
+    for (uint64_t r = M.Naechste(0); r < M.Anzahl(); r = M.Naechste(r + 1)) {
+      V.push_back(r);
+    }
+    return V;
+  }
+
+  // Der Vektor einer Region als Text "0101..." der Bits 0 .. Bit_Vektor_Laenge-1.
+  static std::string Bits(uint64_t r) {
+    std::unique_ptr<Bit_Vektor> V(Diagramm->Vektor(r));
+    std::string T;
+    for (int p = 0; p < Bit_Vektor_Laenge; p++) {
+      T += V->BVWert(p) != 0 ? '1' : '0';
+    }
+    return T;
+  }
+};
+
+TEST_F(DiagrammTest, OhnePraemissen) {
+  Baue("A\nB", "");
+  EXPECT_EQ(0, Bit_Vektor_Laenge);
+  EXPECT_EQ(1, Bit_Vektor_Wortbreite);
+  EXPECT_EQ(0, Beganz);  // kein Grundelement ist in Gebrauch
+  EXPECT_EQ(1u, Diagramm->Anz_Elemente());
+  EXPECT_TRUE(Diagramm->Gestrichen.Leer());
+  EXPECT_TRUE(Diagramm->Gesternt.Leer());
+  EXPECT_FALSE(changes);
+}
+
+TEST_F(DiagrammTest, AllgemeinePraemisseStreichtEineRegion) {
+  Baue("A\nB", "Alle A sind B");
+  EXPECT_EQ(2, Beganz);
+  EXPECT_EQ((std::vector<uint64_t>{1}), Regionen_von(Diagramm->Gestrichen));
+  EXPECT_EQ((std::vector<uint64_t>{1}), Regionen_von(Diagramm->Spalten[0]));
+  EXPECT_EQ("1", Bits(1));
+  EXPECT_EQ("0", Bits(3));
+}
+
+TEST_F(DiagrammTest, BitsNachGruppenNichtNachReihenfolge) {
+  Baue("A\nB", "Einige A sind B\nAlle A sind nicht B");
+  // Bit 0 gehoert der allgemeinen Praemisse, obwohl sie als zweite steht.
+  EXPECT_EQ((std::vector<uint64_t>{3}), Regionen_von(Diagramm->Spalten[0]));
+  EXPECT_EQ((std::vector<uint64_t>{3}), Regionen_von(Diagramm->Spalten[1]));
+  EXPECT_EQ("11", Bits(3));
+  EXPECT_TRUE(Diagramm->Region_gestrichen(3));
+  EXPECT_TRUE(Diagramm->Region_gesternt(3));
+  EXPECT_TRUE(Diagramm->Region_gesterntS(3));
+  std::unique_ptr<Bit_Vektor> V(Diagramm->Vektor(3));
+  EXPECT_TRUE(gestrichen(V.get()));
+  EXPECT_TRUE(gesternt(V.get()));
+  EXPECT_TRUE(gesterntS(V.get()));
+}
+
+TEST_F(DiagrammTest, BitgeometrieUndMasken) {
+  std::string Zeilen;
+  for (int i = 0; i < 31; i++) {
+    Zeilen += "Alle A sind B\n";
+  }
+  Zeilen += "Einige A sind B";
+  Baue("A\nB", Zeilen.c_str());
+  EXPECT_EQ(32, Bit_Vektor_Laenge);
+  EXPECT_EQ(2, Bit_Vektor_Wortbreite);  // 32 / 32 + 1
+  EXPECT_EQ(0x7FFFFFFFu, VaM->BV[0]);
+  EXPECT_EQ(0u, VaM->BV[1]);
+  EXPECT_EQ(0x80000000u, VpM->BV[0]);
+  EXPECT_EQ(0u, VpM->BV[1]);
+  std::unique_ptr<Bit_Vektor> V(Diagramm->Vektor(3));
+  EXPECT_FALSE(gestrichen(V.get()));
+  EXPECT_TRUE(gesterntS(V.get()));
+}
+
+TEST_F(DiagrammTest, IndividuumMitZweiSternen) {
+  Baue("X\nB", "X ist ein Individualbegriff\nEinige X sind B\nEinige X sind nicht B");
+  // Bits: 0 Ausschluss von X, 1 und 2 die Sterne, 3 die Existenz von X.
+  ASSERT_EQ(4, Bit_Vektor_Laenge);
+  EXPECT_EQ((std::vector<uint64_t>{1, 3}), Regionen_von(Diagramm->Spalten[3]));
+  // Beide Sterne liegen ganz in X, jeder Region von X fehlt einer: beide gestrichen.
+  EXPECT_EQ((std::vector<uint64_t>{1, 3}), Regionen_von(Diagramm->Spalten[0]));
+  EXPECT_EQ("1011", Bits(1));
+  EXPECT_EQ("1101", Bits(3));
+}
+
+TEST_F(DiagrammTest, IndividuumAlleinStreichtNichts) {
+  Baue("X\nB", "X ist ein Individualbegriff\nEinige B sind B");
+  EXPECT_TRUE(Diagramm->Gestrichen.Leer());
+  // Der Stern von B liegt nicht ganz in X: auch er streicht nichts.
+  EXPECT_TRUE(Diagramm->Spalten[0].Leer());
+}
+
+// Die Ausschlussdurchgaenge mengenweise gegen das Verfahren Region fuer Region mit Vektoren:
+// In, Out, Only, dann jede unverstrichene Region des Terms der Reihe nach.
+TEST_F(DiagrammTest, AusschlussGleichDemVerfahrenMitVektoren) {
+  int Ausgeschlossen = 0;  // so viele Regionen strichen die Durchgaenge in allen Faellen
+  for (unsigned Saat = 1; Saat <= 60; Saat++) {
+    Modus(0);
+    std::string Text = Erzeuge_Aufgabe(0, 4, 8, 0, Saat);
+    // Mehr Individuen als der Erzeuger von sich aus macht.
+    Text.replace(Text.find("-KONKLUSIONEN:-"), 0,
+                 "X01 ist ein Individualbegriff\nX02 und X03 ist ein Individualbegriff\n"
+                 "Einige X01 sind X02\nEinige X01 sind nicht X03\n");
+    Datei_schreiben("t.orb", Text);
+    Aufgabe_loeschen();
+    PEingabe.open("t.orb");
+    ASSERT_TRUE(Lade_Aufgabe());
+    PEingabe.clear();
+    changes = true;
+    ASSERT_TRUE(Analysevorspiel(false)) << Text;
+    const int A = AllgemPrae, I = IndiviPrae, P = PartikPrae;
+    const uint64_t N = Diagramm->Anz_Elemente();
+    // Ausgangslage vor den Durchgaengen: die Vektoren ohne Ausschlussbits.
+    std::vector<std::unique_ptr<Bit_Vektor>> Vek;
+    for (uint64_t r = 0; r < N; r++) {
+      Vek.emplace_back(Diagramm->Vektor(r));
+      for (int b = A; b < A + I; b++) {
+        *Vek.back() -= b;
+      }
+    }
+    Boolean Geaendert = true;
+    for (int Durchgang = 0; Durchgang < I && Geaendert; Durchgang++) {
+      Geaendert = false;
+      for (int k = 0; k < I; k++) {
+        const Regionen& L = Diagramm->Spalten[A + I + P + k];
+        Bit_Vektor In(0), Out(0);
+        for (uint64_t r = 0; r < N; r++) {
+          if (gestrichen(Vek[r].get())) {
+            continue;
+          }
+          for (int i = 0; i < Bit_Vektor_Wortbreite; i++) {
+            (L.Enthaelt(r) ? In : Out).BV[i] |= Vek[r]->BV[i];
+          }
+        }
+        std::unique_ptr<Bit_Vektor> NichtOut(VNEGAT(&Out));
+        std::unique_ptr<Bit_Vektor> Only(VUND(&In, NichtOut.get()));
+        for (uint64_t r = 0; r < N; r++) {
+          if (!L.Enthaelt(r) || gestrichen(Vek[r].get())) {
+            continue;
+          }
+          std::unique_ptr<Bit_Vektor> Und(VUND(Only.get(), Vek[r].get()));
+          if (*Und != *Only) {
+            *Vek[r] += A + k;
+            Ausgeschlossen++;
+            Geaendert = true;
+          }
+        }
+      }
+    }
+    for (uint64_t r = 0; r < N; r++) {
+      std::unique_ptr<Bit_Vektor> V(Diagramm->Vektor(r));
+      ASSERT_TRUE(*V == *Vek[r]) << "Saat " << Saat << ", Region " << r;
+      ASSERT_EQ(gestrichen(V.get()), Diagramm->Region_gestrichen(r));
+      ASSERT_EQ(gesternt(V.get()), Diagramm->Region_gesternt(r));
+      ASSERT_EQ(gesterntS(V.get()), Diagramm->Region_gesterntS(r));
+    }
+  }
+  EXPECT_GT(Ausgeschlossen, 20);
+}
+
+TEST_F(DiagrammTest, ZuVieleGrundelemente) {
+  Modus(1);
+  std::string Namen;
+  std::string Term = "X01";
+  for (int i = 1; i <= 31; i++) {
+    Namen += Erzeugter_Name(i) + "\n";
+    if (i > 1) {
+      Term += " + " + Erzeugter_Name(i);
+    }
+  }
+  Aufgabe(Namen.c_str(), (Term + " < X01").c_str(), "X01 < X02");
+  Ausgabe_leeren();
+  EXPECT_FALSE(Analysevorspiel(true));
+  EXPECT_EQ(nullptr, Diagramm);
+  EXPECT_EQ(Diagrammfehler, Fehler);
+  EXPECT_FALSE(changes);
+  std::string A = Ausgabe();
+  EXPECT_NE(std::string::npos,
+            A.find("Zu viele Grundelemente: 31 sind in Gebrauch, hoechstens 30 sind moeglich!\n"))
+      << A;
+  // Eine weitere Analyse auf derselben Aufgabe schreibt nichts und rechnet nichts.
+  Ausgabe_leeren();
+  EXPECT_FALSE(Analysevorspiel(true));
+  EXPECT_EQ("", Ausgabe());
+}
+
+TEST_F(DiagrammTest, SyntaxfehlerBautKeinDiagramm) {
+  Baue("A\nB", "Alle A sind B");
+  Aufgabe("A\nB", "Alle A sind Q");
+  EXPECT_FALSE(Analysevorspiel(false));
+  EXPECT_NE(0, Fehler);
+  EXPECT_FALSE(changes);
+}
+
+TEST_F(DiagrammTest, UrteileAlsRegionslisten) {
+  Baue("A\nB", "Alle A sind B");
+  Regionen S = Element_Menge(1);  // 1, 3
+  Regionen P = Element_Menge(2);  // 2, 3
+  struct Fall {
+    int Art;
+    std::vector<uint64_t> Regionen;
+  };
+  const Fall Faelle[] = {{1, {0}},  {2, {2}},  {4, {1}},   {5, {0, 2}}, {6, {1, 2}},
+                         {8, {3}},  {16, {3}}, {32, {1}},  {64, {2}},   {128, {0}}};
+  List* LS = Menge_zu_Liste(S);
+  List* LP = Menge_zu_Liste(P);
+  for (const Fall& F : Faelle) {
+    EXPECT_EQ(F.Regionen, Regionen_von(Generate_Urteil_Menge(S, P, F.Art))) << F.Art;
+    List* L = Generate_Urteil(LS, LP, F.Art);
+    ASSERT_NE(nullptr, L);
+    EXPECT_EQ(F.Regionen, Regionen_von(Liste_zu_Menge(L))) << F.Art;
+    delete L;
+  }
+  EXPECT_EQ(nullptr, Generate_Urteil(LS, LP, 256));
+  EXPECT_EQ(2u, LS->Eintraege);  // Operanden unveraendert
+  delete LS;
+  delete LP;
+}
+
+TEST_F(DiagrammTest, VektorlogikUeberAlleWorte) {
+  Bit_Vektor_Wortbreite = 2;
+  Bit_Vektor A(0), B(0);
+  A += 0;
+  A += 33;
+  B += 33;
+  B += 40;
+  std::unique_ptr<Bit_Vektor> U(VUND(&A, &B)), O(VODER(&A, &B)), X(VXOR(&A, &B)),
+      N(VNEGAT(&A));
+  EXPECT_EQ(0u, U->BV[0]);
+  EXPECT_EQ(2u, U->BV[1]);
+  EXPECT_EQ(1u, O->BV[0]);
+  EXPECT_EQ(0x102u, O->BV[1]);
+  EXPECT_EQ(0x100u, X->BV[1]);
+  EXPECT_EQ(~1u, N->BV[0]);
+  EXPECT_EQ(~2u, N->BV[1]);
+}
+
+}  // namespace

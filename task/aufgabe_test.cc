@@ -73,6 +73,11 @@ TEST_F(AufgabeTest, BarbaraHinUndZurueck) {
   EXPECT_EQ(2, Dateien);
 }
 
+// Die mitgelieferte Beispielaufgabe ist genau diese Aufgabe.
+TEST_F(AufgabeTest, BeispielBarbara) {
+  EXPECT_EQ(Barbara, Datei_lesen(ORBEL_QUELLEN "/examples/barbara.orb"));
+}
+
 // Was gelesen wird und was nach dem Speichern davon bleibt.
 TEST_F(AufgabeTest, AbschnitteUndMarken) {
   struct Fall {

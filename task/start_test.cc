@@ -264,4 +264,27 @@ TEST_F(ProgrammTest, VerlorenesProtokollIstKeinErfolg) {
   EXPECT_EQ("", L.Protokolltext);
 }
 
+// Jede mitgelieferte Aufgabe laeuft ohne Syntaxfehler durch und listet ihre Praemissen.
+TEST_F(ProgrammTest, BeispielaufgabenLaufenFehlerfrei) {
+  int Beispiele = 0;
+  for (const auto& E : std::filesystem::directory_iterator(ORBEL_QUELLEN "/examples")) {
+    if (E.path().extension() != ".orb") {
+      continue;
+    }
+    Beispiele++;
+    std::string Name = E.path().filename().string();
+    std::filesystem::copy_file(E.path(), "lauf/" + Name);
+    Lauf L = Starte("/c " + Name);
+    EXPECT_EQ(0, L.Status) << Name << L.Fehler;
+    EXPECT_EQ("", L.Fehler) << Name;
+    EXPECT_EQ(0U, L.Protokolltext.find(Banner + "Die Praemissen:\n---------------\n\n1. "))
+        << Name << L.Protokolltext;
+    for (const char* Meldung : FehlerListe) {
+      EXPECT_EQ(std::string::npos, L.Protokolltext.find(std::string(Meldung) + " in "))
+          << Name << L.Protokolltext;
+    }
+  }
+  EXPECT_GE(Beispiele, 4);
+}
+
 }  // namespace

@@ -17,9 +17,9 @@
 using Bit_Vek_Typ = uint32_t;
 using Bit_Vek = Bit_Vek_Typ*;
 
-extern int32_t WORTLAENGE;              // 32, Bits je Wort; gesetzt von Init_Prog
-extern int32_t Bit_Vektor_Laenge;       // Bits in Gebrauch je Vektor
-extern int32_t Bit_Vektor_Wortbreite;   // Worte je Vektor: Bit_Vektor_Laenge / 32 + 1
+extern int32_t WORTLAENGE;             // 32, Bits je Wort; gesetzt von Init_Prog
+extern int32_t Bit_Vektor_Laenge;      // Bits in Gebrauch je Vektor
+extern int32_t Bit_Vektor_Wortbreite;  // Worte je Vektor: Bit_Vektor_Laenge / 32 + 1
 
 class Bit_Vektor {
  public:

@@ -187,8 +187,8 @@ void Beweise::Dump() {
   Begruendung(PraemissenListe);
 }
 
-UBeweise::UBeweise(const char* SubText, const char* PraeText, int32_t Numx, Boolean Benu, List* Praemi,
-                   int32_t Num)
+UBeweise::UBeweise(const char* SubText, const char* PraeText, int32_t Numx, Boolean Benu,
+                   List* Praemi, int32_t Num)
     : Benutzt(Benu),
       PraemissenListe(Praemi),
       BNum(Num),

@@ -137,7 +137,7 @@ class UBeweise : public Node {
   char* Praedikat;        // eigene Kopie
   int32_t Nummer;         // Urteilsart
 
-  UBeweise(const char* Sub, const char* Prae, int32_t Numx, Boolean Benu, List* Praemi,
+  UBeweise(const char* SubText, const char* PraeText, int32_t Numx, Boolean Benu, List* Praemi,
            int32_t Num);
   ~UBeweise() override;
   void Dump() override;

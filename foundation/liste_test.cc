@@ -54,8 +54,8 @@ int Zaehlknoten::Lebend = 0;
 TEST(ListeTest, EinfuegenUndAnhaengen) {
   struct Fall {
     const char* Name;
-    int Anfang;       // Liste 1 .. Anfang
-    int Nach;         // 0: Insert, sonst Append nach dem Knoten an dieser Stelle
+    int Anfang;  // Liste 1 .. Anfang
+    int Nach;    // 0: Insert, sonst Append nach dem Knoten an dieser Stelle
     const char* Soll;
     uint32_t SollLetzter;
   };

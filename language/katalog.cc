@@ -188,8 +188,9 @@ void InitStrings() {
 
 void DeleteStrings() {
   for (const Eintrag& E : Einzelne) {
-    delete[] *E.Ziel;
-    *E.Ziel = nullptr;
+    char*& Text = *E.Ziel;
+    delete[] Text;
+    Text = nullptr;
   }
   for (const Tabelle& T : Tabellen) {
     for (size_t i = 0; i < T.Laenge; i++) {

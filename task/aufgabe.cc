@@ -163,9 +163,15 @@ Boolean Speichere_Aufgabe(const char* Name) {
 
 void Aufgabe_loeschen() {
   changes = true;
-  List* Listen[] = {GrundelementeListe, GrundelementeZwischenListe, PraemissenListe,
-                    KonklusionenListe,  MaskenListe,                GrListe,
-                    PrListe,            KlListe,                    KoListe};
+  List* Listen[] = {GrundelementeListe,
+                    GrundelementeZwischenListe,
+                    PraemissenListe,
+                    KonklusionenListe,
+                    MaskenListe,
+                    GrListe,
+                    PrListe,
+                    KlListe,
+                    KoListe};
   for (List* L : Listen) {
     if (L != nullptr) {
       L->Delete();
@@ -176,9 +182,15 @@ void Aufgabe_loeschen() {
 // Erst das Diagramm mit seinen Vektoren, dann die Listen mit allen Knoten.
 void Datenstrukturen_loeschen() {
   Diagramm_loeschen();
-  List** Listen[] = {&GrListe,         &PrListe,           &KlListe,
-                     &KoListe,         &GrundelementeListe, &GrundelementeZwischenListe,
-                     &PraemissenListe, &KonklusionenListe,  &MaskenListe};
+  List** Listen[] = {&GrListe,
+                     &PrListe,
+                     &KlListe,
+                     &KoListe,
+                     &GrundelementeListe,
+                     &GrundelementeZwischenListe,
+                     &PraemissenListe,
+                     &KonklusionenListe,
+                     &MaskenListe};
   for (List** L : Listen) {
     delete *L;
     *L = nullptr;

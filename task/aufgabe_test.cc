@@ -140,9 +140,10 @@ TEST_F(AufgabeTest, Zeilenenden) {
   EXPECT_STREQ("-MODUS: AUSSAGENLOGIK-", ModusStr);
   EXPECT_EQ("mit\rCR\r\n|NUL\n" + Lang + "\n||letzte\n", Listen());
   ASSERT_TRUE(Speichere_Aufgabe("b.orb"));
-  EXPECT_EQ("-ANFANG-\n-MODUS: AUSSAGENLOGIK-\nA\n-KOMMENTAR:-\nmit\rCR\r\n-GRUNDELEMENTE:-\nNUL\n" +
-                Lang + "\n-PRAEMISSEN:-\n-KONKLUSIONEN:-\nletzte\n-ENDE-\n",
-            Datei_lesen("b.orb"));
+  EXPECT_EQ(
+      "-ANFANG-\n-MODUS: AUSSAGENLOGIK-\nA\n-KOMMENTAR:-\nmit\rCR\r\n-GRUNDELEMENTE:-\nNUL\n" +
+          Lang + "\n-PRAEMISSEN:-\n-KONKLUSIONEN:-\nletzte\n-ENDE-\n",
+      Datei_lesen("b.orb"));
 }
 
 // Endet die Datei vor allen Marken, bleibt das Gelesene; Modus- und Analysezeile bleiben, wenn
@@ -166,8 +167,10 @@ TEST_F(AufgabeTest, DateiEndetVorDenMarken) {
       {"mitten in den Praemissen",
        "-ANFANG-\nM\nA\n-KOMMENTAR:-\nK\n-GRUNDELEMENTE:-\nG\n-PRAEMISSEN:-\nP1\nP2", "M", "A",
        "K\n|G\n|P1\nP2\n|"},
-      {"ohne Ende", "-ANFANG-\nM\nA\n-KOMMENTAR:-\n-GRUNDELEMENTE:-\n-PRAEMISSEN:-\n"
-       "-KONKLUSIONEN:-\nK1\nK2\n", "M", "A", "|||K1\nK2\n"},
+      {"ohne Ende",
+       "-ANFANG-\nM\nA\n-KOMMENTAR:-\n-GRUNDELEMENTE:-\n-PRAEMISSEN:-\n"
+       "-KONKLUSIONEN:-\nK1\nK2\n",
+       "M", "A", "|||K1\nK2\n"},
   };
   for (const Fall& F : Faelle) {
     Aufgabe_loeschen();
@@ -260,8 +263,7 @@ TEST_F(AufgabeTest, SpeichernBehaeltRechteUndVerweis) {
   ASSERT_TRUE(Speichere_Aufgabe("verweis.orb"));
   EXPECT_TRUE(fs::is_symlink("verweis.orb"));
   EXPECT_EQ(Barbara, Datei_lesen("ziel.orb"));
-  EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write,
-            fs::status("ziel.orb").permissions());
+  EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write, fs::status("ziel.orb").permissions());
 }
 
 }  // namespace

@@ -146,25 +146,25 @@ void Ausfuehrliche_Analyse_starten() {
 // Die Analyse des Bits 16, 8, 4, 2 oder 1 der Analysezeile.
 void Analyse_des_Bits(int Bit) {
   switch (Bit) {
-    case 16:
-      Konklusionentest();
-      break;
-    case 8:
-      Ausfuehrliche_Analyse_starten();
-      break;
-    case 4:
-      Deduktion();
-      break;
-    case 2:
-      if (Modusnummer == 2) {
-        Tautologietest();
-      } else {
-        Widerspruechetest();
-      }
-      break;
-    case 1:
-      Ueberfluessiges();
-      break;
+  case 16:
+    Konklusionentest();
+    break;
+  case 8:
+    Ausfuehrliche_Analyse_starten();
+    break;
+  case 4:
+    Deduktion();
+    break;
+  case 2:
+    if (Modusnummer == 2) {
+      Tautologietest();
+    } else {
+      Widerspruechetest();
+    }
+    break;
+  case 1:
+    Ueberfluessiges();
+    break;
   }
 }
 

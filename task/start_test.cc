@@ -54,14 +54,14 @@ TEST_F(BefehlszeileTest, Schalter) {
     Boolean SollProtokoll;
   };
   const Fall Faelle[] = {
-      {{}, false, false, false},
-      {{"/c"}, true, false, true},
-      {{"-c"}, true, false, true},
-      {{"/t"}, false, true, false},
-      {{"-t"}, false, true, false},
-      {{"/C", "-T", "c", "--c", "/c "}, false, false, false},
+      {{}, false, false, false},                               // Dialog (main setzt Terminalset)
+      {{"/c"}, true, false, true},                             // Stapellauf
+      {{"-c"}, true, false, true},                             // Stapellauf
+      {{"/t"}, false, true, false},                            // Dialog
+      {{"-t"}, false, true, false},                            // Dialog
+      {{"/C", "-T", "c", "--c", "/c "}, false, false, false},  // keine Schalter
       {{"/c", "/t"}, false, true, true},  // Dialog, aber das Protokoll laeuft schon
-      {{"/t", "/c"}, true, false, true},
+      {{"/t", "/c"}, true, false, true},  // Stapellauf
   };
   for (const Fall& F : Faelle) {
     Werte_aus(F.Argumente);
@@ -94,7 +94,7 @@ TEST_F(BefehlszeileTest, AufgabendateienUndModus) {
       {{"c.Orb"}, "", 0, ""},
       {{"a.orb.alt", "B.ORB"}, "eins\nzwei\n", 1, "B.ORB"},
       {{"B.ORB", "d.orb"}, "zwei\nvier\n", 0, "d.orb"},  // nichts passt: der Modus bleibt 0
-      {{"e.orb"}, "fuenf\n", 2, "e.orb"},                 // mehrere passen: der letzte Name zaehlt
+      {{"e.orb"}, "fuenf\n", 2, "e.orb"},                // mehrere passen: der letzte Name zaehlt
   };
   for (const Fall& F : Faelle) {
     mystrcpy(DateiName, "");
@@ -126,8 +126,10 @@ TEST_F(BefehlszeileTest, AnalysenDerZeileJeModus) {
   const Fall Faelle[] = {
       {0, "-ANALYSE: KONKLUSIONENTEST-", 16},
       {0, "-ANALYSE: UEBERFLUESSIGES KONKLUSIONENTEST-", 17},
-      {0, "-ANALYSE: KONKLUSIONENTEST AUSFUEHRLICHER_TEST DEDUKTION WIDERSPRUECHE "
-          "UEBERFLUESSIGES-", 31},
+      {0,
+       "-ANALYSE: KONKLUSIONENTEST AUSFUEHRLICHER_TEST DEDUKTION WIDERSPRUECHE "
+       "UEBERFLUESSIGES-",
+       31},
       {0, "-ANALYSE: DEDUKTION DEDUKTION-", 4},  // jeder Name zaehlt einmal
       {0, "-ANALYSE: TAUTOLOGIETEST-", 0},
       {1, "-ANALYSE: WIDERSPRUECHE-", 2},
@@ -146,8 +148,8 @@ TEST_F(BefehlszeileTest, AnalysenDerZeileJeModus) {
 // Ein Lauf des echten Programms in einem eigenen Verzeichnis.
 struct Lauf {
   int Status = -1;
-  std::string Ausgabe;      // Standardausgabe
-  std::string Fehler;       // Standardfehlerausgabe
+  std::string Ausgabe;        // Standardausgabe
+  std::string Fehler;         // Standardfehlerausgabe
   std::string Protokolltext;  // "orbel.pro" danach; "" wenn es fehlt
 };
 
@@ -181,8 +183,8 @@ TEST_F(ProgrammTest, StapellaufOhneAufgabe) {
   EXPECT_EQ(0, L.Status) << L.Fehler;
   ASSERT_EQ(0U, L.Protokolltext.find(Banner)) << L.Protokolltext;
   std::string Rest = L.Protokolltext.substr(Banner.size());
-  for (const char* Kopf : {"Die Praemissen:\n---------------\n",
-                           "Konklusionentest:\n-----------------\n"}) {
+  for (const char* Kopf :
+       {"Die Praemissen:\n---------------\n", "Konklusionentest:\n-----------------\n"}) {
     size_t Stelle = Rest.find(Kopf);
     if (Stelle != std::string::npos) {
       Rest.erase(Stelle, std::string(Kopf).size());

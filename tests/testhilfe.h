@@ -67,7 +67,8 @@ inline void Zeilen_anhaengen(List* Ziel, const char* Text) {
   size_t Anfang = 0;
   while (true) {
     size_t Ende = Rest.find('\n', Anfang);
-    std::string Z = Rest.substr(Anfang, Ende == std::string::npos ? std::string::npos : Ende - Anfang);
+    std::string Z =
+        Rest.substr(Anfang, Ende == std::string::npos ? std::string::npos : Ende - Anfang);
     Ziel->Append(new GElemente(Z.c_str()), Ziel->Last);
     if (Ende == std::string::npos) {
       break;
@@ -92,8 +93,7 @@ class OrbelTest : public ::testing::Test {
     char Alt[PATH_MAX];
     ASSERT_NE(nullptr, getcwd(Alt, sizeof Alt));
     AltesVerzeichnis = Alt;
-    std::string Muster =
-        (std::filesystem::temp_directory_path() / "orbel-test.XXXXXX").string();
+    std::string Muster = (std::filesystem::temp_directory_path() / "orbel-test.XXXXXX").string();
     ASSERT_NE(nullptr, mkdtemp(Muster.data()));
     Verzeichnis = Muster;
     ASSERT_EQ(0, chdir(Verzeichnis.c_str()));

@@ -21,12 +21,18 @@ Bit_Vektor* VpM = nullptr;
 
 Regionendiagramm::Regionendiagramm(uint64_t anzahl, int bits)
     : Regionenzahl(anzahl),
-      Spalten(static_cast<size_t>(std::max(bits, 0)), Regionen(anzahl)),
+
       Gestrichen(anzahl),
       Gesternt(anzahl),
       GesterntS(anzahl),
       Streichende(AllgemPrae + IndiviPrae),
-      Sternende(AllgemPrae + IndiviPrae + PartikPrae) {}
+      Sternende(AllgemPrae + IndiviPrae + PartikPrae) {
+  // Jede Spalte fuer sich angelegt (ohne Kopie einer Vorlage).
+  Spalten.reserve(static_cast<size_t>(std::max(bits, 0)));
+  for (int b = 0; b < bits; b++) {
+    Spalten.emplace_back(anzahl);
+  }
+}
 
 void Regionendiagramm::Setze(int bit, uint64_t r) {
   if (bit < 0 || static_cast<size_t>(bit) >= Spalten.size() || r >= Regionenzahl) {
@@ -43,17 +49,23 @@ void Regionendiagramm::Setze(int bit, uint64_t r) {
   }
 }
 
-void Regionendiagramm::Spalte_nachtragen(int bit) {
+void Regionendiagramm::Spalte_nachtragen(int bit, uint64_t w0, uint64_t anzahl) {
   if (bit < 0 || static_cast<size_t>(bit) >= Spalten.size()) {
     return;
   }
-  if (bit < Streichende) {
-    Gestrichen |= Spalten[bit];
+  const std::vector<uint64_t>& S = Spalten[bit].Worte;
+  if (w0 >= S.size()) {
     return;
   }
-  Gesternt |= Spalten[bit];
-  if (bit < Sternende) {
-    GesterntS |= Spalten[bit];
+  uint64_t Ende = anzahl >= S.size() - w0 ? S.size() : w0 + anzahl;
+  Regionen& Ziel = bit < Streichende ? Gestrichen : Gesternt;
+  for (uint64_t i = w0; i < Ende; i++) {
+    Ziel.Worte[i] |= S[i];
+  }
+  if (bit >= Streichende && bit < Sternende) {
+    for (uint64_t i = w0; i < Ende; i++) {
+      GesterntS.Worte[i] |= S[i];
+    }
   }
 }
 
@@ -131,13 +143,18 @@ void Praemisse_Einf(char*& Subj, char*& Prae, int Num, int Counter) {
   if (!P.Gueltig()) {
     return;
   }
+  // Blockweise gleich in die Spalte und, solange der Block im Cache liegt, in die
+  // abgeleiteten Mengen.
   std::vector<uint64_t>& Spalte = Diagramm->Spalten[Counter].Worte;
-  for (Blockauswertung B(P); B.Naechster();) {
-    for (uint64_t i = 0; i < B.Laenge(); i++) {
-      Spalte[B.Anfang() + i] |= B.Worte()[i];
-    }
+  uint64_t Gesamt = Spalte.size();
+  uint64_t Block = std::min<uint64_t>(Gesamt, std::clamp<uint64_t>((uint64_t{1} << 21) /
+                                          static_cast<uint64_t>(std::max(P.Tiefe, 1)), 1, 1024));
+  std::vector<uint64_t> Stapel;
+  for (uint64_t w0 = 0; w0 < Gesamt; w0 += Block) {
+    uint64_t Zahl = std::min(Block, Gesamt - w0);
+    P.Auswerten(w0, Zahl, Spalte.data() + w0, Stapel);
+    Diagramm->Spalte_nachtragen(Counter, w0, Zahl);
   }
-  Diagramm->Spalte_nachtragen(Counter);
 }
 
 // ============================================================================================

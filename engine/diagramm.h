@@ -39,8 +39,9 @@ class Regionendiagramm {
   Boolean Hat(int bit, uint64_t r) const { return Spalten[bit].Enthaelt(r); }
   // Neuer Vektor der Region r (Bit_Vektor_Wortbreite Worte); gehoert dem Aufrufer.
   Bit_Vektor* Vektor(uint64_t r) const;
-  // Traegt Spalte bit in die abgeleiteten Mengen ein, nachdem sie ganz gefuellt wurde.
-  void Spalte_nachtragen(int bit);
+  // Traegt die Worte w0 .. w0+anzahl-1 von Spalte bit in die abgeleiteten Mengen ein
+  // (ohne Bereich: die ganze Spalte), nachdem sie gefuellt wurden.
+  void Spalte_nachtragen(int bit, uint64_t w0 = 0, uint64_t anzahl = UINT64_MAX);
   // Bits unter Streichgrenze streichen (A + I); von dort bis Sterngrenze (A + I + P) sind es
   // die Sterne partikulaerer Praemissen, darueber die Existenzbits der Individuen.
   int Streichgrenze() const { return Streichende; }

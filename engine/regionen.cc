@@ -415,64 +415,132 @@ Termprogramm Termprogramm::Urteil(const char* Subjekt, const char* Praedikat, in
 // Auswertung
 // ============================================================================================
 
+namespace {
+
+Boolean Zweistellig(Termprogramm::Art a) {
+  return a == Termprogramm::Und || a == Termprogramm::Oder || a == Termprogramm::Folgt ||
+         a == Termprogramm::Aequi || a == Termprogramm::Xor;
+}
+
+// Links[i] = Links[i] a e(w0 + i) fuer die Worte e des Elements an Stelle j (verneint: ~e).
+template <typename Wort>
+void Verknuepfen(Termprogramm::Art a, Wort e, uint64_t w0, uint64_t anzahl, uint64_t* Links) {
+  switch (a) {
+    case Termprogramm::Und:
+      for (uint64_t i = 0; i < anzahl; i++) {
+        Links[i] &= e(w0 + i);
+      }
+      break;
+    case Termprogramm::Oder:
+      for (uint64_t i = 0; i < anzahl; i++) {
+        Links[i] |= e(w0 + i);
+      }
+      break;
+    case Termprogramm::Folgt:
+      for (uint64_t i = 0; i < anzahl; i++) {
+        Links[i] = ~Links[i] | e(w0 + i);
+      }
+      break;
+    case Termprogramm::Aequi:
+      for (uint64_t i = 0; i < anzahl; i++) {
+        Links[i] = ~(Links[i] ^ e(w0 + i));
+      }
+      break;
+    default:  // Xor
+      for (uint64_t i = 0; i < anzahl; i++) {
+        Links[i] ^= e(w0 + i);
+      }
+      break;
+  }
+}
+
+void Verknuepfen_mit_Element(Termprogramm::Art a, int32_t j, Boolean Verneint, uint64_t w0,
+                             uint64_t anzahl, uint64_t* Links) {
+  uint64_t Umkehr = Verneint ? ~uint64_t{0} : 0;
+  if (j < 6) {
+    uint64_t M = Muster[j] ^ Umkehr;
+    Verknuepfen(a, [M](uint64_t) { return M; }, w0, anzahl, Links);
+    return;
+  }
+  int Bit = std::min(j - 6, 63);
+  uint64_t Maske = j - 6 >= 63 ? 0 : 1;
+  Verknuepfen(
+      a, [Bit, Maske, Umkehr](uint64_t w) { return (uint64_t{0} - ((w >> Bit) & Maske)) ^ Umkehr; },
+      w0, anzahl, Links);
+}
+
+}  // namespace
+
+// Der unterste Platz des Stapels ist Ziel selbst, so dass das Ergebnis ohne Kopie dort steht;
+// die Plaetze darueber liegen in Stapel.
 void Termprogramm::Auswerten(uint64_t w0, uint64_t anzahl, uint64_t* Ziel,
                              std::vector<uint64_t>& Stapel) const {
-  size_t Noetig = static_cast<size_t>(std::max(Tiefe, 1)) * anzahl;
+  size_t Noetig = static_cast<size_t>(std::max(Tiefe - 1, 1)) * anzahl;
   if (Stapel.size() < Noetig) {
     Stapel.resize(Noetig);
   }
-  uint64_t* Basis = Stapel.data();
-  int32_t h = 0;
-  for (const Befehl& B : Befehle) {
-    uint64_t* Oben = Basis + static_cast<size_t>(h) * anzahl;
-    uint64_t* Unten = h > 0 ? Oben - anzahl : Oben;  // der oberste Wert
+  auto Platz = [&](int32_t h) {
+    return h == 0 ? Ziel : Stapel.data() + static_cast<size_t>(h - 1) * anzahl;
+  };
+  int32_t h = 0;  // belegte Plaetze
+  for (size_t b = 0; b < Befehle.size(); b++) {
+    const Befehl& B = Befehle[b];
+    // Ein Element, vielleicht verneint, als rechter Operand des folgenden zweistelligen
+    // Befehls: ohne eigenen Platz, Wort fuer Wort gerechnet.
+    if (B.Was == Element && h >= 1) {
+      size_t Op = b + 1;
+      Boolean Verneint = Op < Befehle.size() && Befehle[Op].Was == Nicht;
+      Op += Verneint ? 1 : 0;
+      if (Op < Befehle.size() && Zweistellig(Befehle[Op].Was)) {
+        Verknuepfen_mit_Element(Befehle[Op].Was, B.Stelle, Verneint, w0, anzahl, Platz(h - 1));
+        b = Op;
+        continue;
+      }
+    }
+    if (B.Was == Element || B.Was == Eins || B.Was == Null) {
+      uint64_t* Neu = Platz(h++);
+      if (B.Was == Element) {
+        Element_fuellen(B.Stelle, w0, anzahl, Neu);
+      } else {
+        std::fill(Neu, Neu + anzahl, B.Was == Eins ? ~uint64_t{0} : uint64_t{0});
+      }
+      continue;
+    }
+    if (B.Was == Nicht) {
+      uint64_t* Oben = Platz(h - 1);
+      for (uint64_t i = 0; i < anzahl; i++) {
+        Oben[i] = ~Oben[i];
+      }
+      continue;
+    }
+    uint64_t* Links = Platz(h - 2);
+    const uint64_t* Rechts = Platz(h - 1);
+    h--;
     switch (B.Was) {
-      case Element:
-        Element_fuellen(B.Stelle, w0, anzahl, Oben);
-        h++;
-        break;
-      case Eins:
-        std::fill(Oben, Oben + anzahl, ~uint64_t{0});
-        h++;
-        break;
-      case Null:
-        std::fill(Oben, Oben + anzahl, uint64_t{0});
-        h++;
-        break;
-      case Nicht:
-        for (uint64_t i = 0; i < anzahl; i++) {
-          Unten[i] = ~Unten[i];
-        }
-        break;
       case Und:
         for (uint64_t i = 0; i < anzahl; i++) {
-          Basis[(h - 2) * anzahl + i] &= Unten[i];
+          Links[i] &= Rechts[i];
         }
-        h--;
         break;
       case Oder:
         for (uint64_t i = 0; i < anzahl; i++) {
-          Basis[(h - 2) * anzahl + i] |= Unten[i];
+          Links[i] |= Rechts[i];
         }
-        h--;
         break;
       case Folgt:
         for (uint64_t i = 0; i < anzahl; i++) {
-          Basis[(h - 2) * anzahl + i] = ~Basis[(h - 2) * anzahl + i] | Unten[i];
+          Links[i] = ~Links[i] | Rechts[i];
         }
-        h--;
         break;
       case Aequi:
         for (uint64_t i = 0; i < anzahl; i++) {
-          Basis[(h - 2) * anzahl + i] = ~(Basis[(h - 2) * anzahl + i] ^ Unten[i]);
+          Links[i] = ~(Links[i] ^ Rechts[i]);
         }
-        h--;
         break;
-      case Xor:
+      default:  // Xor
         for (uint64_t i = 0; i < anzahl; i++) {
-          Basis[(h - 2) * anzahl + i] ^= Unten[i];
+          Links[i] ^= Rechts[i];
         }
-        h--;
         break;
     }
   }
@@ -480,7 +548,6 @@ void Termprogramm::Auswerten(uint64_t w0, uint64_t anzahl, uint64_t* Ziel,
     std::fill(Ziel, Ziel + anzahl, uint64_t{0});
     return;
   }
-  std::memcpy(Ziel, Basis, anzahl * sizeof(uint64_t));
   if (w0 + anzahl == Regionenworte()) {
     Ziel[anzahl - 1] &= Randmaske();
   }

@@ -53,21 +53,29 @@ void Signal_Ende(int sig) {
   std::raise(sig);
 }
 
+// Die Behandlung der Signale vor dem Start, je Eintrag von EndeSignale.
+struct sigaction AlteSignale[sizeof EndeSignale / sizeof EndeSignale[0]];
+
 // Vor dem Start von Curses, damit Curses fuer SIGINT und SIGTERM keine eigenen Behandler setzt.
+// Ein schon ignoriertes Signal (etwa unter nohup) bleibt ignoriert.
 void Signale_setzen() {
-  for (int sig : EndeSignale) {
+  for (size_t i = 0; i < sizeof EndeSignale / sizeof EndeSignale[0]; i++) {
+    sigaction(EndeSignale[i], nullptr, &AlteSignale[i]);
+    if (AlteSignale[i].sa_handler == SIG_IGN) {
+      continue;
+    }
     struct sigaction Neu;
     std::memset(&Neu, 0, sizeof Neu);
     Neu.sa_handler = Signal_Ende;
     sigemptyset(&Neu.sa_mask);
     Neu.sa_flags = SA_RESETHAND;
-    sigaction(sig, &Neu, nullptr);
+    sigaction(EndeSignale[i], &Neu, nullptr);
   }
 }
 
 void Signale_zuruecksetzen() {
-  for (int sig : EndeSignale) {
-    std::signal(sig, SIG_DFL);
+  for (size_t i = 0; i < sizeof EndeSignale / sizeof EndeSignale[0]; i++) {
+    sigaction(EndeSignale[i], &AlteSignale[i], nullptr);
   }
 }
 
@@ -181,6 +189,8 @@ void Ausgabepad_anlegen() {
 // Zeichnet den festen Bildschirm in der aktuellen Groesse neu; der Inhalt des
 // Ausgabebereichs bleibt, seine Ansicht steht danach am Ende.
 void Bildschirm_neu() {
+  // Was das Terminal beim Umbruch stehen liess, ist unbekannt: alles neu ausgeben.
+  clearok(curscr, true);
   if (winAusgabe != nullptr) {
     delwin(winAusgabe);
     winAusgabe = nullptr;
@@ -206,6 +216,7 @@ void Groesse_anpassen() {
     wattrset(stdscr, A_NORMAL);
     myWerase(stdscr);
     mvwaddstr(stdscr, 0, 0, Hinweis);
+    clearok(curscr, true);
     wrefresh(stdscr);
     while (Rohe_Taste(stdscr) != KEY_RESIZE) {
     }

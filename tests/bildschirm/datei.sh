@@ -29,7 +29,6 @@ taste Enter
 warte_bis_weg "Version"
 taste d e
 warte_auf_ende 0
-tmux -L "$SERVER" kill-server
 
 # Nach dem Moduswechsel speichert " Speichern " unter dem Namen der Befehlszeile; danach
 # endet " Ende " ohne Frage.
@@ -45,7 +44,6 @@ grep -qxF -- "-MODUS: BEGRIFFSLOGIK (SWD)-" "$ARBEIT/aufgabe.orb" ||
 grep -qxF "A" "$ARBEIT/aufgabe.orb" && fehlschlag "Moduswechsel leerte die Aufgabe nicht"
 taste d e
 warte_auf_ende 0
-tmux -L "$SERVER" kill-server
 
 # " Neu " mit Enter leert die Aufgabe und gilt als gespeichert: Ende ohne Frage.
 aufgabe_schreiben
@@ -59,7 +57,6 @@ taste Enter
 warte_bis_weg "Alle Daten werden geloescht!"
 taste d e
 warte_auf_ende 0
-tmux -L "$SERVER" kill-server
 
 # Misslingt das Speichern (unter dem Namen liegt inzwischen ein Verzeichnis), sagt es eine
 # Meldung, und die Aenderung gilt weiter als ungespeichert.

@@ -6,6 +6,7 @@
 #   taste p                                        # Tasten wie bei "tmux send-keys"
 #   erwarte_schirm protokollmenue                  # ganzer Bildschirm gleich schirme/<name>.txt
 #   warte_auf_ende 0                               # orbel endete mit diesem Status
+#   orbel_starten 20 58                            # naechster Lauf im selben $ARBEIT
 #
 # Das Programm laeuft in einem frischen temporaeren Arbeitsverzeichnis $ARBEIT; seine
 # Standardfehlerausgabe landet in $ARBEIT/stderr.txt. Nach dem Ende meldet die Shell im Fenster
@@ -20,12 +21,13 @@ QUELLEN=$(realpath "$2")
 SCHIRME="$QUELLEN/tests/bildschirm/schirme"
 HILFSORDNER="$QUELLEN/tests/bildschirm/lib"
 TESTNAME=$(basename "$0" .sh)
-SERVER="orbel-$$-$TESTNAME"
+SERVER=""
+LAUF=0
 WARTEZEIT=${WARTEZEIT:-10}
 ARBEIT=$(mktemp -d "${TMPDIR:-/tmp}/orbel-schirm.XXXXXX")
 
 aufraeumen() {
-  tmux -L "$SERVER" kill-server 2>/dev/null
+  [ -n "$SERVER" ] && tmux -L "$SERVER" kill-server 2>/dev/null
   rm -rf "$ARBEIT"
 }
 trap aufraeumen EXIT
@@ -46,14 +48,21 @@ fehlschlag() {
   exit 1
 }
 
-# orbel_starten <zeilen> <spalten> [argumente...]: startet orbel in $ARBEIT.
+# orbel_starten <zeilen> <spalten> [argumente...]: startet orbel in $ARBEIT, jedesmal in
+# einem neuen tmux-Server (ein vorheriger wird beendet).
 orbel_starten() {
   local zeilen=$1 spalten=$2
   shift 2
+  [ -n "$SERVER" ] && tmux -L "$SERVER" kill-server 2>/dev/null
+  LAUF=$((LAUF + 1))
+  SERVER="orbel-$$-$TESTNAME-$LAUF"
+  rm -f "$ARBEIT/stderr.txt"
   {
     echo 'cd "$(dirname "$0")"'
+    # Ctrl-C gilt orbel; die Shell selbst laeuft danach weiter.
+    echo "trap ':' INT"
     printf '(echo $BASHPID > orbel.pid; exec %q' "$ORBEL"
-    printf ' %q' "$@"
+    [ $# -gt 0 ] && printf ' %q' "$@"
     echo ' 2> stderr.txt)'
     echo 'echo "ORBEL-ENDE $?"'
     echo 'stty -a | tr " ;" "\n\n" | grep -E "^-?(icanon|echo)\$" | tr "\n" " "; echo'
@@ -67,12 +76,12 @@ orbel_starten() {
 
 # Der Bildschirm als Text.
 bildschirm() {
-  tmux -L "$SERVER" capture-pane -p -t orbel
+  tmux -L "$SERVER" capture-pane -p -t orbel 2>/dev/null
 }
 
 # Der Bildschirm als Text und darunter seine Attribute (siehe lib/attribute.pl).
 schirm() {
-  tmux -L "$SERVER" capture-pane -p -e -N -t orbel | perl "$HILFSORDNER/attribute.pl"
+  tmux -L "$SERVER" capture-pane -p -e -N -t orbel 2>/dev/null | perl "$HILFSORDNER/attribute.pl"
 }
 
 taste() {

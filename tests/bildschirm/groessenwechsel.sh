@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Aendert sich die Terminalgroesse, wird der feste Bildschirm in der neuen Groesse gezeichnet,
+# mit dem umbrochenen Inhalt des Ausgabebereichs; offene Fenster folgen. Ist das Terminal zu
+# klein, steht nur der Groessenhinweis da, bis es wieder gross genug ist.
+source "$(dirname "$0")/lib/tmux.sh" "$@"
+
+printf '%s\n' -ANFANG- "-MODUS: BEGRIFFSLOGIK (KRT)-" "-ANALYSE: KONKLUSIONENTEST-" \
+  -KOMMENTAR:- -GRUNDELEMENTE:- Bäume Grün -PRAEMISSEN:- "Alle Bäume sind Grün" \
+  -KONKLUSIONEN:- "Einige Bäume sind Grün" "Alle Bäume sind Grün" -ENDE- > "$ARBEIT/baum.orb"
+
+orbel_starten 25 80 baum.orb
+warte_auf "Modus KRT"
+taste p o a k
+warte_auf "2. Konklusion"
+erwarte_schirm baum_80x25
+
+groesse 20 60
+erwarte_schirm baum_20x60
+
+# Zu klein: nur der Hinweis; Tasten bewirken nichts, bis das Terminal wieder reicht.
+groesse 15 50
+warte_auf "Das Terminal muss mindestens 20 Zeilen und 58 Spal"
+taste d
+groesse 25 80
+erwarte_schirm baum_80x25
+
+# Offenes Aufklappmenue, Meldungsfenster und Betrachter werden in der neuen Groesse gezeichnet.
+taste d
+warte_auf "Speichern als"
+groesse 22 70
+erwarte_schirm dateimenue_22x70
+taste i
+warte_auf "Version"
+groesse 25 80
+erwarte_schirm info_baum
+taste Enter
+taste p e
+warte_auf "─ Protokoll ─"
+groesse 20 60
+erwarte_schirm betrachter_20x60
+taste Escape
+warte_bis_weg "─ Protokoll ─"
+taste d e
+warte_auf_ende 0

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Die Hilfe: das installierte Programm findet orbel.hlp bei sich, wo immer es gestartet wird;
+# eine orbel.hlp im Arbeitsverzeichnis geht vor. Der Betrachter zeigt UTF-8-Text, bricht lange
+# Zeilen nach Zeichen um, zeigt auch eine letzte Zeile ohne Zeilenende und rollt.
+source "$(dirname "$0")/lib/tmux.sh" "$@"
+
+# Installiert in ein eigenes Verzeichnis, gestartet in einem anderen.
+cmake --install "$(dirname "$ORBEL")" --prefix "$ARBEIT/inst" > "$ARBEIT/install.txt" 2>&1 ||
+  fehlschlag "cmake --install: $(cat "$ARBEIT/install.txt")"
+[ -f "$ARBEIT/inst/share/orbel/orbel.hlp" ] || fehlschlag "orbel.hlp nicht installiert"
+GEBAUT=$ORBEL
+ORBEL="$ARBEIT/inst/bin/orbel"
+orbel_starten 25 80
+warte_auf "Modus KRT"
+taste h
+warte_auf "O R B E L  -  H I L F E"
+warte_auf "─ Hilfe ─"
+schirmzeile 25 | grep -qF "Hilfestellungen lesen..." || fehlschlag "Statustext fehlt"
+taste End
+warte_auf "- Ende der Hilfe -"
+taste Home
+warte_auf "O R B E L  -  H I L F E"
+taste Escape
+warte_bis_weg "─ Hilfe ─"
+schirmzeile 25 | grep -qF "Hilfestellungen" && fehlschlag "Statustext blieb stehen"
+taste d e
+warte_auf_ende 0
+
+# Eine eigene Hilfedatei im Arbeitsverzeichnis: 74 Zeichen fuellen eine Zeile (danach eine
+# leere), 75 brechen um; 30 Zeilen, die letzte ohne Zeilenende.
+ORBEL=$GEBAUT
+{
+  echo "Grüße aus dem Arbeitsverzeichnis"
+  printf 'ä%.0s' $(seq 74); echo
+  printf 'ö%.0s' $(seq 75); echo
+  for i in $(seq 4 29); do echo "Zeile $i"; done
+  printf 'Letzte Zeile ohne Zeilenende'
+} > "$ARBEIT/orbel.hlp"
+orbel_starten 25 80
+warte_auf "Modus KRT"
+taste h
+erwarte_schirm hilfe_eigen
+taste Down
+erwarte_schirm hilfe_eigen_eine_weiter
+taste End
+erwarte_schirm hilfe_eigen_ende
+taste Down
+erwarte_schirm hilfe_eigen_ende
+taste PPage
+erwarte_schirm hilfe_eigen
+taste Up
+erwarte_schirm hilfe_eigen
+taste C-v
+erwarte_schirm hilfe_eigen_ende
+taste C-w
+warte_bis_weg "─ Hilfe ─"
+erwarte_schirm fokus_hilfe

@@ -75,36 +75,35 @@ class Erzeuger {
     std::string P = Term(Rechts);
     bool Partikulaer = Wahl < 5;
     switch (Modus) {
-      case 0: {
-        static const char* const Allgemein[4][2] = {{"Alle ", " sind "},
-                                                    {"Alle ", " sind nicht "},
-                                                    {"Alles an ", " ist an "},
-                                                    {"Alles an ", " ist nicht an "}};
-        static const char* const Partik[4][2] = {{"Einige ", " sind "},
-                                                 {"Einige ", " sind nicht "},
-                                                 {"Etwas an ", " ist an "},
-                                                 {"Etwas an ", " ist nicht an "}};
-        int f = Z.Unter(4);
-        const char* const* Form = Partikulaer ? Partik[f] : Allgemein[f];
-        return Form[0] + S + Form[1] + P;
+    case 0: {
+      static const char* const Allgemein[4][2] = {{"Alle ", " sind "},
+                                                  {"Alle ", " sind nicht "},
+                                                  {"Alles an ", " ist an "},
+                                                  {"Alles an ", " ist nicht an "}};
+      static const char* const Partik[4][2] = {{"Einige ", " sind "},
+                                               {"Einige ", " sind nicht "},
+                                               {"Etwas an ", " ist an "},
+                                               {"Etwas an ", " ist nicht an "}};
+      int f = Z.Unter(4);
+      const char* const* Form = Partikulaer ? Partik[f] : Allgemein[f];
+      return Form[0] + S + Form[1] + P;
+    }
+    case 1:
+      return S + (Partikulaer ? " /< " : " < ") + P;
+    default: {
+      int f = Z.Unter(4);
+      if (f == 0) {
+        return S + " <=> " + P;
       }
-      case 1:
-        return S + (Partikulaer ? " /< " : " < ") + P;
-      default: {
-        int f = Z.Unter(4);
-        if (f == 0) {
-          return S + " <=> " + P;
-        }
-        if (f == 1) {
-          return S + " & " + P;
-        }
-        return S + " => " + P;
+      if (f == 1) {
+        return S + " & " + P;
       }
+      return S + " => " + P;
+    }
     }
   }
 
  private:
-
   std::string Literal(int i) {
     std::string L = Erzeugter_Name(i);
     if (Z.Unter(3) == 0) {
@@ -140,9 +139,9 @@ std::string Erzeuge_Aufgabe(int Modus, int n, int m, int k, unsigned Saat,
   std::string A = "-ANFANG-\n-MODUS: ";
   A += Modi[Modus];
   A += "-\n-ANALYSE: " + Analysen + "-\n-KOMMENTAR:-\n";
-  A += "Erzeugt: Modus " + std::to_string(Modus) + ", " + std::to_string(n) +
-       " Grundelemente, " + std::to_string(m) + " Praemissen, " + std::to_string(k) +
-       " Konklusionen, Saat " + std::to_string(Saat) + "\n";
+  A += "Erzeugt: Modus " + std::to_string(Modus) + ", " + std::to_string(n) + " Grundelemente, " +
+       std::to_string(m) + " Praemissen, " + std::to_string(k) + " Konklusionen, Saat " +
+       std::to_string(Saat) + "\n";
   A += "-GRUNDELEMENTE:-\n";
   for (int i = 1; i <= n; i++) {
     A += Erzeugter_Name(i) + "\n";

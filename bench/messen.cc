@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
   int m = std::atoi(Rest[2].c_str());
   int k = std::atoi(Rest[3].c_str());
   unsigned Saat = Rest.size() > 4 ? static_cast<unsigned>(std::atoi(Rest[4].c_str())) : 1;
-  std::printf("| Modus | n | Praemissen | Konklusionen | Sekunden | Spitzenspeicher MiB | Status |\n");
+  std::printf(
+      "| Modus | n | Praemissen | Konklusionen | Sekunden | Spitzenspeicher MiB | Status |\n");
   std::printf("|---|---|---|---|---|---|---|\n");
   std::fflush(stdout);
   for (int n : Zahlen(Rest[1])) {

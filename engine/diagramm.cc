@@ -88,47 +88,47 @@ Bit_Vektor* Regionendiagramm::Vektor(uint64_t r) const {
 
 Regionen Generate_Urteil_Menge(const Regionen& S, const Regionen& P, int Num) {
   switch (Num) {
-    case 1:
-    case 128:
-      return ~(S | P);
-    case 2:
-    case 64:
-      return (~S) & P;
-    case 4:
-    case 32:
-      return S & ~P;
-    case 5:
-      return ~S;
-    case 6: {
-      Regionen E = S;
-      for (size_t i = 0; i < E.Worte.size() && i < P.Worte.size(); i++) {
-        E.Worte[i] ^= P.Worte[i];
-      }
-      return E;
+  case 1:
+  case 128:
+    return ~(S | P);
+  case 2:
+  case 64:
+    return (~S) & P;
+  case 4:
+  case 32:
+    return S & ~P;
+  case 5:
+    return ~S;
+  case 6: {
+    Regionen E = S;
+    for (size_t i = 0; i < E.Worte.size() && i < P.Worte.size(); i++) {
+      E.Worte[i] ^= P.Worte[i];
     }
-    case 8:
-    case 16:
-      return S & P;
-    default:
-      return Regionen(S.Anzahl());
+    return E;
+  }
+  case 8:
+  case 16:
+    return S & P;
+  default:
+    return Regionen(S.Anzahl());
   }
 }
 
 List* Generate_Urteil(List* Subj, List* Prae, int Num) {
   switch (Num) {
-    case 1:
-    case 2:
-    case 4:
-    case 5:
-    case 6:
-    case 8:
-    case 16:
-    case 32:
-    case 64:
-    case 128:
-      return Menge_zu_Liste(Generate_Urteil_Menge(Liste_zu_Menge(Subj), Liste_zu_Menge(Prae), Num));
-    default:
-      return nullptr;
+  case 1:
+  case 2:
+  case 4:
+  case 5:
+  case 6:
+  case 8:
+  case 16:
+  case 32:
+  case 64:
+  case 128:
+    return Menge_zu_Liste(Generate_Urteil_Menge(Liste_zu_Menge(Subj), Liste_zu_Menge(Prae), Num));
+  default:
+    return nullptr;
   }
 }
 
@@ -147,8 +147,9 @@ void Praemisse_Einf(char*& Subj, char*& Prae, int Num, int Counter) {
   // abgeleiteten Mengen.
   std::vector<uint64_t>& Spalte = Diagramm->Spalten[Counter].Worte;
   uint64_t Gesamt = Spalte.size();
-  uint64_t Block = std::min<uint64_t>(Gesamt, std::clamp<uint64_t>((uint64_t{1} << 21) /
-                                          static_cast<uint64_t>(std::max(P.Tiefe, 1)), 1, 1024));
+  uint64_t Block = std::min<uint64_t>(
+      Gesamt, std::clamp<uint64_t>(
+                  (uint64_t{1} << 21) / static_cast<uint64_t>(std::max(P.Tiefe, 1)), 1, 1024));
   std::vector<uint64_t> Stapel;
   for (uint64_t w0 = 0; w0 < Gesamt; w0 += Block) {
     uint64_t Zahl = std::min(Block, Gesamt - w0);
@@ -189,9 +190,9 @@ Boolean Diagramm_moeglich(int64_t n, int64_t bits) {
   uint64_t Bytes = static_cast<uint64_t>(bits + 3) * (((uint64_t{1} << n) + 63) / 64) * 8;
   uint64_t Vorrat = Physischer_Speicher();
   if (Vorrat != 0 && Bytes > Vorrat / 4 * 3) {
-    std::string Meldung = "Zu wenig Speicher fuer das Diagramm: " +
-                          std::to_string(Bytes >> 20) + " MiB waeren noetig, " +
-                          std::to_string(Vorrat >> 20) + " MiB hat die Maschine!\n\n";
+    std::string Meldung = "Zu wenig Speicher fuer das Diagramm: " + std::to_string(Bytes >> 20) +
+                          " MiB waeren noetig, " + std::to_string(Vorrat >> 20) +
+                          " MiB hat die Maschine!\n\n";
     Schreibe(Meldung.c_str());
     Fehler = Diagrammfehler;
     return false;

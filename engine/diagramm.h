@@ -50,11 +50,11 @@ class Regionendiagramm {
   Boolean Region_gesternt(uint64_t r) const { return Gesternt.Enthaelt(r); }
   Boolean Region_gesterntS(uint64_t r) const { return GesterntS.Enthaelt(r); }
 
-  uint64_t Regionenzahl;           // 2^Beganz
-  std::vector<Regionen> Spalten;   // je Praemissenbit die Regionen, in denen es gilt
-  Regionen Gestrichen;             // Regionen mit einem allgemeinen oder Ausschlussbit
-  Regionen Gesternt;               // Regionen mit einem partikulaeren oder Existenzbit
-  Regionen GesterntS;              // Regionen mit dem Bit einer partikulaeren Praemisse
+  uint64_t Regionenzahl;          // 2^Beganz
+  std::vector<Regionen> Spalten;  // je Praemissenbit die Regionen, in denen es gilt
+  Regionen Gestrichen;            // Regionen mit einem allgemeinen oder Ausschlussbit
+  Regionen Gesternt;              // Regionen mit einem partikulaeren oder Existenzbit
+  Regionen GesterntS;             // Regionen mit dem Bit einer partikulaeren Praemisse
 
  private:
   int Streichende;  // A + I

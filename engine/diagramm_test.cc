@@ -225,8 +225,8 @@ TEST_F(DiagrammTest, UrteileAlsRegionslisten) {
     int Art;
     std::vector<uint64_t> Regionen;
   };
-  const Fall Faelle[] = {{1, {0}},  {2, {2}},  {4, {1}},   {5, {0, 2}}, {6, {1, 2}},
-                         {8, {3}},  {16, {3}}, {32, {1}},  {64, {2}},   {128, {0}}};
+  const Fall Faelle[] = {{1, {0}}, {2, {2}},  {4, {1}},  {5, {0, 2}}, {6, {1, 2}},
+                         {8, {3}}, {16, {3}}, {32, {1}}, {64, {2}},   {128, {0}}};
   List* LS = Menge_zu_Liste(S);
   List* LP = Menge_zu_Liste(P);
   for (const Fall& F : Faelle) {
@@ -249,8 +249,7 @@ TEST_F(DiagrammTest, VektorlogikUeberAlleWorte) {
   A += 33;
   B += 33;
   B += 40;
-  std::unique_ptr<Bit_Vektor> U(VUND(&A, &B)), O(VODER(&A, &B)), X(VXOR(&A, &B)),
-      N(VNEGAT(&A));
+  std::unique_ptr<Bit_Vektor> U(VUND(&A, &B)), O(VODER(&A, &B)), X(VXOR(&A, &B)), N(VNEGAT(&A));
   EXPECT_EQ(0u, U->BV[0]);
   EXPECT_EQ(2u, U->BV[1]);
   EXPECT_EQ(1u, O->BV[0]);

@@ -77,19 +77,27 @@ TEST_F(KonklusionentestTest, Grenzfaelle) {
       {0, "A", "", "Alle A sind A", {true}},
       {0, "A\nB\nC", "Einige A sind B\nAlle B sind C", "Einige A sind C", {true}},
       {0, "A\nB\nC", "Einige A sind B", "Einige A sind C\nEinige B sind A", {false, true}},
-      {0, "X", "X ist ein Individualbegriff", "Einige X sind X\nX ist ein Individualbegriff",
+      {0,
+       "X",
+       "X ist ein Individualbegriff",
+       "Einige X sind X\nX ist ein Individualbegriff",
        {false, true}},
       {0, "A\nB", "Alle A sind B", "Einige A sind B\nEtwas an A ist an B", {false, false}},
       // Ein Stern, dessen Regionen alle gestrichen sind, entscheidet nichts.
       {0, "A\nB", "Einige A sind B\nAlle A sind nicht B", "Einige A sind B", {false}},
       // Die erste passende partikulaere Praemisse genuegt, auch wenn eine fruehere nicht passt.
       {0, "A\nB\nC", "Einige C sind C\nEinige A sind B", "Einige B sind A", {true}},
-      {0, "A\nB", "Alles an A ist an B", "Alle nicht-A sind nicht B\nAlle B sind A\nAlle A sind B",
+      {0,
+       "A\nB",
+       "Alles an A ist an B",
+       "Alle nicht-A sind nicht B\nAlle B sind A\nAlle A sind B",
        {true, true, false}},
-      {0, "A\nB\nC", "Alle A sind B\nAlle B sind C", "Alle A sind C\nAlle C sind A",
-       {true, false}},
-      {0, "X\nY\nB", "X ist ein Individualbegriff\nAlle X sind Y\nAlle Y sind X",
-       "Y ist ein Individualbegriff", {true}},
+      {0, "A\nB\nC", "Alle A sind B\nAlle B sind C", "Alle A sind C\nAlle C sind A", {true, false}},
+      {0,
+       "X\nY\nB",
+       "X ist ein Individualbegriff\nAlle X sind Y\nAlle Y sind X",
+       "Y ist ein Individualbegriff",
+       {true}},
       {1, "A\nB", "A < B\nA /< -B", "A /< 0\n-B < -A\nA ^I", {true, true, false}},
       {2, "A\nB\nC", "A => B => C", "A & B => C\n( A => B ) => C", {true, false}},
       {2, "A\nB", "A <=> B\nA", "B\n-B\nA + B", {true, false, true}},
@@ -150,10 +158,10 @@ TEST_F(KonklusionentestTest, DieFuenfzehnGueltigenSyllogismen) {
   for (int Figur = 1; Figur <= 4; Figur++) {
     for (int a = 0; a < 4; a++) {
       for (int b = 0; b < 4; b++) {
-        std::string Ober = (Figur == 1 || Figur == 3) ? Urteil(a, "Mitte", "Ober")
-                                                      : Urteil(a, "Ober", "Mitte");
-        std::string Unter = (Figur == 1 || Figur == 2) ? Urteil(b, "Unter", "Mitte")
-                                                       : Urteil(b, "Mitte", "Unter");
+        std::string Ober =
+            (Figur == 1 || Figur == 3) ? Urteil(a, "Mitte", "Ober") : Urteil(a, "Ober", "Mitte");
+        std::string Unter =
+            (Figur == 1 || Figur == 2) ? Urteil(b, "Unter", "Mitte") : Urteil(b, "Mitte", "Unter");
         std::string Konklusionen;
         for (int c = 0; c < 4; c++) {
           Konklusionen += Urteil(c, "Unter", "Ober") + "\n";
@@ -195,35 +203,35 @@ class Formel {
 
   Boolean Wert(unsigned Belegung) const {
     switch (Art) {
-      case 'v':
-        return (Belegung >> Variable) & 1U;
-      case 'n':
-        return !((Belegung >> Variable) & 1U);
-      case '-':
-        return !Links[0].Wert(Belegung);
-      case '&':
-        return Links[0].Wert(Belegung) && Links[1].Wert(Belegung);
-      case '+':
-        return Links[0].Wert(Belegung) || Links[1].Wert(Belegung);
-      case '>':
-        return !Links[0].Wert(Belegung) || Links[1].Wert(Belegung);
-      default:
-        return Links[0].Wert(Belegung) == Links[1].Wert(Belegung);
+    case 'v':
+      return (Belegung >> Variable) & 1U;
+    case 'n':
+      return !((Belegung >> Variable) & 1U);
+    case '-':
+      return !Links[0].Wert(Belegung);
+    case '&':
+      return Links[0].Wert(Belegung) && Links[1].Wert(Belegung);
+    case '+':
+      return Links[0].Wert(Belegung) || Links[1].Wert(Belegung);
+    case '>':
+      return !Links[0].Wert(Belegung) || Links[1].Wert(Belegung);
+    default:
+      return Links[0].Wert(Belegung) == Links[1].Wert(Belegung);
     }
   }
 
   std::string Text() const {
     switch (Art) {
-      case 'v':
-        return "V" + std::to_string(Variable);
-      case 'n':
-        return "-V" + std::to_string(Variable);
-      case '-':
-        return "-(" + Links[0].Text() + ")";
-      default: {
-        const char* Op = Art == '&' ? " & " : Art == '+' ? " + " : Art == '>' ? " => " : " <=> ";
-        return "(" + Links[0].Text() + Op + Links[1].Text() + ")";
-      }
+    case 'v':
+      return "V" + std::to_string(Variable);
+    case 'n':
+      return "-V" + std::to_string(Variable);
+    case '-':
+      return "-(" + Links[0].Text() + ")";
+    default: {
+      const char* Op = Art == '&' ? " & " : Art == '+' ? " + " : Art == '>' ? " => " : " <=> ";
+      return "(" + Links[0].Text() + Op + Links[1].Text() + ")";
+    }
     }
   }
 

@@ -191,17 +191,17 @@ enum class Token { Auf, Zu, Oder, Und, Nicht, Folgt, Aequi, Operand };
 // Rang innerhalb einer Klammerebene: hoeher bindet staerker.
 int Rang(Token t) {
   switch (t) {
-    case Token::Aequi:
-      return 1;
-    case Token::Folgt:
-      return 2;
-    case Token::Oder:
-    case Token::Und:
-      return 3;
-    case Token::Nicht:
-      return 4;
-    default:
-      return 0;
+  case Token::Aequi:
+    return 1;
+  case Token::Folgt:
+    return 2;
+  case Token::Oder:
+  case Token::Und:
+    return 3;
+  case Token::Nicht:
+    return 4;
+  default:
+    return 0;
   }
 }
 
@@ -211,16 +211,16 @@ Boolean Rechtsassoziativ(Token t) {
 
 Termprogramm::Art Befehlsart(Token t) {
   switch (t) {
-    case Token::Oder:
-      return Termprogramm::Oder;
-    case Token::Und:
-      return Termprogramm::Und;
-    case Token::Nicht:
-      return Termprogramm::Nicht;
-    case Token::Folgt:
-      return Termprogramm::Folgt;
-    default:
-      return Termprogramm::Aequi;
+  case Token::Oder:
+    return Termprogramm::Art::Oder;
+  case Token::Und:
+    return Termprogramm::Art::Und;
+  case Token::Nicht:
+    return Termprogramm::Art::Nicht;
+  case Token::Folgt:
+    return Termprogramm::Art::Folgt;
+  default:
+    return Termprogramm::Art::Aequi;
   }
 }
 
@@ -272,11 +272,12 @@ std::unordered_map<std::string_view, int32_t> Namenstafel() {
 }  // namespace
 
 void Termprogramm::Ausgeben(Art a, int32_t Stelle) {
-  int32_t Operanden = (a == Element || a == Eins || a == Null) ? 0 : (a == Nicht ? 1 : 2);
+  int32_t Operanden =
+      (a == Art::Element || a == Art::Eins || a == Art::Null) ? 0 : (a == Art::Nicht ? 1 : 2);
   while (Hoehe < Operanden) {
-    Ausgeben(Null);
+    Ausgeben(Art::Null);
   }
-  if (a == Nicht && !Befehle.empty() && Befehle.back().Was == Nicht) {
+  if (a == Art::Nicht && !Befehle.empty() && Befehle.back().Was == Art::Nicht) {
     // Doppelte Negation: beide fallen weg.
     Befehle.pop_back();
     return;
@@ -302,49 +303,49 @@ Termprogramm::Termprogramm(const char* Begriff) {
     }
     Token t = Einordnen(Wort);
     switch (t) {
-      case Token::Operand: {
-        auto Treffer = Tafel.find(Wort);
-        if (Treffer != Tafel.end()) {
-          Ausgeben(Element, Treffer->second);
-        } else if (Gleich(Wort, EinsStr)) {
-          Ausgeben(Eins);
-        } else {
-          // NullStr und alles Unbekannte: die leere Menge.
-          Ausgeben(Null);
-        }
-        break;
+    case Token::Operand: {
+      auto Treffer = Tafel.find(Wort);
+      if (Treffer != Tafel.end()) {
+        Ausgeben(Art::Element, Treffer->second);
+      } else if (Gleich(Wort, EinsStr)) {
+        Ausgeben(Art::Eins);
+      } else {
+        // NullStr und alles Unbekannte: die leere Menge.
+        Ausgeben(Art::Null);
       }
-      case Token::Auf:
-        Operatoren.push_back(t);
-        OffeneKlammern++;
-        break;
-      case Token::Zu:
-        if (OffeneKlammern == 0) {
-          break;  // ueberzaehlige Klammer
-        }
-        while (Operatoren.back() != Token::Auf) {
-          Ausgeben(Befehlsart(Operatoren.back()));
-          Operatoren.pop_back();
-        }
+      break;
+    }
+    case Token::Auf:
+      Operatoren.push_back(t);
+      OffeneKlammern++;
+      break;
+    case Token::Zu:
+      if (OffeneKlammern == 0) {
+        break;  // ueberzaehlige Klammer
+      }
+      while (Operatoren.back() != Token::Auf) {
+        Ausgeben(Befehlsart(Operatoren.back()));
         Operatoren.pop_back();
-        OffeneKlammern--;
-        break;
-      case Token::Nicht:
-        Operatoren.push_back(t);
-        break;
-      default: {
-        // Zweistellig: staerker bindende (bei Linksassoziativitaet auch gleichrangige)
-        // wartende Operatoren zuerst.
-        int r = Rang(t);
-        while (!Operatoren.empty() && Operatoren.back() != Token::Auf &&
-               (Rang(Operatoren.back()) > r ||
-                (Rang(Operatoren.back()) == r && !Rechtsassoziativ(t)))) {
-          Ausgeben(Befehlsart(Operatoren.back()));
-          Operatoren.pop_back();
-        }
-        Operatoren.push_back(t);
-        break;
       }
+      Operatoren.pop_back();
+      OffeneKlammern--;
+      break;
+    case Token::Nicht:
+      Operatoren.push_back(t);
+      break;
+    default: {
+      // Zweistellig: staerker bindende (bei Linksassoziativitaet auch gleichrangige)
+      // wartende Operatoren zuerst.
+      int r = Rang(t);
+      while (
+          !Operatoren.empty() && Operatoren.back() != Token::Auf &&
+          (Rang(Operatoren.back()) > r || (Rang(Operatoren.back()) == r && !Rechtsassoziativ(t)))) {
+        Ausgeben(Befehlsart(Operatoren.back()));
+        Operatoren.pop_back();
+      }
+      Operatoren.push_back(t);
+      break;
+    }
     }
   }
   while (!Operatoren.empty()) {
@@ -354,10 +355,10 @@ Termprogramm::Termprogramm(const char* Begriff) {
     Operatoren.pop_back();
   }
   if (Hoehe == 0) {
-    Ausgeben(Null);
+    Ausgeben(Art::Null);
   }
   while (Hoehe > 1) {
-    Ausgeben(Und);
+    Ausgeben(Art::Und);
   }
 }
 
@@ -375,39 +376,39 @@ Termprogramm Termprogramm::Urteil(const char* Subjekt, const char* Praedikat, in
   Boolean SNegiert = false;
   Boolean PNegiert = false;
   switch (Num) {
-    case 1:
-    case 128:
-      SNegiert = true;
-      PNegiert = true;
-      break;
-    case 2:
-    case 64:
-      SNegiert = true;
-      break;
-    case 4:
-    case 32:
-      PNegiert = true;
-      break;
-    case 5:
-      Ergebnis = Termprogramm(Subjekt);
-      Ergebnis.Ausgeben(Nicht);
-      return Ergebnis;
-    case 6:
-    case 8:
-    case 16:
-      break;
-    default:
-      return Ergebnis;
+  case 1:
+  case 128:
+    SNegiert = true;
+    PNegiert = true;
+    break;
+  case 2:
+  case 64:
+    SNegiert = true;
+    break;
+  case 4:
+  case 32:
+    PNegiert = true;
+    break;
+  case 5:
+    Ergebnis = Termprogramm(Subjekt);
+    Ergebnis.Ausgeben(Art::Nicht);
+    return Ergebnis;
+  case 6:
+  case 8:
+  case 16:
+    break;
+  default:
+    return Ergebnis;
   }
   Ergebnis = Termprogramm(Subjekt);
   if (SNegiert) {
-    Ergebnis.Ausgeben(Nicht);
+    Ergebnis.Ausgeben(Art::Nicht);
   }
   Ergebnis.Anhaengen(Termprogramm(Praedikat));
   if (PNegiert) {
-    Ergebnis.Ausgeben(Nicht);
+    Ergebnis.Ausgeben(Art::Nicht);
   }
-  Ergebnis.Ausgeben(Num == 6 ? Xor : Und);
+  Ergebnis.Ausgeben(Num == 6 ? Art::Xor : Art::Und);
   return Ergebnis;
 }
 
@@ -418,39 +419,40 @@ Termprogramm Termprogramm::Urteil(const char* Subjekt, const char* Praedikat, in
 namespace {
 
 Boolean Zweistellig(Termprogramm::Art a) {
-  return a == Termprogramm::Und || a == Termprogramm::Oder || a == Termprogramm::Folgt ||
-         a == Termprogramm::Aequi || a == Termprogramm::Xor;
+  return a == Termprogramm::Art::Und || a == Termprogramm::Art::Oder ||
+         a == Termprogramm::Art::Folgt || a == Termprogramm::Art::Aequi ||
+         a == Termprogramm::Art::Xor;
 }
 
 // Links[i] = Links[i] a e(w0 + i) fuer die Worte e des Elements an Stelle j (verneint: ~e).
 template <typename Wort>
 void Verknuepfen(Termprogramm::Art a, Wort e, uint64_t w0, uint64_t anzahl, uint64_t* Links) {
   switch (a) {
-    case Termprogramm::Und:
-      for (uint64_t i = 0; i < anzahl; i++) {
-        Links[i] &= e(w0 + i);
-      }
-      break;
-    case Termprogramm::Oder:
-      for (uint64_t i = 0; i < anzahl; i++) {
-        Links[i] |= e(w0 + i);
-      }
-      break;
-    case Termprogramm::Folgt:
-      for (uint64_t i = 0; i < anzahl; i++) {
-        Links[i] = ~Links[i] | e(w0 + i);
-      }
-      break;
-    case Termprogramm::Aequi:
-      for (uint64_t i = 0; i < anzahl; i++) {
-        Links[i] = ~(Links[i] ^ e(w0 + i));
-      }
-      break;
-    default:  // Xor
-      for (uint64_t i = 0; i < anzahl; i++) {
-        Links[i] ^= e(w0 + i);
-      }
-      break;
+  case Termprogramm::Art::Und:
+    for (uint64_t i = 0; i < anzahl; i++) {
+      Links[i] &= e(w0 + i);
+    }
+    break;
+  case Termprogramm::Art::Oder:
+    for (uint64_t i = 0; i < anzahl; i++) {
+      Links[i] |= e(w0 + i);
+    }
+    break;
+  case Termprogramm::Art::Folgt:
+    for (uint64_t i = 0; i < anzahl; i++) {
+      Links[i] = ~Links[i] | e(w0 + i);
+    }
+    break;
+  case Termprogramm::Art::Aequi:
+    for (uint64_t i = 0; i < anzahl; i++) {
+      Links[i] = ~(Links[i] ^ e(w0 + i));
+    }
+    break;
+  default:  // Xor
+    for (uint64_t i = 0; i < anzahl; i++) {
+      Links[i] ^= e(w0 + i);
+    }
+    break;
   }
 }
 
@@ -459,7 +461,8 @@ void Verknuepfen_mit_Element(Termprogramm::Art a, int32_t j, Boolean Verneint, u
   uint64_t Umkehr = Verneint ? ~uint64_t{0} : 0;
   if (j < 6) {
     uint64_t M = Muster[j] ^ Umkehr;
-    Verknuepfen(a, [M](uint64_t) { return M; }, w0, anzahl, Links);
+    Verknuepfen(
+        a, [M](uint64_t) { return M; }, w0, anzahl, Links);
     return;
   }
   int Bit = std::min(j - 6, 63);
@@ -487,9 +490,9 @@ void Termprogramm::Auswerten(uint64_t w0, uint64_t anzahl, uint64_t* Ziel,
     const Befehl& B = Befehle[b];
     // Ein Element, vielleicht verneint, als rechter Operand des folgenden zweistelligen
     // Befehls: ohne eigenen Platz, Wort fuer Wort gerechnet.
-    if (B.Was == Element && h >= 1) {
+    if (B.Was == Art::Element && h >= 1) {
       size_t Op = b + 1;
-      Boolean Verneint = Op < Befehle.size() && Befehle[Op].Was == Nicht;
+      Boolean Verneint = Op < Befehle.size() && Befehle[Op].Was == Art::Nicht;
       Op += Verneint ? 1 : 0;
       if (Op < Befehle.size() && Zweistellig(Befehle[Op].Was)) {
         Verknuepfen_mit_Element(Befehle[Op].Was, B.Stelle, Verneint, w0, anzahl, Platz(h - 1));
@@ -497,16 +500,16 @@ void Termprogramm::Auswerten(uint64_t w0, uint64_t anzahl, uint64_t* Ziel,
         continue;
       }
     }
-    if (B.Was == Element || B.Was == Eins || B.Was == Null) {
+    if (B.Was == Art::Element || B.Was == Art::Eins || B.Was == Art::Null) {
       uint64_t* Neu = Platz(h++);
-      if (B.Was == Element) {
+      if (B.Was == Art::Element) {
         Element_fuellen(B.Stelle, w0, anzahl, Neu);
       } else {
-        std::fill(Neu, Neu + anzahl, B.Was == Eins ? ~uint64_t{0} : uint64_t{0});
+        std::fill(Neu, Neu + anzahl, B.Was == Art::Eins ? ~uint64_t{0} : uint64_t{0});
       }
       continue;
     }
-    if (B.Was == Nicht) {
+    if (B.Was == Art::Nicht) {
       uint64_t* Oben = Platz(h - 1);
       for (uint64_t i = 0; i < anzahl; i++) {
         Oben[i] = ~Oben[i];
@@ -517,31 +520,31 @@ void Termprogramm::Auswerten(uint64_t w0, uint64_t anzahl, uint64_t* Ziel,
     const uint64_t* Rechts = Platz(h - 1);
     h--;
     switch (B.Was) {
-      case Und:
-        for (uint64_t i = 0; i < anzahl; i++) {
-          Links[i] &= Rechts[i];
-        }
-        break;
-      case Oder:
-        for (uint64_t i = 0; i < anzahl; i++) {
-          Links[i] |= Rechts[i];
-        }
-        break;
-      case Folgt:
-        for (uint64_t i = 0; i < anzahl; i++) {
-          Links[i] = ~Links[i] | Rechts[i];
-        }
-        break;
-      case Aequi:
-        for (uint64_t i = 0; i < anzahl; i++) {
-          Links[i] = ~(Links[i] ^ Rechts[i]);
-        }
-        break;
-      default:  // Xor
-        for (uint64_t i = 0; i < anzahl; i++) {
-          Links[i] ^= Rechts[i];
-        }
-        break;
+    case Art::Und:
+      for (uint64_t i = 0; i < anzahl; i++) {
+        Links[i] &= Rechts[i];
+      }
+      break;
+    case Art::Oder:
+      for (uint64_t i = 0; i < anzahl; i++) {
+        Links[i] |= Rechts[i];
+      }
+      break;
+    case Art::Folgt:
+      for (uint64_t i = 0; i < anzahl; i++) {
+        Links[i] = ~Links[i] | Rechts[i];
+      }
+      break;
+    case Art::Aequi:
+      for (uint64_t i = 0; i < anzahl; i++) {
+        Links[i] = ~(Links[i] ^ Rechts[i]);
+      }
+      break;
+    default:  // Xor
+      for (uint64_t i = 0; i < anzahl; i++) {
+        Links[i] ^= Rechts[i];
+      }
+      break;
     }
   }
   if (h <= 0) {

@@ -73,7 +73,7 @@ Regionen operator~(Regionen A);
 // geschlossen. So bleibt auch fehlerhafter Text sicher.
 class Termprogramm {
  public:
-  enum Art : uint8_t { Element, Eins, Null, Nicht, Und, Oder, Folgt, Aequi, Xor };
+  enum class Art : uint8_t { Element, Eins, Null, Nicht, Und, Oder, Folgt, Aequi, Xor };
   struct Befehl {
     Art Was;
     int32_t Stelle;  // bei Element: Stelle k - 1 in GrundelementeListe
@@ -91,8 +91,7 @@ class Termprogramm {
   Boolean Gueltig() const { return !Befehle.empty(); }
   // Wertet die Worte w0 .. w0+anzahl-1 (je 64 Regionen) aus; Ziel hat anzahl Worte. Bits
   // jenseits von 2^Beganz sind danach 0. Stapel ist Arbeitsspeicher des Aufrufers.
-  void Auswerten(uint64_t w0, uint64_t anzahl, uint64_t* Ziel,
-                 std::vector<uint64_t>& Stapel) const;
+  void Auswerten(uint64_t w0, uint64_t anzahl, uint64_t* Ziel, std::vector<uint64_t>& Stapel) const;
 
   std::vector<Befehl> Befehle;
   int32_t Tiefe = 0;  // groesste Stapeltiefe beim Auswerten
@@ -119,10 +118,10 @@ class Blockauswertung {
 
  private:
   const Termprogramm& Programm;
-  uint64_t Gesamt;      // Worte aller Regionen
-  uint64_t Block;       // Worte je Block
-  uint64_t Start = 0;   // erstes Wort des aktuellen Blocks
-  uint64_t Zahl = 0;    // Worte des aktuellen Blocks
+  uint64_t Gesamt;     // Worte aller Regionen
+  uint64_t Block;      // Worte je Block
+  uint64_t Start = 0;  // erstes Wort des aktuellen Blocks
+  uint64_t Zahl = 0;   // Worte des aktuellen Blocks
   Boolean Begonnen = false;
   std::vector<uint64_t> Ergebnis;
   std::vector<uint64_t> Stapel;

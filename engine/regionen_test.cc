@@ -320,8 +320,9 @@ TEST_F(RegionenTest, NamenMitZiffernBehaltenIhreBedeutung) {
 TEST_F(RegionenTest, FehlerhafterTextBleibtSicher) {
   Elemente({"A", "B"});
   // Die Syntaxpruefung laesst so etwas nicht durch; die Maschine rechnet trotzdem ohne Absturz.
-  const char* Faelle[] = {"", " ", "( A", "A )", ") ) A", "UND", "A UND", "NICHT-", "( )",
-                          "A B", "Unbekannt", "( ( ( A UND", "ODER ODER ) ("};
+  const char* Faelle[] = {"",          " ",           "( A",          "A )", ") ) A",
+                          "UND",       "A UND",       "NICHT-",       "( )", "A B",
+                          "Unbekannt", "( ( ( A UND", "ODER ODER ) ("};
   for (const char* F : Faelle) {
     Regionen M = Generate_Menge(F);
     EXPECT_EQ(4u, M.Anzahl()) << F;

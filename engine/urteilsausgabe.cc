@@ -32,67 +32,67 @@ void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer) {
   const char* P = Praedikat != nullptr ? Praedikat : "";
   if (Modusnummer == 0) {
     switch (Nummer) {
-      case 1:
-        Schreibe_alle({Sub[0], S, Sub[5], P});
-        break;
-      case 2:
-        Schreibe_alle({Sub[0], S, Sub[4], P});
-        break;
-      case 4:
-        Schreibe_alle({Sub[1], S, Sub[6], P});
-        break;
-      case 8:
-        Schreibe_alle({Sub[1], S, Sub[7], P});
-        break;
-      case 16:
-        Schreibe_alle({Sub[2], S, Sub[6], P});
-        break;
-      case 32:
-        Schreibe_alle({Sub[2], S, Sub[7], P});
-        break;
-      case 64:
-        Schreibe_alle({Sub[3], S, Sub[5], P});
-        break;
-      case 128:
-        Schreibe_alle({Sub[3], S, Sub[4], P});
-        break;
-      case 256:
-        Schreibe_alle({S, Sub[8]});
-        break;
+    case 1:
+      Schreibe_alle({Sub[0], S, Sub[5], P});
+      break;
+    case 2:
+      Schreibe_alle({Sub[0], S, Sub[4], P});
+      break;
+    case 4:
+      Schreibe_alle({Sub[1], S, Sub[6], P});
+      break;
+    case 8:
+      Schreibe_alle({Sub[1], S, Sub[7], P});
+      break;
+    case 16:
+      Schreibe_alle({Sub[2], S, Sub[6], P});
+      break;
+    case 32:
+      Schreibe_alle({Sub[2], S, Sub[7], P});
+      break;
+    case 64:
+      Schreibe_alle({Sub[3], S, Sub[5], P});
+      break;
+    case 128:
+      Schreibe_alle({Sub[3], S, Sub[4], P});
+      break;
+    case 256:
+      Schreibe_alle({S, Sub[8]});
+      break;
     }
     return;
   }
   if (Modusnummer == 1) {
     switch (Nummer) {
-      case 4:
-        Schreibe_alle({S, Sub[0], P});
-        break;
-      case 32:
-        Schreibe_alle({S, Sub[1], P});
-        break;
-      case 256: {
-        // Der Term, ein Blank und das Zeichen des Individualbegriffs (Sub[2] ohne seinen
-        // Blank), so wie die Syntaxpruefung es wieder liest: "Sokrates ^I".
-        std::string Zeichen = Sub[2] != nullptr ? Sub[2] : "";
-        while (!Zeichen.empty() && Zeichen.back() == ' ') {
-          Zeichen.pop_back();
-        }
-        Schreibe_alle({S, " ", Zeichen.c_str()});
-        break;
+    case 4:
+      Schreibe_alle({S, Sub[0], P});
+      break;
+    case 32:
+      Schreibe_alle({S, Sub[1], P});
+      break;
+    case 256: {
+      // Der Term, ein Blank und das Zeichen des Individualbegriffs (Sub[2] ohne seinen
+      // Blank), so wie die Syntaxpruefung es wieder liest: "Sokrates ^I".
+      std::string Zeichen = Sub[2] != nullptr ? Sub[2] : "";
+      while (!Zeichen.empty() && Zeichen.back() == ' ') {
+        Zeichen.pop_back();
       }
+      Schreibe_alle({S, " ", Zeichen.c_str()});
+      break;
+    }
     }
     return;
   }
   switch (Nummer) {
-    case 4:
-      Schreibe_alle({S, Sub[0], P});
-      break;
-    case 6:
-      Schreibe_alle({S, Sub[1], P});
-      break;
-    case 5:
-      Schreibe(S);
-      break;
+  case 4:
+    Schreibe_alle({S, Sub[0], P});
+    break;
+  case 6:
+    Schreibe_alle({S, Sub[1], P});
+    break;
+  case 5:
+    Schreibe(S);
+    break;
   }
 }
 

@@ -173,15 +173,24 @@ TEST_F(UrteilsausgabeTest, PrintUrteilJeModusUndArt) {
     const char* Text;
   };
   const Fall Faelle[] = {
-      {0, 1, "Alles an S ist nicht an P"}, {0, 2, "Alles an S ist an P"},
-      {0, 4, "Alle S sind P"},             {0, 8, "Alle S sind nicht P"},
-      {0, 16, "Einige S sind P"},          {0, 32, "Einige S sind nicht P"},
-      {0, 64, "Etwas an S ist nicht an P"}, {0, 128, "Etwas an S ist an P"},
-      {0, 256, "S ist ein Individualbegriff"}, {0, 5, ""},
-      {1, 4, "S < P"},                     {1, 32, "S /< P"},
-      {1, 256, "S ^I"},                    {1, 16, ""},
-      {2, 4, "S => P"},                    {2, 6, "S <=> P"},
-      {2, 5, "S"},                         {2, 32, ""},
+      {0, 1, "Alles an S ist nicht an P"},
+      {0, 2, "Alles an S ist an P"},
+      {0, 4, "Alle S sind P"},
+      {0, 8, "Alle S sind nicht P"},
+      {0, 16, "Einige S sind P"},
+      {0, 32, "Einige S sind nicht P"},
+      {0, 64, "Etwas an S ist nicht an P"},
+      {0, 128, "Etwas an S ist an P"},
+      {0, 256, "S ist ein Individualbegriff"},
+      {0, 5, ""},
+      {1, 4, "S < P"},
+      {1, 32, "S /< P"},
+      {1, 256, "S ^I"},
+      {1, 16, ""},
+      {2, 4, "S => P"},
+      {2, 6, "S <=> P"},
+      {2, 5, "S"},
+      {2, 32, ""},
   };
   for (const Fall& F : Faelle) {
     Modus(F.Modus);

@@ -17,6 +17,7 @@ Boolean Protokollverlust = false;
 
 static const char* const ProtokollDatei = "orbel.pro";
 
+// Der Bildschirmzweig tut nichts, solange es keinen Bildschirm gibt.
 void Schreibe(const char* text) {
   if (text == nullptr) {
     return;
@@ -32,6 +33,9 @@ void Schreibe(const char* text) {
   }
 }
 
+// Eine neue Datei beginnt mit dem Banner (Leerzeile, Bannerzeile, Leerzeile); eine bestehende,
+// etwa nach erneutem Einschalten im selben Lauf, wird fortgesetzt. Was sich nicht oeffnen
+// laesst, merkt sich Protokollverlust; der Stapellauf meldet es am Ende.
 void Protokoll_aktivieren() {
   if (Protokoll) {
     return;
@@ -67,6 +71,8 @@ Boolean Protokollfehler() {
   return Protokollverlust;
 }
 
+// exit(-1) sieht die Shell als 255; exit schliesst die Stroeme, das Protokoll behaelt die
+// Meldung.
 void Speicherfehlerbehandlung() {
   // Keine neue Anforderung mehr: der Text steht schon im Katalog.
   std::set_new_handler(nullptr);

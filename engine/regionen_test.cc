@@ -387,8 +387,9 @@ TEST_F(RegionenTest, ListenSchnittstelle) {
   EXPECT_EQ((std::vector<uint32_t>{0, 2, 4, 6}), Nummern(NA));
   EXPECT_EQ(Nummern(LBC), Nummern(K));
   EXPECT_EQ(Liste_zu_Menge(LBC), Generate_Menge("B ODER C"));
-  EXPECT_TRUE(UND(LN, LA)->Empty());
-  for (List* L : {LA, LN, LBC, Kompl, Leer, S, V, NA, K}) {
+  List* LeerSchnitt = UND(LN, LA);
+  EXPECT_TRUE(LeerSchnitt->Empty());
+  for (List* L : {LA, LN, LBC, Kompl, Leer, S, V, NA, K, LeerSchnitt}) {
     delete L;
   }
   delete[] A;

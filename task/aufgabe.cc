@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -23,22 +24,17 @@ namespace {
 // zum Zeilenende. Gibt false zurueck, wenn der Strom kein einziges Zeichen mehr lieferte
 // (Dateiende oder Lesefehler): dann gibt es keine Zeile mehr.
 Boolean Lies_Zeile(std::string& Text) {
-  Text.clear();
-  Boolean gelesen = false;
-  char c;
-  while (PEingabe.get(c)) {
-    gelesen = true;
-    if (c == '\n') {
-      if (!Text.empty() && Text.back() == '\r') {
-        Text.pop_back();
-      }
-      return true;
-    }
-    if (c != '\0') {
-      Text.push_back(c);
-    }
+  // getline scheitert nur, wenn es kein einziges Zeichen (auch keinen Zeilenvorschub) gab.
+  if (!std::getline(PEingabe, Text)) {
+    Text.clear();
+    return false;
   }
-  return gelesen;
+  Boolean mit_Zeilenvorschub = !PEingabe.eof();
+  Text.erase(std::remove(Text.begin(), Text.end(), '\0'), Text.end());
+  if (mit_Zeilenvorschub && !Text.empty() && Text.back() == '\r') {
+    Text.pop_back();
+  }
+  return true;
 }
 
 // Liest Zeilen, bis eine die Marke enthaelt (Teilstring, Gross-/Kleinschreibung zaehlt); jede

@@ -42,7 +42,7 @@ Boolean Betrachterende(int taste);
 // Arbeitsverzeichnis, das Verzeichnis des Programms Programmpfad, dessen ../share/orbel und
 // das Verzeichnis, in das die Installation die Hilfe legt.
 std::vector<std::string> Hilfeorte(const std::string& Programmpfad);
-// Der erste Ort, an dem "orbel.hlp" lesbar ist, sonst "orbel.hlp".
+// Der erste Ort, an dem "orbel.hlp" als Datei lesbar ist, sonst "".
 std::string Hilfedatei();
 
 // Zeigt die Datei dat mit dem Titel Title, bis ESC, KEY_CANCEL oder Ctrl-W; danach zeigt der

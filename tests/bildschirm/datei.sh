@@ -38,10 +38,11 @@ warte_auf "Modus KRT"
 taste m s Enter
 warte_auf "Modus SWD"
 taste d s
-warte_bis_weg "Speichern ..."
-grep -qxF -- "-MODUS: BEGRIFFSLOGIK (SWD)-" "$ARBEIT/aufgabe.orb" ||
-  fehlschlag "aufgabe.orb nicht gespeichert: $(cat "$ARBEIT/aufgabe.orb")"
-grep -qxF "A" "$ARBEIT/aufgabe.orb" && fehlschlag "Moduswechsel leerte die Aufgabe nicht"
+warte_bis "aufgabe.orb im Modus SWD gespeichert" \
+  grep -qxF -- "-MODUS: BEGRIFFSLOGIK (SWD)-" "$ARBEIT/aufgabe.orb"
+if grep -qxF "A" "$ARBEIT/aufgabe.orb"; then
+  fehlschlag "Moduswechsel leerte die Aufgabe nicht"
+fi
 taste d e
 warte_auf_ende 0
 

@@ -5,9 +5,17 @@ source "$(dirname "$0")/lib/tmux.sh" "$@"
 
 orbel_starten 20 58
 erwarte_schirm start_20x58
+# Der laengste Hilfetext reicht hier ins Protokollfeld; ist er weg, stehen die Felder wieder.
+taste e Escape
+warte_auf "Praemissen, ... eingeben/aendern/sehen"
+taste Right
+warte_auf "Analysen durchfuehren"
+schirmzeile 20 | grep -qF "Protokoll AUS   Modus KRT" || fehlschlag "Statusfelder beschaedigt"
 taste d e
 warte_auf_ende 0
-[ -s "$ARBEIT/stderr.txt" ] && fehlschlag "unerwartete Fehlerausgabe"
+if [ -s "$ARBEIT/stderr.txt" ]; then
+  fehlschlag "unerwartete Fehlerausgabe"
+fi
 
 for masse in "19 58" "20 57"; do
   orbel_starten $masse

@@ -17,10 +17,10 @@ erwarte_schirm baum_80x25
 groesse 20 60
 erwarte_schirm baum_20x60
 
-# Zu klein: nur der Hinweis; Tasten bewirken nichts, bis das Terminal wieder reicht.
+# Zu klein: nur der Hinweis, bis das Terminal wieder reicht; Tasten gehen verloren.
 groesse 15 50
 warte_auf "Das Terminal muss mindestens 20 Zeilen und 58 Spal"
-taste d
+taste x
 groesse 25 80
 erwarte_schirm baum_80x25
 

@@ -22,7 +22,7 @@ taste Home
 warte_auf "O R B E L  -  H I L F E"
 taste Escape
 warte_bis_weg "─ Hilfe ─"
-schirmzeile 25 | grep -qF "Hilfestellungen" && fehlschlag "Statustext blieb stehen"
+warte_bis_weg "Hilfestellungen lesen..."
 taste d e
 warte_auf_ende 0
 

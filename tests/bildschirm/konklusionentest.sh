@@ -46,8 +46,11 @@ taste C-y
 erwarte_schirm konklusion_ende
 
 # Ein zweiter Lauf haengt an und zeigt wieder das Ende.
-taste Home a k
-warte_auf "30. Konklusion"
-bildschirm | grep -qF "Konklusionentest:" && fehlschlag "Ende nicht gezeigt"
+taste Home
+erwarte_schirm konklusion_anfang
+taste a k
+erwarte_schirm konklusion_zweiter_lauf
+taste PPage
+erwarte_schirm konklusion_zweiter_lauf_seite_zurueck
 taste d e
 warte_auf_ende 0

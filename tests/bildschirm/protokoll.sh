@@ -54,7 +54,9 @@ taste Escape
 # Loeschen beendet das Protokoll und entfernt die Datei; Sehen meldet dann die fehlende Datei.
 taste p l
 warte_auf "Protokoll AUS"
-[ -e "$ARBEIT/orbel.pro" ] && fehlschlag "orbel.pro blieb"
+if [ -e "$ARBEIT/orbel.pro" ]; then
+  fehlschlag "orbel.pro blieb"
+fi
 taste p
 erwarte_schirm protokollmenue_nach_loeschen
 taste e

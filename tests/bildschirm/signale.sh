@@ -13,5 +13,7 @@ for fall in "TERM 143" "HUP 129" "SEGV 139" "INT 130"; do
     kill -s "$1" "$(cat "$ARBEIT/orbel.pid")"
   fi
   warte_auf_ende "$2"
-  bildschirm | grep -qF "Ausgabe" && fehlschlag "$1: Bildschirm blieb stehen"
+  if bildschirm | grep -qF "Ausgabe"; then
+    fehlschlag "$1: Bildschirm blieb stehen"
+  fi
 done

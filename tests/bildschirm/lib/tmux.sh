@@ -115,6 +115,16 @@ warte_bis_weg() {
   done
 }
 
+# warte_bis <beschreibung> <befehl...>: bis der Befehl gelingt (etwa eine Pruefung einer Datei).
+warte_bis() {
+  local was=$1 ende=$((SECONDS + WARTEZEIT))
+  shift
+  while ! "$@"; do
+    [ $SECONDS -lt $ende ] || fehlschlag "$was: trat nicht ein"
+    sleep 0.05
+  done
+}
+
 # erwarte_schirm <name>: bis der ganze Bildschirm mit Attributen schirme/<name>.txt gleicht.
 erwarte_schirm() {
   local datei="$SCHIRME/$1.txt" ende=$((SECONDS + WARTEZEIT))

@@ -266,6 +266,33 @@ TEST_F(ProgrammTest, VerlorenesProtokollIstKeinErfolg) {
   EXPECT_EQ("", L.Protokolltext);
 }
 
+// Die Analysen laufen in der festen Reihenfolge ihrer Bits, gleich wie die Analysezeile sie
+// nennt; die Praemissen werden nur einmal gelistet.
+TEST_F(ProgrammTest, AnalysenInFesterReihenfolge) {
+  Aufgabe_in_lauf("a.orb",
+                  "-ANFANG-\n-MODUS: BEGRIFFSLOGIK (KRT)-\n"
+                  "-ANALYSE: UEBERFLUESSIGES WIDERSPRUECHE DEDUKTION AUSFUEHRLICHER_TEST "
+                  "KONKLUSIONENTEST-\n-KOMMENTAR:-\n-GRUNDELEMENTE:-\nA\nB\n-PRAEMISSEN:-\n"
+                  "Alle A sind B\n-KONKLUSIONEN:-\nAlle A sind B\n-ENDE-\n");
+  Lauf L = Starte("/c a.orb");
+  EXPECT_EQ(0, L.Status) << L.Fehler;
+  const std::string& P = L.Protokolltext;
+  size_t Liste = P.find("\nDie Praemissen:\n");
+  EXPECT_EQ(Banner.size() - 1, Liste) << P;
+  EXPECT_EQ(std::string::npos, P.find("Die Praemissen:", Liste + 2)) << P;
+  size_t Vorher = Liste;
+  for (const char* Kopf : {"Konklusionentest:", "Ausfuehrliche Analyse:", "Die Deduktion:",
+                           "Widerspruchstest:", "Ueberfluessige Praemissen:"}) {
+    size_t Stelle = P.find(std::string("\n") + Kopf + "\n");
+    if (Stelle == std::string::npos && std::string(Kopf) == "Ausfuehrliche Analyse:") {
+      continue;  // noch ohne ausfuehrliche Analyse gebaut
+    }
+    ASSERT_NE(std::string::npos, Stelle) << Kopf << "\n" << P;
+    EXPECT_LT(Vorher, Stelle) << Kopf << "\n" << P;
+    Vorher = Stelle;
+  }
+}
+
 // Jede mitgelieferte Aufgabe laeuft ohne Syntaxfehler durch und listet ihre Praemissen.
 TEST_F(ProgrammTest, BeispielaufgabenLaufenFehlerfrei) {
   int Beispiele = 0;

@@ -238,4 +238,22 @@ TEST_F(KnotenAusgabeTest, BeweisschritteNummernUndBegruendung) {
   EXPECT_EQ(3, static_cast<UBeweise*>(Schritte.NPos(4))->BNum);
 }
 
+// Ein Wuerfelschritt schreibt sein Urteil ueber die Urteilsausgabe mit seiner Nummer.
+TEST_F(KnotenAusgabeTest, WuerfelschrittSchreibtSeinUrteil) {
+  Aufgabe("A\nB", "Alle A sind B");
+  ASSERT_TRUE(Analysevorspiel(false));
+  Ausgabe_leeren();
+  BeweisSchritt = 4;
+  List Schritte;
+  Schritte.Append(new Beweise(1, 1, true, nullptr, 0, true), Schritte.Last);
+  List* Zitat = new List;
+  Zitat->Append(new Praemissen(Schritte.First()), Zitat->Last);
+  Schritte.Append(new Beweise(1, 1, true, Zitat, 0, true), Schritte.Last);
+  Schritte.Dump();
+  // Die Nullform: die Region A ohne B ist leer.
+  EXPECT_EQ(
+      "(5): Alle A UND NICHT- B sind W\nPraemisse\n\n(6): Alle A UND NICHT- B sind W\nAUS 5\n\n",
+      Ausgabe());
+}
+
 }  // namespace

@@ -253,8 +253,8 @@ void Protokoll_sehen(const char* dat, WINDOW* wi, const char* Title) {
       if (taste == KEY_RESIZE) {
         Ansicht_abbauen(A);
         Ansicht_aufbauen(A, Inhalt, Title);
-        Anfang = Betrachterposition(0, Anfang < A.R - A.Hoehe ? Anfang : A.R - A.Hoehe, A.R,
-                                    A.Hoehe);
+        Anfang =
+            Betrachterposition(0, Anfang < A.R - A.Hoehe ? Anfang : A.R - A.Hoehe, A.R, A.Hoehe);
         continue;
       }
       Anfang = Betrachterposition(taste, Anfang, A.R, A.Hoehe);

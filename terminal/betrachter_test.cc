@@ -1,7 +1,7 @@
 #include "terminal/betrachter.h"
 
-#include <gtest/gtest.h>
 #include <curses.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -63,7 +63,9 @@ TEST(Betrachter, ZeichenStattBytesInUtf8) {
   EXPECT_EQ("abc|日|", Zeilen("abc日", 4));
   EXPECT_EQ("ab日|本|", Zeilen("ab日本", 4));
   // Ungueltige Bytes zaehlen je eine Spalte.
-  EXPECT_EQ("a\xff|b|", Zeilen("a\xff" "b", 2));
+  EXPECT_EQ("a\xff|b|", Zeilen("a\xff"
+                               "b",
+                               2));
   std::setlocale(LC_CTYPE, "C");
 }
 
@@ -76,12 +78,10 @@ TEST(Betrachter, RollenInDenGrenzen) {
     int Soll;
   };
   const Fall Faelle[] = {
-      {KEY_DOWN, 0, 30, 1},    {14, 11, 30, 11},       {KEY_UP, 5, 30, 4},
-      {16, 0, 30, 0},          {KEY_NPAGE, 0, 30, 11}, {22, 11, 30, 11},
-      {KEY_PPAGE, 11, 30, 0},  {24, 0, 30, 0},         {KEY_HOME, 7, 30, 0},
-      {18, 7, 30, 0},          {KEY_END, 0, 30, 11},   {25, 3, 30, 11},
-      {KEY_NPAGE, 0, 19, 0},   {KEY_END, 0, 19, 0},    {KEY_DOWN, 0, 19, 0},
-      {'q', 5, 30, 5},
+      {KEY_DOWN, 0, 30, 1},   {14, 11, 30, 11},    {KEY_UP, 5, 30, 4},     {16, 0, 30, 0},
+      {KEY_NPAGE, 0, 30, 11}, {22, 11, 30, 11},    {KEY_PPAGE, 11, 30, 0}, {24, 0, 30, 0},
+      {KEY_HOME, 7, 30, 0},   {18, 7, 30, 0},      {KEY_END, 0, 30, 11},   {25, 3, 30, 11},
+      {KEY_NPAGE, 0, 19, 0},  {KEY_END, 0, 19, 0}, {KEY_DOWN, 0, 19, 0},   {'q', 5, 30, 5},
   };
   for (const Fall& F : Faelle) {
     EXPECT_EQ(F.Soll, Betrachterposition(F.taste, F.Anfang, F.Zeilen, 19))

@@ -28,10 +28,10 @@ const char* const Enterweiter = "ENTER  Weiter";
 
 namespace {
 
-SCREEN* Schirm = nullptr;     // der Curses-Bildschirm, solange Curses laeuft
-Boolean CursesAn = false;     // Curses ist aktiv (auch waehrend des Groessenhinweises)
-Boolean ZuKlein = false;      // das Terminal wurde im Lauf zu klein; nur der Hinweis steht
-int FehlTasten = 0;           // so oft in Folge lieferte das Lesen keine Taste
+SCREEN* Schirm = nullptr;  // der Curses-Bildschirm, solange Curses laeuft
+Boolean CursesAn = false;  // Curses ist aktiv (auch waehrend des Groessenhinweises)
+Boolean ZuKlein = false;   // das Terminal wurde im Lauf zu klein; nur der Hinweis steht
+int FehlTasten = 0;        // so oft in Folge lieferte das Lesen keine Taste
 
 // Die Ausgabe seit Beginn (gekuerzt auf ihr Ende): nach einer Groessenaenderung wird das Pad
 // in der neuen Breite daraus neu gefuellt. Der Puffer wird einmal angelegt, damit die
@@ -44,8 +44,8 @@ size_t VerlaufLaenge = 0;
 constexpr int MAXFEHLTASTEN = 1000;
 
 // Die Signale, nach denen das Terminal wiederhergestellt wird, bevor das Programm endet.
-const int EndeSignale[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL,
-                           SIGABRT};
+const int EndeSignale[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                           SIGBUS, SIGFPE,  SIGILL, SIGABRT};
 
 void Signal_Ende(int sig) {
   Terminal_Notende();
@@ -331,7 +331,6 @@ void Terminal_Notende() {
   }
   CursesAn = false;
   endwin();
-  std::fflush(stdout);
   if (Speicherfehler) {
     // Die Meldung stand nur kurz auf dem Bildschirm, der jetzt verschwunden ist.
     ssize_t Geschrieben = write(STDERR_FILENO, SpeicherStr, std::strlen(SpeicherStr));

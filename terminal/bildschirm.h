@@ -22,15 +22,15 @@
 // Das Fenster der Curses-Bibliothek, ohne deren Kopfdatei (sie definiert Makros wie move).
 typedef struct _win_st WINDOW;
 
-extern Boolean Terminal;    // Terminalinit hat den Bildschirm aufgebaut
-extern Boolean EndeT;       // " ~E~nde " beendet die Hauptschleife
-extern Boolean changes2;    // die Aufgabe hat ungespeicherte Aenderungen
-extern WINDOW* win;         // Ausgaberahmen: (LINES-2) x COLS ab Zeile 1
-extern WINDOW* winAusgabe;  // Ausgabebereich: Pad 1000 x (COLS-2)
-extern WINDOW* neww;        // das offene Meldungsfenster, sonst null
-extern int32_t AusEnde;     // Cursorzeile des Pads nach der letzten Ausgabe, >= LINES-4
-extern int32_t CurrentPos;  // eins hinter der letzten gezeigten Padzeile
-extern char* Abr;           // "ENTER  Weiter   ESC  Abbruch"; Terminalinit legt ihn an
+extern Boolean Terminal;               // Terminalinit hat den Bildschirm aufgebaut
+extern Boolean EndeT;                  // " ~E~nde " beendet die Hauptschleife
+extern Boolean changes2;               // die Aufgabe hat ungespeicherte Aenderungen
+extern WINDOW* win;                    // Ausgaberahmen: (LINES-2) x COLS ab Zeile 1
+extern WINDOW* winAusgabe;             // Ausgabebereich: Pad 1000 x (COLS-2)
+extern WINDOW* neww;                   // das offene Meldungsfenster, sonst null
+extern int32_t AusEnde;                // Cursorzeile des Pads nach der letzten Ausgabe, >= LINES-4
+extern int32_t CurrentPos;             // eins hinter der letzten gezeigten Padzeile
+extern char* Abr;                      // "ENTER  Weiter   ESC  Abbruch"; Terminalinit legt ihn an
 extern const char* const Enterweiter;  // "ENTER  Weiter"
 
 // Zeilen des Ausgabepads (daher behaelt der Ausgabebereich hoechstens 999 ganze Zeilen).

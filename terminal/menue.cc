@@ -50,13 +50,14 @@ struct Punkt {
   int Kurzruf;
 };
 
-const Punkt DateiPunkte[] = {{" ~L~aden ", 'l'},  {" ~N~eu ", 'n'},
-                             {" ~S~peichern ", 's'}, {" ~I~nfo ", 'i'},
-                             {" Speichern ~a~ls ", 'a'}, {" ~E~nde ", 'e'}};
+const Punkt DateiPunkte[] = {{" ~L~aden ", 'l'}, {" ~N~eu ", 'n'},           {" ~S~peichern ", 's'},
+                             {" ~I~nfo ", 'i'},  {" Speichern ~a~ls ", 'a'}, {" ~E~nde ", 'e'}};
 const Punkt ModusPunkte[] = {
     {" ~K~RT Begriffslogik ", 'k'}, {" ~S~WD Begriffslogik ", 's'}, {" ~A~ussagenlogik ", 'a'}};
-const Punkt EingabePunkte[] = {{" ~G~rundelemente ", 'g'}, {" ~P~raemissen ", 'p'},
-                               {" ~K~onklusionen ", 'k'}, {" K~o~mmentar ", 'o'}};
+const Punkt EingabePunkte[] = {{" ~G~rundelemente ", 'g'},
+                               {" ~P~raemissen ", 'p'},
+                               {" ~K~onklusionen ", 'k'},
+                               {" K~o~mmentar ", 'o'}};
 const Punkt AnalysePunkte[] = {{" ~K~onklusionentest ", 'k'},
                                {" ~A~usfuehrliche Analyse ", 'a'},
                                {" ~D~eduktion ", 'd'},
@@ -114,8 +115,7 @@ void Menuebaum_loeschen() {
     return;
   }
   // Jeder Eintrag loescht seine Punkteliste mit; noch nicht eingehaengte Listen extra.
-  List* Listen[] = {DateiListe, ModusListe, EingabeListe, AnalyseListe, ProtokollListe,
-                    HilfeListe};
+  List* Listen[] = {DateiListe, ModusListe, EingabeListe, AnalyseListe, ProtokollListe, HilfeListe};
   for (List* L : Listen) {
     Boolean eingehaengt = false;
     for (Node* N = MenuListe->First(); N != nullptr; N = MenuListe->Next(N)) {
@@ -259,14 +259,15 @@ WINDOW* Aufklappfenster(MenuZeile* AktMenu, int Breite) {
   return w;
 }
 
-// Nach einer Groessenaenderung: Fokus in der Menueleiste und das Aufklappmenue neu.
-void Aufklappmenue_erneuern(MenuZeile* AktMenu, WINDOW* w) {
+// Nach einer Groessenaenderung: Fokus in der Menueleiste und das Aufklappmenue neu (das alte
+// Fenster kann die Bibliothek beim Verkleinern beschnitten haben).
+WINDOW* Aufklappmenue_erneuern(MenuZeile* AktMenu, WINDOW* w, int Breite) {
   wmove(stdscr, 0, AktMenu->XPos);
   SchreibeAktMenupunkt(stdscr, AktMenu->Name, true);
   wattrset(stdscr, A_NORMAL);
   wrefresh(stdscr);
-  touchwin(w);
-  wrefresh(w);
+  delwin(w);
+  return Aufklappfenster(AktMenu, Breite);
 }
 
 }  // namespace
@@ -294,7 +295,7 @@ int Submenuaufruf(MenuZeile* AktMenu) {
     wrefresh(w);
     taste = Taste(w);
     if (taste == KEY_RESIZE) {
-      Aufklappmenue_erneuern(AktMenu, w);
+      w = Aufklappmenue_erneuern(AktMenu, w, Breite);
       continue;
     }
     if (taste == KEY_UP || taste == 16 || taste == KEY_DOWN || taste == 14) {

@@ -1,7 +1,7 @@
 #include "terminal/menue.h"
 
-#include <gtest/gtest.h>
 #include <curses.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -85,20 +85,29 @@ TEST_F(MenueTest, PunkteWieTabelliert) {
   };
   const Punkt Soll[] = {
       {DateiListe,
-       {{" ~L~aden ", 'l'}, {" ~N~eu ", 'n'}, {" ~S~peichern ", 's'}, {" ~I~nfo ", 'i'},
-        {" Speichern ~a~ls ", 'a'}, {" ~E~nde ", 'e'}}},
+       {{" ~L~aden ", 'l'},
+        {" ~N~eu ", 'n'},
+        {" ~S~peichern ", 's'},
+        {" ~I~nfo ", 'i'},
+        {" Speichern ~a~ls ", 'a'},
+        {" ~E~nde ", 'e'}}},
       {ModusListe,
-       {{" ~K~RT Begriffslogik ", 'k'}, {" ~S~WD Begriffslogik ", 's'},
+       {{" ~K~RT Begriffslogik ", 'k'},
+        {" ~S~WD Begriffslogik ", 's'},
         {" ~A~ussagenlogik ", 'a'}}},
       {EingabeListe,
-       {{" ~G~rundelemente ", 'g'}, {" ~P~raemissen ", 'p'}, {" ~K~onklusionen ", 'k'},
+       {{" ~G~rundelemente ", 'g'},
+        {" ~P~raemissen ", 'p'},
+        {" ~K~onklusionen ", 'k'},
         {" K~o~mmentar ", 'o'}}},
       {AnalyseListe,
-       {{" ~K~onklusionentest ", 'k'}, {" ~A~usfuehrliche Analyse ", 'a'},
-        {" ~D~eduktion ", 'd'}, {" ~W~idersprueche ", 'w'}, {" ~U~eberfluessiges ", 'u'}}},
+       {{" ~K~onklusionentest ", 'k'},
+        {" ~A~usfuehrliche Analyse ", 'a'},
+        {" ~D~eduktion ", 'd'},
+        {" ~W~idersprueche ", 'w'},
+        {" ~U~eberfluessiges ", 'u'}}},
       {ProtokollListe,
-       {{" ~O~effnen ", 'o'}, {" ~S~chliessen ", 's'}, {" S~e~hen ", 'e'},
-        {" ~L~oeschen ", 'l'}}},
+       {{" ~O~effnen ", 'o'}, {" ~S~chliessen ", 's'}, {" S~e~hen ", 'e'}, {" ~L~oeschen ", 'l'}}},
   };
   for (const Punkt& P : Soll) {
     std::vector<MenuSub*> Ist = Punkte(P.Liste);
@@ -207,11 +216,10 @@ TEST(Rollposition, GrenzenDesAusgabebereichs) {
     int Soll;
   };
   const Fall Faelle[] = {
-      {KEY_DOWN, 30, 60, 31}, {14, 60, 60, 60},      {KEY_UP, 30, 60, 29},
-      {16, 21, 60, 21},       {KEY_NPAGE, 30, 60, 51}, {22, 50, 60, 60},
-      {KEY_PPAGE, 50, 60, 29}, {24, 30, 60, 21},     {KEY_HOME, 50, 60, 21},
-      {18, 50, 60, 21},       {KEY_END, 21, 60, 60},  {25, 21, 21, 21},
-      {'x', 30, 60, -1},      {10, 30, 60, -1},
+      {KEY_DOWN, 30, 60, 31},  {14, 60, 60, 60}, {KEY_UP, 30, 60, 29},    {16, 21, 60, 21},
+      {KEY_NPAGE, 30, 60, 51}, {22, 50, 60, 60}, {KEY_PPAGE, 50, 60, 29}, {24, 30, 60, 21},
+      {KEY_HOME, 50, 60, 21},  {18, 50, 60, 21}, {KEY_END, 21, 60, 60},   {25, 21, 21, 21},
+      {'x', 30, 60, -1},       {10, 30, 60, -1},
   };
   for (const Fall& F : Faelle) {
     EXPECT_EQ(F.Soll, Rollposition(F.taste, F.Pos, F.Ende, 25))

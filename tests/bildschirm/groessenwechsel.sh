@@ -34,7 +34,14 @@ warte_auf "Version"
 groesse 25 80
 erwarte_schirm info_baum
 taste Enter
-taste p e
+# Auch wenn das Terminal zwischendurch zu klein war, kommt das Aufklappmenue ganz zurueck.
+taste p
+warte_auf "Schliessen"
+groesse 15 50
+warte_auf "Das Terminal muss mindestens 20 Zeilen und 58 Spal"
+groesse 25 80
+erwarte_schirm protokollmenue_baum
+taste e
 warte_auf "─ Protokoll ─"
 groesse 20 60
 erwarte_schirm betrachter_20x60

@@ -209,6 +209,32 @@ TEST_F(DiagrammTest, ZuVieleGrundelemente) {
   EXPECT_EQ("", Ausgabe());
 }
 
+TEST_F(DiagrammTest, ZuWenigSpeicher) {
+  // 30 Grundelemente und 10.000 Praemissen braeuchten ueber ein Terabyte: eine Meldung statt
+  // eines Abbruchs mitten im Aufbau.
+  Modus(1);
+  std::string Namen;
+  std::string Term = "X01";
+  for (int i = 1; i <= 30; i++) {
+    Namen += Erzeugter_Name(i) + "\n";
+    if (i > 1) {
+      Term += " + " + Erzeugter_Name(i);
+    }
+  }
+  std::string Zeilen = Term + " < X01";
+  for (int i = 1; i < 10000; i++) {
+    Zeilen += "\nX01 < X02";
+  }
+  Aufgabe(Namen.c_str(), Zeilen.c_str());
+  Ausgabe_leeren();
+  EXPECT_FALSE(Analysevorspiel(false));
+  EXPECT_EQ(nullptr, Diagramm);
+  EXPECT_EQ(Diagrammfehler, Fehler);
+  std::string A = Ausgabe();
+  EXPECT_NE(std::string::npos, A.find("\nZu wenig Speicher fuer das Diagramm: "))
+      << A.substr(0, 200);
+}
+
 TEST_F(DiagrammTest, SyntaxfehlerBautKeinDiagramm) {
   Baue("A\nB", "Alle A sind B");
   Aufgabe("A\nB", "Alle A sind Q");

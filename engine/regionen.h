@@ -105,7 +105,7 @@ class Termprogramm {
 };
 
 // Geht ein Termprogramm blockweise ueber alle Regionen des Diagramms; der Speicher bleibt klein,
-// wie tief der Term auch ist. Gebrauch:
+// wie tief der Term auch ist. Das Programm muss leben, solange die Auswertung laeuft. Gebrauch:
 //   for (Blockauswertung B(P); B.Naechster();) { ... B.Worte()[i] steht fuer Wort B.Anfang()+i }
 class Blockauswertung {
  public:
@@ -141,7 +141,8 @@ List* Menge_zu_Liste(const Regionen& M);
 // Menge einer Regionsliste ueber 2^Beganz Regionen.
 Regionen Liste_zu_Menge(List* L);
 
-// Regionsliste des Terms; Begriff wird verbraucht (der Aufrufer uebergibt eine Kopie).
+// Regionsliste des Terms. Begriff bleibt unveraendert; Aufrufer, die eine Kopie uebergeben,
+// duerfen das weiter tun.
 List* Generate_Liste(char*& Begriff);
 // Regionsliste eines Grundelements oder einer Konstante.
 List* Generate_GrundListe(char*& GElement);

@@ -15,6 +15,7 @@
 # gesehenen Bildschirm scheitern. Mit ORBEL_SCHIRM_NEU=1 schreibt erwarte_schirm den
 # Bildschirm, sobald er sich nicht mehr aendert, in die Datei, statt zu vergleichen.
 set -u
+unset TMUX  # auch aus einer tmux-Sitzung heraus ein eigener Server
 
 ORBEL=$(realpath "$1")
 QUELLEN=$(realpath "$2")

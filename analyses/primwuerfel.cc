@@ -79,18 +79,15 @@ std::vector<List*> Gruppenfeld(List* Gruppen) {
 }
 
 // Wahr, wenn jeder Wuerfel der Liste gueltig ist (Nummer1 in Nummer2, nichts oberhalb von
-// Beganz), wenn keiner doppelt vorkommt und, bei nurRegionen, jeder eine einzelne Region ist.
-// Nur solche Eingaben nehmen die schnellen Wege; alle anderen gehen den paarweisen.
-Boolean Saubere_Eingabe(List* Liste, Boolean nurRegionen) {
+// Beganz) und keiner doppelt vorkommt. Nur solche Eingaben nehmen den schnellen Weg der
+// verschmelzenden Suche; alle anderen gehen den paarweisen.
+Boolean Saubere_Eingabe(List* Liste) {
   unsigned long Voll = Vollmaske();
   std::unordered_set<uint64_t> Gesehen;
   Gesehen.reserve(Liste->Eintraege * 2 + 1);
   for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
     Feldklammer* F = static_cast<Feldklammer*>(N);
     if ((F->Nummer1 & ~F->Nummer2) != 0 || (F->Nummer2 & ~Voll) != 0) {
-      return false;
-    }
-    if (nurRegionen && F->Nummer1 != F->Nummer2) {
       return false;
     }
     if (!Gesehen.insert(Schluessel(F->Nummer1, F->Nummer2)).second) {
@@ -218,7 +215,7 @@ struct Wuerfel {
 // nachgeschlagen und in ihrer Listenreihenfolge genommen, so dass die neuen Gruppen in
 // derselben Reihenfolge entstehen wie beim Vergleich aller Paare.
 List* BottomUpDeduktion(List* Pliste) {
-  if (!Saubere_Eingabe(Pliste, false)) {
+  if (!Saubere_Eingabe(Pliste)) {
     return BottomUpDeduktion_paarweise(Pliste);
   }
   int n = Beganz > 0 ? Beganz : 0;
@@ -400,6 +397,9 @@ List* TopDownDeduktion_paarweise(List* AnfangsListe, Boolean Direkte_Ausgabe,
 
 namespace {
 
+// Wie ein Wuerfel in der Menge liegt: gar nicht, teilweise oder ganz.
+enum class Lage : uint8_t { Leer, Teil, Voll };
+
 // Die Regionen einer sauberen Eingabe als Bitfeld (Bit r%64 von Wort r/64) fuer die
 // schnelle teilende Suche. Ein Wuerfel mit festen Bits ab Bit 6 liegt nur in den Worten,
 // deren Nummer diese Bits traegt; die festen Bits darunter waehlen ein Muster im Wort.
@@ -408,83 +408,87 @@ class Regionenfeld {
   explicit Regionenfeld(int n) : Elemente(n) {
     uint64_t Worte = n <= 6 ? 1 : (uint64_t{1} << (n - 6));
     Bits.assign(Worte, 0);
-    for (int j = 0; j < 6; j++) {
-      uint64_t M = 0;
-      for (int b = 0; b < 64; b++) {
-        if ((b >> j) & 1) {
-          M |= uint64_t{1} << b;
-        }
+    // Muster je (feste untere Bits, ihre Werte); bei weniger als 6 Elementen nur die
+    // gueltigen Regionen des einen Worts.
+    uint64_t Gueltig = n >= 6 ? ~uint64_t{0} : ((uint64_t{1} << (uint64_t{1} << n)) - 1);
+    Muster.assign(64 * 64, 0);
+    for (uint32_t Fest = 0; Fest < 64; Fest++) {
+      for (uint32_t b = 0; b < 64; b++) {
+        Muster[Fest * 64 + (b & Fest)] |= uint64_t{1} << b;
       }
-      Elementmuster[j] = M;
+    }
+    for (uint64_t& M : Muster) {
+      M &= Gueltig;
     }
   }
 
-  void Setze(uint32_t r) { Bits[r >> 6] |= uint64_t{1} << (r & 63); }
+  // Nimmt Region r auf; falsch, wenn sie schon drin war.
+  Boolean Setze(uint32_t r) {
+    uint64_t Bit = uint64_t{1} << (r & 63);
+    Boolean neu = (Bits[r >> 6] & Bit) == 0;
+    Bits[r >> 6] |= Bit;
+    return neu;
+  }
 
-  // Zaehlt die Regionen im Wuerfel (N1, N2) und fuer jedes Bit j ab ab die Regionen des
-  // Wuerfels mit Bit j gesetzt (Einsen[j]).
-  uint64_t Zaehle(uint32_t N1, uint32_t N2, int ab, uint64_t* Einsen) const {
+  // Lage des Wuerfels (N1, N2). Die Worte werden durchgegangen, bis eine Region in der Menge
+  // und eine ausserhalb gefunden ist; nur ganz volle und ganz leere Wuerfel kosten alle
+  // ihre Worte.
+  Lage Pruefe(uint32_t N1, uint32_t N2) const {
     uint32_t Frei = N2 ^ N1;
-    uint64_t Muster = 0;
-    int Tief = Elemente < 6 ? Elemente : 6;
-    for (uint32_t b = 0; b < (uint32_t{1} << Tief); b++) {
-      if ((b & ~Frei & 63) == (N1 & 63)) {
-        Muster |= uint64_t{1} << b;
-      }
-    }
-    for (int j = ab; j < Elemente; j++) {
-      Einsen[j] = 0;
-    }
-    uint64_t Summe = 0;
+    uint64_t M = Muster[(~Frei & 63) * 64 + (N1 & 63)];
     uint32_t FreiHoch = Frei >> 6;
     uint32_t FestHoch = N1 >> 6;
+    Boolean Drin = false;
+    Boolean Draussen = false;
     uint32_t s = 0;
     do {
-      uint32_t w = FestHoch | s;
-      uint64_t x = Bits[w] & Muster;
-      if (x != 0) {
-        uint64_t z = std::popcount(x);
-        Summe += z;
-        for (int j = ab; j < Elemente; j++) {
-          if (j < 6) {
-            Einsen[j] += std::popcount(x & Elementmuster[j]);
-          } else if ((w >> (j - 6)) & 1) {
-            Einsen[j] += z;
-          }
-        }
+      uint64_t x = Bits[FestHoch | s];
+      Drin = Drin || (x & M) != 0;
+      Draussen = Draussen || (~x & M) != 0;
+      if (Drin && Draussen) {
+        return Lage::Teil;
       }
       s = (s - FreiHoch) & FreiHoch;
     } while (s != 0);
-    return Summe;
+    return Drin ? Lage::Voll : Lage::Leer;
   }
 
  private:
   int Elemente;
   std::vector<uint64_t> Bits;
-  uint64_t Elementmuster[6];
+  std::vector<uint64_t> Muster;
 };
 
 struct Kandidat {
   uint32_t N1;
   uint32_t N2;
-  uint64_t Zahl;  // Regionen der Menge im Wuerfel
+  Lage Wie;  // ganz in der Menge heisst ueberdeckt
 };
 
 }  // namespace
 
-// Dieselbe Suche ohne Durchzaehlen der Liste: die Menge liegt als Bitfeld vor, und beim
-// Teilen eines Kandidaten werden die Regionen aller seiner Teile in einem Gang ueber seine
-// Worte gezaehlt. Leere Teile werden gar nicht erst aufgenommen (die paarweise Fassung
-// verwirft sie beim naechsten Zaehlen, und alle ihre Teile sind ebenso leer). Ob ein
-// ueberdeckter Kandidat in einem frueheren Ergebnis liegt, wird in einer Tabelle
-// nachgeschlagen (alle Wuerfel, die einen Teil seiner festen Bits ebenso festlegen), wenn
-// das weniger Schritte braucht als der Vergleich mit allen Ergebnissen.
+// Dieselbe Suche ohne Durchzaehlen der Liste: die Menge liegt als Bitfeld vor, und ein
+// Kandidat ist ueberdeckt, wenn keine seiner Regionen fehlt, leer, wenn keine vorkommt; beides
+// wird Wort fuer Wort geprueft und endet bei den meisten Kandidaten nach wenigen Worten. Leere
+// Teile werden gar nicht erst aufgenommen (die paarweise Fassung verwirft sie beim naechsten
+// Zaehlen, und alle ihre Teile sind ebenso leer). Ob ein ueberdeckter Kandidat in einem
+// frueheren Ergebnis liegt, wird in einer Tabelle nachgeschlagen (alle Wuerfel, die einen
+// Teil seiner festen Bits ebenso festlegen), wenn das weniger Schritte braucht als der
+// Vergleich mit allen Ergebnissen.
 List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein) {
-  if (Beganz > 30 || !Saubere_Eingabe(AnfangsListe, true)) {
+  if (Beganz > 30) {
     return TopDownDeduktion_paarweise(AnfangsListe, Direkte_Ausgabe, Allgemein);
   }
   int n = Beganz > 0 ? Beganz : 0;
   uint32_t Voll = static_cast<uint32_t>(Vollmaske());
+  // Nur einzelne Regionen ohne Doppelte gehen den schnellen Weg.
+  Regionenfeld Feld(n);
+  for (Node* N = AnfangsListe->First(); N != nullptr; N = AnfangsListe->Next(N)) {
+    Feldklammer* F = static_cast<Feldklammer*>(N);
+    if (F->Nummer1 != F->Nummer2 || (F->Nummer1 & ~Voll) != 0 || !Feld.Setze(F->Nummer1)) {
+      return TopDownDeduktion_paarweise(AnfangsListe, Direkte_Ausgabe, Allgemein);
+    }
+  }
   int EndEbene = n - Eins(MaximumMaske(Allgemein));
   List* Ergebnis = new List;
   uint64_t Zahl = AnfangsListe->Eintraege;
@@ -495,28 +499,50 @@ List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allg
     }
     return Ergebnis;
   }
-  Regionenfeld Feld(n);
-  for (Node* N = AnfangsListe->First(); N != nullptr; N = AnfangsListe->Next(N)) {
-    Feld.Setze(static_cast<Feldklammer*>(N)->Nummer1);
+  std::vector<Kandidat> Kandidaten;
+  if (Zahl > 0) {
+    Kandidaten.push_back({0, Voll, Lage::Teil});
   }
-  std::vector<Kandidat> Kandidaten = {{0, Voll, Zahl}};
-  std::vector<uint64_t> Einsen(n + 1, 0);
   // Eine Ebene tiefer: jeder Kandidat in der Reihenfolge der Liste, je freies Bit oberhalb
   // des hoechsten festen Bits erst der Teil mit dem Bit fest 0, dann der mit fest 1.
+  //
+  // Ein Teil, der in einem schon gefundenen Wuerfel liegt, ist ganz in der Menge und wird
+  // von der paarweisen Fassung als ueberdeckt verworfen; er wird gar nicht erst geprueft.
+  // Da der Kandidat selbst in keinem Ergebnis liegt, kommt dafuer nur ein Ergebnis in Frage,
+  // dem ausser den festen Bits des Kandidaten genau das neue feste Bit fehlt.
+  std::vector<std::pair<uint32_t, uint32_t>> Gefundene;  // (feste Bits, feste Einsen)
+  std::vector<uint8_t> Gesperrt(2 * static_cast<size_t>(n) + 2, 0);
   auto Teile = [&](const std::vector<Kandidat>& Alt) {
     std::vector<Kandidat> Neu;
     for (const Kandidat& c : Alt) {
       uint32_t Frei = c.N2 ^ c.N1;
-      int h = std::bit_width(Voll ^ Frei);
-      Feld.Zaehle(c.N1, c.N2, h, Einsen.data());
+      uint32_t Fest = Voll ^ Frei;
+      int h = std::bit_width(Fest);
+      std::fill(Gesperrt.begin(), Gesperrt.end(), 0);
+      if (Gefundene.size() <= 512) {
+        for (const auto& [RFest, REins] : Gefundene) {
+          uint32_t Neues = RFest & ~Fest;
+          if (std::has_single_bit(Neues) && ((REins ^ c.N1) & RFest & Fest) == 0) {
+            int j = std::countr_zero(Neues);
+            if (j >= h) {
+              Gesperrt[2 * j + ((REins >> j) & 1)] = 1;
+            }
+          }
+        }
+      }
       for (int j = h; j < n; j++) {
         uint32_t Bit = uint32_t{1} << j;
-        uint64_t Mit = Einsen[j];
-        if (c.Zahl - Mit > 0) {
-          Neu.push_back({c.N1, c.N2 & ~Bit, c.Zahl - Mit});
+        if (Gesperrt[2 * j] == 0) {
+          Lage Null0 = Feld.Pruefe(c.N1, c.N2 & ~Bit);
+          if (Null0 != Lage::Leer) {
+            Neu.push_back({c.N1, c.N2 & ~Bit, Null0});
+          }
         }
-        if (Mit > 0) {
-          Neu.push_back({c.N1 | Bit, c.N2, Mit});
+        if (Gesperrt[2 * j + 1] == 0) {
+          Lage Eins1 = Feld.Pruefe(c.N1 | Bit, c.N2);
+          if (Eins1 != Lage::Leer) {
+            Neu.push_back({c.N1 | Bit, c.N2, Eins1});
+          }
         }
       }
     }
@@ -532,7 +558,7 @@ List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allg
   while (L >= EndEbene) {
     Bleiben.clear();
     for (const Kandidat& c : Kandidaten) {
-      if (c.Zahl != Regionen_der_Ebene(L)) {
+      if (c.Wie != Lage::Voll) {
         Bleiben.push_back(c);
         continue;
       }
@@ -560,6 +586,7 @@ List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allg
       if (!schon) {
         Anhaengen(Ergebnis, c.N1, c.N2);
         Gefunden.insert(Schluessel(c.N1, c.N2));
+        Gefundene.push_back({Fest, c.N1});
         if (Direkte_Ausgabe) {
           Einzeln_ausgeben(c.N1, c.N2, Allgemein);
         }

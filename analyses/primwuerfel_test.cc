@@ -258,7 +258,7 @@ TEST_F(PrimwuerfelTest, VerschmelzendeSucheFindetGenauDiePrimwuerfel) {
 TEST_F(PrimwuerfelTest, SchnelleUndPaarweiseSucheGleich) {
   std::mt19937 Zufall(1234);
   for (int Versuch = 0; Versuch < 400; Versuch++) {
-    int n = 1 + Versuch % 8;
+    int n = Versuch < 380 ? 1 + Versuch % 8 : 10;
     Beganz = n;
     uint32_t Voll = (1U << n) - 1;
     // Wuerfel gleicher freier Bits in zufaelliger Reihenfolge, wie sie Projektionen ergeben.
@@ -289,10 +289,23 @@ TEST_F(PrimwuerfelTest, SchnelleUndPaarweiseSucheGleich) {
     MaskenListe->Delete();
     PraemissenListe->Append(new Urteile("A", "B", 4), PraemissenListe->Last);
     MaskenListe->Append(new Feldnummer(Zufall() & Voll), MaskenListe->Last);
+    // Zufaellige Regionen oder, wie gestrichene Regionen, eine Vereinigung von Wuerfeln.
     std::vector<uint32_t> R;
     int Dichte = static_cast<int>(Zufall() % 11);
+    std::vector<std::pair<uint32_t, uint32_t>> Wuerfel;
+    for (int i = Versuch % 2 == 1 ? 1 + static_cast<int>(Zufall() % 6) : 0; i > 0; i--) {
+      uint32_t Fest = Zufall() & Voll;
+      Wuerfel.push_back({Fest, Zufall() & Fest});
+    }
     for (uint32_t r = 0; r <= Voll; r++) {
-      if (static_cast<int>(Zufall() % 10) < Dichte) {
+      Boolean drin = static_cast<int>(Zufall() % 10) < Dichte;
+      if (!Wuerfel.empty()) {
+        drin = false;
+        for (const auto& [Fest, Wert] : Wuerfel) {
+          drin = drin || (r & Fest) == Wert;
+        }
+      }
+      if (drin) {
         R.push_back(r);
       }
     }

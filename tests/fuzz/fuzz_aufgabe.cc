@@ -1,9 +1,11 @@
 // Fuzz-Ziel: beliebiger Text als Aufgabendatei durch Laden, Syntaxpruefung, Diagramm und
 // Konklusionentest, dazu die Urteilsausgabe der gestrichenen Regionen. Gebaut mit clang und
 // libFuzzer (cmake -DCMAKE_CXX_COMPILER=clang++ -DORBEL_FUZZ=ON); die Saat liegt in
-// tests/fuzz/corpus.
+// tests/fuzz/corpus. Das Ziel arbeitet in einem eigenen temporaeren Verzeichnis; die
+// Verzeichnisse des Korpus daher absolut angeben, das erste nimmt die neuen Eingaben auf:
 //
-//   build/orbel_fuzz -max_total_time=300 tests/fuzz/corpus
+//   mkdir -p /tmp/korpus
+//   build/orbel_fuzz -max_total_time=300 /tmp/korpus "$PWD/tests/fuzz/corpus"
 
 #include <unistd.h>
 

@@ -2,6 +2,8 @@
 
 #include <curses.h>
 
+#include <cassert>
+
 #include "foundation/mystring.h"
 #include "task/protokoll.h"
 #include "task/start.h"
@@ -286,6 +288,7 @@ int Submenuaufruf(MenuZeile* AktMenu) {
   // 2. und 3. Fenster; der erste freie Punkt ist der aktuelle.
   WINDOW* w = Aufklappfenster(AktMenu, Breite);
   MenuSub* Akt = Naechster_Punkt(Punkte, nullptr, true);
+  assert(Akt != nullptr);  // jedes Aufklappmenue behaelt einen freien Punkt
   MenuSub* Gewaehlt = nullptr;
   int taste = 0;
   // 4. Tasten bis zur Wahl oder zum Abbruch.

@@ -69,7 +69,7 @@ orbel_starten() {
     echo 'stty -a | tr " ;" "\n\n" | grep -E "^-?(icanon|echo)\$" | tr "\n" " "; echo'
     echo 'exec sleep 3600'
   } > "$ARBEIT/lauf.sh"
-  echo 'set -g status off' > "$ARBEIT/tmux.conf"
+  printf '%s\n' 'set -g status off' 'set -g default-terminal tmux-256color' > "$ARBEIT/tmux.conf"
   tmux -L "$SERVER" -f "$ARBEIT/tmux.conf" new-session -d -s orbel -x "$spalten" -y "$zeilen" \
     -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "bash --norc --noprofile $ARBEIT/lauf.sh" ||
     fehlschlag "tmux liess sich nicht starten"

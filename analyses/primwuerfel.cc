@@ -506,43 +506,41 @@ List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allg
   // Eine Ebene tiefer: jeder Kandidat in der Reihenfolge der Liste, je freies Bit oberhalb
   // des hoechsten festen Bits erst der Teil mit dem Bit fest 0, dann der mit fest 1.
   //
-  // Ein Teil, der in einem schon gefundenen Wuerfel liegt, ist ganz in der Menge und wird
-  // von der paarweisen Fassung als ueberdeckt verworfen; er wird gar nicht erst geprueft.
-  // Da der Kandidat selbst in keinem Ergebnis liegt, kommt dafuer nur ein Ergebnis in Frage,
-  // dem ausser den festen Bits des Kandidaten genau das neue feste Bit fehlt.
+  //
+  // Ergebnisse sind genau die Primwuerfel mit hoechstens n - EndEbene festen Bits, denn ein
+  // ueberdeckter Kandidat, der in keinem frueheren Ergebnis liegt, ist prim. Legt ein
+  // Ergebnis r ausser Bits, die der Kandidat c ebenso festlegt, nur noch Bit j fest, so wird
+  // c an Bit j nicht geteilt: der Teil mit dem Wert von r liegt in r und wird verworfen, und
+  // jeder Wuerfel im anderen Teil laesst sich mit r ueber Bit j zu einem groesseren
+  // vereinigen, ist also nicht prim und kaeme nie ins Ergebnis.
   std::vector<std::pair<uint32_t, uint32_t>> Gefundene;  // (feste Bits, feste Einsen)
-  std::vector<uint8_t> Gesperrt(2 * static_cast<size_t>(n) + 2, 0);
   auto Teile = [&](const std::vector<Kandidat>& Alt) {
     std::vector<Kandidat> Neu;
     for (const Kandidat& c : Alt) {
       uint32_t Frei = c.N2 ^ c.N1;
       uint32_t Fest = Voll ^ Frei;
       int h = std::bit_width(Fest);
-      std::fill(Gesperrt.begin(), Gesperrt.end(), 0);
-      if (Gefundene.size() <= 512) {
+      uint32_t Gesperrt = 0;
+      if (Gefundene.size() <= 1024) {
         for (const auto& [RFest, REins] : Gefundene) {
           uint32_t Neues = RFest & ~Fest;
           if (std::has_single_bit(Neues) && ((REins ^ c.N1) & RFest & Fest) == 0) {
-            int j = std::countr_zero(Neues);
-            if (j >= h) {
-              Gesperrt[2 * j + ((REins >> j) & 1)] = 1;
-            }
+            Gesperrt |= Neues;
           }
         }
       }
       for (int j = h; j < n; j++) {
         uint32_t Bit = uint32_t{1} << j;
-        if (Gesperrt[2 * j] == 0) {
-          Lage Null0 = Feld.Pruefe(c.N1, c.N2 & ~Bit);
-          if (Null0 != Lage::Leer) {
-            Neu.push_back({c.N1, c.N2 & ~Bit, Null0});
-          }
+        if ((Gesperrt & Bit) != 0) {
+          continue;
         }
-        if (Gesperrt[2 * j + 1] == 0) {
-          Lage Eins1 = Feld.Pruefe(c.N1 | Bit, c.N2);
-          if (Eins1 != Lage::Leer) {
-            Neu.push_back({c.N1 | Bit, c.N2, Eins1});
-          }
+        Lage Null0 = Feld.Pruefe(c.N1, c.N2 & ~Bit);
+        if (Null0 != Lage::Leer) {
+          Neu.push_back({c.N1, c.N2 & ~Bit, Null0});
+        }
+        Lage Eins1 = Feld.Pruefe(c.N1 | Bit, c.N2);
+        if (Eins1 != Lage::Leer) {
+          Neu.push_back({c.N1 | Bit, c.N2, Eins1});
         }
       }
     }

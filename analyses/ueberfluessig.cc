@@ -18,8 +18,10 @@ namespace {
 // Die weggelassenen Bits der laufenden Suche; jede Ebene setzt ihr Bit und nimmt es wieder.
 Bit_Vektor* TestVektor = nullptr;
 
-// Je Sternbit seine unverstrichenen Regionen; fuer die ganze Suche einmal berechnet.
-std::vector<Regionen> Freie_Sterne;
+// Traegt[q][b]: der Stern q hat unverstrichene Regionen, und alle liegen in den
+// Sternregionen von b (q, b gezaehlt ab dem ersten Sternbit). Haengt nicht davon ab, was
+// weggelassen ist, und wird fuer die ganze Suche einmal berechnet.
+std::vector<std::vector<uint8_t>> Traegt;
 
 int Streichende() {
   return AllgemPrae + IndiviPrae;
@@ -29,16 +31,43 @@ int Sternende() {
   return AllgemPrae + IndiviPrae + PartikPrae;
 }
 
-// Allgemeiner Test: jede gestrichene Region bleibt durch ein behaltenes Streichbit
-// gestrichen.
-Boolean Streichungen_bleiben(Bit_Vektor* Test) {
-  Regionen Behalten(Diagramm->Anz_Elemente());
+// Die Regionen, die die behaltenen Streichbits einer Ebene der Suche einmal (Einmal) und
+// mindestens zweimal (Zweimal) streichen; damit kostet der allgemeine Test jedes Bits nur
+// noch einen Gang ueber die Worte.
+struct Streichzahl {
+  std::vector<uint64_t> Einmal;
+  std::vector<uint64_t> Zweimal;
+};
+
+Streichzahl Zaehle_Streichungen(Bit_Vektor* Test) {
+  size_t Worte = Diagramm->Gestrichen.Worte.size();
+  Streichzahl Z{std::vector<uint64_t>(Worte, 0), std::vector<uint64_t>(Worte, 0)};
   for (int j = 0; j < Streichende(); j++) {
-    if (Test->BVWert(j) == 0) {
-      Behalten |= Diagramm->Spalten[j];
+    if (Test->BVWert(j) != 0) {
+      continue;
+    }
+    const std::vector<uint64_t>& S = Diagramm->Spalten[j].Worte;
+    for (size_t i = 0; i < Worte; i++) {
+      Z.Zweimal[i] |= Z.Einmal[i] & S[i];
+      Z.Einmal[i] |= S[i];
     }
   }
-  return Diagramm->Gestrichen.Teilmenge_von(Behalten);
+  return Z;
+}
+
+// Allgemeiner Test: jede gestrichene Region bleibt durch ein behaltenes Streichbit
+// gestrichen, wenn Bit b zu den weggelassenen kommt. Z zaehlt die Streichbits, die vor b
+// behalten waren; warBehalten sagt, ob b selbst dazugehoerte.
+Boolean Streichungen_bleiben(int b, Boolean warBehalten, const Streichzahl& Z) {
+  const std::vector<uint64_t>& G = Diagramm->Gestrichen.Worte;
+  const std::vector<uint64_t>& S = Diagramm->Spalten[b].Worte;
+  for (size_t i = 0; i < G.size(); i++) {
+    uint64_t Bleibt = warBehalten ? ((Z.Einmal[i] & ~S[i]) | (Z.Zweimal[i] & S[i])) : Z.Einmal[i];
+    if ((G[i] & ~Bleibt) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // Wahr, wenn das Sternbit q noch gilt: weder q selbst noch (beim Existenzbit eines
@@ -60,8 +89,7 @@ Boolean Stern_behalten(int q, Bit_Vektor* Test) {
 Boolean Stern_getragen(int b, Boolean mitIndividuen, Bit_Vektor* Test) {
   int Ende = mitIndividuen ? Bit_Vektor_Laenge : Sternende();
   for (int q = Streichende(); q < Ende; q++) {
-    const Regionen& Frei = Freie_Sterne[q - Streichende()];
-    if (Stern_behalten(q, Test) && !Frei.Leer() && Frei.Teilmenge_von(Diagramm->Spalten[b])) {
+    if (Traegt[q - Streichende()][b - Streichende()] != 0 && Stern_behalten(q, Test)) {
       return true;
     }
   }
@@ -81,9 +109,9 @@ Boolean Individuum_getragen(int b, Bit_Vektor* Test) {
 }
 
 // Wahr, wenn Bit b zusaetzlich zu den weggelassenen entbehrlich ist; b steht schon in Test.
-Boolean Entbehrlich(int b, Bit_Vektor* Test) {
+Boolean Entbehrlich(int b, Boolean warBehalten, const Streichzahl& Z, Bit_Vektor* Test) {
   if (b < Streichende()) {
-    if (!Streichungen_bleiben(Test)) {
+    if (!Streichungen_bleiben(b, warBehalten, Z)) {
       return false;
     }
     return b < AllgemPrae || Individuum_getragen(b, Test);
@@ -91,25 +119,33 @@ Boolean Entbehrlich(int b, Bit_Vektor* Test) {
   return Stern_getragen(b, false, Test);
 }
 
-// Je Sternbit seine unverstrichenen Regionen aus dem aktuellen Diagramm.
+// Die Tafel Traegt aus dem aktuellen Diagramm.
 void Sterne_vorbereiten() {
-  Freie_Sterne.clear();
-  for (int q = Streichende(); q < Bit_Vektor_Laenge; q++) {
-    Regionen Frei = Diagramm->Spalten[q];
+  int Zahl = Bit_Vektor_Laenge - Streichende();
+  Traegt.assign(static_cast<size_t>(Zahl), std::vector<uint8_t>(static_cast<size_t>(Zahl), 0));
+  for (int q = 0; q < Zahl; q++) {
+    Regionen Frei = Diagramm->Spalten[Streichende() + q];
     Frei.Ohne(Diagramm->Gestrichen);
-    Freie_Sterne.push_back(Frei);
+    if (Frei.Leer()) {
+      continue;
+    }
+    for (int b = 0; b < Zahl; b++) {
+      Traegt[q][b] = Frei.Teilmenge_von(Diagramm->Spalten[Streichende() + b]) ? 1 : 0;
+    }
   }
 }
 
 }  // namespace
 
 void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
-  if (Freie_Sterne.size() != static_cast<size_t>(Bit_Vektor_Laenge - Streichende())) {
+  if (Traegt.size() != static_cast<size_t>(Bit_Vektor_Laenge - Streichende())) {
     Sterne_vorbereiten();
   }
+  Streichzahl Z = Zaehle_Streichungen(Test);
   for (int b = zaehler; b < Sternende(); b++) {
+    Boolean warBehalten = Test->BVWert(b) == 0;
     *Test += b;
-    if (Entbehrlich(b, Test)) {
+    if (Entbehrlich(b, warBehalten, Z, Test)) {
       Urteile* U = Urteil_such(b);
       Schreibe(std::string(static_cast<size_t>(spaces), ' ').c_str());
       if (U != nullptr) {
@@ -136,7 +172,7 @@ void Ueberfluessiges() {
     Ueberfluess(0, 0, TestVektor);
     delete TestVektor;
     TestVektor = nullptr;
-    Freie_Sterne.clear();
+    Traegt.clear();
   }
   Schreibe("\n");
 }

@@ -308,6 +308,16 @@ TEST_F(KonklusionentestTest, VieleUndLangePraemissen) {
     Lang += " & ( B + - C )";
   }
   Lang += " < B";
+  std::string Tief;
+  for (int i = 0; i < 5000; i++) {
+    Tief += "-(A & ";
+  }
+  Tief += "B";
+  Tief += std::string(5000, ')');
+  Tief += " < C";
+  // -(A & -(A & ... B)) ist bei gerader Tiefe -A + B: alle B und alle -A sind C.
+  EXPECT_EQ((std::vector<Boolean>{true, true, false}),
+            Urteile_der("A\nB\nC", Tief.c_str(), "B < C\n-A < C\nA < C"));
   EXPECT_EQ((std::vector<Boolean>{false, true}),
             Urteile_der("A\nB\nC", Lang.c_str(), "A < B\nA & -C < B"));
 }

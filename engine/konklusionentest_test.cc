@@ -9,6 +9,7 @@
 #include "bench/generator.h"
 #include "engine/diagramm.h"
 #include "foundation/liste.h"
+#include "task/aufgabe.h"
 #include "task/start.h"
 #include "tests/testhilfe.h"
 
@@ -290,6 +291,30 @@ TEST_F(KonklusionentestTest, AussagenlogikWieDieWahrheitstafel) {
     }
   }
   EXPECT_GT(Folgt, 50);  // die Faelle pruefen beide Urteile
+}
+
+// Die erzeugten Aufgaben der Benchmarks bestehen die Syntaxpruefung und nutzen alle n
+// Grundelemente, in jedem Modus.
+TEST_F(KonklusionentestTest, ErzeugteAufgabenSindGueltig) {
+  for (int m = 0; m < 3; m++) {
+    for (int n : {1, 5, 12}) {
+      for (int Praemissen : {0, 1, 20}) {
+        std::string Text = Erzeuge_Aufgabe(m, n, Praemissen, 4, 9);
+        Datei_schreiben("t.orb", Text);
+        Aufgabe_loeschen();
+        PEingabe.open("t.orb");
+        ASSERT_TRUE(Lade_Aufgabe());
+        PEingabe.clear();
+        Modus(m);
+        changes = true;
+        Ausgabe_leeren();
+        Konklusionentest();
+        EXPECT_EQ(0, Fehler) << Text << Ausgabe();
+        EXPECT_EQ(n, Beganz) << Text;
+        EXPECT_EQ(4u, Verdikte(Ausgabe()).size()) << Text;
+      }
+    }
+  }
 }
 
 TEST_F(KonklusionentestTest, VieleUndLangePraemissen) {

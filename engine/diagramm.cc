@@ -143,18 +143,14 @@ void Praemisse_Einf(char*& Subj, char*& Prae, int Num, int Counter) {
   if (!P.Gueltig()) {
     return;
   }
-  // Blockweise gleich in die Spalte und, solange der Block im Cache liegt, in die
-  // abgeleiteten Mengen.
+  // Blockweise in die Spalte (hinzu, wie beim Setzen einzelner Bits) und, solange der Block
+  // im Cache liegt, in die abgeleiteten Mengen.
   std::vector<uint64_t>& Spalte = Diagramm->Spalten[Counter].Worte;
-  uint64_t Gesamt = Spalte.size();
-  uint64_t Block = std::min<uint64_t>(
-      Gesamt, std::clamp<uint64_t>(
-                  (uint64_t{1} << 21) / static_cast<uint64_t>(std::max(P.Tiefe, 1)), 1, 1024));
-  std::vector<uint64_t> Stapel;
-  for (uint64_t w0 = 0; w0 < Gesamt; w0 += Block) {
-    uint64_t Zahl = std::min(Block, Gesamt - w0);
-    P.Auswerten(w0, Zahl, Spalte.data() + w0, Stapel);
-    Diagramm->Spalte_nachtragen(Counter, w0, Zahl);
+  for (Blockauswertung B(P); B.Naechster();) {
+    for (uint64_t i = 0; i < B.Laenge(); i++) {
+      Spalte[B.Anfang() + i] |= B.Worte()[i];
+    }
+    Diagramm->Spalte_nachtragen(Counter, B.Anfang(), B.Laenge());
   }
 }
 

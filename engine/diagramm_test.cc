@@ -64,6 +64,21 @@ TEST_F(DiagrammTest, AllgemeinePraemisseStreichtEineRegion) {
   EXPECT_EQ("0", Bits(3));
 }
 
+TEST_F(DiagrammTest, PraemisseEinfuegenSetztBitsHinzu) {
+  Baue("A\nB", "Alle A sind B");
+  char* S = nullptr;
+  char* P = nullptr;
+  mystrcpy(S, "B");
+  mystrcpy(P, "A");
+  Praemisse_Einf(S, P, 4, 0);  // B ohne A: Region 2, zu Region 1 hinzu
+  EXPECT_EQ((std::vector<uint64_t>{1, 2}), Regionen_von(Diagramm->Spalten[0]));
+  EXPECT_EQ((std::vector<uint64_t>{1, 2}), Regionen_von(Diagramm->Gestrichen));
+  EXPECT_STREQ("B", S);
+  Praemisse_Einf(S, P, 4, 7);  // kein solches Bit: nichts geschieht
+  delete[] S;
+  delete[] P;
+}
+
 TEST_F(DiagrammTest, BitsNachGruppenNichtNachReihenfolge) {
   Baue("A\nB", "Einige A sind B\nAlle A sind nicht B");
   // Bit 0 gehoert der allgemeinen Praemisse, obwohl sie als zweite steht.

@@ -4,8 +4,8 @@
 // tests/fuzz/corpus. Das Ziel arbeitet in einem eigenen temporaeren Verzeichnis; die
 // Verzeichnisse des Korpus daher absolut angeben, das erste nimmt die neuen Eingaben auf:
 //
-//   mkdir -p /tmp/korpus
-//   build/orbel_fuzz -max_total_time=300 /tmp/korpus "$PWD/tests/fuzz/corpus"
+//   mkdir -p /tmp/korpus; S="$PWD/tests/fuzz"
+//   build/orbel_fuzz -max_total_time=300 -dict="$S/aufgabe.dict" /tmp/korpus "$S/corpus"
 
 #include <unistd.h>
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <unordered_map>
 #include <unordered_set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -207,6 +207,72 @@ struct Wuerfel {
   Boolean Benutzt;
 };
 
+// Offene Streutabelle von Wuerfelschluesseln auf Plaetze; die Schluessel kommen aus
+// Schluessel() und sind kleiner als 2^63, gespeichert wird Schluessel + 1 (0 heisst frei).
+class Wuerfeltabelle {
+ public:
+  explicit Wuerfeltabelle(size_t Zahl) {
+    size_t Groesse = 16;
+    while (Groesse < 4 * Zahl + 4) {
+      Groesse *= 2;
+    }
+    Maske = Groesse - 1;
+    Schluessel_.assign(Groesse, 0);
+    Werte.assign(Groesse, 0);
+  }
+
+  // Traegt Schluessel k mit Wert w ein; falsch (und nichts geaendert), wenn er schon da ist.
+  // Ist die Tabelle halb voll, verdoppelt sie sich.
+  Boolean Eintragen(uint64_t k, uint32_t w) {
+    size_t i = Platz(k);
+    if (Schluessel_[i] != 0) {
+      return false;
+    }
+    Schluessel_[i] = k + 1;
+    Werte[i] = w;
+    if (++Belegt * 2 > Schluessel_.size()) {
+      Verdoppeln();
+    }
+    return true;
+  }
+
+  // Der Wert zu k oder -1.
+  int64_t Finde(uint64_t k) const {
+    size_t i = Platz(k);
+    return Schluessel_[i] != 0 ? static_cast<int64_t>(Werte[i]) : -1;
+  }
+
+ private:
+  // Der Platz von k oder der freie Platz, an dem k stuende.
+  size_t Platz(uint64_t k) const {
+    size_t i = static_cast<size_t>((k * 0x9E3779B97F4A7C15ULL) >> 20) & Maske;
+    while (Schluessel_[i] != 0 && Schluessel_[i] != k + 1) {
+      i = (i + 1) & Maske;
+    }
+    return i;
+  }
+
+  void Verdoppeln() {
+    std::vector<uint64_t> AlteSchluessel = std::move(Schluessel_);
+    std::vector<uint32_t> AlteWerte = std::move(Werte);
+    Maske = AlteSchluessel.size() * 2 - 1;
+    Schluessel_.assign(AlteSchluessel.size() * 2, 0);
+    Werte.assign(AlteSchluessel.size() * 2, 0);
+    for (size_t j = 0; j < AlteSchluessel.size(); j++) {
+      if (AlteSchluessel[j] != 0) {
+        size_t i = Platz(AlteSchluessel[j] - 1);
+        Schluessel_[i] = AlteSchluessel[j];
+        Werte[i] = AlteWerte[j];
+      }
+    }
+  }
+
+  size_t Maske = 0;
+  size_t Belegt = 0;
+  std::vector<uint64_t> Schluessel_;
+  std::vector<uint32_t> Werte;
+};
+
 }  // namespace
 
 // Dieselben Durchgaenge wie paarweise, aber ohne Vergleich aller Paare: ein Wuerfel a der
@@ -225,7 +291,6 @@ List* BottomUpDeduktion(List* Pliste) {
     Gruppen[Null(F->Nummer2)].push_back({F->Nummer1, F->Nummer2, false});
   }
   List* Ergebnis = new List;
-  std::unordered_map<uint64_t, uint32_t> Stelle;  // Wuerfel -> Platz in seiner Gruppe
   std::vector<std::pair<uint32_t, uint32_t>> Partner;  // (Platz in Gruppe i+1, Bit)
   Boolean verschmolzen = true;
   while (verschmolzen) {
@@ -234,23 +299,22 @@ List* BottomUpDeduktion(List* Pliste) {
     for (const auto& G : Gruppen) {
       Zahl += G.size();
     }
-    Stelle.clear();
-    Stelle.reserve(Zahl * 2 + 1);
+    Wuerfeltabelle Stelle(Zahl);  // Wuerfel -> Platz in seiner Gruppe
     for (const auto& G : Gruppen) {
       for (uint32_t k = 0; k < G.size(); k++) {
-        Stelle.emplace(Schluessel(G[k].N1, G[k].N2), k);
+        Stelle.Eintragen(Schluessel(G[k].N1, G[k].N2), k);
       }
     }
     std::vector<std::vector<Wuerfel>> Neue(n + 1);
-    std::unordered_set<uint64_t> Schon_da;
+    Wuerfeltabelle Schon_da(Zahl);
     for (int i = 0; i < n; i++) {
       for (Wuerfel& a : Gruppen[i]) {
         Partner.clear();
         for (uint32_t Rest = a.N1; Rest != 0; Rest &= Rest - 1) {
           uint32_t d = Rest & (~Rest + 1);
-          auto Treffer = Stelle.find(Schluessel(a.N1 ^ d, a.N2 ^ d));
-          if (Treffer != Stelle.end()) {
-            Partner.emplace_back(Treffer->second, d);
+          int64_t Treffer = Stelle.Finde(Schluessel(a.N1 ^ d, a.N2 ^ d));
+          if (Treffer >= 0) {
+            Partner.emplace_back(static_cast<uint32_t>(Treffer), d);
           }
         }
         std::sort(Partner.begin(), Partner.end());
@@ -259,7 +323,7 @@ List* BottomUpDeduktion(List* Pliste) {
           Gruppen[i + 1][Platz].Benutzt = true;
           verschmolzen = true;
           uint32_t M1 = a.N1 & ~d;
-          if (Schon_da.insert(Schluessel(M1, a.N2)).second) {
+          if (Schon_da.Eintragen(Schluessel(M1, a.N2), 0)) {
             Neue[i].push_back({M1, a.N2, false});
           }
         }
@@ -467,41 +531,26 @@ struct Kandidat {
 
 }  // namespace
 
-// Dieselbe Suche ohne Durchzaehlen der Liste: die Menge liegt als Bitfeld vor, und ein
-// Kandidat ist ueberdeckt, wenn keine seiner Regionen fehlt, leer, wenn keine vorkommt; beides
-// wird Wort fuer Wort geprueft und endet bei den meisten Kandidaten nach wenigen Worten. Leere
-// Teile werden gar nicht erst aufgenommen (die paarweise Fassung verwirft sie beim naechsten
-// Zaehlen, und alle ihre Teile sind ebenso leer). Ob ein ueberdeckter Kandidat in einem
-// frueheren Ergebnis liegt, wird in einer Tabelle nachgeschlagen (alle Wuerfel, die einen
-// Teil seiner festen Bits ebenso festlegen), wenn das weniger Schritte braucht als der
-// Vergleich mit allen Ergebnissen.
-List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein) {
-  if (Beganz > 30) {
-    return TopDownDeduktion_paarweise(AnfangsListe, Direkte_Ausgabe, Allgemein);
-  }
-  int n = Beganz > 0 ? Beganz : 0;
-  uint32_t Voll = static_cast<uint32_t>(Vollmaske());
-  // Nur einzelne Regionen ohne Doppelte gehen den schnellen Weg.
-  Regionenfeld Feld(n);
-  for (Node* N = AnfangsListe->First(); N != nullptr; N = AnfangsListe->Next(N)) {
-    Feldklammer* F = static_cast<Feldklammer*>(N);
-    if (F->Nummer1 != F->Nummer2 || (F->Nummer1 & ~Voll) != 0 || !Feld.Setze(F->Nummer1)) {
-      return TopDownDeduktion_paarweise(AnfangsListe, Direkte_Ausgabe, Allgemein);
-    }
-  }
-  int EndEbene = n - Eins(MaximumMaske(Allgemein));
-  List* Ergebnis = new List;
-  uint64_t Zahl = AnfangsListe->Eintraege;
-  if (Zahl == Regionen_der_Ebene(n)) {
-    Anhaengen(Ergebnis, 0, Voll);
-    if (Direkte_Ausgabe) {
-      Einzeln_ausgeben(0, Voll, Allgemein);
-    }
-    return Ergebnis;
-  }
+namespace {
+
+using Wuerfelfeld = std::vector<std::pair<uint32_t, uint32_t>>;  // (Nummer1, Nummer2)
+
+// Vorbedingung: Feld haelt Zahl Regionen ueber n Elementen, 0 <= EndEbene <= n.
+// Nachbedingung: die Wuerfel der teilenden Suche in ihrer Reihenfolge.
+//
+// Die teilende Suche ohne Durchzaehlen der Liste: ein Kandidat ist ueberdeckt, wenn keine
+// seiner Regionen fehlt, leer, wenn keine vorkommt; beides wird Wort fuer Wort geprueft und
+// endet bei den meisten Kandidaten nach wenigen Worten. Leere Teile werden gar nicht erst
+// aufgenommen (die paarweise Fassung verwirft sie beim naechsten Zaehlen, und alle ihre Teile
+// sind ebenso leer). Ob ein ueberdeckter Kandidat in einem frueheren Ergebnis liegt, wird in
+// einer Tabelle nachgeschlagen (alle Wuerfel, die einen Teil seiner festen Bits ebenso
+// festlegen), wenn das weniger Schritte braucht als der Vergleich mit allen Ergebnissen.
+Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int EndEbene) {
+  uint32_t Voll = n > 0 ? static_cast<uint32_t>((uint64_t{1} << n) - 1) : 0;
+  Wuerfelfeld Ergebnis;
   std::vector<Kandidat> Kandidaten;
   if (Zahl > 0) {
-    Kandidaten.push_back({0, Voll, Lage::Teil});
+    Kandidaten.push_back({0, Voll, Zahl == Regionen_der_Ebene(n) ? Lage::Voll : Lage::Teil});
   }
   // Eine Ebene tiefer: jeder Kandidat in der Reihenfolge der Liste, je freies Bit oberhalb
   // des hoechsten festen Bits erst der Teil mit dem Bit fest 0, dann der mit fest 1.
@@ -565,7 +614,7 @@ List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allg
       Boolean schon = false;
       if (Fest == 0) {
         // Der ganze Raum liegt in keinem anderen Wuerfel.
-      } else if (k < 20 && (uint64_t{1} << k) <= Ergebnis->Eintraege) {
+      } else if (k < 20 && (uint64_t{1} << k) <= Ergebnis.size()) {
         // Jede echte Teilmenge T der festen Bits: der Wuerfel, der nur T festlegt.
         for (uint32_t T = (Fest - 1) & Fest; !schon; T = (T - 1) & Fest) {
           uint32_t Q1 = c.N1 & T;
@@ -576,23 +625,57 @@ List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allg
           }
         }
       } else {
-        for (Node* R = Ergebnis->First(); R != nullptr && !schon; R = Ergebnis->Next(R)) {
-          Feldklammer* r = static_cast<Feldklammer*>(R);
-          schon = Enthalten_in(c.N1, c.N2, r->Nummer1, r->Nummer2);
+        for (size_t i = 0; i < Ergebnis.size() && !schon; i++) {
+          schon = Enthalten_in(c.N1, c.N2, Ergebnis[i].first, Ergebnis[i].second);
         }
       }
       if (!schon) {
-        Anhaengen(Ergebnis, c.N1, c.N2);
+        Ergebnis.push_back({c.N1, c.N2});
         Gefunden.insert(Schluessel(c.N1, c.N2));
         Gefundene.push_back({Fest, c.N1});
-        if (Direkte_Ausgabe) {
-          Einzeln_ausgeben(c.N1, c.N2, Allgemein);
-        }
       }
     }
     L--;
     if (L >= EndEbene) {
       Kandidaten = Teile(Bleiben);
+    }
+  }
+  return Ergebnis;
+}
+
+}  // namespace
+
+// Die Menge kommt in ein Bitfeld, die Suche laeuft darauf (Suche_von_oben); geschrieben wird
+// danach in der Reihenfolge der Funde, was dieselbe Ausgabe ergibt wie das Schreiben beim
+// Finden.
+List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein) {
+  if (Beganz > 30) {
+    return TopDownDeduktion_paarweise(AnfangsListe, Direkte_Ausgabe, Allgemein);
+  }
+  int n = Beganz > 0 ? Beganz : 0;
+  uint32_t Voll = static_cast<uint32_t>(Vollmaske());
+  // Nur einzelne Regionen ohne Doppelte gehen den schnellen Weg.
+  Regionenfeld Feld(n);
+  for (Node* N = AnfangsListe->First(); N != nullptr; N = AnfangsListe->Next(N)) {
+    Feldklammer* F = static_cast<Feldklammer*>(N);
+    if (F->Nummer1 != F->Nummer2 || (F->Nummer1 & ~Voll) != 0 || !Feld.Setze(F->Nummer1)) {
+      return TopDownDeduktion_paarweise(AnfangsListe, Direkte_Ausgabe, Allgemein);
+    }
+  }
+  int EndEbene = n - Eins(MaximumMaske(Allgemein));
+  List* Ergebnis = new List;
+  uint64_t Zahl = AnfangsListe->Eintraege;
+  if (Zahl == Regionen_der_Ebene(n)) {
+    Anhaengen(Ergebnis, 0, Voll);
+    if (Direkte_Ausgabe) {
+      Einzeln_ausgeben(0, Voll, Allgemein);
+    }
+    return Ergebnis;
+  }
+  for (const auto& [N1, N2] : Suche_von_oben(Feld, n, Zahl, EndEbene)) {
+    Anhaengen(Ergebnis, N1, N2);
+    if (Direkte_Ausgabe) {
+      Einzeln_ausgeben(N1, N2, Allgemein);
     }
   }
   return Ergebnis;

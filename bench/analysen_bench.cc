@@ -1,0 +1,250 @@
+// Benchmarks der Analysen des Praemissensystems: Deduktion, Widerspruchs- und
+// Tautologietest und die Suche nach ueberfluessigen Praemissen auf erzeugten Aufgaben mit n
+// Grundelementen, dazu die beiden Primwuerfelsuchen neben ihren paarweisen Fassungen auf den
+// gestrichenen Regionen und den Sternen derselben Aufgaben.
+//
+//   orbel_bench --benchmark_filter='Deduktion|Widerspruch|Ueberfluessig|Suche'
+//
+// Argumente der Analysen: Aufgabenart (0 erzeugt mit bench/generator, 1 duenn, siehe
+// Duenne_Aufgabe), Modus, n. Der Zaehler Spitze_MiB ist der Spitzenspeicher des ganzen
+// Prozesses bis dahin; fuer den Wert einer Einstellung allein je Einstellung einen eigenen
+// Lauf starten (--benchmark_filter='Deduktion/1/0/16$'). Das Diagramm wird vor der Messung gebaut; gemessen wird die Analyse allein. Ohne Protokoll
+// und Bildschirm geht jede Ausgabe ins Leere. Zeit und Spitzenspeicher ganzer Stapellaeufe
+// misst orbel_messen (bench/messen.cc).
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <bit>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "analyses/deduktion.h"
+#include "analyses/primwuerfel.h"
+#include "analyses/ueberfluessig.h"
+#include "analyses/widerspruch.h"
+#include "bench/generator.h"
+#include "engine/diagramm.h"
+#include "engine/regionen.h"
+#include "foundation/liste.h"
+#include "language/katalog.h"
+#include "task/aufgabe.h"
+#include "task/protokoll.h"
+#include "task/start.h"
+
+namespace {
+
+// Der Programmzustand einmal fuer alle Benchmarks dieser Datei.
+void Programm_bereit() {
+  if (GrundelementeListe == nullptr) {
+    Init_Prog();
+    InitStrings();
+  }
+  Parameter = true;
+  if (Protokoll) {
+    Protokoll_beenden();
+  }
+}
+
+// Eine duenne Aufgabe: m Praemissen ueber je drei verschiedene Elemente, jede allgemeine
+// streicht ein Achtel der Regionen (Alle A UND B sind C), so dass auch bei 30 Praemissen ein
+// Teil der Regionen frei bleibt; jede fuenfte ist partikulaer (Einige A sind B), ausser in der
+// Aussagenlogik. Die ersten Praemissen nehmen die Elemente reihum, so dass jedes vorkommt.
+std::string Duenne_Aufgabe(int Modus, int n, int m) {
+  Zufall Z(7);
+  std::string A = "-GRUNDELEMENTE:-\n";
+  for (int i = 1; i <= n; i++) {
+    A += Erzeugter_Name(i) + "\n";
+  }
+  A += "-PRAEMISSEN:-\n";
+  int naechstes = 0;
+  for (int i = 0; i < m; i++) {
+    int e[3];
+    for (int k = 0; k < 3; k++) {
+      Boolean neu = false;
+      while (!neu) {
+        e[k] = naechstes < n ? naechstes++ : Z.Unter(n);
+        neu = true;
+        for (int j = 0; j < k; j++) {
+          neu = neu && e[j] != e[k];
+        }
+      }
+    }
+    std::string a = Erzeugter_Name(e[0] + 1);
+    std::string b = Erzeugter_Name(e[1] + 1);
+    std::string c = Erzeugter_Name(e[2] + 1);
+    Boolean Partikulaer = Modus != 2 && i % 5 == 4;
+    if (Modus == 0) {
+      A += Partikulaer ? "Einige " + a + " sind " + b : "Alle " + a + " und " + b + " sind " + c;
+    } else if (Modus == 1) {
+      A += Partikulaer ? a + " /< -" + b : a + " & " + b + " < " + c;
+    } else {
+      A += a + " & " + b + " => " + c;
+    }
+    A += "\n";
+  }
+  A += "-KONKLUSIONEN:-\n";
+  return A;
+}
+
+// Fuellt die Zeilenlisten aus dem Text einer Aufgabe (ohne Datei), stellt den Modus ein und
+// baut das Diagramm. Art 0: die erzeugte Aufgabe (bench/generator), Art 1: die duenne.
+// Falsch bei einem Fehler.
+Boolean Aufgabe_bauen(int Art, int Modus, int n, int m) {
+  Programm_bereit();
+  Aufgabe_loeschen();
+  std::istringstream Ein(Art == 0 ? Erzeuge_Aufgabe(Modus, n, m, 0, 1)
+                                  : Duenne_Aufgabe(Modus, n, m));
+  std::string Zeile;
+  List* Ziel = nullptr;
+  while (std::getline(Ein, Zeile)) {
+    if (Zeile == "-GRUNDELEMENTE:-") {
+      Ziel = GrListe;
+    } else if (Zeile == "-PRAEMISSEN:-") {
+      Ziel = PrListe;
+    } else if (Zeile == "-KONKLUSIONEN:-") {
+      Ziel = nullptr;
+    } else if (Ziel != nullptr) {
+      Ziel->Append(new GElemente(Zeile.c_str()), Ziel->Last);
+    }
+  }
+  Modusnummer = Modus;
+  Moduseinstellung();
+  changes = true;
+  return Analysevorspiel(false) && Beganz == n;
+}
+
+// Spitzenspeicher des Prozesses in MiB (unter Linux in KiB gemeldet).
+double Spitze_MiB() {
+  rusage Verbrauch{};
+  getrusage(RUSAGE_SELF, &Verbrauch);
+  return static_cast<double>(Verbrauch.ru_maxrss) / 1024.0;
+}
+
+// Argumente: Aufgabenart, Modus, n.
+void Analyse_messen(benchmark::State& Zustand, void (*Analyse)(), int m) {
+  int Art = static_cast<int>(Zustand.range(0));
+  int Modus = static_cast<int>(Zustand.range(1));
+  int n = static_cast<int>(Zustand.range(2));
+  if (!Aufgabe_bauen(Art, Modus, n, m)) {
+    Zustand.SkipWithError("Aufgabe nicht wie erwartet");
+    return;
+  }
+  for (auto _ : Zustand) {
+    Analyse();
+  }
+  Zustand.counters["frei"] =
+      static_cast<double>(Diagramm->Anz_Elemente() - Diagramm->Gestrichen.Zahl());
+  Zustand.counters["Spitze_MiB"] = Spitze_MiB();
+}
+
+void Deduktion_(benchmark::State& Zustand) {
+  Analyse_messen(Zustand, Deduktion, 30);
+}
+
+void Widerspruch_(benchmark::State& Zustand) {
+  Analyse_messen(Zustand, Zustand.range(1) == 2 ? Tautologietest : Widerspruechetest, 30);
+}
+
+// Der Baum der Suche waechst mit der Zahl der gemeinsam entbehrlichen Praemissen
+// exponentiell; 12 Praemissen halten ihn bei den erzeugten Aufgaben in messbarer Groesse.
+void Ueberfluessig_(benchmark::State& Zustand) {
+  Analyse_messen(Zustand, Ueberfluessiges, 12);
+}
+
+// Die Regionen der Menge als einzelne Wuerfel, aufsteigend.
+List* Regionenliste(const Regionen& M) {
+  List* L = new List;
+  for (size_t i = 0; i < M.Worte.size(); i++) {
+    for (uint64_t w = M.Worte[i]; w != 0; w &= w - 1) {
+      uint32_t r = static_cast<uint32_t>(i * 64 + std::countr_zero(w));
+      L->Append(new Feldklammer(r, r, false), L->Last);
+    }
+  }
+  return L;
+}
+
+// Teilende Suche auf den gestrichenen Regionen der duennen Aufgabe (Fassung 0 schnell, 1
+// paarweise).
+void Teilende_Suche(benchmark::State& Zustand) {
+  int n = static_cast<int>(Zustand.range(1));
+  if (!Aufgabe_bauen(1, 0, n, 30)) {
+    Zustand.SkipWithError("Aufgabe nicht wie erwartet");
+    return;
+  }
+  List* Gestrichene = Regionenliste(Diagramm->Gestrichen);
+  uint32_t Wuerfel = 0;
+  for (auto _ : Zustand) {
+    List* Ergebnis = Zustand.range(0) == 0 ? TopDownDeduktion(Gestrichene, false, true)
+                                           : TopDownDeduktion_paarweise(Gestrichene, false, true);
+    Wuerfel = Ergebnis->Eintraege;
+    delete Ergebnis;
+  }
+  Zustand.counters["Regionen"] = static_cast<double>(Gestrichene->Eintraege);
+  Zustand.counters["Wuerfel"] = Wuerfel;
+  delete Gestrichene;
+}
+
+// Verschmelzende Suche auf den unverstrichenen Regionen des groessten Sterns der duennen
+// Aufgabe.
+void Verschmelzende_Suche(benchmark::State& Zustand) {
+  int n = static_cast<int>(Zustand.range(1));
+  if (!Aufgabe_bauen(1, 0, n, 30)) {
+    Zustand.SkipWithError("Aufgabe nicht wie erwartet");
+    return;
+  }
+  Regionen Groesster(Diagramm->Anz_Elemente());
+  for (int b = AllgemPrae + IndiviPrae; b < Bit_Vektor_Laenge; b++) {
+    Regionen Frei = Diagramm->Spalten[b];
+    Frei.Ohne(Diagramm->Gestrichen);
+    if (Frei.Zahl() > Groesster.Zahl()) {
+      Groesster = Frei;
+    }
+  }
+  List* Regionen_ = Regionenliste(Groesster);
+  uint32_t Wuerfel = 0;
+  for (auto _ : Zustand) {
+    List* Ergebnis = Zustand.range(0) == 0 ? BottomUpDeduktion(Regionen_)
+                                           : BottomUpDeduktion_paarweise(Regionen_);
+    Wuerfel = Ergebnis->Eintraege;
+    delete Ergebnis;
+  }
+  Zustand.counters["Regionen"] = static_cast<double>(Regionen_->Eintraege);
+  Zustand.counters["Wuerfel"] = Wuerfel;
+  delete Regionen_;
+}
+
+void Modi_und_Groessen(benchmark::internal::Benchmark* B) {
+  for (int Art = 0; Art < 2; Art++) {
+    for (int Modus = 0; Modus < 3; Modus++) {
+      for (int n : {8, 12, 16, 20}) {
+        B->Args({Art, Modus, n});
+      }
+    }
+  }
+}
+
+// Fassung 0 die schnelle bis 20 Elemente, Fassung 1 die paarweise bis 12.
+void Fassungen(benchmark::internal::Benchmark* B) {
+  for (int n : {8, 12, 16, 20}) {
+    B->Args({0, n});
+  }
+  for (int n : {8, 10, 12}) {
+    B->Args({1, n});
+  }
+}
+
+}  // namespace
+
+BENCHMARK(Deduktion_)->Name("Deduktion")->Apply(Modi_und_Groessen)->Unit(benchmark::kMillisecond);
+BENCHMARK(Widerspruch_)
+    ->Name("Widerspruch_Tautologie")
+    ->Apply(Modi_und_Groessen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Ueberfluessig_)
+    ->Name("Ueberfluessig")
+    ->Apply(Modi_und_Groessen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Teilende_Suche)->Apply(Fassungen)->Unit(benchmark::kMillisecond);
+BENCHMARK(Verschmelzende_Suche)->Apply(Fassungen)->Unit(benchmark::kMillisecond);

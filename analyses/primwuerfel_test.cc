@@ -50,6 +50,22 @@ Wuerfelliste Paare(List* L) {
   return W;
 }
 
+// Verschmelzende und teilende Suche auf einzelnen Regionen; die Eingabe wird danach zerstoert.
+Wuerfelliste Von_unten(const std::vector<uint32_t>& R) {
+  List* Eingabe = Regionsliste(R);
+  Wuerfelliste W = Paare(BottomUpDeduktion(Eingabe));
+  delete Eingabe;
+  return W;
+}
+
+Wuerfelliste Von_oben(const std::vector<uint32_t>& R, Boolean paarweise = false) {
+  List* Eingabe = Regionsliste(R);
+  Wuerfelliste W = Paare(paarweise ? TopDownDeduktion_paarweise(Eingabe, false, true)
+                                   : TopDownDeduktion(Eingabe, false, true));
+  delete Eingabe;
+  return W;
+}
+
 // Alle Primwuerfel einer Menge ueber n Elementen, durch Probieren aller 3^n Wuerfel.
 std::set<std::pair<uint32_t, uint32_t>> Primwuerfel_roh(const std::vector<bool>& Menge, int n) {
   uint32_t Voll = (1U << n) - 1;
@@ -144,14 +160,14 @@ TEST_F(PrimwuerfelTest, NeuerEintragEinmalInSeinerGruppe) {
 
 TEST_F(PrimwuerfelTest, VerschmelzendeSucheKleineFaelle) {
   Beganz = 2;
-  EXPECT_EQ((Wuerfelliste{{1, 3}}), Paare(BottomUpDeduktion(Regionsliste({1, 3}))));
-  EXPECT_EQ((Wuerfelliste{{1, 1}, {2, 2}}), Paare(BottomUpDeduktion(Regionsliste({1, 2}))));
-  EXPECT_EQ((Wuerfelliste{{2, 2}, {1, 1}}), Paare(BottomUpDeduktion(Regionsliste({2, 1}))));
-  EXPECT_EQ(Wuerfelliste{}, Paare(BottomUpDeduktion(Regionsliste({}))));
-  EXPECT_EQ((Wuerfelliste{{0, 3}}), Paare(BottomUpDeduktion(Regionsliste({0, 1, 2, 3}))));
+  EXPECT_EQ((Wuerfelliste{{1, 3}}), Von_unten({1, 3}));
+  EXPECT_EQ((Wuerfelliste{{1, 1}, {2, 2}}), Von_unten({1, 2}));
+  EXPECT_EQ((Wuerfelliste{{2, 2}, {1, 1}}), Von_unten({2, 1}));
+  EXPECT_EQ(Wuerfelliste{}, Von_unten({}));
+  EXPECT_EQ((Wuerfelliste{{0, 3}}), Von_unten({0, 1, 2, 3}));
   // Kleinste Wuerfel zuerst: Region 0 bleibt allein, 1 und 3 verschmelzen.
   Beganz = 3;
-  EXPECT_EQ((Wuerfelliste{{6, 6}, {1, 3}}), Paare(BottomUpDeduktion(Regionsliste({1, 3, 6}))));
+  EXPECT_EQ((Wuerfelliste{{6, 6}, {1, 3}}), Von_unten({1, 3, 6}));
 }
 
 TEST_F(PrimwuerfelTest, NeueEbeneTeiltOberhalbDesHoechstenFestenBits) {
@@ -191,19 +207,14 @@ TEST_F(PrimwuerfelTest, TeilendeSucheGrenzenUndGanzerRaum) {
   // Groesste Maske zwei Elemente.
   PraemissenListe->Append(new Urteile("A", "B", 4), PraemissenListe->Last);
   MaskenListe->Append(new Feldnummer(0b011), MaskenListe->Last);
-  Boolean Direkt = false;
-  EXPECT_EQ((Wuerfelliste{{0, 7}}),
-            Paare(TopDownDeduktion(Regionsliste({0, 1, 2, 3, 4, 5, 6, 7}), Direkt, true)));
-  EXPECT_EQ(Wuerfelliste{}, Paare(TopDownDeduktion(Regionsliste({}), Direkt, true)));
+  EXPECT_EQ((Wuerfelliste{{0, 7}}), Von_oben({0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(Wuerfelliste{}, Von_oben({}));
   // A UND NICHT- B, A UND C: groessere Wuerfel zuerst, dann in Teilungsreihenfolge.
-  EXPECT_EQ((Wuerfelliste{{1, 5}, {5, 7}}),
-            Paare(TopDownDeduktion(Regionsliste({1, 5, 7}), Direkt, true)));
+  EXPECT_EQ((Wuerfelliste{{1, 5}, {5, 7}}), Von_oben({1, 5, 7}));
   // Vier Elemente, Maske zwei: Wuerfel mit drei festen Bits entstehen nie.
   Beganz = 4;
-  EXPECT_EQ((Wuerfelliste{{3, 15}}),
-            Paare(TopDownDeduktion(Regionsliste({3, 7, 11, 13, 15}), Direkt, true)));
-  EXPECT_EQ((Wuerfelliste{{3, 15}}),
-            Paare(TopDownDeduktion_paarweise(Regionsliste({3, 7, 11, 13, 15}), Direkt, true)));
+  EXPECT_EQ((Wuerfelliste{{3, 15}}), Von_oben({3, 7, 11, 13, 15}));
+  EXPECT_EQ((Wuerfelliste{{3, 15}}), Von_oben({3, 7, 11, 13, 15}, true));
 }
 
 TEST_F(PrimwuerfelTest, NormDeduktionWaehltNachGroesse) {
@@ -239,7 +250,7 @@ TEST_F(PrimwuerfelTest, VerschmelzendeSucheFindetGenauDiePrimwuerfel) {
         R.push_back(r);
       }
     }
-    Wuerfelliste Ergebnis = Paare(BottomUpDeduktion(Regionsliste(R)));
+    Wuerfelliste Ergebnis = Von_unten(R);
     auto Soll = Primwuerfel_roh(Menge, n);
     std::set<std::pair<uint32_t, uint32_t>> Ist(Ergebnis.begin(), Ergebnis.end());
     EXPECT_EQ(Soll, Ist) << "Versuch " << Versuch;

@@ -225,12 +225,12 @@ void Modi_und_Groessen(benchmark::internal::Benchmark* B) {
   }
 }
 
-// Fassung 0 die schnelle bis 20 Elemente, Fassung 1 die paarweise bis 12.
+// Fassung 0 die schnelle bis 20 Elemente, Fassung 1 die paarweise bis 16.
 void Fassungen(benchmark::internal::Benchmark* B) {
   for (int n : {8, 12, 16, 20}) {
     B->Args({0, n});
   }
-  for (int n : {8, 10, 12}) {
+  for (int n : {8, 12, 16}) {
     B->Args({1, n});
   }
 }

@@ -1,5 +1,9 @@
 // Die Deduktion: alles, was aus den Praemissen folgt.
 //
+// In drei Teilen: die allgemeinen Urteile, die die gestrichenen Regionen zusammenfassen (ihre
+// Primwuerfel), je Stern ein partikulaeres Urteil ueber seine unverstrichenen Regionen (gleiche
+// Urteile einmal) und die Grundelemente, die dieselben unverstrichenen Regionen decken wie der
+// Term einer individuellen Praemisse. Beginnt mit dem Vorspiel der Analysen.
 // Baut auf: katalog, protokoll, start, diagramm, konklusionentest, urteilsausgabe,
 // primwuerfel.
 

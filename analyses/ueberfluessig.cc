@@ -1,5 +1,6 @@
 #include "analyses/ueberfluessig.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,9 @@ int Sternende() {
   return AllgemPrae + IndiviPrae + PartikPrae;
 }
 
-// Die Regionen, die die behaltenen Streichbits einer Ebene der Suche einmal (Einmal) und
-// mindestens zweimal (Zweimal) streichen; damit kostet der allgemeine Test jedes Bits nur
-// noch einen Gang ueber die Worte.
+// Die Regionen, die die behaltenen Streichbits einer Ebene der Suche mindestens einmal
+// (Einmal) und mindestens zweimal (Zweimal) streichen; damit kostet der allgemeine Test jedes
+// Bits nur noch einen Gang ueber die Worte.
 struct Streichzahl {
   std::vector<uint64_t> Einmal;
   std::vector<uint64_t> Zweimal;

@@ -35,6 +35,12 @@ void Vorbereiten() {
   if (mkdtemp(Muster.data()) == nullptr || chdir(Muster.c_str()) != 0) {
     std::abort();
   }
+  // Das Verzeichnis verschwindet mit dem Programmende wieder.
+  static std::string Verzeichnis = Muster;
+  std::atexit([] {
+    std::error_code Fehlercode;
+    std::filesystem::remove_all(Verzeichnis, Fehlercode);
+  });
   Init_Prog();
   InitStrings();
   Parameter = true;

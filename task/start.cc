@@ -16,14 +16,11 @@
 #include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
+#include "proof/ausfuehrlich.h"
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "terminal/menue.h"
 
-// Die ausfuehrliche Analyse haengt sich ein, sobald ihr Modul besteht.
-#if __has_include("proof/ausfuehrlich.h")
-#include "proof/ausfuehrlich.h"
-#endif
 
 Boolean Parameter = false;
 Boolean Terminalset = false;
@@ -137,12 +134,6 @@ Boolean Analysevorspiel(Boolean mitKonklusionen) {
 
 namespace {
 
-void Ausfuehrliche_Analyse_starten() {
-#if __has_include("proof/ausfuehrlich.h")
-  Ausfuehrliche_Analyse();
-#endif
-}
-
 // Die Analyse des Bits 16, 8, 4, 2 oder 1 der Analysezeile.
 void Analyse_des_Bits(int Bit) {
   switch (Bit) {
@@ -150,7 +141,7 @@ void Analyse_des_Bits(int Bit) {
     Konklusionentest();
     break;
   case 8:
-    Ausfuehrliche_Analyse_starten();
+    Ausfuehrliche_Analyse();
     break;
   case 4:
     Deduktion();

@@ -9,6 +9,7 @@
 #include "engine/konklusionentest.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
+#include "proof/ausfuehrlich.h"
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "task/start.h"
@@ -19,9 +20,6 @@
 #include "terminal/menue.h"
 
 namespace {
-
-// Die ausfuehrliche Analyse ist noch nicht eingebaut; ihr Punkt ruft vorerst dies.
-void Ausfuehrliche_Analyse_starten() {}
 
 // " ~W~idersprueche ": in der Aussagenlogik der Tautologietest.
 void Widersprueche_starten() {
@@ -180,7 +178,7 @@ void Analyse_Aktion(int Punkt) {
     Mit_Status("Konklusionentest laeuft...", Konklusionentest);
     break;
   case 'a':
-    Mit_Status("Ausfuehrliche Analyse laeuft...", Ausfuehrliche_Analyse_starten);
+    Mit_Status("Ausfuehrliche Analyse laeuft...", Ausfuehrliche_Analyse);
     break;
   case 'd':
     Mit_Status("Deduktion laeuft...", Deduktion);

@@ -1,0 +1,3 @@
+#include "proof/ausfuehrlich.h"
+
+void Ausfuehrliche_Analyse() {}

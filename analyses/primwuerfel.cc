@@ -555,7 +555,6 @@ Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int E
   // Eine Ebene tiefer: jeder Kandidat in der Reihenfolge der Liste, je freies Bit oberhalb
   // des hoechsten festen Bits erst der Teil mit dem Bit fest 0, dann der mit fest 1.
   //
-  //
   // Ergebnisse sind genau die Primwuerfel mit hoechstens n - EndEbene festen Bits, denn ein
   // ueberdeckter Kandidat, der in keinem frueheren Ergebnis liegt, ist prim. Legt ein
   // Ergebnis r ausser Bits, die der Kandidat c ebenso festlegt, nur noch Bit j fest, so wird

@@ -15,20 +15,6 @@
 
 namespace {
 
-// Wahr, wenn jede Region des Urteils gestrichen ist (auch bei leerer Menge). Das Programm
-// wird blockweise ausgewertet; der erste Block mit einer unverstrichenen Region entscheidet.
-Boolean Ganz_gestrichen(const Termprogramm& Q) {
-  const std::vector<uint64_t>& G = Diagramm->Gestrichen.Worte;
-  for (Blockauswertung B(Q); B.Naechster();) {
-    for (uint64_t i = 0; i < B.Laenge(); i++) {
-      if ((B.Worte()[i] & ~G[B.Anfang() + i]) != 0) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
 // Die erste partikulaere oder individuelle Praemisse, deren Sternregionen alle gestrichen
 // sind, oder null. Allgemeine Praemissen allein widersprechen sich nie: jede Region darf leer
 // sein. Eine individuelle Praemisse zaehlt mit den Regionen ihres Terms (Art 16 mit P = S).

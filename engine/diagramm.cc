@@ -399,3 +399,20 @@ Boolean gesternt(Bit_Vektor* V) {
 Boolean gesterntS(Bit_Vektor* V) {
   return Bereich_gesetzt(V, AllgemPrae + IndiviPrae, AllgemPrae + IndiviPrae + PartikPrae);
 }
+
+// Das Programm wird blockweise ausgewertet; der erste Block mit einer unverstrichenen Region
+// entscheidet.
+Boolean Ganz_gestrichen(const Termprogramm& Q) {
+  if (Diagramm == nullptr) {
+    return false;
+  }
+  const std::vector<uint64_t>& G = Diagramm->Gestrichen.Worte;
+  for (Blockauswertung B(Q); B.Naechster();) {
+    for (uint64_t i = 0; i < B.Laenge(); i++) {
+      if ((B.Worte()[i] & ~G[B.Anfang() + i]) != 0) {
+        return false;
+      }
+    }
+  }
+  return true;
+}

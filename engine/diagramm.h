@@ -84,6 +84,9 @@ Bit_Vektor* VODER(Bit_Vektor* A, Bit_Vektor* B);
 Bit_Vektor* VXOR(Bit_Vektor* A, Bit_Vektor* B);
 Bit_Vektor* VNEGAT(Bit_Vektor* A);
 Boolean gestrichen(Bit_Vektor* V);
+// Wahr, wenn jede Region des Programms gestrichen ist (auch bei leerer Menge); falsch ohne
+// Diagramm.
+Boolean Ganz_gestrichen(const Termprogramm& Q);
 Boolean gesternt(Bit_Vektor* V);
 Boolean gesterntS(Bit_Vektor* V);
 

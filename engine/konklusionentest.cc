@@ -13,20 +13,6 @@
 
 namespace {
 
-// Allgemeines Urteil: es folgt genau dann, wenn jede Region, die es leer erklaert, gestrichen
-// ist. Der Block mit der ersten unverstrichenen Region beendet die Suche.
-Boolean Allgemein_folgt(const Termprogramm& Q) {
-  const std::vector<uint64_t>& G = Diagramm->Gestrichen.Worte;
-  for (Blockauswertung B(Q); B.Naechster();) {
-    for (uint64_t i = 0; i < B.Laenge(); i++) {
-      if ((B.Worte()[i] & ~G[B.Anfang() + i]) != 0) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
 // Partikulaeres Urteil mit der Menge Q: es folgt, wenn eine partikulaere Praemisse (Stern Z,
 // ihre Spalte im Diagramm) unverstrichene Regionen hat und alle in Q liegen. Ein Durchgang
 // ueber Q fuehrt die Befunde aller Praemissen zugleich; die erste passende gilt.
@@ -93,8 +79,9 @@ Boolean Konklusiontest(char*& Subjekt, char*& Praedikat, int Nummer) {
   }
   Termprogramm Q = Termprogramm::Urteil(Subjekt, Praedikat, Nummer);
   if (Nummer < 16) {
+    // Es folgt genau dann, wenn jede Region, die das Urteil leer erklaert, gestrichen ist.
     // Eine unbekannte allgemeine Art erklaert nichts leer und folgt wie die leere Menge.
-    return !Q.Gueltig() || Allgemein_folgt(Q);
+    return !Q.Gueltig() || Ganz_gestrichen(Q);
   }
   if (Nummer < 256 && Q.Gueltig()) {
     return Partikulaer_folgt(Q);

@@ -184,9 +184,11 @@ void Analyse_Aktion(int Punkt) {
     Mit_Status("Deduktion laeuft...", Deduktion);
     break;
   case 'w':
-    // Beide Statustexte sind 26 Zeichen lang.
-    Mit_Status(Modusnummer == 2 ? "Tautologietest laeuft..." : "Widerspruchstest laeuft...",
-               Widersprueche_starten);
+    // Geloescht werden in beiden Modi 26 Zeichen, die Laenge des Widerspruchstest-Texts (der
+    // Tautologietest-Text ist nur 24 lang).
+    ActionMessage(Modusnummer == 2 ? "Tautologietest laeuft..." : "Widerspruchstest laeuft...");
+    Widersprueche_starten();
+    Status_loeschen("Widerspruchstest laeuft...");
     break;
   case 'u':
     Mit_Status("Test auf Ueberfluessiges laeuft...", Ueberfluessiges);

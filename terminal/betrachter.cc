@@ -198,6 +198,11 @@ void Ansicht_zeigen(const Ansicht& A, const std::string& Inhalt, int Anfang) {
     wmove(A.Text, i, 0);
     size_t pos = Z.Anfang;
     while (pos < Z.Anfang + Z.Laenge) {
+      // Ein CR direkt vor dem Zeilenvorschub gehoert zum Zeilenende (Dateien mit CR LF).
+      if (Inhalt[pos] == '\r' && pos + 1 < Inhalt.size() && Inhalt[pos + 1] == '\n') {
+        pos++;
+        continue;
+      }
       Zeichen C = Zeichen_bei(Inhalt, pos);
       if (C.darstellbar) {
         waddnstr(A.Text, Inhalt.data() + pos, static_cast<int>(C.Bytes));

@@ -55,3 +55,17 @@ erwarte_schirm hilfe_eigen_ende
 taste C-w
 warte_bis_weg "─ Hilfe ─"
 erwarte_schirm fokus_hilfe
+
+# Eine Hilfedatei mit CR LF als Zeilenende zeigt ihre Zeilen ohne das CR.
+printf 'Erste Zeile\r\nZweite Zeile\r\n' > "$ARBEIT/orbel.hlp"
+orbel_starten 25 80
+warte_auf "Modus KRT"
+taste h
+warte_auf "Zweite Zeile"
+if bildschirm | grep -qF "?"; then
+  fehlschlag "CR vor dem Zeilenende erscheint als Ersatzzeichen"
+fi
+taste Escape
+warte_bis_weg "─ Hilfe ─"
+taste d e
+warte_auf_ende 0

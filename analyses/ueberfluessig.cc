@@ -109,15 +109,75 @@ Boolean Individuum_getragen(int b, Bit_Vektor* Test) {
   return getragen;
 }
 
+// Mit Individuen haengen Streichungen an Sternen: ein Ausschlussbit streicht, weil ein Stern
+// das Individuum im Term festlegt, und dieser Stern liegt vielleicht nur wegen anderer
+// Streichungen im Term. Wahr, wenn die Ausschlussdurchgaenge, mit den behaltenen Praemissen
+// wiederholt (allgemeine Streichungen, Sterne und Individuen, von denen keins ihrer Bits
+// weggelassen ist), genau die gestrichenen Regionen des ganzen Diagramms ergeben.
+Boolean Ausschluesse_bleiben(Bit_Vektor* Test) {
+  const Regionendiagramm& D = *Diagramm;
+  Regionen Gestrichen(D.Regionenzahl);
+  for (int j = 0; j < AllgemPrae; j++) {
+    if (Test->BVWert(j) == 0) {
+      Gestrichen |= D.Spalten[j];
+    }
+  }
+  std::vector<int> Sterne;  // die behaltenen Sternbits
+  for (int q = Streichende(); q < Bit_Vektor_Laenge; q++) {
+    if (Stern_behalten(q, Test)) {
+      Sterne.push_back(q);
+    }
+  }
+  std::vector<int> Individuen;  // die Existenzbits der behaltenen Individuen
+  for (int k = 0; k < IndiviPrae; k++) {
+    if (Stern_behalten(Sternende() + k, Test)) {
+      Individuen.push_back(Sternende() + k);
+    }
+  }
+  Boolean Geaendert = true;
+  for (size_t Durchgang = 0; Durchgang < Individuen.size() && Geaendert; Durchgang++) {
+    Geaendert = false;
+    for (int E : Individuen) {
+      const Regionen& Term = D.Spalten[E];
+      // Die Sterne, deren unverstrichene Regionen alle im Term liegen (und nicht keine).
+      Regionen Alle_Sterne(D.Regionenzahl, true);
+      Boolean einer = false;
+      for (int q : Sterne) {
+        Regionen Frei = D.Spalten[q];
+        Frei.Ohne(Gestrichen);
+        if (Frei.Schneidet(Term) && Frei.Teilmenge_von(Term)) {
+          Alle_Sterne &= D.Spalten[q];
+          einer = true;
+        }
+      }
+      if (!einer) {
+        continue;
+      }
+      Regionen Streichen = Term;
+      Streichen.Ohne(Gestrichen);
+      Streichen.Ohne(Alle_Sterne);
+      if (!Streichen.Leer()) {
+        Gestrichen |= Streichen;
+        Geaendert = true;
+      }
+    }
+  }
+  return Gestrichen == D.Gestrichen;
+}
+
 // Wahr, wenn Bit b zusaetzlich zu den weggelassenen entbehrlich ist; b steht schon in Test.
 Boolean Entbehrlich(int b, Boolean warBehalten, const Streichzahl& Z, Bit_Vektor* Test) {
   if (b < Streichende()) {
     if (!Streichungen_bleiben(b, warBehalten, Z)) {
       return false;
     }
-    return b < AllgemPrae || Individuum_getragen(b, Test);
+    if (b >= AllgemPrae && !Individuum_getragen(b, Test)) {
+      return false;
+    }
+  } else if (!Stern_getragen(b, false, Test)) {
+    return false;
   }
-  return Stern_getragen(b, false, Test);
+  return IndiviPrae == 0 || Ausschluesse_bleiben(Test);
 }
 
 // Die Tafel Traegt aus dem aktuellen Diagramm.

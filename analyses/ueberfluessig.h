@@ -11,7 +11,9 @@
 // einer partikulaeren Praemisse b ist entbehrlich, wenn eine behaltene partikulaere Praemisse
 // ihn schon traegt: sie hat unverstrichene Sternregionen, und alle liegen in den Sternregionen
 // von b (wie im Konklusionentest). Bei einer individuellen Praemisse zaehlt fuer ihren Stern
-// auch das Existenzbit einer anderen behaltenen individuellen Praemisse.
+// auch das Existenzbit einer anderen behaltenen individuellen Praemisse. Gibt es Individuen,
+// so muessen ausserdem die Ausschlussdurchgaenge, mit den behaltenen Praemissen wiederholt,
+// dieselben Regionen streichen: ein Stern, der ein Individuum festlegt, traegt Streichungen.
 // Baut auf: bitvektor, katalog, protokoll, start, diagramm, urteilsausgabe, beweissuche.
 
 #ifndef ORBEL_ANALYSES_UEBERFLUESSIG_H_

@@ -1,6 +1,5 @@
 #include "analyses/deduktion.h"
 
-#include <bit>
 #include <cstdint>
 
 #include "analyses/primwuerfel.h"
@@ -15,22 +14,10 @@
 
 namespace {
 
-// Die Regionen der Menge als einzelne Wuerfel (r, r), aufsteigend.
-List* Einzelne_Regionen(const Regionen& M) {
-  List* L = new List;
-  for (size_t i = 0; i < M.Worte.size(); i++) {
-    for (uint64_t w = M.Worte[i]; w != 0; w &= w - 1) {
-      uint32_t r = static_cast<uint32_t>(i * 64 + std::countr_zero(w));
-      L->Append(new Feldklammer(r, r, false), L->Last);
-    }
-  }
-  return L;
-}
-
 // Die gestrichenen Regionen, zusammengefasst zu allgemeinen Urteilen. Die teilende Suche
 // schreibt jeden Wuerfel, sobald sie ihn findet; nach der verschmelzenden wird geschrieben.
 void Allgemeiner_Teil() {
-  List* Gestrichene = Einzelne_Regionen(Diagramm->Gestrichen);
+  List* Gestrichene = Menge_zu_Wuerfeln(Diagramm->Gestrichen);
   Boolean Direkt = true;
   List* Wuerfel = NormDeduktion(Gestrichene, Direkt, true);
   if (!Direkt) {
@@ -52,7 +39,7 @@ void Partikulaerer_Teil() {
     if (Frei.Leer()) {
       continue;
     }
-    List* Regionenliste = Einzelne_Regionen(Frei);
+    List* Regionenliste = Menge_zu_Wuerfeln(Frei);
     List* Wuerfel = BottomUpDeduktion(Regionenliste);
     UrteilsAusgabe(Wuerfel, false, false, 0);
     delete Wuerfel;

@@ -15,7 +15,6 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <bit>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -153,18 +152,6 @@ void Ueberfluessig_(benchmark::State& Zustand) {
   Analyse_messen(Zustand, Ueberfluessiges, 12);
 }
 
-// Die Regionen der Menge als einzelne Wuerfel, aufsteigend.
-List* Regionenliste(const Regionen& M) {
-  List* L = new List;
-  for (size_t i = 0; i < M.Worte.size(); i++) {
-    for (uint64_t w = M.Worte[i]; w != 0; w &= w - 1) {
-      uint32_t r = static_cast<uint32_t>(i * 64 + std::countr_zero(w));
-      L->Append(new Feldklammer(r, r, false), L->Last);
-    }
-  }
-  return L;
-}
-
 // Teilende Suche auf den gestrichenen Regionen der duennen Aufgabe (Fassung 0 schnell, 1
 // paarweise).
 void Teilende_Suche(benchmark::State& Zustand) {
@@ -173,7 +160,7 @@ void Teilende_Suche(benchmark::State& Zustand) {
     Zustand.SkipWithError("Aufgabe nicht wie erwartet");
     return;
   }
-  List* Gestrichene = Regionenliste(Diagramm->Gestrichen);
+  List* Gestrichene = Menge_zu_Wuerfeln(Diagramm->Gestrichen);
   uint32_t Wuerfel = 0;
   for (auto _ : Zustand) {
     List* Ergebnis = Zustand.range(0) == 0 ? TopDownDeduktion(Gestrichene, false, true)
@@ -202,7 +189,7 @@ void Verschmelzende_Suche(benchmark::State& Zustand) {
       Groesster = Frei;
     }
   }
-  List* Regionen_ = Regionenliste(Groesster);
+  List* Regionen_ = Menge_zu_Wuerfeln(Groesster);
   uint32_t Wuerfel = 0;
   for (auto _ : Zustand) {
     List* Ergebnis = Zustand.range(0) == 0 ? BottomUpDeduktion(Regionen_)

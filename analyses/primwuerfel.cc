@@ -469,7 +469,7 @@ enum class Lage : uint8_t { Leer, Teil, Voll };
 // deren Nummer diese Bits traegt; die festen Bits darunter waehlen ein Muster im Wort.
 class Regionenfeld {
  public:
-  explicit Regionenfeld(int n) : Elemente(n) {
+  explicit Regionenfeld(int n) {
     uint64_t Worte = n <= 6 ? 1 : (uint64_t{1} << (n - 6));
     Bits.assign(Worte, 0);
     // Muster je (feste untere Bits, ihre Werte); bei weniger als 6 Elementen nur die
@@ -518,7 +518,6 @@ class Regionenfeld {
   }
 
  private:
-  int Elemente;
   std::vector<uint64_t> Bits;
   std::vector<uint64_t> Muster;
 };

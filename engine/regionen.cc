@@ -11,8 +11,8 @@
 #include "task/start.h"
 
 // Gemessen: ein Diagramm mit 30 Grundelementen braucht je Praemissenbit 128 MiB; die
-// Regionsnummern der Listen und Wuerfel sind 32 Bit breit, die schriftliche Zaehlung der
-// Regionen endet bei 30.
+// Regionsnummern der Listen und Wuerfel sind 32 Bit breit, und 2^n Regionen lassen sich in
+// vorzeichenbehafteten 32 Bit nur bis n = 30 zaehlen.
 const int MaxGrundelemente = 30;
 
 // ============================================================================================

@@ -41,14 +41,14 @@ class RegionenTest : public OrbelTest {
 };
 
 // --------------------------------------------------------------------------------------------
-// Das schriftliche Verfahren, wortgetreu als Textersetzung: Klammern von innen, Zwischen-
+// Das Verfahren der Textersetzung als Vergleich: Klammern von innen, Zwischen-
 // ergebnisse als Nummern ab 2 im Text, Negation vor Konjunktion und Disjunktion, in der
 // Aussagenlogik vorher das Umschreiben von "<=>" und "=>". Nur fuer kleine Eingaben und
 // Namen, die nicht mit einer Ziffer beginnen.
 // --------------------------------------------------------------------------------------------
-class Schriftlich {
+class Textersetzung {
  public:
-  explicit Schriftlich(int n) : Voll(n >= 6 ? ~uint64_t{0} : (uint64_t{1} << (1 << n)) - 1) {
+  explicit Textersetzung(int n) : Voll(n >= 6 ? ~uint64_t{0} : (uint64_t{1} << (1 << n)) - 1) {
     int k = 0;
     for (Node* N = GrundelementeListe->First(); N != nullptr; N = GrundelementeListe->Next(N)) {
       uint64_t M = 0;
@@ -194,7 +194,7 @@ class Schriftlich {
 
 // Zufaellige normalisierte Terme, wie die Syntaxpruefung sie liefert. In der Aussagenlogik
 // steht je Klammerebene hoechstens ein "<=>" oder eine Kette von "=>", nie beides: dort sind
-// schriftliches Verfahren und Maschine gleich.
+// Textersetzung und Maschine gleich.
 class Termerzeuger {
  public:
   Termerzeuger(unsigned Saat, const std::vector<std::string>& Namen) : Z(Saat), Elemente(Namen) {}
@@ -292,7 +292,7 @@ TEST_F(RegionenTest, AussagenlogikImplikationUndAequivalenz) {
   EXPECT_EQ(~(A & ~B) & ~(B & ~A) & 0xFF, Menge("A <=> B"));
 }
 
-TEST_F(RegionenTest, GleichDemSchriftlichenVerfahren) {
+TEST_F(RegionenTest, GleichDerTextersetzung) {
   const std::vector<std::string> Namen = {"P", "Q", "R", "S"};
   for (int m = 0; m < 3; m++) {
     Modus(m);
@@ -300,7 +300,7 @@ TEST_F(RegionenTest, GleichDemSchriftlichenVerfahren) {
     Termerzeuger E(1000 + static_cast<unsigned>(m), Namen);
     for (int i = 0; i < 3000; i++) {
       std::string T = E.Oberster(i % 4);
-      Schriftlich S(4);
+      Textersetzung S(4);
       ASSERT_EQ(S.Liste(T), Menge(T)) << "Modus " << m << ": " << T;
     }
   }

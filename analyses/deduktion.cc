@@ -79,10 +79,7 @@ void Deduktion() {
   if (!Analysevorspiel(false)) {
     return;
   }
-  Schreibe(Dedukstr);
-  Schreibe("\n");
-  Schreibe(Dedukstr2);
-  Schreibe("\n\n");
+  Berichtskopf(Dedukstr, Dedukstr2);
   Allgemeiner_Teil();
   Partikulaerer_Teil();
   Individueller_Teil();

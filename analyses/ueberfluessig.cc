@@ -223,10 +223,7 @@ void Ueberfluessiges() {
   if (!Analysevorspiel(false)) {
     return;
   }
-  Schreibe(UeberfluessigeStr);
-  Schreibe("\n");
-  Schreibe(UeberfluessigeStr2);
-  Schreibe("\n\n");
+  Berichtskopf(UeberfluessigeStr, UeberfluessigeStr2);
   if (Beganz > 0) {
     Sterne_vorbereiten();
     TestVektor = new Bit_Vektor(0);

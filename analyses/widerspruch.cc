@@ -38,10 +38,7 @@ void Widerspruechetest() {
   if (!Analysevorspiel(false)) {
     return;
   }
-  Schreibe(WiderspruchStr);
-  Schreibe("\n");
-  Schreibe(WiderspruchStr2);
-  Schreibe("\n\n");
+  Berichtskopf(WiderspruchStr, WiderspruchStr2);
   Urteile* Ursache = Erster_Widerspruch();
   if (Ursache != nullptr) {
     Schreibe(WiderspruchStr3);
@@ -73,10 +70,7 @@ void Tautologietest() {
   if (!Analysevorspiel(false)) {
     return;
   }
-  Schreibe(TautologieStr);
-  Schreibe("\n");
-  Schreibe(TautologieStr2);
-  Schreibe("\n\n");
+  Berichtskopf(TautologieStr, TautologieStr2);
   std::vector<std::string> Namen;
   for (Node* N = GrundelementeListe->First(); N != nullptr; N = GrundelementeListe->Next(N)) {
     if (static_cast<int32_t>(Namen.size()) < Beganz) {

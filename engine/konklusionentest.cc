@@ -93,10 +93,7 @@ void Konklusionentest() {
   if (!Analysevorspiel(true)) {
     return;
   }
-  Schreibe(Konklstr);
-  Schreibe("\n");
-  Schreibe(Konklstr2);
-  Schreibe("\n\n");
+  Berichtskopf(Konklstr, Konklstr2);
   int Nummer = 1;
   for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N)) {
     Urteile* K = static_cast<Urteile*>(N);

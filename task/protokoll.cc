@@ -36,6 +36,13 @@ void Schreibe(const char* text) {
 // Eine neue Datei beginnt mit dem Banner (Leerzeile, Bannerzeile, Leerzeile); eine bestehende,
 // etwa nach erneutem Einschalten im selben Lauf, wird fortgesetzt. Was sich nicht oeffnen
 // laesst, merkt sich Protokollverlust; der Stapellauf meldet es am Ende.
+void Berichtskopf(const char* Ueberschrift, const char* Unterstrich) {
+  Schreibe(Ueberschrift);
+  Schreibe("\n");
+  Schreibe(Unterstrich);
+  Schreibe("\n\n");
+}
+
 void Protokoll_aktivieren() {
   if (Protokoll) {
     return;

@@ -18,6 +18,8 @@ extern std::ifstream PE;        // prueft nur, ob "orbel.pro" besteht
 
 // Schreibt text unveraendert (ohne Zeilenende) auf Bildschirm und/oder Protokoll.
 void Schreibe(const char* text);
+// Kopf eines Berichts: Ueberschrift, Zeilenende, ihre Unterstreichung, Leerzeile.
+void Berichtskopf(const char* Ueberschrift, const char* Unterstrich);
 
 // Oeffnet das Protokoll, falls es nicht offen ist; eine neue Datei beginnt mit dem Banner.
 void Protokoll_aktivieren();

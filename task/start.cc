@@ -101,10 +101,7 @@ void Vorspiel() {
   if (!Parameter || Fehler != 0) {
     return;
   }
-  Schreibe(Praemstr);
-  Schreibe("\n");
-  Schreibe(Praemstr2);
-  Schreibe("\n\n");
+  Berichtskopf(Praemstr, Praemstr2);
   int Nummer = 1;
   for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
     Schreibe(std::to_string(Nummer++).c_str());
@@ -263,8 +260,11 @@ void Befehlszeile(int argc, char** argv) {
       Lade_Argument(a);
     }
   }
-  // Erst nach allen Argumenten: es zaehlt die Moduszeile der zuletzt geladenen Aufgabe; passt
-  // kein Name, bleibt der Modus; passen mehrere, gewinnt der letzte.
+  // Erst nach allen Argumenten: es zaehlt die Moduszeile der zuletzt geladenen Aufgabe.
+  Modus_aus_Moduszeile();
+}
+
+void Modus_aus_Moduszeile() {
   for (int i = 0; i < 3; i++) {
     if (std::strstr(ModusStr, Modi[i]) != nullptr) {
       Modusnummer = i;

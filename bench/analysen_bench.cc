@@ -16,7 +16,6 @@
 #include <sys/resource.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 #include "analyses/deduktion.h"
@@ -24,6 +23,7 @@
 #include "analyses/ueberfluessig.h"
 #include "analyses/widerspruch.h"
 #include "bench/generator.h"
+#include "bench/stapelzustand.h"
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "foundation/liste.h"
@@ -34,25 +34,13 @@
 
 namespace {
 
-// Der Programmzustand einmal fuer alle Benchmarks dieser Datei.
-void Programm_bereit() {
-  if (GrundelementeListe == nullptr) {
-    Init_Prog();
-    InitStrings();
-  }
-  Parameter = true;
-  if (Protokoll) {
-    Protokoll_beenden();
-  }
-}
-
 // Eine duenne Aufgabe: m Praemissen ueber je drei verschiedene Elemente, jede allgemeine
 // streicht ein Achtel der Regionen (Alle A UND B sind C), so dass auch bei 30 Praemissen ein
 // Teil der Regionen frei bleibt; jede fuenfte ist partikulaer (Einige A sind B), ausser in der
 // Aussagenlogik. Die ersten Praemissen nehmen die Elemente reihum, so dass jedes vorkommt.
 std::string Duenne_Aufgabe(int Modus, int n, int m) {
   Zufall Z(7);
-  std::string A = "-GRUNDELEMENTE:-\n";
+  std::string A = "-ANFANG-\n-MODUS: -\n-ANALYSE: -\n-KOMMENTAR:-\n-GRUNDELEMENTE:-\n";
   for (int i = 1; i <= n; i++) {
     A += Erzeugter_Name(i) + "\n";
   }
@@ -83,31 +71,15 @@ std::string Duenne_Aufgabe(int Modus, int n, int m) {
     }
     A += "\n";
   }
-  A += "-KONKLUSIONEN:-\n";
+  A += "-KONKLUSIONEN:-\n-ENDE-\n";
   return A;
 }
 
-// Fuellt die Zeilenlisten aus dem Text einer Aufgabe (ohne Datei), stellt den Modus ein und
-// baut das Diagramm. Art 0: die erzeugte Aufgabe (bench/generator), Art 1: die duenne.
-// Falsch bei einem Fehler.
+// Laedt den Text einer Aufgabe, stellt den Modus ein und baut das Diagramm. Art 0: die
+// erzeugte Aufgabe (bench/generator), Art 1: die duenne. Falsch bei einem Fehler.
 Boolean Aufgabe_bauen(int Art, int Modus, int n, int m) {
-  Programm_bereit();
-  Aufgabe_loeschen();
-  std::istringstream Ein(Art == 0 ? Erzeuge_Aufgabe(Modus, n, m, 0, 1)
-                                  : Duenne_Aufgabe(Modus, n, m));
-  std::string Zeile;
-  List* Ziel = nullptr;
-  while (std::getline(Ein, Zeile)) {
-    if (Zeile == "-GRUNDELEMENTE:-") {
-      Ziel = GrListe;
-    } else if (Zeile == "-PRAEMISSEN:-") {
-      Ziel = PrListe;
-    } else if (Zeile == "-KONKLUSIONEN:-") {
-      Ziel = nullptr;
-    } else if (Ziel != nullptr) {
-      Ziel->Append(new GElemente(Zeile.c_str()), Ziel->Last);
-    }
-  }
+  Stapelzustand_vorbereiten("bench");
+  Aufgabe_aus_Text(Art == 0 ? Erzeuge_Aufgabe(Modus, n, m, 0, 1) : Duenne_Aufgabe(Modus, n, m));
   Modusnummer = Modus;
   Moduseinstellung();
   changes = true;

@@ -3,15 +3,12 @@
 // Konklusionen in jedem Modus.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "bench/generator.h"
+#include "bench/stapelzustand.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
@@ -23,40 +20,10 @@
 
 namespace {
 
-// Der Programmzustand einmal fuer alle Benchmarks, in einem eigenen Verzeichnis; ohne
-// Protokoll und Bildschirm geht jede Ausgabe ins Leere.
-void Vorbereiten() {
-  static bool Fertig = false;
-  if (Fertig) {
-    return;
-  }
-  Fertig = true;
-  std::string Muster = (std::filesystem::temp_directory_path() / "orbel-bench.XXXXXX").string();
-  if (mkdtemp(Muster.data()) == nullptr || chdir(Muster.c_str()) != 0) {
-    std::abort();
-  }
-  // Das Verzeichnis verschwindet mit dem Programmende wieder.
-  static std::string Verzeichnis = Muster;
-  std::atexit([] {
-    std::error_code Fehlercode;
-    std::filesystem::remove_all(Verzeichnis, Fehlercode);
-  });
-  Init_Prog();
-  InitStrings();
-  Parameter = true;
-}
-
 // Laedt die erzeugte Aufgabe wie der Stapellauf und stellt ihren Modus ein.
 void Laden(int Modus, int n, int m, int k) {
-  Vorbereiten();
-  {
-    std::ofstream Aus("aufgabe.orb", std::ios::binary);
-    Aus << Erzeuge_Aufgabe(Modus, n, m, k, 1);
-  }
-  Aufgabe_loeschen();
-  PEingabe.open("aufgabe.orb");
-  Lade_Aufgabe();
-  PEingabe.clear();
+  Stapelzustand_vorbereiten("bench");
+  Aufgabe_aus_Text(Erzeuge_Aufgabe(Modus, n, m, k, 1));
   Modusnummer = Modus;
   Moduseinstellung();
   changes = true;

@@ -43,6 +43,10 @@ int Orbel_Main(int argc, char** argv);
 // und leitet danach Modusnummer aus ModusStr ab. Voraussetzung: Init_Prog und InitStrings.
 void Befehlszeile(int argc, char** argv);
 
+// Leitet Modusnummer aus ModusStr ab: es gilt der letzte passende Modusname; passt keiner,
+// bleibt der Modus.
+void Modus_aus_Moduszeile();
+
 // Bitmenge der Analysen, die eine Analysezeile nennt: 16 Konklusionentest, 8 ausfuehrliche
 // Analyse, 4 Deduktion, 2 Widerspruchs- bzw. Tautologietest (Names[3], je Modus), 1
 // ueberfluessige Praemissen.

@@ -7,16 +7,12 @@
 //   mkdir -p /tmp/korpus; S="$PWD/tests/fuzz"
 //   build/orbel_fuzz -max_total_time=300 -dict="$S/aufgabe.dict" /tmp/korpus "$S/corpus"
 
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "bench/stapelzustand.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
@@ -33,51 +29,17 @@ namespace {
 // zum Fuzzen (die Grenze selbst pruefen die Tests).
 constexpr uint32_t HoechstensGrundelemente = 14;
 
-void Einmal_vorbereiten() {
-  static bool Fertig = false;
-  if (Fertig) {
-    return;
-  }
-  Fertig = true;
-  std::string Muster = (std::filesystem::temp_directory_path() / "orbel-fuzz.XXXXXX").string();
-  if (mkdtemp(Muster.data()) == nullptr || chdir(Muster.c_str()) != 0) {
-    std::abort();
-  }
-  // Das Verzeichnis verschwindet mit dem Programmende wieder.
-  static std::string Verzeichnis = Muster;
-  std::atexit([] {
-    std::error_code Fehlercode;
-    std::filesystem::remove_all(Verzeichnis, Fehlercode);
-  });
-  Init_Prog();
-  InitStrings();
-  Parameter = true;  // Stapellauf ohne Protokoll: keine Ausgabe, kein Bildschirm
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
-  Einmal_vorbereiten();
-  {
-    std::ofstream Aus("aufgabe.orb", std::ios::binary | std::ios::trunc);
-    Aus.write(reinterpret_cast<const char*>(Daten), static_cast<std::streamsize>(Groesse));
-  }
-  Aufgabe_loeschen();
-  PEingabe.open("aufgabe.orb");
-  if (PEingabe.is_open()) {
-    Lade_Aufgabe();
-  }
-  PEingabe.clear();
+  Stapelzustand_vorbereiten("fuzz");
+  Aufgabe_aus_Text(std::string(reinterpret_cast<const char*>(Daten), Groesse));
   if (GrListe->Eintraege > HoechstensGrundelemente) {
     return 0;
   }
-  // Der Modus wie beim Start: der letzte passende Name der Moduszeile.
+  // Der Modus wie beim Start, ausgehend vom voreingestellten.
   Modusnummer = 0;
-  for (int i = 0; i < 3; i++) {
-    if (std::strstr(ModusStr, Modi[i]) != nullptr) {
-      Modusnummer = i;
-    }
-  }
+  Modus_aus_Moduszeile();
   Moduseinstellung();
   changes = true;
   Fehler = 0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <unordered_set>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -392,8 +392,7 @@ unsigned long MaximumMaske(Boolean Allgemein) {
 //
 // Zaehlt fuer jeden Kandidaten alle Eintraege der Liste durch und prueft jeden ueberdeckten
 // Kandidaten gegen alle bisherigen Ergebnisse.
-List* TopDownDeduktion_paarweise(List* AnfangsListe, Boolean Direkte_Ausgabe,
-                                 Boolean Allgemein) {
+List* TopDownDeduktion_paarweise(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein) {
   unsigned long Voll = Vollmaske();
   unsigned long Vergleich = 0;
   if (!AnfangsListe->Empty()) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <set>
 #include <tuple>
@@ -124,11 +124,11 @@ TEST_F(PrimwuerfelTest, QuineVerschmilztNurBeiGleichenFreienBits) {
     uint32_t m1, m2;
   };
   const Fall Faelle[] = {
-      {3, 3, 1, 1, true, 1, 3},    // A,B fest 1 und A fest 1, B fest 0
-      {1, 3, 5, 7, true, 1, 7},    // gleiche freie Bits, C verschieden
-      {3, 3, 0, 0, false, 0, 0},   // zwei Bits verschieden
-      {1, 3, 0, 6, false, 0, 0},   // ein festes Bit verschieden, aber andere freie Bits
-      {5, 5, 5, 5, false, 0, 0},   // gleich
+      {3, 3, 1, 1, true, 1, 3},   // A,B fest 1 und A fest 1, B fest 0
+      {1, 3, 5, 7, true, 1, 7},   // gleiche freie Bits, C verschieden
+      {3, 3, 0, 0, false, 0, 0},  // zwei Bits verschieden
+      {1, 3, 0, 6, false, 0, 0},  // ein festes Bit verschieden, aber andere freie Bits
+      {5, 5, 5, 5, false, 0, 0},  // gleich
   };
   for (const Fall& F : Faelle) {
     unsigned long m1 = 99;

@@ -8,9 +8,9 @@
 // Argumente der Analysen: Aufgabenart (0 erzeugt mit bench/generator, 1 duenn, siehe
 // Duenne_Aufgabe), Modus, n. Der Zaehler Spitze_MiB ist der Spitzenspeicher des ganzen
 // Prozesses bis dahin; fuer den Wert einer Einstellung allein je Einstellung einen eigenen
-// Lauf starten (--benchmark_filter='Deduktion/1/0/16$'). Das Diagramm wird vor der Messung gebaut; gemessen wird die Analyse allein. Ohne Protokoll
-// und Bildschirm geht jede Ausgabe ins Leere. Zeit und Spitzenspeicher ganzer Stapellaeufe
-// misst orbel_messen (bench/messen.cc).
+// Lauf starten (--benchmark_filter='Deduktion/1/0/16$'). Das Diagramm wird vor der Messung gebaut;
+// gemessen wird die Analyse allein. Ohne Protokoll und Bildschirm geht jede Ausgabe ins Leere. Zeit
+// und Spitzenspeicher ganzer Stapellaeufe misst orbel_messen (bench/messen.cc).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

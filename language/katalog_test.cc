@@ -44,9 +44,12 @@ TEST(KatalogTest, UeberschriftenUndBanner) {
     const char* Ueberschrift;
     const char* Strich;
   } Paare[] = {
-      {Praemstr, Praemstr2},         {Konklstr, Konklstr2},
-      {Ausfuehrstr, Ausfuehrstr2},   {Dedukstr, Dedukstr2},
-      {WiderspruchStr, WiderspruchStr2}, {TautologieStr, TautologieStr2},
+      {Praemstr, Praemstr2},
+      {Konklstr, Konklstr2},
+      {Ausfuehrstr, Ausfuehrstr2},
+      {Dedukstr, Dedukstr2},
+      {WiderspruchStr, WiderspruchStr2},
+      {TautologieStr, TautologieStr2},
       {UeberfluessigeStr, UeberfluessigeStr2},
   };
   for (const auto& P : Paare) {

@@ -9,12 +9,12 @@ namespace {
 // individuell (Existenz).
 Boolean Passt(int Durchgang, int Art) {
   switch (Durchgang) {
-    case 0:
-      return Art < 16;
-    case 2:
-      return Art > 8 && Art < 256;
-    default:
-      return Art == 256;
+  case 0:
+    return Art < 16;
+  case 2:
+    return Art > 8 && Art < 256;
+  default:
+    return Art == 256;
   }
 }
 

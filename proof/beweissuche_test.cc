@@ -16,8 +16,8 @@ TEST_F(BeweissucheTest, UrteilSuchFolgtDerBitordnung) {
   const struct {
     const char* Subjekt;
     int Art;
-  } Praemissen[] = {{"P1", 16}, {"A1", 4}, {"I1", 256}, {"A2", 8}, {"P2", 128}, {"I2", 256},
-                    {"A3", 5}};
+  } Praemissen[] = {{"P1", 16},  {"A1", 4},   {"I1", 256}, {"A2", 8},
+                    {"P2", 128}, {"I2", 256}, {"A3", 5}};
   for (const auto& P : Praemissen) {
     PraemissenListe->Append(new Urteile(P.Subjekt, P.Subjekt, P.Art), PraemissenListe->Last);
   }

@@ -21,7 +21,6 @@
 #include "task/protokoll.h"
 #include "terminal/menue.h"
 
-
 Boolean Parameter = false;
 Boolean Terminalset = false;
 Boolean changes = true;

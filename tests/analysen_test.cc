@@ -272,8 +272,7 @@ TEST_F(AnalysenTest, TautologietestNenntGenauDieBelegungenDerWahrheitstafel) {
   for (int Saat = 1; Saat <= 60; Saat++) {
     int n = 1 + Saat % 6;
     int Zahl = Saat % 5;
-    Lade(2, Erzeuge_Aufgabe(2, n, Zahl, 0, static_cast<unsigned>(Saat), "TAUTOLOGIETEST"),
-         false);
+    Lade(2, Erzeuge_Aufgabe(2, n, Zahl, 0, static_cast<unsigned>(Saat), "TAUTOLOGIETEST"), false);
     Ausgabe_leeren();
     Tautologietest();
     ASSERT_EQ(0, Fehler) << Saat;

@@ -7,7 +7,6 @@
 //   mkdir -p /tmp/korpus; S="$PWD/tests/fuzz"
 //   build/orbel_fuzz -max_total_time=300 -dict="$S/aufgabe.dict" /tmp/korpus "$S/corpus"
 
-
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -11,7 +11,7 @@
 #include "engine/diagramm.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/liste.h"
-#include "task/start.h"
+#include "task/zustand.h"
 
 namespace {
 

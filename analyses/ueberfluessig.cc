@@ -10,9 +10,8 @@
 #include "foundation/bitvektor.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
-#include "proof/beweissuche.h"
 #include "task/protokoll.h"
-#include "task/start.h"
+#include "task/zustand.h"
 
 namespace {
 

@@ -7,8 +7,9 @@
 
 #include "foundation/liste.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
 #include "task/protokoll.h"
-#include "task/start.h"
+#include "task/zustand.h"
 
 int32_t Beganz = 0;
 Regionendiagramm* Diagramm = nullptr;
@@ -335,6 +336,89 @@ void Vorspiel2() {
     Praemissen_Eintrag();
   }
   changes = false;
+}
+
+// ============================================================================================
+// Das Vorspiel der Analysen
+// ============================================================================================
+
+// Nur im Stapellauf und ohne Syntaxfehler folgt die Liste der Praemissen, jede mit Nummer
+// und in der Schreibweise des Modus.
+void Vorspiel() {
+  GrundelementeListe->Delete();
+  PraemissenListe->Delete();
+  GrundelementeZwischenListe->Delete();
+  MaskenListe->Delete();
+  AllgemPrae = 0;
+  PartikPrae = 0;
+  IndiviPrae = 0;
+  Fehler = 0;
+  Fehler = Syntaxcheck();
+  if (!Parameter || Fehler != 0) {
+    return;
+  }
+  Berichtskopf(Praemstr, Praemstr2);
+  int Nummer = 1;
+  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
+    Schreibe(std::to_string(Nummer++).c_str());
+    Schreibe(Praemstr3);
+    N->Dump();
+    Schreibe("\n");
+  }
+  Schreibe("\n");
+}
+
+Boolean Analysevorspiel(Boolean mitKonklusionen) {
+  if (changes) {
+    Vorspiel();
+  }
+  if (mitKonklusionen && Fehler == 0) {
+    KonklusionenListe->Delete();
+    Fehler = KonklusionenSyntaxcheck();
+  }
+  // Das Diagramm muss auch die Grundelemente abdecken, die erst die Konklusionen brachten.
+  Boolean neueElemente =
+      mitKonklusionen && static_cast<int32_t>(GrundelementeListe->Eintraege) > Beganz;
+  if (changes || neueElemente) {
+    Vorspiel2();
+  }
+  return Fehler == 0;
+}
+
+// ============================================================================================
+// Die Praemisse eines Bits
+// ============================================================================================
+
+namespace {
+
+// Die Klassen in der Reihenfolge der Bits: allgemein, individuell (Ausschluss), partikulaer,
+// individuell (Existenz).
+Boolean Passt(int Durchgang, int Art) {
+  switch (Durchgang) {
+  case 0:
+    return Art < 16;
+  case 2:
+    return Art > 8 && Art < 256;
+  default:
+    return Art == 256;
+  }
+}
+
+}  // namespace
+
+// Vier Durchgaenge ueber PraemissenListe, je vom ersten Knoten an; die Praemisse, bei der der
+// laufende Zaehler zaehler + 1 erreicht, besitzt das Bit.
+Urteile* Urteil_such(int zaehler) {
+  int Zahl = 0;
+  for (int Durchgang = 0; Durchgang < 4; Durchgang++) {
+    for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
+      Urteile* U = static_cast<Urteile*>(N);
+      if (Passt(Durchgang, U->Nummer) && ++Zahl == zaehler + 1) {
+        return U;
+      }
+    }
+  }
+  return nullptr;
 }
 
 // ============================================================================================

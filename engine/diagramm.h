@@ -6,7 +6,7 @@
 // A+I .. A+I+P-1 partikulaere Praemissen, A+I+P .. A+2I+P-1 Existenzbits der individuellen
 // Praemissen (A, P, I = AllgemPrae, PartikPrae, IndiviPrae). Eine Region ist gestrichen,
 // wenn ein Bit der ersten beiden Gruppen gilt, besternt bei einem der letzten beiden.
-// Baut auf: bitvektor, regionen, syntaxcheck, start.
+// Baut auf: bitvektor, liste, regionen, katalog, syntaxcheck, protokoll, zustand.
 
 #ifndef ORBEL_ENGINE_DIAGRAMM_H_
 #define ORBEL_ENGINE_DIAGRAMM_H_
@@ -19,6 +19,7 @@
 #include "foundation/typen.h"
 
 class List;
+class Urteile;
 
 extern int32_t Beganz;  // Zahl der Grundelemente des zuletzt gebauten Diagramms
 
@@ -76,8 +77,20 @@ void Generiere_Diagramm();
 void Praemissen_Eintrag();
 // Baut Diagramm und traegt die Praemissen ein, wenn Fehler 0 ist; loescht changes immer.
 void Vorspiel2();
+// Erste Haelfte des Vorspiels: leert die abgeleiteten Listen und prueft Grundelemente und
+// Praemissen; im Stapellauf folgt die Liste der Praemissen.
+void Vorspiel();
+// Das ganze Vorspiel einer Analyse: Vorspiel bei changes, bei mitKonklusionen die
+// Konklusionen, dann bei Bedarf Vorspiel2. Gibt true zurueck, wenn die Analyse
+// weiterlaufen darf (Fehler == 0).
+Boolean Analysevorspiel(Boolean mitKonklusionen);
 // Zerstoert Diagramm, VaM und VpM, falls vorhanden.
 void Diagramm_loeschen();
+
+// Die Praemisse (Knoten von PraemissenListe), der das Diagrammbit zaehler gehoert, oder null,
+// wenn das Bit hinter der letzten Praemisse liegt. Die Praemissen werden in der Reihenfolge
+// der Bits oben durchgezaehlt, je Gruppe in der Reihenfolge von PraemissenListe.
+Urteile* Urteil_such(int zaehler);
 
 Bit_Vektor* VUND(Bit_Vektor* A, Bit_Vektor* B);
 Bit_Vektor* VODER(Bit_Vektor* A, Bit_Vektor* B);

@@ -8,7 +8,7 @@
 #include "engine/diagramm.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
-#include "task/start.h"
+#include "task/zustand.h"
 
 // Gemessen: ein Diagramm mit 30 Grundelementen braucht je Praemissenbit 128 MiB; die
 // Regionsnummern der Listen und Wuerfel sind 32 Bit breit, und 2^n Regionen lassen sich in

@@ -10,7 +10,7 @@
 #include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "task/protokoll.h"
-#include "task/start.h"
+#include "task/zustand.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
-#include "task/start.h"
+#include "task/zustand.h"
 
 std::ifstream PEingabe;
 std::ofstream PA;
@@ -178,16 +178,7 @@ void Aufgabe_loeschen() {
 // Erst das Diagramm mit seinen Vektoren, dann die Listen mit allen Knoten.
 void Datenstrukturen_loeschen() {
   Diagramm_loeschen();
-  List** Listen[] = {&GrListe,
-                     &PrListe,
-                     &KlListe,
-                     &KoListe,
-                     &GrundelementeListe,
-                     &GrundelementeZwischenListe,
-                     &PraemissenListe,
-                     &KonklusionenListe,
-                     &MaskenListe};
-  for (List** L : Listen) {
+  for (List** L : Zustandslisten) {
     delete *L;
     *L = nullptr;
   }

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "language/katalog.h"
-#include "task/start.h"
+#include "task/zustand.h"
 #include "terminal/bildschirm.h"
 
 Boolean Protokoll = false;

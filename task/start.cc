@@ -42,27 +42,52 @@ List* PrListe = nullptr;
 List* KlListe = nullptr;
 List* KoListe = nullptr;
 
+List** const Zustandslisten[Zustandslisten_Zahl] = {&GrundelementeZwischenListe,
+                                                    &GrundelementeListe,
+                                                    &PraemissenListe,
+                                                    &KonklusionenListe,
+                                                    &MaskenListe,
+                                                    &GrListe,
+                                                    &PrListe,
+                                                    &KlListe,
+                                                    &KoListe};
+
+void Zustand_zuruecksetzen() {
+  Parameter = false;
+  Terminalset = false;
+  changes = true;
+  Fehler = 0;
+  Modusnummer = 0;
+  Analysenummer = 0;
+  AllgemPrae = 0;
+  PartikPrae = 0;
+  IndiviPrae = 0;
+  error = 0;
+  Diagramm_loeschen();
+  for (List** L : Zustandslisten) {
+    delete *L;
+    *L = new List;
+  }
+  Beganz = 0;
+  WORTLAENGE = 32;  // Bits eines Bit_Vek_Typ (uint32_t)
+  Bit_Vektor_Laenge = WORTLAENGE;
+  Bit_Vektor_Wortbreite = 1;
+  BeweisSchritt = 0;
+  Speicherfehler = false;
+  Protokollverlust = false;
+}
+
 // Jeder Start beginnt ohne Protokolldatei: ein altes "orbel.pro" wird geloescht (ein
 // Fehlschlag zaehlt nicht); erst das Einschalten des Protokolls legt es mit Banner neu an.
 void Init_Prog() {
   std::set_new_handler(Speicherfehlerbehandlung);
-  GrundelementeZwischenListe = new List;
-  GrundelementeListe = new List;
-  PraemissenListe = new List;
-  KonklusionenListe = new List;
-  MaskenListe = new List;
-  GrListe = new List;
-  PrListe = new List;
-  KlListe = new List;
-  KoListe = new List;
+  Zustand_zuruecksetzen();
   PE.open("orbel.pro");
   if (PE.is_open()) {
     PE.close();
     error = std::remove("orbel.pro");
   }
   PE.clear();
-  WORTLAENGE = 32;  // Bits eines Bit_Vek_Typ (uint32_t)
-  Bit_Vektor_Laenge = WORTLAENGE;
 }
 
 void Moduseinstellung() {
@@ -83,49 +108,6 @@ void Moduseinstellung() {
   mystrcpy(Names[3], Widersprueche[m == 2 ? 1 : 0]);
   mystrcpy(EinsStr, Eins[m]);
   mystrcpy(NullStr, Null[m]);
-}
-
-// Nur im Stapellauf und ohne Syntaxfehler folgt die Liste der Praemissen, jede mit Nummer
-// und in der Schreibweise des Modus.
-void Vorspiel() {
-  GrundelementeListe->Delete();
-  PraemissenListe->Delete();
-  GrundelementeZwischenListe->Delete();
-  MaskenListe->Delete();
-  AllgemPrae = 0;
-  PartikPrae = 0;
-  IndiviPrae = 0;
-  Fehler = 0;
-  Fehler = Syntaxcheck();
-  if (!Parameter || Fehler != 0) {
-    return;
-  }
-  Berichtskopf(Praemstr, Praemstr2);
-  int Nummer = 1;
-  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-    Schreibe(std::to_string(Nummer++).c_str());
-    Schreibe(Praemstr3);
-    N->Dump();
-    Schreibe("\n");
-  }
-  Schreibe("\n");
-}
-
-Boolean Analysevorspiel(Boolean mitKonklusionen) {
-  if (changes) {
-    Vorspiel();
-  }
-  if (mitKonklusionen && Fehler == 0) {
-    KonklusionenListe->Delete();
-    Fehler = KonklusionenSyntaxcheck();
-  }
-  // Das Diagramm muss auch die Grundelemente abdecken, die erst die Konklusionen brachten.
-  Boolean neueElemente =
-      mitKonklusionen && static_cast<int32_t>(GrundelementeListe->Eintraege) > Beganz;
-  if (changes || neueElemente) {
-    Vorspiel2();
-  }
-  return Fehler == 0;
 }
 
 namespace {

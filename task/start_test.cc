@@ -145,6 +145,50 @@ TEST_F(BefehlszeileTest, AnalysenDerZeileJeModus) {
   }
 }
 
+class ZustandTest : public OrbelTest {};
+
+// Nach einer Analyse ist alles veraendert, was sie beruehrt; Zustand_zuruecksetzen bringt jeden
+// Wert zurueck und gibt frische, leere Listen.
+TEST_F(ZustandTest, ZuruecksetzenGibtDenAnfangEinesLaufs) {
+  Modus(1);
+  Aufgabe("A\nB\nC", "A < B\nA /< C\nB ^I", "A < B");
+  Analysevorspiel(true);
+  ASSERT_NE(nullptr, Diagramm);
+  BeweisSchritt = 5;
+  Analysenummer = 3;
+  error = -1;
+  Terminalset = true;
+  Fehler = 4;
+  Speicherfehler = true;
+  Protokollverlust = true;
+
+  Zustand_zuruecksetzen();
+
+  EXPECT_FALSE(Parameter);
+  EXPECT_FALSE(Terminalset);
+  EXPECT_TRUE(changes);
+  EXPECT_EQ(0, Fehler);
+  EXPECT_EQ(0, Modusnummer);
+  EXPECT_EQ(0, Analysenummer);
+  EXPECT_EQ(0, AllgemPrae);
+  EXPECT_EQ(0, PartikPrae);
+  EXPECT_EQ(0, IndiviPrae);
+  EXPECT_EQ(0, error);
+  for (int i = 0; i < Zustandslisten_Zahl; i++) {
+    ASSERT_NE(nullptr, *Zustandslisten[i]) << i;
+    EXPECT_TRUE((*Zustandslisten[i])->Empty()) << i;
+  }
+  EXPECT_EQ(nullptr, Diagramm);
+  EXPECT_EQ(nullptr, VaM);
+  EXPECT_EQ(nullptr, VpM);
+  EXPECT_EQ(0, Beganz);
+  EXPECT_EQ(32, Bit_Vektor_Laenge);
+  EXPECT_EQ(1, Bit_Vektor_Wortbreite);
+  EXPECT_EQ(0, BeweisSchritt);
+  EXPECT_FALSE(Speicherfehler);
+  EXPECT_FALSE(Protokollverlust);
+}
+
 // Ein Lauf des echten Programms in einem eigenen Verzeichnis.
 struct Lauf {
   int Status = -1;

@@ -2,11 +2,12 @@
 //
 // OrbelTest baut vor jedem Test auf, was main vor der Arbeit aufbaut, und reisst es danach in
 // der Reihenfolge des Programmendes wieder ab:
-//   SetUp:    eigenes temporaeres Verzeichnis als Arbeitsverzeichnis, Grundwerte der
-//             Schalter, Init_Prog (neun leere Listen), InitStrings, Modus 0 (Moduseinstellung),
-//             Stapellauf (Parameter wahr) mit aktivem Protokoll "orbel.pro";
-//   TearDown: Protokoll_beenden, Datenstrukturen_loeschen, DeleteStrings, zurueck ins alte
-//             Verzeichnis, temporaeres Verzeichnis loeschen.
+//   SetUp:    eigenes temporaeres Verzeichnis als Arbeitsverzeichnis, Init_Prog
+//             (Zustand_zuruecksetzen: Grundwerte, neun leere Listen), InitStrings, Modus 0
+//             (Moduseinstellung), Stapellauf (Parameter wahr) mit aktivem Protokoll "orbel.pro";
+//   TearDown: Protokoll_beenden, Datenstrukturen_loeschen, DeleteStrings, Pruefung, dass
+//             nichts uebrig ist (Zustand_abgebaut), zurueck ins alte Verzeichnis, temporaeres
+//             Verzeichnis loeschen.
 // Alles, was ein Test durch Schreibe ausgibt, liefert Ausgabe() (ohne das Banner). Ein Test,
 // der den Dialog nachstellen will, setzt Parameter selbst auf false; der Bildschirm besteht
 // dann nicht, das Protokoll faengt die Ausgabe trotzdem auf.
@@ -35,6 +36,7 @@
 #include <string>
 
 #include "engine/diagramm.h"
+#include "engine/urteilsausgabe.h"
 #include "foundation/bitvektor.h"
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
@@ -42,6 +44,7 @@
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "task/start.h"
+#include "task/zustand.h"
 
 // Ganzer Inhalt einer Datei; "" wenn es sie nicht gibt.
 inline std::string Datei_lesen(const std::string& Name) {
@@ -87,6 +90,41 @@ inline std::string Zeilen_von(List* Liste) {
   return Text;
 }
 
+// Nach dem Programmende (Protokoll_beenden, Datenstrukturen_loeschen, DeleteStrings) ist
+// nichts mehr uebrig: keine Liste des Zustands, kein Diagramm, keine Sammelliste der
+// Urteilsausgabe, keine offene Datei, kein Text des Katalogs. Nennt sonst das erste, was
+// geblieben ist.
+inline ::testing::AssertionResult Zustand_abgebaut() {
+  for (int i = 0; i < Zustandslisten_Zahl; i++) {
+    if (*Zustandslisten[i] != nullptr) {
+      return ::testing::AssertionFailure()
+             << "Liste " << i << " von Zustandslisten besteht nach dem Programmende noch";
+    }
+  }
+  const struct {
+    const char* Name;
+    bool Besteht;
+  } Reste[] = {
+      {"Diagramm", Diagramm != nullptr},
+      {"VaM", VaM != nullptr},
+      {"VpM", VpM != nullptr},
+      {"PartDeduktion", PartDeduktion != nullptr},
+      {"Protokoll", Protokoll || PAusgabe.is_open()},
+      {"PE", PE.is_open()},
+      {"PEingabe", PEingabe.is_open()},
+      {"PA", PA.is_open()},
+      {"AnalysisStr", AnalysisStr != nullptr},
+      {"Events", Events[0] != nullptr},
+      {"EinsStr", EinsStr != nullptr},
+  };
+  for (const auto& R : Reste) {
+    if (R.Besteht) {
+      return ::testing::AssertionFailure() << R.Name << " besteht nach dem Programmende noch";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 class OrbelTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -98,19 +136,6 @@ class OrbelTest : public ::testing::Test {
     Verzeichnis = Muster;
     ASSERT_EQ(0, chdir(Verzeichnis.c_str()));
 
-    Parameter = false;
-    Terminalset = false;
-    changes = true;
-    Fehler = 0;
-    Modusnummer = 0;
-    Analysenummer = 0;
-    AllgemPrae = 0;
-    PartikPrae = 0;
-    IndiviPrae = 0;
-    Speicherfehler = false;
-    Protokollverlust = false;
-    Beganz = 0;
-    Bit_Vektor_Wortbreite = 1;
     Init_Prog();
     InitStrings();
     Moduseinstellung();
@@ -125,6 +150,7 @@ class OrbelTest : public ::testing::Test {
     Protokoll_beenden();
     Datenstrukturen_loeschen();
     DeleteStrings();
+    EXPECT_TRUE(Zustand_abgebaut());
     Parameter = false;
     Terminalset = false;
     if (!AltesVerzeichnis.empty()) {

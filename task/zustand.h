@@ -1,0 +1,69 @@
+// Der gemeinsame Zustand einer Aufgabe.
+//
+// Die Schalter, Zaehler und Listen, die Sprache, Maschine, Analysen und Beweise lesen. Der
+// Header deklariert nur; definiert werden sie im Programmrahmen (start), der sie mit
+// Zustand_zuruecksetzen anlegt und mit Datenstrukturen_loeschen (aufgabe) abbaut. Wer was
+// schreibt:
+//
+//   Parameter, Terminalset      Befehlszeile und Orbel_Main (start)
+//   changes                     Aufgabe_loeschen (aufgabe) und der Editor (terminal) setzen
+//                               ihn, Vorspiel2 (diagramm) loescht ihn
+//   Fehler                      Syntaxcheck (syntaxcheck), Vorspiel, Analysevorspiel und
+//                               Vorspiel2 (diagramm)
+//   Modusnummer                 Modus_aus_Moduszeile (start), Modusmenue (aktion)
+//   Analysenummer               Stapellauf (start)
+//   AllgemPrae, PartikPrae,     Vorspiel (diagramm) setzt sie auf 0, Syntaxcheck zaehlt
+//   IndiviPrae
+//   error                       Init_Prog (start), Protokoll loeschen (aktion)
+//   GrListe, PrListe, KlListe,  Lade_Aufgabe, Aufgabe_loeschen (aufgabe), Editor (terminal)
+//   KoListe
+//   GrundelementeZwischenListe, Vorspiel (diagramm) leert sie, Syntaxcheck und
+//   GrundelementeListe,         KonklusionenSyntaxcheck (syntaxcheck) fuellen sie
+//   PraemissenListe,
+//   KonklusionenListe,
+//   MaskenListe
+//
+// Baut auf: typen.
+
+#ifndef ORBEL_TASK_ZUSTAND_H_
+#define ORBEL_TASK_ZUSTAND_H_
+
+#include <cstdint>
+
+#include "foundation/typen.h"
+
+class List;
+
+extern Boolean Parameter;      // Stapellauf: nichts auf den Bildschirm, Praemissenliste
+extern Boolean Terminalset;    // der Dialog soll starten
+extern Boolean changes;        // Aufgabe seit dem letzten Vorspiel geaendert
+extern int32_t Fehler;         // Code des letzten Syntaxfehlers, 0 = keiner
+extern int32_t Modusnummer;    // 0 KRT, 1 SWD, 2 ALG
+extern int32_t Analysenummer;  // Bitmenge der Analysen des Stapellaufs
+extern int32_t AllgemPrae;     // Zahl der allgemeinen Praemissen
+extern int32_t PartikPrae;     // Zahl der partikulaeren Praemissen
+extern int32_t IndiviPrae;     // Zahl der individuellen Praemissen
+extern int32_t error;          // Ergebnis der letzten Dateiloeschung; nie ausgewertet
+
+extern List* GrundelementeZwischenListe;  // angenommene Grundelemente
+extern List* GrundelementeListe;          // benutzte Grundelemente in Reihenfolge
+extern List* PraemissenListe;             // zerlegte Praemissen (Urteile)
+extern List* KonklusionenListe;           // zerlegte Konklusionen (Urteile)
+extern List* MaskenListe;                 // Elementmaske je Praemisse (Feldnummer)
+extern List* GrListe;                     // Grundelementzeilen
+extern List* PrListe;                     // Praemissenzeilen
+extern List* KlListe;                     // Konklusionenzeilen
+extern List* KoListe;                     // Kommentarzeilen
+
+// Die neun Listen oben, fuer Anlegen, Abbauen und Pruefen an einer Stelle.
+constexpr int Zustandslisten_Zahl = 9;
+extern List** const Zustandslisten[Zustandslisten_Zahl];
+
+// Setzt den Zustand einer Aufgabe auf den Anfang eines Laufs: die Schalter und Zaehler oben
+// auf ihre Grundwerte, die neun Listen neu und leer (bestehende werden zerstoert), dazu die
+// Laufwerte anderer Module (kein Diagramm, Beganz 0, die Geometrie der Bitvektoren, kein
+// Speicher- oder Protokollfehler, BeweisSchritt 0). Kataloge, Protokolldatei und Bildschirm
+// bleiben, wie sie sind.
+void Zustand_zuruecksetzen();
+
+#endif  // ORBEL_TASK_ZUSTAND_H_

@@ -1,5 +1,9 @@
+// Das Programm orbel: der Rahmen (start) mit dem Bildschirmprogramm (menue) fuer den Dialog.
+// Nur hier kommen beide zusammen; darunter kennt der Rahmen den Bildschirm nicht.
+
 #include "task/start.h"
+#include "terminal/menue.h"
 
 int main(int argc, char** argv) {
-  return Orbel_Main(argc, argv);
+  return Orbel_Main(argc, argv, Terminalaktion);
 }

@@ -6,7 +6,6 @@
 
 #include "language/katalog.h"
 #include "task/zustand.h"
-#include "terminal/bildschirm.h"
 
 Boolean Protokoll = false;
 Boolean Speicherfehler = false;
@@ -17,13 +16,22 @@ Boolean Protokollverlust = false;
 
 static const char* const ProtokollDatei = "orbel.pro";
 
+// Was der Bildschirm angemeldet hat; null, solange es keinen gibt.
+static void (*Bildschirmausgabe)(const char* text) = nullptr;
+static void (*Bildschirmnotende)() = nullptr;
+
+void Bildschirm_anmelden(void (*Ausgabe)(const char* text), void (*Notende)()) {
+  Bildschirmausgabe = Ausgabe;
+  Bildschirmnotende = Notende;
+}
+
 // Der Bildschirmzweig tut nichts, solange es keinen Bildschirm gibt.
 void Schreibe(const char* text) {
   if (text == nullptr) {
     return;
   }
-  if (!Parameter) {
-    Ausgabe_Bildschirm(text);
+  if (!Parameter && Bildschirmausgabe != nullptr) {
+    Bildschirmausgabe(text);
   }
   if (Protokoll) {
     PAusgabe << text;
@@ -88,6 +96,8 @@ void Speicherfehlerbehandlung() {
   if (Protokoll) {
     PAusgabe.flush();
   }
-  Terminal_Notende();
+  if (Bildschirmnotende != nullptr) {
+    Bildschirmnotende();
+  }
   std::exit(-1);
 }

@@ -1,8 +1,9 @@
 // Protokoll und Ausgabe.
 //
-// Alle Ausgaben der Logik gehen durch Schreibe: im Dialog in den Ausgabebereich, bei
-// aktivem Protokoll zusaetzlich ans Ende von "orbel.pro". Hier liegt auch die einzige
-// Behandlung von Speichermangel. Baut auf: mystring, katalog, bildschirm.
+// Alle Ausgaben der Logik gehen durch Schreibe: im Dialog in den Ausgabebereich (den der
+// Bildschirm mit Bildschirm_anmelden anmeldet), bei aktivem Protokoll zusaetzlich ans Ende von
+// "orbel.pro". Hier liegt auch die einzige Behandlung von Speichermangel. Baut auf: katalog,
+// zustand.
 
 #ifndef ORBEL_TASK_PROTOKOLL_H_
 #define ORBEL_TASK_PROTOKOLL_H_
@@ -18,6 +19,10 @@ extern std::ifstream PE;        // prueft nur, ob "orbel.pro" besteht
 
 // Schreibt text unveraendert (ohne Zeilenende) auf Bildschirm und/oder Protokoll.
 void Schreibe(const char* text);
+// Der Bildschirm meldet sich beim Aufbau hier an: Ausgabe bekommt ausserhalb des Stapellaufs
+// jeden Text von Schreibe, Notende stellt bei Speichermangel das Terminal wieder her. Ohne
+// Anmeldung (Stapellauf, Tests) geht nichts auf einen Bildschirm. Null meldet ab.
+void Bildschirm_anmelden(void (*Ausgabe)(const char* text), void (*Notende)());
 // Kopf eines Berichts: Ueberschrift, Zeilenende, ihre Unterstreichung, Leerzeile.
 void Berichtskopf(const char* Ueberschrift, const char* Unterstrich);
 

@@ -19,7 +19,6 @@
 #include "proof/ausfuehrlich.h"
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
-#include "terminal/menue.h"
 
 Boolean Parameter = false;
 Boolean Terminalset = false;
@@ -253,7 +252,7 @@ void Modus_aus_Moduszeile() {
   }
 }
 
-int Orbel_Main(int argc, char** argv) {
+int Orbel_Main(int argc, char** argv, void (*Dialog)()) {
   if (Auskunft(argc, argv)) {
     return 0;
   }
@@ -265,7 +264,7 @@ int Orbel_Main(int argc, char** argv) {
     Stapellauf();
   } else {
     Terminalset = true;
-    Terminalaktion();
+    Dialog();
   }
   Protokoll_beenden();
   Datenstrukturen_loeschen();

@@ -2,8 +2,8 @@
 //
 // Aller Zustand ist global und lebt den ganzen Lauf; er steht in zustand, definiert wird er
 // hier. Init_Prog legt die neun globalen Listen an (Zustand_zuruecksetzen),
-// Datenstrukturen_loeschen (aufgabe) zerstoert sie. Baut auf: zustand, liste, katalog,
-// aufgabe, protokoll, diagramm, die Analysen und menue.
+// Datenstrukturen_loeschen (aufgabe) zerstoert sie. Baut auf: zustand, liste, bitvektor,
+// mystring, katalog, aufgabe, protokoll, diagramm, konklusionentest und die Analysen.
 
 #ifndef ORBEL_TASK_START_H_
 #define ORBEL_TASK_START_H_
@@ -15,8 +15,9 @@
 
 // Das ganze Programm; gibt den Endestatus zurueck: 0, oder 1 nach einem Stapellauf, dessen
 // Protokoll nicht angelegt oder geschrieben werden konnte. --help, -h und --version werden
-// beantwortet, ohne dass sonst etwas geschieht.
-int Orbel_Main(int argc, char** argv);
+// beantwortet, ohne dass sonst etwas geschieht. Ohne "/c" laeuft Dialog, das Bildschirmprogramm
+// (main uebergibt Terminalaktion); der Rahmen selbst kennt den Bildschirm nicht.
+int Orbel_Main(int argc, char** argv, void (*Dialog)());
 
 // Wertet die Argumente nach dem Programmnamen aus ("/c" "-c", "/t" "-t", Aufgabendateien)
 // und leitet danach Modusnummer aus ModusStr ab. Voraussetzung: Init_Prog und InitStrings.

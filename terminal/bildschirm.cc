@@ -243,6 +243,7 @@ Boolean Terminal_valid(int& minY, int& minX) {
 }
 
 void Terminalinit() {
+  Bildschirm_anmelden(Ausgabe_Bildschirm, Terminal_Notende);
   // 1. und 2.: Menuebaum und Tastenhinweis.
   Menuelisten_anlegen();
   GenerateStruktur();

@@ -8,8 +8,9 @@
 //
 // Terminalinit baut alles auf, Terminalexit baut es ab. Tasten liest nur Taste: dort wird
 // auch eine Groessenaenderung des Terminals behandelt (fester Bildschirm neu gezeichnet,
-// solange das Terminal zu klein ist nur der Groessenhinweis). Solange kein Bildschirm besteht
-// (Stapellauf, vor Terminalinit), tun Ausgabe_Bildschirm und Terminal_Notende nichts.
+// solange das Terminal zu klein ist nur der Groessenhinweis). Terminalinit meldet
+// Ausgabe_Bildschirm und Terminal_Notende beim Schreiber an (Bildschirm_anmelden); solange kein
+// Bildschirm besteht (Stapellauf, vor Terminalinit), tun beide nichts.
 // Baut auf: liste, mystring, katalog, protokoll, start, menue.
 
 #ifndef ORBEL_TERMINAL_BILDSCHIRM_H_

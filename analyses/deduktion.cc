@@ -62,7 +62,7 @@ void Individueller_Teil() {
     char*& Name = static_cast<GElemente*>(G)->Name;
     for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
       Urteile* U = static_cast<Urteile*>(N);
-      if (U->Nummer == 256 && Konklusiontest(Name, U->Subjekt, 4) &&
+      if (Individuelle_Art(U->Nummer) && Konklusiontest(Name, U->Subjekt, 4) &&
           Konklusiontest(Name, U->Subjekt, 2)) {
         Schreibe(" -  ");
         PrintUrteil(Name, Name, 256);

@@ -374,12 +374,12 @@ unsigned long MaximumMaske(Boolean Allgemein) {
     unsigned long m = static_cast<Feldnummer*>(M)->Nummer;
     int Art = static_cast<Urteile*>(P)->Nummer;
     if (Allgemein) {
-      if (Art < 16 && Eins(m) > Eins(Maske)) {
+      if (Allgemeine_Art(Art) && Eins(m) > Eins(Maske)) {
         Maske = m;
-      } else if (Art == 256) {
+      } else if (Individuelle_Art(Art)) {
         Maske = Vollmaske();
       }
-    } else if (Art > 8 && Eins(m) > Eins(Maske)) {
+    } else if (!Allgemeine_Art(Art) && Eins(m) > Eins(Maske)) {
       Maske = m;
     }
     M = MaskenListe->Next(M);
@@ -533,6 +533,22 @@ namespace {
 
 using Wuerfelfeld = std::vector<std::pair<uint32_t, uint32_t>>;  // (Nummer1, Nummer2)
 
+// Bis zu so vielen Ergebnissen sperrt die teilende Suche Teilungen, die nur in ein Ergebnis
+// fuehren. Die Sperre spart nur Arbeit (die gesperrten Teile wuerden spaeter verworfen), ihr
+// Vergleich kostet aber je Kandidat einen Schritt je Ergebnis; darueber bleibt sie aus.
+constexpr size_t Sperrgrenze = 1024;
+
+// Unter so vielen festen Bits prueft die teilende Suche einen ueberdeckten Kandidaten ueber
+// alle Teilmengen seiner festen Bits in der Tabelle der Funde, sonst durch Vergleich mit jedem
+// Ergebnis. Beide Wege entscheiden dasselbe; die Grenze haelt das Durchgehen unter 2^20
+// Nachschlagen je Kandidat, auch wenn es viele Ergebnisse gibt.
+constexpr int Teilmengengrenze = 20;
+
+// Hoechstens so viele Elemente nimmt die teilende Suche ins Bitfeld (ein Bit je Region, bei 30
+// Elementen 128 MiB); mehr baut das Diagramm nie (MaxGrundelemente). Darueber geht die Suche
+// den paarweisen Weg.
+constexpr int Bitfeldgrenze = 30;
+
 // Vorbedingung: Feld haelt Zahl Regionen ueber n Elementen, 0 <= EndEbene <= n.
 // Nachbedingung: die Wuerfel der teilenden Suche in ihrer Reihenfolge.
 //
@@ -567,7 +583,7 @@ Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int E
       uint32_t Fest = Voll ^ Frei;
       int h = std::bit_width(Fest);
       uint32_t Gesperrt = 0;
-      if (Gefundene.size() <= 1024) {
+      if (Gefundene.size() <= Sperrgrenze) {
         for (const auto& [RFest, REins] : Gefundene) {
           uint32_t Neues = RFest & ~Fest;
           if (std::has_single_bit(Neues) && ((REins ^ c.N1) & RFest & Fest) == 0) {
@@ -611,7 +627,7 @@ Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int E
       Boolean schon = false;
       if (Fest == 0) {
         // Der ganze Raum liegt in keinem anderen Wuerfel.
-      } else if (k < 20 && (uint64_t{1} << k) <= Ergebnis.size()) {
+      } else if (k < Teilmengengrenze && (uint64_t{1} << k) <= Ergebnis.size()) {
         // Jede echte Teilmenge T der festen Bits: der Wuerfel, der nur T festlegt.
         for (uint32_t T = (Fest - 1) & Fest; !schon; T = (T - 1) & Fest) {
           uint32_t Q1 = c.N1 & T;
@@ -646,7 +662,7 @@ Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int E
 // danach in der Reihenfolge der Funde, was dieselbe Ausgabe ergibt wie das Schreiben beim
 // Finden.
 List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein) {
-  if (Beganz > 30) {
+  if (Beganz > Bitfeldgrenze) {
     return TopDownDeduktion_paarweise(AnfangsListe, Direkte_Ausgabe, Allgemein);
   }
   int n = Beganz > 0 ? Beganz : 0;

@@ -21,10 +21,10 @@ namespace {
 Urteile* Erster_Widerspruch() {
   for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
     Urteile* U = static_cast<Urteile*>(N);
-    if (U->Nummer <= 8) {
+    if (Allgemeine_Art(U->Nummer)) {
       continue;
     }
-    int Art = U->Nummer == 256 ? 16 : U->Nummer;
+    int Art = Individuelle_Art(U->Nummer) ? 16 : U->Nummer;
     if (Ganz_gestrichen(Termprogramm::Urteil(U->Subjekt, U->Praedikat, Art))) {
       return U;
     }

@@ -298,19 +298,19 @@ void Praemissen_Eintrag() {
   int Existenz = AllgemPrae + IndiviPrae + PartikPrae;
   for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
     Urteile* U = static_cast<Urteile*>(N);
-    if (U->Nummer < 16) {
+    if (Allgemeine_Art(U->Nummer)) {
       Praemisse_Einf(U->Subjekt, U->Praedikat, U->Nummer, Allgemein++);
     }
   }
   for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
     Urteile* U = static_cast<Urteile*>(N);
-    if (U->Nummer > 8 && U->Nummer < 256) {
+    if (Partikulaere_Art(U->Nummer)) {
       Praemisse_Einf(U->Subjekt, U->Praedikat, U->Nummer, Partikulaer++);
     }
   }
   for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
     Urteile* U = static_cast<Urteile*>(N);
-    if (U->Nummer == 256) {
+    if (Individuelle_Art(U->Nummer)) {
       Praemisse_Einf(U->Subjekt, U->Praedikat, 16, Existenz++);
     }
   }
@@ -396,11 +396,11 @@ namespace {
 Boolean Passt(int Durchgang, int Art) {
   switch (Durchgang) {
   case 0:
-    return Art < 16;
+    return Allgemeine_Art(Art);
   case 2:
-    return Art > 8 && Art < 256;
+    return Partikulaere_Art(Art);
   default:
-    return Art == 256;
+    return Individuelle_Art(Art);
   }
 }
 

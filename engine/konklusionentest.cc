@@ -56,7 +56,7 @@ Boolean Partikulaer_folgt(const Termprogramm& Q) {
 Boolean Individuell_folgt(char*& Subjekt) {
   for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
     Urteile* U = static_cast<Urteile*>(N);
-    if (U->Nummer != 256) {
+    if (!Individuelle_Art(U->Nummer)) {
       continue;
     }
     if (Konklusiontest(Subjekt, U->Subjekt, 4) && Konklusiontest(Subjekt, U->Subjekt, 2)) {
@@ -74,16 +74,16 @@ Boolean Konklusiontest(char*& Subjekt, char*& Praedikat, int Nummer) {
   if (Diagramm == nullptr) {
     return false;
   }
-  if (Nummer == 256) {
+  if (Individuelle_Art(Nummer)) {
     return PraemissenListe != nullptr && Individuell_folgt(Subjekt);
   }
   Termprogramm Q = Termprogramm::Urteil(Subjekt, Praedikat, Nummer);
-  if (Nummer < 16) {
+  if (Allgemeine_Art(Nummer)) {
     // Es folgt genau dann, wenn jede Region, die das Urteil leer erklaert, gestrichen ist.
     // Eine unbekannte allgemeine Art erklaert nichts leer und folgt wie die leere Menge.
     return !Q.Gueltig() || Ganz_gestrichen(Q);
   }
-  if (Nummer < 256 && Q.Gueltig()) {
+  if (Partikulaere_Art(Nummer) && Q.Gueltig()) {
     return Partikulaer_folgt(Q);
   }
   return false;

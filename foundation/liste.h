@@ -95,6 +95,19 @@ class Urteile : public Node {
   void Dump() override;  // PrintUrteil(Subjekt, Praedikat, Nummer)
 };
 
+// Die Klassen der Urteilsarten (Urteile::Nummer): allgemein 1, 2, 4, 5, 6, 8 (unter 16),
+// partikulaer 16, 32, 64, 128 (ueber 8 und unter 256), individuell 256. Jede Frage nach der
+// Klasse einer Art geht durch diese drei.
+inline Boolean Allgemeine_Art(int32_t Art) {
+  return Art < 16;
+}
+inline Boolean Partikulaere_Art(int32_t Art) {
+  return Art > 8 && Art < 256;
+}
+inline Boolean Individuelle_Art(int32_t Art) {
+  return Art == 256;
+}
+
 // Ein nummeriertes Zwischenergebnis: eine Regionsliste, die dem Knoten gehoert.
 class Loesungen : public Node {
  public:

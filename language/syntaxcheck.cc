@@ -262,9 +262,9 @@ Boolean Form_ALG(const char* t, Urteilsform& F) {
 
 // Zaehlt eine erkannte Praemisse in ihrer Klasse.
 void Zaehle_Praemisse(int Art) {
-  if (Art < 16) {
+  if (Allgemeine_Art(Art)) {
     AllgemPrae++;
-  } else if (Art < 256) {
+  } else if (Partikulaere_Art(Art)) {
     PartikPrae++;
   } else {
     IndiviPrae++;
@@ -549,7 +549,7 @@ void EinfuegenGrundelement(const char* SEvent) {
 // die unteren Beganz Bits). Sonst zaehlt jedes der ersten 32 benutzten Grundelemente, dessen
 // Name in einem der Terme vorkommt.
 uint32_t Grund(const char* Subjekt, const char* Praedikat, int Nummer) {
-  if (Nummer == 256) {
+  if (Individuelle_Art(Nummer)) {
     return UINT32_MAX;
   }
   uint32_t Maske = 0;

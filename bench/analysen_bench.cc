@@ -5,7 +5,7 @@
 //
 //   orbel_bench --benchmark_filter='Deduktion|Widerspruch|Ueberfluessig|Suche'
 //
-// Argumente der Analysen: Aufgabenart (0 erzeugt mit bench/generator, 1 duenn, siehe
+// Argumente der Analysen: Aufgabenart (0 erzeugt mit tests/generator, 1 duenn, siehe
 // Duenne_Aufgabe), Modus, n. Der Zaehler Spitze_MiB ist der Spitzenspeicher des ganzen
 // Prozesses bis dahin; fuer den Wert einer Einstellung allein je Einstellung einen eigenen
 // Lauf starten (--benchmark_filter='Deduktion/1/0/16$'). Das Diagramm wird vor der Messung gebaut;
@@ -22,8 +22,6 @@
 #include "analyses/primwuerfel.h"
 #include "analyses/ueberfluessig.h"
 #include "analyses/widerspruch.h"
-#include "bench/generator.h"
-#include "bench/stapelzustand.h"
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "foundation/liste.h"
@@ -31,6 +29,8 @@
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "task/start.h"
+#include "tests/generator.h"
+#include "tests/stapelzustand.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ std::string Duenne_Aufgabe(int Modus, int n, int m) {
 }
 
 // Laedt den Text einer Aufgabe, stellt den Modus ein und baut das Diagramm. Art 0: die
-// erzeugte Aufgabe (bench/generator), Art 1: die duenne. Falsch bei einem Fehler.
+// erzeugte Aufgabe (tests/generator), Art 1: die duenne. Falsch bei einem Fehler.
 Boolean Aufgabe_bauen(int Art, int Modus, int n, int m) {
   Stapelzustand_vorbereiten("bench");
   Aufgabe_aus_Text(Art == 0 ? Erzeuge_Aufgabe(Modus, n, m, 0, 1) : Duenne_Aufgabe(Modus, n, m));

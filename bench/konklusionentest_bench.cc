@@ -7,8 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "bench/generator.h"
-#include "bench/stapelzustand.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
@@ -17,6 +15,8 @@
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "task/start.h"
+#include "tests/generator.h"
+#include "tests/stapelzustand.h"
 
 namespace {
 

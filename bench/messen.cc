@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/generator.h"
+#include "tests/generator.h"
 
 namespace {
 

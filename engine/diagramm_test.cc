@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "bench/generator.h"
 #include "engine/regionen.h"
 #include "foundation/bitvektor.h"
 #include "foundation/liste.h"
 #include "task/aufgabe.h"
 #include "task/start.h"
+#include "tests/generator.h"
 #include "tests/testhilfe.h"
 
 namespace {

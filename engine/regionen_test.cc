@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/generator.h"
 #include "engine/diagramm.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "task/start.h"
+#include "tests/generator.h"
 #include "tests/testhilfe.h"
 
 namespace {

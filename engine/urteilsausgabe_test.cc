@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "bench/generator.h"
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "task/start.h"
+#include "tests/generator.h"
 #include "tests/testhilfe.h"
 
 namespace {

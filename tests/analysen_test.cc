@@ -14,12 +14,12 @@
 #include "analyses/deduktion.h"
 #include "analyses/ueberfluessig.h"
 #include "analyses/widerspruch.h"
-#include "bench/generator.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "foundation/liste.h"
 #include "task/aufgabe.h"
 #include "task/start.h"
+#include "tests/generator.h"
 #include "tests/testhilfe.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <string>
 
-#include "bench/stapelzustand.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
@@ -21,6 +20,7 @@
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "task/start.h"
+#include "tests/stapelzustand.h"
 
 namespace {
 

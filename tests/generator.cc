@@ -1,4 +1,4 @@
-#include "bench/generator.h"
+#include "tests/generator.h"
 
 #include <algorithm>
 #include <vector>

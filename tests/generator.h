@@ -6,8 +6,8 @@
 // der n Grundelemente kommt in mindestens einer Praemisse vor (bei m = 0 in den
 // Konklusionen), so dass das Diagramm genau n Grundelemente hat. Baut auf nichts.
 
-#ifndef ORBEL_BENCH_GENERATOR_H_
-#define ORBEL_BENCH_GENERATOR_H_
+#ifndef ORBEL_TESTS_GENERATOR_H_
+#define ORBEL_TESTS_GENERATOR_H_
 
 #include <cstdint>
 #include <string>
@@ -33,4 +33,4 @@ class Zufall {
   uint64_t Zustand;
 };
 
-#endif  // ORBEL_BENCH_GENERATOR_H_
+#endif  // ORBEL_TESTS_GENERATOR_H_

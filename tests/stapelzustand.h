@@ -5,8 +5,8 @@
 // mit dem Programmende verschwindet; so loescht Init_Prog kein "orbel.pro" des Aufrufers.
 // Baut auf: start, katalog, aufgabe.
 
-#ifndef ORBEL_BENCH_STAPELZUSTAND_H_
-#define ORBEL_BENCH_STAPELZUSTAND_H_
+#ifndef ORBEL_TESTS_STAPELZUSTAND_H_
+#define ORBEL_TESTS_STAPELZUSTAND_H_
 
 #include <unistd.h>
 
@@ -58,4 +58,4 @@ inline void Aufgabe_aus_Text(const std::string& Text) {
   PEingabe.clear();
 }
 
-#endif  // ORBEL_BENCH_STAPELZUSTAND_H_
+#endif  // ORBEL_TESTS_STAPELZUSTAND_H_

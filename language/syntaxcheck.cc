@@ -12,6 +12,8 @@
 #include "task/protokoll.h"
 #include "task/zustand.h"
 
+Fehlerstelle Syntaxfehlerstelle;
+
 namespace {
 
 // ===================================================================================
@@ -324,6 +326,12 @@ const Uebergang Tabelle[4][11] = {
 // Code 7: die Klammern eines Terms gehen nicht auf.
 const int KLAMMERN_UNGLEICH = 7;
 
+// Code 8 mit dem Schluesselwort (oder der Wahrheitskonstante), das den Namen verbietet.
+void Element_ablehnen(const char* Wort) {
+  Fehler = 8;
+  Syntaxfehlerstelle.Wort = Wort;
+}
+
 // ===================================================================================
 // Zeilen der Aufgabe
 // ===================================================================================
@@ -343,11 +351,12 @@ void Melde_Urteilsfehler(const char* Zeile) {
 }
 
 // Eine Grundelementzeile: angenommen kommt sie nach GrundelementeZwischenListe, sonst wird
-// sie mit Unterstrichen statt Blanks gemeldet.
-void Pruefe_Grundelementzeile(const char* Zeile) {
+// sie mit Unterstrichen statt Blanks gemeldet. Gibt false zurueck, wenn sie uebergangen wurde.
+Boolean Pruefe_Grundelementzeile(const char* Zeile) {
   char* teststr = neuerText(Zeile);
   char* teststr2 = mystrupr(neuerText(Zeile));
-  if (!Uebergehen(teststr2)) {
+  Boolean geprueft = !Uebergehen(teststr2);
+  if (geprueft) {
     for (char* c = teststr; *c != '\0'; c++) {
       if (*c == ' ') {
         *c = '_';
@@ -367,15 +376,17 @@ void Pruefe_Grundelementzeile(const char* Zeile) {
   }
   delete[] teststr;
   delete[] teststr2;
+  return geprueft;
 }
 
 // Eine Praemissen- oder Konklusionszeile: Form erkennen, beide Terme pruefen, das Urteil an
-// Ziel haengen; bei Praemissen auch die Maske an MaskenListe.
-void Pruefe_Urteilszeile(const char* Zeile, Boolean Praemisse, List* Ziel) {
+// Ziel haengen; bei Praemissen auch die Maske an MaskenListe. Gibt false zurueck, wenn die
+// Zeile uebergangen wurde.
+Boolean Pruefe_Urteilszeile(const char* Zeile, Boolean Praemisse, List* Ziel) {
   char* teststr = mystrupr(neuerText(Zeile));
   if (Uebergehen(teststr)) {
     delete[] teststr;
-    return;
+    return false;
   }
   char* Subjekt = neuerText("");
   char* Praedikat = neuerText("");
@@ -398,6 +409,26 @@ void Pruefe_Urteilszeile(const char* Zeile, Boolean Praemisse, List* Ziel) {
   delete[] Subjekt;
   delete[] Praedikat;
   delete[] teststr;
+  return true;
+}
+
+// Prueft die Zeilen eines Abschnitts, solange kein Fehler auftritt, und haelt die Stelle des
+// Fehlers fest. Pruefe gibt false zurueck, wenn es eine Zeile uebergangen hat.
+template <typename Pruefung>
+void Pruefe_Abschnitt(List* Zeilen, Abschnitt Teil, Pruefung Pruefe) {
+  size_t Index = 0;
+  int Nummer = 0;
+  for (Node* N = Zeilen->First(); N != nullptr && Fehler == 0; N = Zeilen->Next(N), Index++) {
+    Syntaxfehlerstelle.Wort.clear();
+    if (Pruefe(static_cast<GElemente*>(N)->Name)) {
+      Nummer++;
+    }
+    if (Fehler != 0) {
+      Syntaxfehlerstelle.Teil = Teil;
+      Syntaxfehlerstelle.Index = Index;
+      Syntaxfehlerstelle.Nummer = Nummer;
+    }
+  }
 }
 
 }  // namespace
@@ -408,20 +439,18 @@ void Pruefe_Urteilszeile(const char* Zeile, Boolean Praemisse, List* Ziel) {
 
 int Syntaxcheck() {
   Pruefungslauf Verzeichnis;
-  for (Node* N = GrListe->First(); N != nullptr && Fehler == 0; N = GrListe->Next(N)) {
-    Pruefe_Grundelementzeile(static_cast<GElemente*>(N)->Name);
-  }
-  for (Node* N = PrListe->First(); N != nullptr && Fehler == 0; N = PrListe->Next(N)) {
-    Pruefe_Urteilszeile(static_cast<GElemente*>(N)->Name, true, PraemissenListe);
-  }
+  Pruefe_Abschnitt(GrListe, Abschnitt::Grundelemente, Pruefe_Grundelementzeile);
+  Pruefe_Abschnitt(PrListe, Abschnitt::Praemissen, [](const char* Zeile) {
+    return Pruefe_Urteilszeile(Zeile, true, PraemissenListe);
+  });
   return Fehler;
 }
 
 int KonklusionenSyntaxcheck() {
   Pruefungslauf Verzeichnis;
-  for (Node* N = KlListe->First(); N != nullptr && Fehler == 0; N = KlListe->Next(N)) {
-    Pruefe_Urteilszeile(static_cast<GElemente*>(N)->Name, false, KonklusionenListe);
-  }
+  Pruefe_Abschnitt(KlListe, Abschnitt::Konklusionen, [](const char* Zeile) {
+    return Pruefe_Urteilszeile(Zeile, false, KonklusionenListe);
+  });
   return Fehler;
 }
 
@@ -430,18 +459,18 @@ int KonklusionenSyntaxcheck() {
 void Pruefe_Element(char*& teststr) {
   for (int i = 0; i < ANZAHL_EVENTS; i++) {
     if (Events[i][0] != '\0' && std::strstr(teststr, Events[i]) != nullptr) {
-      Fehler = 8;
+      Element_ablehnen(Events[i]);
       return;
     }
   }
   for (int i = 0; i < ANZAHL_EVENTS; i++) {
     if (SubU[i][0] != '\0' && std::strstr(teststr, SubU[i]) != nullptr) {
-      Fehler = 8;
+      Element_ablehnen(SubU[i]);
       return;
     }
   }
   if (std::strcmp(teststr, EinsStr) == 0 || std::strcmp(teststr, NullStr) == 0) {
-    Fehler = 8;
+    Element_ablehnen(teststr);
   }
 }
 
@@ -498,6 +527,9 @@ int BoolSyntax(char*& BSString) {
     }
     Zustand = U.Nach;
     Code = U.Code;
+    if (Zustand == BSAutomat::Abgelehnt) {
+      Syntaxfehlerstelle.Wort.assign(Arbeit, T.Anfang, T.Laenge);
+    }
     if (U.Anhang == DERNAME) {
       Ergebnis += SEvent;
     } else if (U.Anhang != NICHTS) {

@@ -10,21 +10,39 @@
 #ifndef ORBEL_LANGUAGE_SYNTAXCHECK_H_
 #define ORBEL_LANGUAGE_SYNTAXCHECK_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "foundation/typen.h"
+
+// Die Abschnitte der Aufgabe, deren Zeilen geprueft werden.
+enum class Abschnitt { Grundelemente, Praemissen, Konklusionen };
+
+// Wo der erste Fehler der letzten Pruefung stand; gilt, solange Fehler != 0. Der Stapellauf
+// meldet damit Datei, Zeile und Wort.
+struct Fehlerstelle {
+  Abschnitt Teil = Abschnitt::Grundelemente;
+  size_t Index = 0;  // Stelle der Zeile in GrListe, PrListe bzw. KlListe, ab 0
+  int Nummer = 0;    // die wievielte gepruefte Zeile des Abschnitts, ab 1 (ohne Kommentare)
+  std::string Wort;  // woran die Pruefung scheiterte (gross geschrieben), oder ""
+};
+extern Fehlerstelle Syntaxfehlerstelle;
 
 // Prueft GrListe, dann PrListe; fuellt GrundelementeZwischenListe, GrundelementeListe,
 // PraemissenListe, MaskenListe und die Zaehler. Gibt den Fehlercode zurueck.
 int Syntaxcheck();
 // Prueft KlListe; fuellt KonklusionenListe und erweitert GrundelementeListe.
 int KonklusionenSyntaxcheck();
-// Prueft einen gross geschriebenen Grundelementnamen; setzt Fehler = 8, wenn er nicht geht.
+// Prueft einen gross geschriebenen Grundelementnamen; setzt Fehler = 8, wenn er nicht geht,
+// und Syntaxfehlerstelle.Wort auf das gefundene Schluesselwort.
 void Pruefe_Element(char*& teststr);
 // Erkennt die Urteilsform der gross geschriebenen Zeile; setzt sonst Fehler = 9.
 void Pruefe_Urteil(char*& teststr, char*& Subjekt, char*& Praedikat, int& Nummer,
                    Boolean Praemisse);
 // Prueft einen Term und ersetzt BSString durch seinen normalisierten Text; 0 wenn richtig.
+// Sonst steht das Token, an dem der Automat ablehnte, in Syntaxfehlerstelle.Wort ("" am
+// Textende).
 // Ein Term, dessen Klammern nicht aufgehen, ergibt Code 7: er erreicht die Regionen nie.
 // Laeuft in linearer Zeit und ohne Rekursion, auch bei sehr tiefen Klammern.
 int BoolSyntax(char*& BSString);

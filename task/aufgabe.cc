@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/diagramm.h"
 #include "foundation/liste.h"
@@ -19,6 +20,43 @@ std::ofstream PA;
 
 namespace {
 
+// ---------------------------------------------------------------------------------------
+// Herkunft der geladenen Zeilen: je Zeile von GrListe, PrListe und KlListe die Datei (als
+// Stelle in Quellen) und die Zeilennummer, in der Reihenfolge der Liste. Eine Tabelle gilt
+// nur, solange sie so viele Eintraege hat wie ihre Liste.
+// ---------------------------------------------------------------------------------------
+
+struct Zeilenort {
+  size_t Quelle;  // Stelle in Quellen
+  long Zeile;     // ab 1
+};
+
+std::vector<std::string> Quellen;  // die Namen der geladenen Dateien
+std::vector<Zeilenort> GrOrte, PrOrte, KlOrte;
+Zeilenort AnalyseOrt{0, 0};  // Zeile 0: AnalyseStr stammt aus keiner Datei
+long Zeilennummer = 0;       // die zuletzt gelesene Zeile der Datei, die gerade laedt
+
+std::vector<Zeilenort>* Orte_von(const List* Liste) {
+  if (Liste == nullptr) {
+    return nullptr;
+  }
+  if (Liste == GrListe) {
+    return &GrOrte;
+  }
+  if (Liste == PrListe) {
+    return &PrOrte;
+  }
+  return Liste == KlListe ? &KlOrte : nullptr;
+}
+
+void Herkunft_vergessen() {
+  Quellen.clear();
+  GrOrte.clear();
+  PrOrte.clear();
+  KlOrte.clear();
+  AnalyseOrt = {0, 0};
+}
+
 // Liest eine Zeile aus PEingabe nach Text: Zeichen bis zum Zeilenvorschub, der verbraucht und
 // nicht gespeichert wird; NUL-Bytes fallen weg, ein CR direkt vor dem Zeilenvorschub gehoert
 // zum Zeilenende. Gibt false zurueck, wenn der Strom kein einziges Zeichen mehr lieferte
@@ -29,6 +67,7 @@ Boolean Lies_Zeile(std::string& Text) {
     Text.clear();
     return false;
   }
+  Zeilennummer++;
   Boolean mit_Zeilenvorschub = !PEingabe.eof();
   Text.erase(std::remove(Text.begin(), Text.end(), '\0'), Text.end());
   if (mit_Zeilenvorschub && !Text.empty() && Text.back() == '\r') {
@@ -48,9 +87,18 @@ Boolean Lies_bis(const char* Marke, List* Ziel) {
     }
     if (Ziel != nullptr) {
       Ziel->Append(new GElemente(Text.c_str()), Ziel->Last);
+      if (std::vector<Zeilenort>* Orte = Orte_von(Ziel)) {
+        Orte->push_back({Quellen.size() - 1, Zeilennummer});
+      }
     }
   }
   return false;
+}
+
+// Die eben gelesene Zeile ist die Analysezeile; gibt true zurueck.
+Boolean Analysezeile_merken() {
+  AnalyseOrt = {Quellen.size() - 1, Zeilennummer};
+  return true;
 }
 
 // Ersetzt Eintrag durch die naechste Zeile; gibt false zurueck, wenn die Datei zu Ende ist
@@ -66,6 +114,22 @@ Boolean Lies_Eintrag(char*& Eintrag) {
 
 }  // namespace
 
+Herkunft Zeilenherkunft(const List* Liste, size_t Index) {
+  const std::vector<Zeilenort>* Orte = Orte_von(Liste);
+  if (Orte == nullptr || Orte->size() != Liste->Eintraege || Index >= Orte->size()) {
+    return {nullptr, 0};
+  }
+  const Zeilenort& O = (*Orte)[Index];
+  return {Quellen[O.Quelle].c_str(), O.Zeile};
+}
+
+Herkunft Analysezeilenherkunft() {
+  if (AnalyseOrt.Zeile == 0) {
+    return {nullptr, 0};
+  }
+  return {Quellen[AnalyseOrt.Quelle].c_str(), AnalyseOrt.Zeile};
+}
+
 char* Zeile() {
   std::string Text;
   Lies_Zeile(Text);
@@ -74,14 +138,16 @@ char* Zeile() {
 
 // Die Abschnitte werden nur in ihrer Reihenfolge gesucht; endet die Datei vorher, bleibt
 // alles bis dahin Gelesene in den Listen.
-Boolean Lade_Aufgabe() {
+Boolean Lade_Aufgabe(const char* Quelle) {
   // Ein Verzeichnis oder eine unlesbare Datei laesst sich oeffnen, liefert aber beim ersten
   // Lesen einen Fehler statt eines Zeichens oder des Dateiendes.
   PEingabe.peek();
   Boolean lesbar = !PEingabe.bad() && (PEingabe.good() || PEingabe.eof());
   PEingabe.clear();
+  Quellen.push_back(Quelle != nullptr ? Quelle : "");
+  Zeilennummer = 0;
   if (lesbar && Lies_bis(AnfangStr, nullptr) && Lies_Eintrag(ModusStr) &&
-      Lies_Eintrag(AnalyseStr) && Lies_bis(KommentarStr, nullptr) &&
+      Lies_Eintrag(AnalyseStr) && Analysezeile_merken() && Lies_bis(KommentarStr, nullptr) &&
       Lies_bis(GrundelementeStr, KoListe) && Lies_bis(PraemissenStr, GrListe) &&
       Lies_bis(KonklusionenStr, PrListe)) {
     Lies_bis(EndeStr, KlListe);
@@ -159,6 +225,7 @@ Boolean Speichere_Aufgabe(const char* Name) {
 
 void Aufgabe_loeschen() {
   changes = true;
+  Herkunft_vergessen();
   List* Listen[] = {GrundelementeListe,
                     GrundelementeZwischenListe,
                     PraemissenListe,
@@ -178,6 +245,7 @@ void Aufgabe_loeschen() {
 // Erst das Diagramm mit seinen Vektoren, dann die Listen mit allen Knoten.
 void Datenstrukturen_loeschen() {
   Diagramm_loeschen();
+  Herkunft_vergessen();
   for (List** L : Zustandslisten) {
     delete *L;
     *L = nullptr;

@@ -8,9 +8,12 @@
 #ifndef ORBEL_TASK_AUFGABE_H_
 #define ORBEL_TASK_AUFGABE_H_
 
+#include <cstddef>
 #include <fstream>
 
 #include "foundation/typen.h"
+
+class List;
 
 extern std::ifstream PEingabe;  // Eingabe einer Aufgabendatei, nur waehrend des Ladens offen
 extern std::ofstream PA;        // Ausgabe einer Aufgabendatei, nur waehrend des Speicherns
@@ -25,10 +28,22 @@ char* Zeile();
 // PEingabe. Endet die Datei vor allen Marken, bleibt das bis dahin Gelesene erhalten.
 // Gibt false zurueck und liest nichts, wenn sich die Datei zwar oeffnen, aber nicht lesen
 // liess (etwa ein Verzeichnis); der Aufrufer meldet das wie eine nicht zu oeffnende Datei.
-Boolean Lade_Aufgabe();
+// Quelle ist der Name der Datei fuer Meldungen mit Zeilenangabe (Zeilenherkunft).
+Boolean Lade_Aufgabe(const char* Quelle = "");
+
+// Woher eine geladene Zeile stammt: die Datei, wie sie beim Laden hiess, und die Nummer der
+// Zeile darin (ab 1). Datei ist null, wenn die Herkunft unbekannt ist.
+struct Herkunft {
+  const char* Datei;  // gehoert dem Modul; gilt bis zum naechsten Aufgabe_loeschen
+  long Zeile;
+};
+// Herkunft der Zeile Index (ab 0) von GrListe, PrListe oder KlListe. Unbekannt fuer andere
+// Listen und fuer Listen, die nicht nur aus geladenen Zeilen bestehen (etwa bearbeitete).
+Herkunft Zeilenherkunft(const List* Liste, size_t Index);
+// Herkunft der Analysezeile AnalyseStr; unbekannt, solange keine Datei sie gesetzt hat.
+Herkunft Analysezeilenherkunft();
 
 // Schreibt den Namen jedes GElemente-Knotens mit Zeilenende nach PA.
-class List;
 void Schreibe_Liste(List* Liste);
 
 // Schreibt die ganze Aufgabe in die Datei DateiName: erst in eine Hilfsdatei im selben
@@ -36,7 +51,7 @@ void Schreibe_Liste(List* Liste);
 // alte Datei bleibt dann unversehrt.
 Boolean Speichere_Aufgabe(const char* DateiName);
 
-// Leert die Aufgabe im Speicher und setzt changes.
+// Leert die Aufgabe im Speicher (auch die Herkunft ihrer Zeilen) und setzt changes.
 void Aufgabe_loeschen();
 
 // Zerstoert bei Programmende alle globalen Listen und Bitvektoren.

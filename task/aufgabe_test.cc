@@ -54,6 +54,43 @@ class AufgabeTest : public OrbelTest {
   }
 };
 
+// Jede geladene Zeile kennt Datei und Zeilennummer, auch ueber zwei Dateien; eine Liste, die
+// nicht mehr nur aus geladenen Zeilen besteht, und eine geleerte Aufgabe haben keine Herkunft.
+TEST_F(AufgabeTest, HerkunftDerZeilen) {
+  Datei_schreiben("a.orb", Barbara);
+  Datei_schreiben("b.orb", std::string("Vorspann\n") + Barbara);
+  PEingabe.open("a.orb");
+  ASSERT_TRUE(Lade_Aufgabe("a.orb"));
+  PEingabe.open("b.orb");
+  ASSERT_TRUE(Lade_Aufgabe("b.orb"));
+  struct Fall {
+    List* Liste;
+    size_t Index;
+    const char* Datei;
+    long Zeile;
+  };
+  const Fall Faelle[] = {
+      {GrListe, 0, "a.orb", 7},  {PrListe, 0, "a.orb", 11}, {PrListe, 2, "a.orb", 13},
+      {KlListe, 0, "a.orb", 15}, {GrListe, 3, "b.orb", 8},  {KlListe, 1, "b.orb", 16},
+      {KlListe, 2, nullptr, 0},  {KoListe, 0, nullptr, 0},
+  };
+  for (const Fall& F : Faelle) {
+    Herkunft H = Zeilenherkunft(F.Liste, F.Index);
+    EXPECT_STREQ(F.Datei, H.Datei) << F.Index << " " << F.Zeile;
+    EXPECT_EQ(F.Zeile, H.Zeile) << F.Index;
+  }
+  EXPECT_STREQ("b.orb", Analysezeilenherkunft().Datei);
+  EXPECT_EQ(4, Analysezeilenherkunft().Zeile);
+
+  KlListe->Append(new GElemente("Alle Menschen sind Griechen"), KlListe->Last);
+  EXPECT_EQ(nullptr, Zeilenherkunft(KlListe, 0).Datei);
+  EXPECT_STREQ("a.orb", Zeilenherkunft(GrListe, 0).Datei);
+  Aufgabe_loeschen();
+  EXPECT_EQ(nullptr, Analysezeilenherkunft().Datei);
+  Zeilen_anhaengen(GrListe, "A");
+  EXPECT_EQ(nullptr, Zeilenherkunft(GrListe, 0).Datei);
+}
+
 TEST_F(AufgabeTest, BarbaraHinUndZurueck) {
   Lade_Text(Barbara);
   EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", ModusStr);

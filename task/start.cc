@@ -1,5 +1,7 @@
 #include "task/start.h"
 
+#include <unistd.h>
+
 #include <cassert>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include "language/syntaxcheck.h"
 #include "proof/ausfuehrlich.h"
 #include "task/aufgabe.h"
+#include "task/diagnose.h"
 #include "task/protokoll.h"
 
 Boolean Parameter = false;
@@ -136,11 +139,14 @@ void Analyse_des_Bits(int Bit) {
   }
 }
 
+// Eine Aufgabendatei liess sich nicht oeffnen oder lesen; der Stapellauf endet mit Status 1.
+Boolean Ladefehler = false;
+
 // Laedt die Aufgabendatei eines Arguments; meldet, wenn sie sich nicht oeffnen oder lesen
 // laesst (auch ein Verzeichnis). Der Dateiname gilt erst, wenn die Datei gelesen ist.
 void Lade_Argument(const char* Argument) {
   PEingabe.open(Argument);
-  Boolean geladen = PEingabe.is_open() && Lade_Aufgabe();
+  Boolean geladen = PEingabe.is_open() && Lade_Aufgabe(Argument);
   PEingabe.close();
   PEingabe.clear();
   if (geladen) {
@@ -148,15 +154,29 @@ void Lade_Argument(const char* Argument) {
     mystrcpy(DateiName, DateiName2);
     return;
   }
+  Ladefehler = true;
   if (Protokoll) {
     Schreibe(DateiStr1);
     Schreibe(Argument);
     Schreibe(DateiStr2);
-  } else {
-    // Weder Protokoll noch Bildschirm (der entsteht erst im Dialog): die Meldung geht auf die
-    // Standardfehlerausgabe, damit sie nicht verloren ist.
-    std::fprintf(stderr, "%s%s%s", DateiStr1, Argument, DateiStr2);
   }
+  // Auch auf die Standardfehlerausgabe bzw. in den Ausgabebereich, sobald feststeht, welcher
+  // Lauf es wird: der Bildschirm entsteht erst im Dialog.
+  std::string Meldung = std::string(DateiStr1) + Argument + DateiStr2;
+  Meldung.pop_back();  // DateiStr2 endet mit dem Zeilenende
+  Startmeldung_merken(Meldung);
+}
+
+Boolean Schalter_Stapellauf(const char* a) {
+  return std::strcmp(a, "/c") == 0 || std::strcmp(a, "-c") == 0;
+}
+
+Boolean Schalter_Dialog(const char* a) {
+  return std::strcmp(a, "/t") == 0 || std::strcmp(a, "-t") == 0;
+}
+
+Boolean Aufgabenargument(const char* a) {
+  return std::strstr(a, ".orb") != nullptr || std::strstr(a, ".ORB") != nullptr;
 }
 
 // Kurze Hilfe fuer --help und -h.
@@ -174,7 +194,17 @@ const char* const Aufrufhilfe =
     "  -h, --help Diese Hilfe zeigen.\n"
     "  --version  Die Version zeigen.\n"
     "\n"
-    "Beim Start wird ein altes \"orbel.pro\" im Arbeitsverzeichnis geloescht.\n";
+    "Beim Start wird ein altes \"orbel.pro\" im Arbeitsverzeichnis geloescht. Fehler der\n"
+    "Aufgabe meldet der Stapellauf ausser im Protokoll auch auf der Standardfehlerausgabe,\n"
+    "als \"aufgabe.orb:ZEILE: MELDUNG\".\n"
+    "\n"
+    "Endestatus des Stapellaufs:\n"
+    "  0  alle verlangten Analysen liefen\n"
+    "  1  eine Aufgabendatei liess sich nicht oeffnen oder lesen, oder das Protokoll\n"
+    "     liess sich nicht anlegen oder schreiben\n"
+    "  2  ein Fehler der Aufgabe (Syntaxfehler, zu viele Grundelemente) hielt eine\n"
+    "     Analyse an\n"
+    "Das Bildschirmprogramm braucht ein Terminal; ohne eines endet es mit Status 2.\n";
 
 // Beantwortet --help, -h und --version, bevor irgendetwas anderes geschieht (auch bevor
 // "orbel.pro" geloescht wird). Gibt true zurueck, wenn eines davon kam.
@@ -222,22 +252,29 @@ void Stapellauf() {
   }
 }
 
-// Jedes Argument durchlaeuft drei Pruefungen nacheinander; was keine trifft, zaehlt nicht.
-// Gross-/Kleinschreibung zaehlt ("/C" ist kein Schalter, "aufgabe.Orb" keine Aufgabe).
+// Jedes Argument durchlaeuft drei Pruefungen nacheinander; was keine trifft, zaehlt nicht
+// und wird gemeldet. Gross-/Kleinschreibung zaehlt ("/C" ist kein Schalter, "aufgabe.Orb"
+// keine Aufgabe).
 void Befehlszeile(int argc, char** argv) {
+  Ladefehler = false;
   for (int i = 1; i < argc; i++) {
     const char* a = argv[i];
-    if (std::strcmp(a, "/c") == 0 || std::strcmp(a, "-c") == 0) {
+    if (Schalter_Stapellauf(a)) {
       Parameter = true;
       Terminalset = false;
       Protokoll_aktivieren();
     }
-    if (std::strcmp(a, "/t") == 0 || std::strcmp(a, "-t") == 0) {
+    if (Schalter_Dialog(a)) {
       Terminalset = true;
       Parameter = false;
     }
-    if (std::strstr(a, ".orb") != nullptr || std::strstr(a, ".ORB") != nullptr) {
+    if (Aufgabenargument(a)) {
       Lade_Argument(a);
+    }
+    if (!Schalter_Stapellauf(a) && !Schalter_Dialog(a) && !Aufgabenargument(a)) {
+      Startmeldung_merken(std::string("Das Argument ") + a +
+                          " ist weder ein Schalter noch eine Aufgabendatei (.orb) und wird "
+                          "uebergangen");
     }
   }
   // Erst nach allen Argumenten: es zaehlt die Moduszeile der zuletzt geladenen Aufgabe.
@@ -252,28 +289,79 @@ void Modus_aus_Moduszeile() {
   }
 }
 
+Boolean Stapellauf_verlangt(int argc, char** argv) {
+  Boolean Stapel = false;
+  for (int i = 1; i < argc; i++) {
+    if (Schalter_Stapellauf(argv[i])) {
+      Stapel = true;
+    }
+    if (Schalter_Dialog(argv[i])) {
+      Stapel = false;
+    }
+  }
+  return Stapel;
+}
+
+namespace {
+
+// Der Stapellauf mit seinen Meldungen auf der Standardfehlerausgabe; gibt zurueck, ob ein
+// Fehler der Aufgabe (Syntax, zu grosses Diagramm) eine Analyse anhielt.
+Boolean Stapellauf_mit_Meldungen() {
+  Startmeldungen_ausgeben();
+  std::string Hinweis = Analysezeilenmeldung();
+  if (!Hinweis.empty()) {
+    Fehlerausgabe(Hinweis);
+  }
+  Stapellauf();
+  // Ein Fehler der Aufgabe haelt jede weitere Analyse an (die Aufgabe aendert sich nicht
+  // mehr): es gibt hoechstens einen.
+  if (Fehler != 0) {
+    Fehlerausgabe(Aufgabenfehlermeldung());
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int Orbel_Main(int argc, char** argv, void (*Dialog)()) {
   if (Auskunft(argc, argv)) {
     return 0;
+  }
+  // Ohne Terminal kaemen nur Steuerzeichen heraus; gefragt wird, bevor irgendetwas geschieht
+  // (auch bevor ein altes "orbel.pro" geloescht wird).
+  if (!Stapellauf_verlangt(argc, argv) && (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))) {
+    Fehlerausgabe(
+        "orbel: Ohne Terminal gibt es kein Bildschirmprogramm; fuer einen Stapellauf: "
+        "orbel /c aufgabe.orb");
+    return 2;
   }
   Init_Prog();
   InitStrings();
   Befehlszeile(argc, argv);
   Moduseinstellung();
+  Boolean Aufgabenfehler = false;
   if (Parameter) {
-    Stapellauf();
+    Aufgabenfehler = Stapellauf_mit_Meldungen();
   } else {
     Terminalset = true;
     Dialog();
+    // Was der Bildschirm nicht zeigen konnte (er kam nicht zustande), geht nicht verloren.
+    Startmeldungen_ausgeben();
   }
   Protokoll_beenden();
   Datenstrukturen_loeschen();
   DeleteStrings();
+  if (!Parameter) {
+    return 0;
+  }
   // Ein Stapellauf, dessen Ergebnisse verloren gingen, darf nicht als Erfolg enden.
-  if (Parameter && Protokollfehler()) {
-    std::fputs("orbel: Das Protokoll orbel.pro konnte nicht angelegt oder geschrieben werden!\n",
-               stderr);
+  if (Protokollfehler()) {
+    Fehlerausgabe("orbel: Das Protokoll orbel.pro konnte nicht angelegt oder geschrieben werden!");
     return 1;
   }
-  return 0;
+  if (Ladefehler) {
+    return 1;
+  }
+  return Aufgabenfehler ? 2 : 0;
 }

@@ -13,14 +13,24 @@
 #include "foundation/typen.h"
 #include "task/zustand.h"
 
-// Das ganze Programm; gibt den Endestatus zurueck: 0, oder 1 nach einem Stapellauf, dessen
-// Protokoll nicht angelegt oder geschrieben werden konnte. --help, -h und --version werden
-// beantwortet, ohne dass sonst etwas geschieht. Ohne "/c" laeuft Dialog, das Bildschirmprogramm
-// (main uebergibt Terminalaktion); der Rahmen selbst kennt den Bildschirm nicht.
+// Das ganze Programm; gibt den Endestatus zurueck. Ein Stapellauf endet mit 0, wenn alle
+// verlangten Analysen liefen; mit 1, wenn eine Aufgabendatei sich nicht oeffnen oder lesen
+// liess oder das Protokoll nicht angelegt oder geschrieben werden konnte; sonst mit 2, wenn
+// ein Fehler der Aufgabe (ein Syntaxfehler, ein zu grosses Diagramm) eine Analyse anhielt. Das
+// Bildschirmprogramm endet mit 0, ohne Terminal (Standardein- oder -ausgabe) mit 2. --help, -h und
+// --version werden beantwortet, ohne dass sonst etwas geschieht.
+// Ohne "/c" laeuft Dialog, das Bildschirmprogramm (main uebergibt Terminalaktion); der Rahmen
+// selbst kennt den Bildschirm nicht.
 int Orbel_Main(int argc, char** argv, void (*Dialog)());
+
+// Wahr, wenn die Argumente einen Stapellauf verlangen: der letzte der Schalter "/c" "-c"
+// "/t" "-t" ist "/c" oder "-c". Liest nur die Argumente.
+Boolean Stapellauf_verlangt(int argc, char** argv);
 
 // Wertet die Argumente nach dem Programmnamen aus ("/c" "-c", "/t" "-t", Aufgabendateien)
 // und leitet danach Modusnummer aus ModusStr ab. Voraussetzung: Init_Prog und InitStrings.
+// Eine Datei, die sich nicht laden liess, und ein Argument, das nichts bedeutet, ergeben
+// Startmeldungen (diagnose).
 void Befehlszeile(int argc, char** argv);
 
 // Leitet Modusnummer aus ModusStr ab: es gilt der letzte passende Modusname; passt keiner,

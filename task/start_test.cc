@@ -10,6 +10,7 @@
 
 #include "language/katalog.h"
 #include "task/aufgabe.h"
+#include "task/diagnose.h"
 #include "task/protokoll.h"
 #include "tests/testhilfe.h"
 
@@ -105,16 +106,44 @@ TEST_F(BefehlszeileTest, AufgabendateienUndModus) {
   }
 }
 
-// Ohne Protokoll und ohne Bildschirm geht die Meldung auf die Standardfehlerausgabe.
-TEST_F(BefehlszeileTest, MeldungOhneZielGehtAufStandardfehler) {
+// Ohne Protokoll und ohne Bildschirm wartet die Meldung, bis feststeht, wohin sie geht
+// (Standardfehlerausgabe oder Ausgabebereich); ebenso ein Argument, das nichts bedeutet.
+TEST_F(BefehlszeileTest, MeldungenDesStartsWarten) {
   Datei_schreiben("gut.orb", Leere_Aufgabe("-MODUS: AUSSAGENLOGIK-", "x", "eins\n"));
   testing::internal::CaptureStderr();
-  Werte_aus({"gut.orb", "fehlt.orb"});
-  EXPECT_EQ("Datei fehlt.orb konnte nicht geoeffnet werden!\n",
-            testing::internal::GetCapturedStderr());
+  Werte_aus({"gut.orb", "fehlt.orb", "/C"});
+  EXPECT_EQ("", testing::internal::GetCapturedStderr());
+  EXPECT_EQ(
+      "Datei fehlt.orb konnte nicht geoeffnet werden!\n"
+      "Das Argument /C ist weder ein Schalter noch eine Aufgabendatei (.orb) und wird "
+      "uebergangen\n",
+      Startmeldungen_nehmen());
+  EXPECT_EQ("", Startmeldungen_nehmen());
   EXPECT_EQ("eins\n", Zeilen_von(KoListe));  // es geht mit dem Geladenen weiter
   EXPECT_STREQ("gut.orb", DateiName);
   EXPECT_EQ(2, Modusnummer);
+}
+
+// Nur die Schalter zaehlen, der letzte entscheidet; es wird nichts geladen.
+TEST_F(BefehlszeileTest, StapellaufVerlangt) {
+  struct Fall {
+    std::vector<std::string> Argumente;
+    Boolean Soll;
+  };
+  const Fall Faelle[] = {
+      {{}, false},           {{"/c"}, true},       {{"-c", "a.orb"}, true},
+      {{"/c", "/t"}, false}, {{"-t", "/c"}, true}, {{"/C", "c.orb"}, false},
+  };
+  for (const Fall& F : Faelle) {
+    std::vector<std::string> A = F.Argumente;
+    A.insert(A.begin(), "orbel");
+    std::vector<char*> argv;
+    for (std::string& a : A) {
+      argv.push_back(a.data());
+    }
+    EXPECT_EQ(F.Soll, Stapellauf_verlangt(static_cast<int>(argv.size()), argv.data()))
+        << testing::PrintToString(F.Argumente);
+  }
 }
 
 TEST_F(BefehlszeileTest, AnalysenDerZeileJeModus) {
@@ -239,17 +268,18 @@ TEST_F(ProgrammTest, StapellaufOhneAufgabe) {
   EXPECT_EQ("", L.Ausgabe);
 }
 
+// Die Meldung steht im Protokoll und auf der Standardfehlerausgabe; der Lauf endet mit 1.
 TEST_F(ProgrammTest, FehlendeDateiStehtImProtokoll) {
   Lauf L = Starte("/c missing.orb");
-  EXPECT_EQ(0, L.Status) << L.Fehler;
+  EXPECT_EQ(1, L.Status) << L.Fehler;
   EXPECT_EQ(0U, L.Protokolltext.find(Banner + "Datei missing.orb konnte nicht geoeffnet werden!\n"))
       << L.Protokolltext;
-  EXPECT_EQ("", L.Fehler);
+  EXPECT_EQ("orbel: Datei missing.orb konnte nicht geoeffnet werden!\n", L.Fehler);
 
-  // Vor "/c" gibt es noch kein Protokoll: die Meldung geht auf die Standardfehlerausgabe.
+  // Vor "/c" gibt es noch kein Protokoll: die Meldung geht nur auf die Standardfehlerausgabe.
   L = Starte("missing.orb /c");
-  EXPECT_EQ(0, L.Status);
-  EXPECT_EQ("Datei missing.orb konnte nicht geoeffnet werden!\n", L.Fehler);
+  EXPECT_EQ(1, L.Status);
+  EXPECT_EQ("orbel: Datei missing.orb konnte nicht geoeffnet werden!\n", L.Fehler);
   EXPECT_EQ(0U, L.Protokolltext.find(Banner)) << L.Protokolltext;
   EXPECT_EQ(std::string::npos, L.Protokolltext.find("missing.orb"));
 }
@@ -261,7 +291,7 @@ TEST_F(ProgrammTest, UnlesbareAufgabe) {
   std::filesystem::create_symlink("/proc/self/mem", "lauf/speicher.orb");
   Aufgabe_in_lauf("leer.orb", Leere_Aufgabe("-MODUS: AUSSAGENLOGIK-", "-ANALYSE: -"));
   Lauf L = Starte("/c leer.orb verz.orb speicher.orb");
-  EXPECT_EQ(0, L.Status) << L.Fehler;
+  EXPECT_EQ(1, L.Status) << L.Fehler;
   EXPECT_EQ(Banner + "Datei verz.orb konnte nicht geoeffnet werden!\n" +
                 "Datei speicher.orb konnte nicht geoeffnet werden!\n",
             L.Protokolltext);
@@ -274,7 +304,7 @@ TEST_F(ProgrammTest, KeineAnalyseNurBanner) {
   Lauf L = Starte("-c a.orb");
   EXPECT_EQ(0, L.Status) << L.Fehler;
   EXPECT_EQ(Banner, L.Protokolltext);
-  EXPECT_EQ("", L.Fehler);
+  EXPECT_NE(std::string::npos, L.Fehler.find("keine bekannte Analyse")) << L.Fehler;
 }
 
 TEST_F(ProgrammTest, HilfeUndVersionLassenDasProtokoll) {
@@ -296,7 +326,8 @@ TEST_F(ProgrammTest, HilfeUndVersionLassenDasProtokoll) {
 // Ein Stapellauf, dessen Protokoll nicht entstehen oder nicht geschrieben werden kann, endet
 // mit einer Meldung und einem Status ungleich 0.
 TEST_F(ProgrammTest, VerlorenesProtokollIstKeinErfolg) {
-  Aufgabe_in_lauf("a.orb", Leere_Aufgabe("-MODUS: BEGRIFFSLOGIK (KRT)-", "-ANALYSE: -"));
+  Aufgabe_in_lauf("a.orb",
+                  Leere_Aufgabe("-MODUS: BEGRIFFSLOGIK (KRT)-", "-ANALYSE: KONKLUSIONENTEST-"));
   std::filesystem::create_directories("lauf/orbel.pro/belegt");
   Lauf L = Starte("/c a.orb");
   EXPECT_EQ(1, L.Status);
@@ -334,6 +365,154 @@ TEST_F(ProgrammTest, AnalysenInFesterReihenfolge) {
     ASSERT_NE(std::string::npos, Stelle) << Kopf << "\n" << P;
     EXPECT_LT(Vorher, Stelle) << Kopf << "\n" << P;
     Vorher = Stelle;
+  }
+}
+
+// Eine Aufgabe aus Zeilen je Abschnitt (durch "\n" getrennt): Zeile 1 "-ANFANG-", 2 Modus,
+// 3 Analyse, 4 "-KOMMENTAR:-", 5 "-GRUNDELEMENTE:-", ab 6 die Grundelemente.
+std::string Aufgabentext(int Modus, const char* Analyse, const char* Gr, const char* Pr,
+                         const char* Kl) {
+  static const char* const Moduszeilen[] = {
+      "-MODUS: BEGRIFFSLOGIK (KRT)-", "-MODUS: BEGRIFFSLOGIK (SWD)-", "-MODUS: AUSSAGENLOGIK-"};
+  auto Zeilen = [](const char* Text) { return *Text == '\0' ? "" : std::string(Text) + "\n"; };
+  return std::string("-ANFANG-\n") + Moduszeilen[Modus] + "\n" + Analyse +
+         "\n-KOMMENTAR:-\n-GRUNDELEMENTE:-\n" + Zeilen(Gr) + "-PRAEMISSEN:-\n" + Zeilen(Pr) +
+         "-KONKLUSIONEN:-\n" + Zeilen(Kl) + "-ENDE-\n";
+}
+
+// Endestatus und Standardfehlerausgabe des Stapellaufs: 0 ohne Fehler, 1 fuer eine Datei, die
+// sich nicht laden liess, 2 fuer einen Syntaxfehler, der eine Analyse anhielt. Jeder
+// Fehlercode in jedem Modus, in dem es ihn gibt, mit Datei, Zeile, Wort und Abschnitt.
+TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
+  struct Fall {
+    int Modus = 0;
+    const char* Gr = "A\nB";  // Zeilen 6 und 7; "-PRAEMISSEN:-" ist dann Zeile 8
+    const char* Pr = "";
+    const char* Kl = "";
+    const char* Analyse = "-ANALYSE: KONKLUSIONENTEST-";
+    const char* Argumente = "/c t.orb";
+    int Status = 2;
+    const char* Meldung = "";  // die ganze Standardfehlerausgabe
+  };
+  const Fall Faelle[] = {
+      // Begriffslogik (KRT).
+      {.Pr = "Alle UND A sind B", .Meldung = "t.orb:9: Syntaxfehler \"UND\" in der 1. Praemisse"},
+      {.Pr = "REM eins\n\nAlle sind B",
+       .Meldung = "t.orb:11: Etwas muss schon da sein in der 1. Praemisse"},
+      {.Pr = "Alle A sind B\nAlle ) A sind B",
+       .Meldung = "t.orb:10: Klammerfehler \")\" in der 2. Praemisse"},
+      {.Pr = "Alle A sind B",
+       .Kl = "Alle A sind MENSCHN",
+       .Meldung = "t.orb:11: Unbekanntes Grundelement \"MENSCHN\" in der 1. Konklusion"},
+      {.Pr = "Alle A B sind B", .Meldung = "t.orb:9: Syntaxfehler \"B\" in der 1. Praemisse"},
+      {.Pr = "Alle A sind (B", .Meldung = "t.orb:9: Klammerfehler in der 1. Praemisse"},
+      {.Gr = "A\nrote Rosen",
+       .Meldung = "t.orb:7: Schluesselwort in Grundelement enthalten \" \" im 2. Grundelement"},
+      {.Gr = "REM Wahrheit\nM",
+       .Meldung = "t.orb:7: Schluesselwort in Grundelement enthalten \"M\" im 1. Grundelement"},
+      {.Pr = "Manche A sind B", .Meldung = "t.orb:9: Unbekanntes Urteil in der 1. Praemisse"},
+      // Begriffslogik (SWD).
+      {.Modus = 1, .Pr = "& A < B", .Meldung = "t.orb:9: Syntaxfehler \"&\" in der 1. Praemisse"},
+      {.Modus = 1, .Pr = "< B", .Meldung = "t.orb:9: Etwas muss schon da sein in der 1. Praemisse"},
+      {.Modus = 1, .Pr = ") A < B", .Meldung = "t.orb:9: Klammerfehler \")\" in der 1. Praemisse"},
+      {.Modus = 1,
+       .Pr = "X < B",
+       .Meldung = "t.orb:9: Unbekanntes Grundelement \"X\" in der 1. Praemisse"},
+      {.Modus = 1, .Pr = "A B < B", .Meldung = "t.orb:9: Syntaxfehler \"B\" in der 1. Praemisse"},
+      {.Modus = 1,
+       .Kl = "A < B )",
+       .Meldung = "t.orb:10: Klammerfehler \")\" in der 1. Konklusion"},
+      {.Modus = 1,
+       .Gr = "1",
+       .Meldung = "t.orb:6: Schluesselwort in Grundelement enthalten \"1\" im 1. Grundelement"},
+      {.Modus = 1, .Pr = "A B", .Meldung = "t.orb:9: Unbekanntes Urteil in der 1. Praemisse"},
+      // Aussagenlogik (Code 9 gibt es dort nicht: jede Formel ist ein Urteil).
+      {.Modus = 2, .Pr = "& A", .Meldung = "t.orb:9: Syntaxfehler \"&\" in der 1. Praemisse"},
+      {.Modus = 2, .Pr = "A &", .Meldung = "t.orb:9: Etwas muss schon da sein in der 1. Praemisse"},
+      {.Modus = 2,
+       .Pr = "(A & => B)",
+       .Meldung = "t.orb:9: Syntaxfehler \"=>\" in der 1. Praemisse"},
+      {.Modus = 2, .Pr = ") A", .Meldung = "t.orb:9: Klammerfehler \")\" in der 1. Praemisse"},
+      {.Modus = 2,
+       .Kl = "X",
+       .Meldung = "t.orb:10: Unbekanntes Grundelement \"X\" in der 1. Konklusion"},
+      {.Modus = 2, .Pr = "A B", .Meldung = "t.orb:9: Syntaxfehler \"B\" in der 1. Praemisse"},
+      {.Modus = 2, .Pr = "(A", .Meldung = "t.orb:9: Klammerfehler in der 1. Praemisse"},
+      {.Modus = 2,
+       .Gr = "T",
+       .Meldung = "t.orb:6: Schluesselwort in Grundelement enthalten \"T\" im 1. Grundelement"},
+      // Ohne Fehler; mit Argumenten, die nichts bedeuten.
+      {.Pr = "Alle A sind B", .Kl = "Alle A sind B", .Status = 0},
+      {.Pr = "Alle A sind B",
+       .Argumente = "aufgabe.txt /c t.orb --hilfe",
+       .Status = 0,
+       .Meldung = "orbel: Das Argument aufgabe.txt ist weder ein Schalter noch eine "
+                  "Aufgabendatei (.orb) und wird uebergangen\n"
+                  "orbel: Das Argument --hilfe ist weder ein Schalter noch eine Aufgabendatei "
+                  "(.orb) und wird uebergangen"},
+      // Analysezeilen, die nichts waehlen.
+      {.Analyse = "-ANALYSE: -",
+       .Status = 0,
+       .Meldung = "t.orb:3: Die Analysezeile \"-ANALYSE: -\" nennt keine bekannte Analyse; "
+                  "bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE "
+                  "und UEBERFLUESSIGES"},
+      {.Modus = 2,
+       .Analyse = "-ANALYSE: KONKLUSIONENTEST WIDERSPRUECHE-",
+       .Status = 0,
+       .Meldung = "t.orb:3: WIDERSPRUECHE gibt es in der Aussagenlogik nicht, der Test heisst "
+                  "dort TAUTOLOGIETEST; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, "
+                  "DEDUKTION, TAUTOLOGIETEST und UEBERFLUESSIGES"},
+      {.Modus = 1,
+       .Analyse = "-ANALYSE: TAUTOLOGIETEST-",
+       .Status = 0,
+       .Meldung = "t.orb:3: TAUTOLOGIETEST gibt es in der Begriffslogik nicht, der Test heisst "
+                  "dort WIDERSPRUECHE; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, "
+                  "DEDUKTION, WIDERSPRUECHE und UEBERFLUESSIGES"},
+      // Dateien, die sich nicht laden lassen; sie gehen einem Syntaxfehler vor.
+      {.Argumente = "/c fehlt.orb",
+       .Status = 1,
+       .Meldung = "orbel: Datei fehlt.orb konnte nicht geoeffnet werden!"},
+      {.Argumente = "/c verz.orb",
+       .Status = 1,
+       .Meldung = "orbel: Datei verz.orb konnte nicht geoeffnet werden!"},
+      {.Pr = "Alle UND A sind B",
+       .Argumente = "/c t.orb fehlt.orb",
+       .Status = 1,
+       .Meldung = "orbel: Datei fehlt.orb konnte nicht geoeffnet werden!\n"
+                  "t.orb:9: Syntaxfehler \"UND\" in der 1. Praemisse"},
+      // Zwei Dateien: die Zeile zaehlt in ihrer Datei, die Praemisse ueber beide.
+      {.Pr = "Einige sind B",
+       .Argumente = "/c a.orb t.orb",
+       .Meldung = "t.orb:9: Etwas muss schon da sein in der 2. Praemisse"},
+  };
+  std::filesystem::create_directory("lauf/verz.orb");
+  // Vor t.orb: eine Praemisse, die Analysezeile kommt aus t.orb.
+  Aufgabe_in_lauf("a.orb", Aufgabentext(0, "-ANALYSE: -", "", "Alle A sind B", ""));
+  for (const Fall& F : Faelle) {
+    Aufgabe_in_lauf("t.orb", Aufgabentext(F.Modus, F.Analyse, F.Gr, F.Pr, F.Kl));
+    Lauf L = Starte(F.Argumente);
+    std::string Soll = *F.Meldung == '\0' ? "" : std::string(F.Meldung) + "\n";
+    std::string Fall = std::to_string(F.Modus) + " " + F.Argumente + " " + F.Gr + "|" + F.Pr + "|" +
+                       F.Kl + "|" + F.Analyse;
+    EXPECT_EQ(F.Status, L.Status) << Fall << "\n" << L.Fehler;
+    EXPECT_EQ(Soll, L.Fehler) << Fall;
+  }
+}
+
+// Ohne Terminal (Standardein- oder -ausgabe) startet das Bildschirmprogramm nicht: eine Zeile,
+// Status 2, und ein altes Protokoll bleibt. Ein Stapellauf braucht kein Terminal.
+TEST_F(ProgrammTest, BildschirmprogrammBrauchtTerminal) {
+  Datei_schreiben("lauf/orbel.pro", "altes Protokoll\n");
+  for (const char* Argumente : {"", "a.orb", "/c /t"}) {
+    Lauf L = Starte(Argumente);
+    EXPECT_EQ(2, L.Status) << Argumente;
+    EXPECT_EQ(
+        "orbel: Ohne Terminal gibt es kein Bildschirmprogramm; fuer einen Stapellauf: "
+        "orbel /c aufgabe.orb\n",
+        L.Fehler)
+        << Argumente;
+    EXPECT_EQ("", L.Ausgabe) << Argumente;
+    EXPECT_EQ("altes Protokoll\n", L.Protokolltext) << Argumente;
   }
 }
 

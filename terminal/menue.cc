@@ -3,8 +3,10 @@
 #include <curses.h>
 
 #include <cassert>
+#include <string>
 
 #include "foundation/mystring.h"
+#include "task/diagnose.h"
 #include "task/protokoll.h"
 #include "task/start.h"
 #include "terminal/aktion.h"
@@ -370,6 +372,12 @@ void Terminalaktion() {
   Terminalinit();
   if (!Terminal) {
     return;
+  }
+  // Meldungen des Starts (etwa eine Aufgabendatei, die sich nicht oeffnen liess) zeigt der
+  // Ausgabebereich; ins Protokoll gingen sie schon, falls es lief.
+  std::string Startmeldungen = Startmeldungen_nehmen();
+  if (!Startmeldungen.empty()) {
+    Ausgabe_Bildschirm(Startmeldungen.c_str());
   }
   // 2.
   EndeT = false;

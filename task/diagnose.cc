@@ -1,0 +1,141 @@
+#include "task/diagnose.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "engine/diagramm.h"
+#include "language/katalog.h"
+#include "language/syntaxcheck.h"
+#include "task/aufgabe.h"
+#include "task/start.h"
+
+namespace {
+
+std::vector<std::string> Startmeldungen;
+
+// Laengstes Wort, das eine Meldung woertlich zeigt: eine Zeile der Aufgabe darf beliebig lang
+// sein, die Meldung soll eine Zeile bleiben.
+constexpr size_t WORTGRENZE = 60;
+
+// Das Wort in Anfuehrungszeichen, zu lang gekuerzt (an einer Zeichengrenze von UTF-8) mit
+// "..." dahinter.
+std::string Zitat(const std::string& Wort) {
+  if (Wort.size() <= WORTGRENZE) {
+    return "\"" + Wort + "\"";
+  }
+  size_t Ende = WORTGRENZE;
+  while (Ende > 0 && (static_cast<unsigned char>(Wort[Ende]) & 0xC0) == 0x80) {
+    Ende--;
+  }
+  return "\"" + Wort.substr(0, Ende) + "...\"";
+}
+
+// "im 2. Grundelement", "in der 1. Praemisse", "in der 3. Konklusion".
+std::string Abschnittsangabe(Abschnitt Teil, int Nummer) {
+  std::string N = std::to_string(Nummer);
+  switch (Teil) {
+  case Abschnitt::Grundelemente:
+    return "im " + N + ". Grundelement";
+  case Abschnitt::Praemissen:
+    return "in der " + N + ". Praemisse";
+  case Abschnitt::Konklusionen:
+    return "in der " + N + ". Konklusion";
+  }
+  return "";
+}
+
+List* Liste_von(Abschnitt Teil) {
+  switch (Teil) {
+  case Abschnitt::Grundelemente:
+    return GrListe;
+  case Abschnitt::Praemissen:
+    return PrListe;
+  case Abschnitt::Konklusionen:
+    return KlListe;
+  }
+  return nullptr;
+}
+
+// "KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE und UEBERFLUESSIGES" mit
+// dem Namen des Widerspruchstests im aktuellen Modus.
+std::string Bekannte_Analysen() {
+  std::string Text;
+  for (int j = 0; j < 5; j++) {
+    Text += j == 0 ? "" : j == 4 ? " und " : ", ";
+    Text += Names[j];
+  }
+  return Text;
+}
+
+}  // namespace
+
+void Startmeldung_merken(const std::string& Text) {
+  Startmeldungen.push_back(Text);
+}
+
+std::string Startmeldungen_nehmen() {
+  std::string Alle;
+  for (const std::string& M : Startmeldungen) {
+    Alle += M + "\n";
+  }
+  Startmeldungen.clear();
+  return Alle;
+}
+
+void Startmeldungen_ausgeben() {
+  for (const std::string& M : Startmeldungen) {
+    Fehlerausgabe(Meldungsort(nullptr, 0) + M);
+  }
+  Startmeldungen.clear();
+}
+
+void Fehlerausgabe(const std::string& Meldung) {
+  std::fprintf(stderr, "%s\n", Meldung.c_str());
+}
+
+std::string Meldungsort(const char* Datei, long Zeile) {
+  if (Datei == nullptr || *Datei == '\0') {
+    return "orbel: ";
+  }
+  if (Zeile <= 0) {
+    return std::string(Datei) + ": ";
+  }
+  return std::string(Datei) + ":" + std::to_string(Zeile) + ": ";
+}
+
+std::string Aufgabenfehlermeldung() {
+  if (Fehler == Diagrammfehler) {
+    return Meldungsort(DateiName, 0) +
+           "Das Diagramm der Aufgabe laesst sich nicht bauen (die Meldung steht im Protokoll)";
+  }
+  const Fehlerstelle& S = Syntaxfehlerstelle;
+  Herkunft H = Zeilenherkunft(Liste_von(S.Teil), S.Index);
+  std::string Text = Meldungsort(H.Datei, H.Zeile);
+  if (Fehler >= 1 && Fehler <= 9) {
+    Text += FehlerListe[Fehler - 1];
+  }
+  if (!S.Wort.empty()) {
+    Text += " " + Zitat(S.Wort);
+  }
+  return Text + " " + Abschnittsangabe(S.Teil, S.Nummer);
+}
+
+std::string Analysezeilenmeldung() {
+  // Der Widerspruchstest heisst in der Aussagenlogik anders: der Name des anderen Modus
+  // waehlt nichts.
+  const char* Hier = Widersprueche[Modusnummer == 2 ? 1 : 0];
+  const char* Dort = Widersprueche[Modusnummer == 2 ? 0 : 1];
+  std::string Text;
+  if (std::strstr(AnalyseStr, Dort) != nullptr) {
+    Text = std::string(Dort) + " gibt es in der " +
+           (Modusnummer == 2 ? "Aussagenlogik" : "Begriffslogik") +
+           " nicht, der Test heisst dort " + Hier;
+  } else if (Analysen_der_Zeile(AnalyseStr) == 0) {
+    Text = "Die Analysezeile " + Zitat(AnalyseStr) + " nennt keine bekannte Analyse";
+  } else {
+    return "";
+  }
+  Herkunft H = Analysezeilenherkunft();
+  return Meldungsort(H.Datei, H.Zeile) + Text + "; bekannt sind " + Bekannte_Analysen();
+}

@@ -1,0 +1,44 @@
+// Meldungen neben dem Protokoll: Hinweise des Starts und die Fehler eines Stapellaufs.
+//
+// Ein Stapellauf schreibt seine Berichte ins Protokoll, und das bleibt, wie es ist. Was ein
+// Skript oder ein Editor ueber Fehler wissen muss, steht zusaetzlich auf der
+// Standardfehlerausgabe, eine Zeile je Meldung, in der Form der Uebersetzer:
+//   aufgabe.orb:14: Unbekanntes Grundelement "MENSCHN" in der 1. Konklusion
+// Ohne Datei und Zeile steht "orbel: " vorn.
+//
+// Meldungen des Starts (eine Aufgabendatei, die sich nicht oeffnen liess, ein Argument, das
+// nichts bedeutet) warten, bis feststeht, wohin sie gehen: im Stapellauf auf die
+// Standardfehlerausgabe, im Bildschirmprogramm in den Ausgabebereich, sobald er steht, und
+// auf die Standardfehlerausgabe, wenn er nie zustande kam.
+// Baut auf: katalog, syntaxcheck, aufgabe, start, diagramm.
+
+#ifndef ORBEL_TASK_DIAGNOSE_H_
+#define ORBEL_TASK_DIAGNOSE_H_
+
+#include <string>
+
+// Merkt eine Meldung des Starts (ein Satz ohne Zeilenende).
+void Startmeldung_merken(const std::string& Text);
+// Die gemerkten Meldungen, je mit Zeilenende; danach sind sie vergessen.
+std::string Startmeldungen_nehmen();
+// Schreibt die gemerkten Meldungen auf die Standardfehlerausgabe und vergisst sie.
+void Startmeldungen_ausgeben();
+
+// Schreibt Meldung mit Zeilenende auf die Standardfehlerausgabe.
+void Fehlerausgabe(const std::string& Meldung);
+
+// Die Meldung zum Fehler in Fehler (Voraussetzung: Fehler != 0), ohne Zeilenende. Zu einem
+// Syntaxfehler: Ort (Datei und Zeile der Aufgabe), der Fehlertext, das Wort, an dem die
+// Pruefung scheiterte, und welche Zeile des Abschnitts es war. Zum Diagrammfehler (zu viele
+// Grundelemente, zu wenig Speicher): die Aufgabendatei und der Verweis aufs Protokoll.
+std::string Aufgabenfehlermeldung();
+// Die Meldung mit Ort zur Analysezeile AnalyseStr im Modus Modusnummer, oder "", wenn die
+// Zeile mindestens eine Analyse nennt und keinen Namen, der nur im anderen Modus gilt. Sie
+// zaehlt die Namen auf, die der Stapellauf kennt.
+std::string Analysezeilenmeldung();
+
+// Datei und Zeile als "datei:zeile: ", ohne Zeile (0) als "datei: ", ohne Datei (null oder "")
+// als "orbel: ".
+std::string Meldungsort(const char* Datei, long Zeile);
+
+#endif  // ORBEL_TASK_DIAGNOSE_H_

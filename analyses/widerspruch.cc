@@ -103,3 +103,11 @@ void Tautologietest() {
   }
   Schreibe("\n");
 }
+
+void Widersprueche_starten() {
+  if (Modusnummer == 2) {
+    Tautologietest();
+  } else {
+    Widerspruechetest();
+  }
+}

@@ -6,7 +6,8 @@
 // (Aussagenlogik) schreibt jede Belegung, die die Praemissen zulassen, als Konjunktion aller
 // Grundelemente. Beide beginnen mit dem Vorspiel der Analysen und schreiben nach einem
 // Syntaxfehler nichts.
-// Baut auf: katalog, protokoll, start, regionen, diagramm, konklusionentest, urteilsausgabe.
+// Baut auf: liste, katalog, protokoll, zustand, regionen, diagramm, konklusionentest,
+// urteilsausgabe.
 
 #ifndef ORBEL_ANALYSES_WIDERSPRUCH_H_
 #define ORBEL_ANALYSES_WIDERSPRUCH_H_
@@ -15,5 +16,8 @@
 void Widerspruechetest();
 // "Tautologietest:" (Aussagenlogik).
 void Tautologietest();
+// Die Analyse des Menuepunkts " ~W~idersprueche " und des Bits 2 im Stapellauf: in der
+// Aussagenlogik (Modusnummer 2) der Tautologietest, sonst der Widerspruchstest.
+void Widersprueche_starten();
 
 #endif  // ORBEL_ANALYSES_WIDERSPRUCH_H_

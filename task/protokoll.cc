@@ -1,5 +1,6 @@
 #include "task/protokoll.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -13,8 +14,6 @@ std::ofstream PAusgabe;
 std::ifstream PE;
 
 Boolean Protokollverlust = false;
-
-static const char* const ProtokollDatei = "orbel.pro";
 
 // Was der Bildschirm angemeldet hat; null, solange es keinen gibt.
 static void (*Bildschirmausgabe)(const char* text) = nullptr;
@@ -41,9 +40,6 @@ void Schreibe(const char* text) {
   }
 }
 
-// Eine neue Datei beginnt mit dem Banner (Leerzeile, Bannerzeile, Leerzeile); eine bestehende,
-// etwa nach erneutem Einschalten im selben Lauf, wird fortgesetzt. Was sich nicht oeffnen
-// laesst, merkt sich Protokollverlust; der Stapellauf meldet es am Ende.
 void Berichtskopf(const char* Ueberschrift, const char* Unterstrich) {
   Schreibe(Ueberschrift);
   Schreibe("\n");
@@ -51,6 +47,9 @@ void Berichtskopf(const char* Ueberschrift, const char* Unterstrich) {
   Schreibe("\n\n");
 }
 
+// Eine neue Datei beginnt mit dem Banner (Leerzeile, Bannerzeile, Leerzeile); eine bestehende,
+// etwa nach erneutem Einschalten im selben Lauf, wird fortgesetzt. Was sich nicht oeffnen
+// laesst, merkt sich Protokollverlust; der Stapellauf meldet es am Ende.
 void Protokoll_aktivieren() {
   if (Protokoll) {
     return;
@@ -80,6 +79,38 @@ void Protokoll_beenden() {
   }
   PAusgabe.clear();
   Protokoll = false;
+}
+
+// Ob die Datei besteht, zeigt ein Oeffnen zum Lesen; das Ergebnis des Loeschens steht in
+// error und zaehlt nicht.
+void Protokolldatei_loeschen() {
+  PE.open(ProtokollDatei);
+  if (PE.is_open()) {
+    PE.close();
+    error = std::remove(ProtokollDatei);
+  }
+  PE.clear();
+}
+
+void Protokoll_unterbrechen() {
+  if (!Protokoll) {
+    return;
+  }
+  PAusgabe.close();
+  if (PAusgabe.fail()) {
+    Protokollverlust = true;
+  }
+  PAusgabe.clear();
+}
+
+void Protokoll_fortsetzen() {
+  if (!Protokoll || PAusgabe.is_open()) {
+    return;
+  }
+  PAusgabe.open(ProtokollDatei, std::ios::out | std::ios::app);
+  if (!PAusgabe.is_open() || !PAusgabe) {
+    Protokollverlust = true;
+  }
 }
 
 Boolean Protokollfehler() {

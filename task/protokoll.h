@@ -12,6 +12,9 @@
 
 #include "foundation/typen.h"
 
+// Der Name der Protokolldatei im Arbeitsverzeichnis.
+inline constexpr char ProtokollDatei[] = "orbel.pro";
+
 extern Boolean Protokoll;       // "orbel.pro" ist offen; nur Protokoll_aktivieren/_beenden
 extern Boolean Speicherfehler;  // gesetzt, kurz bevor das Programm wegen Speichermangel endet
 extern std::ofstream PAusgabe;  // das Protokoll, solange Protokoll wahr ist
@@ -30,6 +33,15 @@ void Berichtskopf(const char* Ueberschrift, const char* Unterstrich);
 void Protokoll_aktivieren();
 // Schliesst das Protokoll, falls es offen ist.
 void Protokoll_beenden();
+// Loescht "orbel.pro", falls es besteht; das Protokoll muss dazu geschlossen sein. Ein
+// Fehlschlag zaehlt nicht.
+void Protokolldatei_loeschen();
+// Schliesst die Datei des eingeschalteten Protokolls, damit sie alles enthaelt (zum Lesen im
+// Betrachter); Protokoll bleibt wahr, geschrieben werden darf erst wieder nach
+// Protokoll_fortsetzen, das sie zum Anhaengen oeffnet. Was dabei misslingt, merkt sich
+// Protokollverlust. Ohne eingeschaltetes Protokoll tun beide nichts.
+void Protokoll_unterbrechen();
+void Protokoll_fortsetzen();
 // Wahr, sobald beim Schreiben ins Protokoll etwas verloren ging (Datei nicht anlegbar,
 // Schreibfehler); bleibt wahr bis zum Programmende. Der Stapellauf meldet das am Ende und
 // endet dann mit einem Status ungleich 0.

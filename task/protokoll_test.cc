@@ -75,6 +75,29 @@ TEST_F(ProtokollTest, NichtAnlegbaresProtokollWirdBemerkt) {
   EXPECT_TRUE(Protokollfehler());
 }
 
+// Der Betrachter liest die Datei, waehrend das Protokoll eingeschaltet bleibt: unterbrochen
+// steht alles Geschriebene darin, fortgesetzt wird ohne zweites Banner angehaengt. Laesst sich
+// die Datei danach nicht wieder oeffnen, ist das ein Protokollverlust.
+TEST_F(ProtokollTest, UnterbrechenUndFortsetzenFuerDenBetrachter) {
+  Schreibe("vorher\n");
+  Protokoll_unterbrechen();
+  EXPECT_TRUE(Protokoll);
+  EXPECT_EQ(Banner + "vorher\n", Datei_lesen("orbel.pro"));
+  Protokoll_fortsetzen();
+  Protokoll_fortsetzen();
+  Schreibe("nachher\n");
+  Protokoll_unterbrechen();
+  EXPECT_EQ(Banner + "vorher\nnachher\n", Datei_lesen("orbel.pro"));
+  EXPECT_FALSE(Protokollfehler());
+
+  ASSERT_EQ(0, std::remove("orbel.pro"));
+  std::filesystem::create_directories("orbel.pro/belegt");
+  Protokoll_fortsetzen();
+  EXPECT_TRUE(Protokollfehler());
+  Schreibe("verloren\n");
+  Protokoll_beenden();
+}
+
 // Die Meldung steht im Protokoll, das Programm endet mit -1 (die Shell sieht 255).
 TEST_F(ProtokollTest, SpeichermangelBeendetMitMeldung) {
   Schreibe("vorher\n");

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <string>
 
 #include "analyses/deduktion.h"
 #include "analyses/ueberfluessig.h"
@@ -17,7 +16,6 @@
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
-#include "language/syntaxcheck.h"
 #include "proof/ausfuehrlich.h"
 #include "task/aufgabe.h"
 #include "task/diagnose.h"
@@ -84,12 +82,7 @@ void Zustand_zuruecksetzen() {
 void Init_Prog() {
   std::set_new_handler(Speicherfehlerbehandlung);
   Zustand_zuruecksetzen();
-  PE.open("orbel.pro");
-  if (PE.is_open()) {
-    PE.close();
-    error = std::remove("orbel.pro");
-  }
-  PE.clear();
+  Protokolldatei_loeschen();
 }
 
 void Moduseinstellung() {
@@ -127,11 +120,7 @@ void Analyse_des_Bits(int Bit) {
     Deduktion();
     break;
   case 2:
-    if (Modusnummer == 2) {
-      Tautologietest();
-    } else {
-      Widerspruechetest();
-    }
+    Widersprueche_starten();
     break;
   case 1:
     Ueberfluessiges();

@@ -21,15 +21,6 @@
 
 namespace {
 
-// " ~W~idersprueche ": in der Aussagenlogik der Tautologietest.
-void Widersprueche_starten() {
-  if (Modusnummer == 2) {
-    Tautologietest();
-  } else {
-    Widerspruechetest();
-  }
-}
-
 // Blanks in der Laenge eines Statustexts, zum Loeschen.
 void Status_loeschen(const char* text) {
   char Blanks[64];
@@ -95,19 +86,14 @@ void Neu() {
 
 void Protokoll_loeschen() {
   Protokoll_beenden();
-  PE.open("orbel.pro");
-  if (PE.is_open()) {
-    PE.close();
-    error = std::remove("orbel.pro");
-  }
-  PE.clear();
+  Protokolldatei_loeschen();
   Protokollanzeige();
 }
 
 void Protokoll_ansehen() {
   const char* Status = "Protokoll lesen...";
   ActionMessage(Status);
-  Protokoll_sehen("orbel.pro", winAusgabe, " Protokoll ");
+  Protokoll_sehen(ProtokollDatei, winAusgabe, " Protokoll ");
   Status_loeschen(Status);
 }
 

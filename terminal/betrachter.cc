@@ -235,10 +235,9 @@ Boolean Datei_lesen(const char* dat, std::string& Inhalt) {
 void Protokoll_sehen(const char* dat, WINDOW* wi, const char* Title) {
   (void)wi;  // immer der Ausgabebereich; Ausgabe_zeigen zeigt ihn wieder
   // 1. Das Protokoll schliessen, damit die Datei alles enthaelt.
-  Boolean Protokolldatei = Protokoll && std::strcmp(dat, "orbel.pro") == 0;
+  Boolean Protokolldatei = Protokoll && std::strcmp(dat, ProtokollDatei) == 0;
   if (Protokolldatei) {
-    PAusgabe.close();
-    PAusgabe.clear();
+    Protokoll_unterbrechen();
   }
   // 2. bis 5. Lesen, zerlegen, Rahmen und Text zeigen.
   std::string Inhalt;
@@ -270,6 +269,6 @@ void Protokoll_sehen(const char* dat, WINDOW* wi, const char* Title) {
   }
   // 8. Das Protokoll weiterschreiben.
   if (Protokolldatei) {
-    PAusgabe.open("orbel.pro", std::ios::out | std::ios::app);
+    Protokoll_fortsetzen();
   }
 }

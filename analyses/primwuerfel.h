@@ -9,13 +9,16 @@
 //
 // Beide Suchen liefern ihre Wuerfel in einer festen Reihenfolge, die die Ausgabe der
 // Deduktion bestimmt. Sie vergleichen die Wuerfel nicht paarweise, sondern schlagen Nachbarn
-// in Tabellen nach und zaehlen Regionen in Bitfeldern; die Fassungen mit paarweisem
-// Vergleich (..._paarweise) bleiben als Massstab fuer Tests und Benchmarks erhalten und
-// liefern dieselben Listen in derselben Reihenfolge.
+// in Tabellen nach und zaehlen Regionen in Bitfeldern. Die Fassungen mit paarweisem Vergleich
+// (..._paarweise) sind ihr Rueckfallweg fuer Eingaben, die die schnellen Wege nicht nehmen
+// (die verschmelzende: ungueltige oder doppelte Wuerfel; die teilende: Wuerfel statt
+// einzelner Regionen, Bits jenseits von Beganz, doppelte Regionen, mehr als 30 Elemente), und
+// der Massstab, an dem Tests und Benchmarks die schnellen Wege messen; sie liefern dieselben
+// Listen in derselben Reihenfolge.
 //
 // Alle gelieferten Listen sind neu und gehoeren dem Aufrufer; die Eingaben bleiben
 // unveraendert. Gelesen werden nur die untersten Beganz Bits.
-// Baut auf: liste, diagramm (Beganz), start (MaskenListe, PraemissenListe), urteilsausgabe.
+// Baut auf: liste, zustand (MaskenListe, PraemissenListe), diagramm (Beganz), urteilsausgabe.
 
 #ifndef ORBEL_ANALYSES_PRIMWUERFEL_H_
 #define ORBEL_ANALYSES_PRIMWUERFEL_H_
@@ -63,8 +66,8 @@ List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allg
 // Direkte_Ausgabe falsch, denn die verschmelzende Suche schreibt nichts.
 List* NormDeduktion(List* AnfangsListe, Boolean& Direkte_Ausgabe, Boolean Allgemein);
 
-// Die Fassungen mit paarweisem Vergleich der Wuerfel; gleiche Ergebnisse wie oben, nur fuer
-// Tests und Benchmarks.
+// Die Fassungen mit paarweisem Vergleich der Wuerfel: der Rueckfallweg der beiden Suchen oben
+// und ihr Massstab in Tests und Benchmarks; gleiche Ergebnisse in gleicher Reihenfolge.
 List* BottomUpDeduktion_paarweise(List* Pliste);
 List* TopDownDeduktion_paarweise(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein);
 

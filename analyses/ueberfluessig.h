@@ -14,7 +14,7 @@
 // auch das Existenzbit einer anderen behaltenen individuellen Praemisse. Gibt es Individuen,
 // so muessen ausserdem die Ausschlussdurchgaenge, mit den behaltenen Praemissen wiederholt,
 // dieselben Regionen streichen: ein Stern, der ein Individuum festlegt, traegt Streichungen.
-// Baut auf: bitvektor, katalog, protokoll, zustand, diagramm, urteilsausgabe.
+// Baut auf: bitvektor, liste, katalog, protokoll, zustand, regionen, diagramm, urteilsausgabe.
 
 #ifndef ORBEL_ANALYSES_UEBERFLUESSIG_H_
 #define ORBEL_ANALYSES_UEBERFLUESSIG_H_

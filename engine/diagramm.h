@@ -1,7 +1,8 @@
 // Urteile als Bedingungen im Regionendiagramm.
 //
-// Das Diagramm haelt fuer jedes Praemissenbit die Menge der Regionen, in denen es gilt
-// (spaltenweise; der Vektor einer Region laesst sich daraus bilden). Die Bits liegen so:
+// Das Diagramm haelt fuer jedes Praemissenbit die Menge der Regionen, in denen es gilt: eine
+// Regionenmenge je Bit (Spalten), dazu die Mengen der gestrichenen und besternten Regionen.
+// Einen Bitvektor je Region haelt es nicht; Vektor(r) bildet ihn bei Bedarf. Die Bits liegen so:
 // 0 .. A-1 allgemeine Praemissen, A .. A+I-1 Ausschlussbits der individuellen Praemissen,
 // A+I .. A+I+P-1 partikulaere Praemissen, A+I+P .. A+2I+P-1 Existenzbits der individuellen
 // Praemissen (A, P, I = AllgemPrae, PartikPrae, IndiviPrae). Eine Region ist gestrichen,
@@ -86,20 +87,25 @@ void Vorspiel();
 Boolean Analysevorspiel(Boolean mitKonklusionen);
 // Zerstoert Diagramm, VaM und VpM, falls vorhanden.
 void Diagramm_loeschen();
+// Wahr, wenn jede Region des Programms gestrichen ist (auch bei leerer Menge); falsch ohne
+// Diagramm.
+Boolean Ganz_gestrichen(const Termprogramm& Q);
 
 // Die Praemisse (Knoten von PraemissenListe), der das Diagrammbit zaehler gehoert, oder null,
 // wenn das Bit hinter der letzten Praemisse liegt. Die Praemissen werden in der Reihenfolge
 // der Bits oben durchgezaehlt, je Gruppe in der Reihenfolge von PraemissenListe.
 Urteile* Urteil_such(int zaehler);
 
+// Fuer die Beweissuche (proof/), die mit dem Vektor einer Region rechnet: Wortlogik auf
+// Bitvektoren (neue Vektoren, die dem Aufrufer gehoeren; die Operanden bleiben) und die drei
+// Bereiche eines Vektors (ein Streichbit, ein Stern- oder Existenzbit, ein Sternbit einer
+// partikulaeren Praemisse). Mit Vektor(r), VpM und Generate_Urteil bleiben sie fuer sie
+// erhalten; die Analysen rechnen auf den Regionenmengen.
 Bit_Vektor* VUND(Bit_Vektor* A, Bit_Vektor* B);
 Bit_Vektor* VODER(Bit_Vektor* A, Bit_Vektor* B);
 Bit_Vektor* VXOR(Bit_Vektor* A, Bit_Vektor* B);
 Bit_Vektor* VNEGAT(Bit_Vektor* A);
 Boolean gestrichen(Bit_Vektor* V);
-// Wahr, wenn jede Region des Programms gestrichen ist (auch bei leerer Menge); falsch ohne
-// Diagramm.
-Boolean Ganz_gestrichen(const Termprogramm& Q);
 Boolean gesternt(Bit_Vektor* V);
 Boolean gesterntS(Bit_Vektor* V);
 

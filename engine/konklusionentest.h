@@ -2,7 +2,7 @@
 //
 // Entscheidet, ob ein Urteil aus den Praemissen folgt (Diagramm, bei partikulaeren Urteilen
 // auch die partikulaeren Praemissen selbst), und schreibt den Bericht "Konklusionentest:".
-// Baut auf: katalog, syntaxcheck, protokoll, start, regionen, diagramm, urteilsausgabe.
+// Baut auf: liste, katalog, protokoll, zustand, regionen, diagramm, urteilsausgabe.
 
 #ifndef ORBEL_ENGINE_KONKLUSIONENTEST_H_
 #define ORBEL_ENGINE_KONKLUSIONENTEST_H_

@@ -8,7 +8,7 @@
 // Intern arbeitet die Maschine mit Regionen, einer Bitmenge ueber 0 .. 2^Beganz-1; die
 // Regionslisten (aufsteigende List von Feldnummer) sind die Schnittstelle nach aussen und
 // werden aus einer Regionen-Menge erzeugt. Jede zurueckgegebene Liste gehoert dem Aufrufer.
-// Baut auf: liste, mystring, katalog, syntaxcheck.
+// Baut auf: liste, katalog, zustand, diagramm (Beganz).
 
 #ifndef ORBEL_ENGINE_REGIONEN_H_
 #define ORBEL_ENGINE_REGIONEN_H_

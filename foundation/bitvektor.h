@@ -4,7 +4,9 @@
 // lebenden Vektoren haben Bit_Vektor_Wortbreite Worte. Wer die Geometrie aendert (der Aufbau
 // des Diagramms), zerstoert vorher alle Vektoren. Bit p liegt in Wort p / WORTLAENGE an der
 // Stelle p % WORTLAENGE. Die Bits des letzten Worts jenseits von Bit_Vektor_Laenge nehmen an
-// allen Wortoperationen teil. Ein Bit_Vektor_Array haelt einen Vektor je Region.
+// allen Wortoperationen teil. Ein Bit_Vektor_Array haelt eine feste Zahl von Vektoren, je
+// Index einen. Das Regionendiagramm ist keines: es haelt je Praemissenbit eine Regionenmenge
+// (engine/diagramm) und bildet den Vektor einer Region erst auf Nachfrage.
 
 #ifndef ORBEL_FOUNDATION_BITVEKTOR_H_
 #define ORBEL_FOUNDATION_BITVEKTOR_H_

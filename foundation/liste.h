@@ -4,7 +4,8 @@
 // die nur ihren letzten Knoten (Last, Last->Next ist der erste) und ihre Laenge kennt. Eine
 // Liste besitzt ihre Knoten: Remove und Delete zerstoeren sie. Ein Knoten steht in hoechstens
 // einer Liste. Die Knotenarten der Logik stehen hier; die Menueknoten stehen bei den Menues.
-// Baut auf: mystring, protokoll (Schreibe), urteilsausgabe (PrintUrteil, UrteilsAusgabe).
+// Baut auf: mystring, katalog, protokoll (Schreibe), urteilsausgabe (PrintUrteil,
+// UrteilsAusgabe); die Ausnahme von den Schichten, siehe HACKING.md.
 
 #ifndef ORBEL_FOUNDATION_LISTE_H_
 #define ORBEL_FOUNDATION_LISTE_H_

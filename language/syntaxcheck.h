@@ -5,7 +5,7 @@
 // einem Automaten und schreibt ihn als normalisierten Text (Token durch einzelne Blanks
 // getrennt, Operatoren in der Schreibweise von EventsU). Der erste Fehler beendet die
 // Pruefung; seine Meldung geht durch Schreibe, sein Code bleibt in Fehler.
-// Baut auf: liste, mystring, katalog, protokoll, start.
+// Baut auf: liste, mystring, katalog, protokoll, zustand.
 
 #ifndef ORBEL_LANGUAGE_SYNTAXCHECK_H_
 #define ORBEL_LANGUAGE_SYNTAXCHECK_H_

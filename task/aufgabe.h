@@ -3,7 +3,7 @@
 // Eine Aufgabe besteht aus Moduszeile (ModusStr), Analysezeile (AnalyseStr) und den vier
 // Zeilenlisten KoListe, GrListe, PrListe, KlListe (GElemente je Zeile, ohne Zeilenende). Die
 // Datei speichert die Zeilen unveraendert zwischen festen Markenzeilen. Baut auf: liste,
-// mystring, katalog.
+// mystring, katalog, zustand, diagramm (Diagramm_loeschen).
 
 #ifndef ORBEL_TASK_AUFGABE_H_
 #define ORBEL_TASK_AUFGABE_H_

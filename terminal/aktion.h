@@ -4,8 +4,8 @@
 // Moduswechsel, Bearbeiten der vier Teile der Aufgabe, die Analysen (mit ihrem Namen in der
 // Statuszeile, solange sie laufen), die Protokollpunkte und die Hilfe. Die Aktionstabelle in
 // aktion.cc haengt an den Kurzrufen des Menuebaums in menue.cc (beide gehoeren zusammen).
-// Baut auf: katalog, aufgabe, protokoll, start, die Analysen, bildschirm, menue, editor,
-// dateidialog, betrachter.
+// Baut auf: mystring, katalog, aufgabe, protokoll, start, konklusionentest, die Analysen,
+// ausfuehrlich, bildschirm, menue, editor, dateidialog, betrachter.
 
 #ifndef ORBEL_TERMINAL_AKTION_H_
 #define ORBEL_TERMINAL_AKTION_H_

@@ -150,7 +150,10 @@ void Eingabe_Aktion(int Punkt) {
     Bearbeiten("Praemissen eingeben/aendern/sehen...", PrListe, true, " Praemissen ");
     break;
   case 'k':
-    Bearbeiten("Konklusionen eingeben/aendern/sehen...", KlListe, false, " Konklusionen ");
+    // Auch eine Aenderung der Konklusionen laesst das naechste Vorspiel ganz laufen: sonst
+    // bliebe der Syntaxfehler einer Konklusion in Fehler stehen, bis sich die Praemissen
+    // aendern, und keine Analyse liefe mehr.
+    Bearbeiten("Konklusionen eingeben/aendern/sehen...", KlListe, true, " Konklusionen ");
     break;
   case 'o':
     Bearbeiten("Kommentar eingeben/aendern/sehen...", KoListe, false, " Kommentar ");

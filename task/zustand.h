@@ -15,8 +15,8 @@
 //   AllgemPrae, PartikPrae,     Vorspiel (diagramm) setzt sie auf 0, Syntaxcheck zaehlt
 //   IndiviPrae
 //   error                       Init_Prog (start), Protokoll loeschen (aktion)
-//   GrListe, PrListe, KlListe,  Lade_Aufgabe, Aufgabe_loeschen (aufgabe), Editor (terminal)
-//   KoListe
+//   GrListe, PrListe, KlListe,  Lade_Aufgabe, Aufgabe_loeschen (aufgabe), Editor und
+//   KoListe                     Aufgabe_einlesen (terminal)
 //   GrundelementeZwischenListe, Vorspiel (diagramm) leert sie, Syntaxcheck und
 //   GrundelementeListe,         KonklusionenSyntaxcheck (syntaxcheck) fuellen sie
 //   PraemissenListe,

@@ -13,6 +13,7 @@
 #include "language/katalog.h"
 #include "task/aufgabe.h"
 #include "task/start.h"
+#include "task/zustand.h"
 #include "terminal/bildschirm.h"
 #include "terminal/menue.h"
 

@@ -13,7 +13,7 @@
 // eine Datei, die sich nicht lesen laesst, laesst die aktuelle Aufgabe unberuehrt.
 //
 // Namensfeld und Dateiliste (Zustand und Tasten) sind ohne Bildschirm pruefbar.
-// Baut auf: liste, mystring, katalog, aufgabe, start, bildschirm, menue.
+// Baut auf: liste, mystring, katalog, zustand, aufgabe, start, bildschirm, menue.
 
 #ifndef ORBEL_TERMINAL_DATEIDIALOG_H_
 #define ORBEL_TERMINAL_DATEIDIALOG_H_

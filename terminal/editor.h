@@ -14,7 +14,7 @@
 //
 // Die Bearbeitung selbst (Editorzustand, Editortaste) kennt keinen Bildschirm und ist ohne
 // Terminal pruefbar; Editor zeichnet, liest die Tasten und setzt die Aenderungsschalter.
-// Baut auf: liste, mystring, start (changes), bildschirm.
+// Baut auf: liste, mystring, zustand (changes), bildschirm.
 
 #ifndef ORBEL_TERMINAL_EDITOR_H_
 #define ORBEL_TERMINAL_EDITOR_H_

@@ -50,9 +50,9 @@ void Berichtskopf(const char* Ueberschrift, const char* Unterstrich) {
 // Eine neue Datei beginnt mit dem Banner (Leerzeile, Bannerzeile, Leerzeile); eine bestehende,
 // etwa nach erneutem Einschalten im selben Lauf, wird fortgesetzt. Was sich nicht oeffnen
 // laesst, merkt sich Protokollverlust; der Stapellauf meldet es am Ende.
-void Protokoll_aktivieren() {
+Boolean Protokoll_aktivieren() {
   if (Protokoll) {
-    return;
+    return true;
   }
   PE.open(ProtokollDatei);
   if (!PE.is_open()) {
@@ -63,10 +63,12 @@ void Protokoll_aktivieren() {
     PE.close();
     PAusgabe.open(ProtokollDatei, std::ios::out | std::ios::app);
   }
-  if (!PAusgabe.is_open() || !PAusgabe) {
+  Boolean offen = PAusgabe.is_open() && PAusgabe.good();
+  if (!offen) {
     Protokollverlust = true;
   }
   Protokoll = true;
+  return offen;
 }
 
 void Protokoll_beenden() {
@@ -115,6 +117,20 @@ void Protokoll_fortsetzen() {
 
 Boolean Protokollfehler() {
   return Protokollverlust;
+}
+
+Boolean Protokoll_in_Ordnung() {
+  if (!Protokoll) {
+    return true;
+  }
+  if (PAusgabe.is_open()) {
+    PAusgabe.flush();
+  }
+  if (PAusgabe.is_open() && PAusgabe.good()) {
+    return true;
+  }
+  Protokollverlust = true;
+  return false;
 }
 
 // exit(-1) sieht die Shell als 255; exit schliesst die Stroeme, das Protokoll behaelt die

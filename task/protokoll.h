@@ -30,7 +30,10 @@ void Bildschirm_anmelden(void (*Ausgabe)(const char* text), void (*Notende)());
 void Berichtskopf(const char* Ueberschrift, const char* Unterstrich);
 
 // Oeffnet das Protokoll, falls es nicht offen ist; eine neue Datei beginnt mit dem Banner.
-void Protokoll_aktivieren();
+// Gibt false zurueck, wenn sich die Datei nicht anlegen oder oeffnen liess: Protokoll ist
+// trotzdem wahr (der Stapellauf meldet den Verlust am Ende); das Bildschirmprogramm sagt es
+// dem Benutzer und schaltet das Protokoll wieder aus.
+Boolean Protokoll_aktivieren();
 // Schliesst das Protokoll, falls es offen ist.
 void Protokoll_beenden();
 // Loescht "orbel.pro", falls es besteht; das Protokoll muss dazu geschlossen sein. Ein
@@ -47,6 +50,9 @@ void Protokoll_fortsetzen();
 // endet dann mit einem Status ungleich 0.
 extern Boolean Protokollverlust;
 Boolean Protokollfehler();
+// Schreibt aus, was vom Protokoll noch gepuffert ist; false, wenn das Protokoll an ist und
+// dabei oder vorher etwas nicht in die Datei kam (auch: die Datei ist nicht mehr offen).
+Boolean Protokoll_in_Ordnung();
 
 // Wird bei erschoepftem Speicher gerufen: Meldung, Speicherfehler, Ende mit Status -1.
 [[noreturn]] void Speicherfehlerbehandlung();

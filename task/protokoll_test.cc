@@ -29,6 +29,8 @@ TEST_F(ProtokollTest, BannerEinmalUeberAusUndWiederEin) {
   Protokoll_aktivieren();
   EXPECT_TRUE(Protokoll);
   Schreibe("zwei");
+  EXPECT_TRUE(Protokoll_in_Ordnung());  // schreibt den Puffer aus
+  EXPECT_EQ(Banner + "eins\nzwei", Datei_lesen("orbel.pro"));
   Schreibe(" weiter\n");
   Protokoll_beenden();
   EXPECT_EQ(Banner + "eins\nzwei weiter\n", Datei_lesen("orbel.pro"));
@@ -69,10 +71,13 @@ TEST_F(ProtokollTest, NichtAnlegbaresProtokollWirdBemerkt) {
   ASSERT_EQ(0, std::remove("orbel.pro"));
   std::filesystem::create_directories("orbel.pro/belegt");
   EXPECT_FALSE(Protokollfehler());
-  Protokoll_aktivieren();
+  EXPECT_FALSE(Protokoll_aktivieren());
+  EXPECT_TRUE(Protokoll);  // der Stapellauf meldet den Verlust erst am Ende
   Schreibe("verloren\n");
+  EXPECT_FALSE(Protokoll_in_Ordnung());
   Protokoll_beenden();
   EXPECT_TRUE(Protokollfehler());
+  EXPECT_TRUE(Protokoll_in_Ordnung());  // aus: nichts geht verloren
 }
 
 // Der Betrachter liest die Datei, waehrend das Protokoll eingeschaltet bleibt: unterbrochen

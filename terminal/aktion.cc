@@ -21,6 +21,8 @@
 
 namespace {
 
+const char* const Anlegefehler = "Das Protokoll orbel.pro laesst sich nicht anlegen!";
+
 // Blanks in der Laenge eines Statustexts, zum Loeschen.
 void Status_loeschen(const char* text) {
   char Blanks[64];
@@ -50,6 +52,22 @@ void Bearbeiten(const char* text, List* Liste, Boolean CEffekt, const char* Tite
 void Protokollanzeige() {
   DisplayProtokoll();
   Protokollmenue_setzen(Protokoll);
+}
+
+// Ein Protokoll, das nichts mehr aufnimmt, wird ausgeschaltet und einmal gemeldet: sonst
+// stuende "Protokoll EIN" da, waehrend jeder Bericht verloren geht.
+void Protokoll_abschalten(const char* Meldung) {
+  Protokoll_beenden();
+  Protokollanzeige();
+  Message(winAusgabe, Meldung, Enterweiter);
+}
+
+void Protokoll_oeffnen() {
+  if (!Protokoll_aktivieren()) {
+    Protokoll_abschalten(Anlegefehler);
+    return;
+  }
+  Protokollanzeige();
 }
 
 void Speichern() {
@@ -188,10 +206,10 @@ void Analyse_Aktion(int Punkt) {
 void Protokoll_Aktion(int Punkt) {
   switch (Punkt) {
   case 'o':
-    Protokoll_aktivieren();
-    Protokollanzeige();
+    Protokoll_oeffnen();
     break;
   case 's':
+    Protokoll_ueberwachen(false);
     Protokoll_beenden();
     Protokollanzeige();
     break;
@@ -204,17 +222,8 @@ void Protokoll_Aktion(int Punkt) {
   }
 }
 
-}  // namespace
-
 // Die Aktionstabelle: erst der Kurzruf des Menueeintrags, dann der des Punktes (menue.cc).
-void Actionaufruf(MenuZeile* Menu, MenuSub* Punkt) {
-  if (Menu->Kurzruf == 'h') {
-    Hilfe();
-    return;
-  }
-  if (Punkt == nullptr) {
-    return;
-  }
+void Aktion_ausfuehren(MenuZeile* Menu, MenuSub* Punkt) {
   switch (Menu->Kurzruf) {
   case 'd':
     Datei_Aktion(Punkt->Kurzruf);
@@ -232,6 +241,25 @@ void Actionaufruf(MenuZeile* Menu, MenuSub* Punkt) {
     Protokoll_Aktion(Punkt->Kurzruf);
     break;
   }
+}
+
+}  // namespace
+
+void Protokoll_ueberwachen(Boolean Start) {
+  if (!Protokoll_in_Ordnung()) {
+    Protokoll_abschalten(Start ? Anlegefehler
+                               : "Das Protokoll orbel.pro laesst sich nicht schreiben!");
+  }
+}
+
+// Nach jeder Aktion ist geprueft, dass das Protokoll alles aufnahm, was sie schrieb.
+void Actionaufruf(MenuZeile* Menu, MenuSub* Punkt) {
+  if (Menu->Kurzruf == 'h') {
+    Hilfe();
+  } else if (Punkt != nullptr) {
+    Aktion_ausfuehren(Menu, Punkt);
+  }
+  Protokoll_ueberwachen(false);
 }
 
 // Die Aufgabe wird geleert, weil Grundelemente und Urteile in jedem Modus anders geschrieben

@@ -10,12 +10,20 @@
 #ifndef ORBEL_TERMINAL_AKTION_H_
 #define ORBEL_TERMINAL_AKTION_H_
 
+#include "foundation/typen.h"
+
 class MenuZeile;
 class MenuSub;
 
 // Fuehrt den Punkt des Eintrags Menu aus (nach dem Kurzruf beider); eine Kombination ohne
 // Zeile in der Tabelle tut nichts. Fuer " ~H~ilfe " ist Punkt null.
 void Actionaufruf(MenuZeile* Menu, MenuSub* Punkt);
+
+// Nimmt das Protokoll nicht mehr auf, was geschrieben wird (die Datei liess sich nicht
+// schreiben oder nach dem Betrachten nicht wieder oeffnen), schaltet es aus und sagt es in
+// einem Meldungsfenster. Actionaufruf ruft es nach jeder Aktion, der Dialog einmal zu Beginn
+// (Start: das Protokoll, das "/c" einschaltete, liess sich nicht anlegen).
+void Protokoll_ueberwachen(Boolean Start);
 
 // Wechselt nach Rueckfrage in den Modus m (0 KRT, 1 SWD, 2 Aussagenlogik) und leert dabei die
 // Aufgabe; im Modus m selbst geschieht nichts.

@@ -379,6 +379,8 @@ void Terminalaktion() {
   if (!Startmeldungen.empty()) {
     Ausgabe_Bildschirm(Startmeldungen.c_str());
   }
+  // "/c /t": das Protokoll wurde schon beim Lesen der Befehlszeile eingeschaltet.
+  Protokoll_ueberwachen(true);
   // 2.
   EndeT = false;
   MenuZeile* Fokus = static_cast<MenuZeile*>(MenuListe->First());

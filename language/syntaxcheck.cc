@@ -579,17 +579,29 @@ void EinfuegenGrundelement(const char* SEvent) {
 
 // Art 256 legt jedes Grundelement fest: die Maske hat alle Bits (wer sie liest, zaehlt nur
 // die unteren Beganz Bits). Sonst zaehlt jedes der ersten 32 benutzten Grundelemente, dessen
-// Name in einem der Terme vorkommt.
+// Name eines der Woerter von Subjekt oder Praedikat ist; die normalisierten Terme trennen ihre
+// Woerter durch einzelne Blanks. Ein Name, der nur in einem laengeren steckt ("Hund" in
+// "Hunde", "x1" in "x10"), zaehlt nicht: sonst hinge die Maske an der Wahl der Namen.
 uint32_t Grund(const char* Subjekt, const char* Praedikat, int Nummer) {
   if (Individuelle_Art(Nummer)) {
     return UINT32_MAX;
+  }
+  std::unordered_set<std::string> Woerter;
+  for (const char* Term : {Subjekt, Praedikat}) {
+    std::string Rest = Term != nullptr ? Term : "";
+    size_t Anfang = 0;
+    while (Anfang <= Rest.size()) {
+      size_t Blank = Rest.find(' ', Anfang);
+      size_t Ende = Blank == std::string::npos ? Rest.size() : Blank;
+      Woerter.insert(Rest.substr(Anfang, Ende - Anfang));
+      Anfang = Ende + 1;
+    }
   }
   uint32_t Maske = 0;
   int i = 0;
   for (Node* N = GrundelementeListe->First(); N != nullptr && i < 32;
        N = GrundelementeListe->Next(N), i++) {
-    const char* Name = static_cast<GElemente*>(N)->Name;
-    if (std::strstr(Subjekt, Name) != nullptr || std::strstr(Praedikat, Name) != nullptr) {
+    if (Woerter.count(static_cast<GElemente*>(N)->Name) != 0) {
       Maske |= uint32_t{1} << i;
     }
   }

@@ -56,7 +56,8 @@ Boolean GrundelementTest(char*& SEvent);
 // Haengt den Namen an GrundelementeListe an, wenn er dort noch fehlt.
 void EinfuegenGrundelement(const char* SEvent);
 // Maske der Grundelemente eines Urteils: Bit i fuer das Element an Stelle i (ab 0, nur die
-// ersten 32) von GrundelementeListe, dessen Name in Subjekt oder Praedikat vorkommt. Art 256
+// ersten 32) von GrundelementeListe, dessen Name eines der Woerter (durch Blanks getrennt) des
+// normalisierten Subjekts oder Praedikats ist. Art 256
 // legt jedes Element fest und hat alle Bits; Leser zaehlen nur die unteren Beganz Bits.
 uint32_t Grund(const char* Subjekt, const char* Praedikat, int Nummer);
 

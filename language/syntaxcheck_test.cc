@@ -265,9 +265,10 @@ TEST_F(SyntaxcheckTest, MaskenUndZaehler) {
                       "Alle B sind C\nEinige A sind nicht B\nA ist ein Individualbegriff\n"
                       "Alle AB sind M\nAlles an W ist an C",
                       "Alle A sind C\nEinige A sind C"));
-  // Bits nach der Stelle in GrundelementeListe (B, C, A, AB); ein Name, der in einem anderen
-  // steckt, zaehlt mit (A in AB). Art 256 legt jedes Element fest: alle Bits.
-  EXPECT_EQ((std::vector<uint32_t>{0b0011, 0b0101, UINT32_MAX, 0b1101, 0b0010}), Masken());
+  // Bits nach der Stelle in GrundelementeListe (B, C, A, AB); ein Name zaehlt nur als ganzes
+  // Wort, nicht als Teil eines anderen (A und B in AB). Art 256 legt jedes Element fest: alle
+  // Bits.
+  EXPECT_EQ((std::vector<uint32_t>{0b0011, 0b0101, UINT32_MAX, 0b1000, 0b0010}), Masken());
   EXPECT_EQ(3, AllgemPrae);
   EXPECT_EQ(1, PartikPrae);
   EXPECT_EQ(1, IndiviPrae);

@@ -23,6 +23,10 @@ Bit_Vektor* TestVektor = nullptr;
 // weggelassen ist, und wird fuer die ganze Suche einmal berechnet.
 std::vector<std::vector<uint8_t>> Traegt;
 
+// Gleiche_Individuen[k][l]: die Terme der individuellen Praemissen k und l (ab 0) haben
+// dieselben unverstrichenen Regionen. Wie Traegt einmal fuer die ganze Suche berechnet.
+std::vector<std::vector<uint8_t>> Gleiche_Individuen;
+
 int Streichende() {
   return AllgemPrae + IndiviPrae;
 }
@@ -85,10 +89,9 @@ Boolean Stern_behalten(int q, Bit_Vektor* Test) {
 
 // Sterntest: der Existenzanspruch des Sternbits b folgt aus einem behaltenen Stern q mit
 // unverstrichenen Regionen, die alle in den Sternregionen von b liegen. Es zaehlen die
-// partikulaeren Praemissen, mit mitIndividuen auch die Existenzbits der Individuen.
-Boolean Stern_getragen(int b, Boolean mitIndividuen, Bit_Vektor* Test) {
-  int Ende = mitIndividuen ? Bit_Vektor_Laenge : Sternende();
-  for (int q = Streichende(); q < Ende; q++) {
+// partikulaeren Praemissen und die Existenzbits der Individuen, wie im Konklusionentest.
+Boolean Stern_getragen(int b, Bit_Vektor* Test) {
+  for (int q = Streichende(); q < Bit_Vektor_Laenge; q++) {
     if (Traegt[q - Streichende()][b - Streichende()] != 0 && Stern_behalten(q, Test)) {
       return true;
     }
@@ -96,16 +99,17 @@ Boolean Stern_getragen(int b, Boolean mitIndividuen, Bit_Vektor* Test) {
   return false;
 }
 
-// Der Sterntest einer individuellen Praemisse (Ausschlussbit b): waehrend des Tests steht ihr
-// Existenzbit statt ihres Ausschlussbits in Test.
-Boolean Individuum_getragen(int b, Bit_Vektor* Test) {
-  int Existenz = Sternende() + (b - AllgemPrae);
-  *Test -= b;
-  *Test += Existenz;
-  Boolean getragen = Stern_getragen(Existenz, true, Test);
-  *Test -= Existenz;
-  *Test += b;
-  return getragen;
+// Eine individuelle Praemisse (Ausschlussbit b) nennt genau ein Ding; das Diagramm hat dafuer
+// kein Bit. Sie ist nur entbehrlich, wenn eine andere behaltene individuelle Praemisse einen
+// Term mit denselben unverstrichenen Regionen nennt; dann gehen beide Bits.
+Boolean Individuum_vertreten(int b, Bit_Vektor* Test) {
+  int k = b - AllgemPrae;
+  for (int l = 0; l < IndiviPrae; l++) {
+    if (l != k && Gleiche_Individuen[k][l] != 0 && Test->BVWert(AllgemPrae + l) == 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // Mit Individuen haengen Streichungen an Sternen: ein Ausschlussbit streicht, weil ein Stern
@@ -170,27 +174,37 @@ Boolean Entbehrlich(int b, Boolean warBehalten, const Streichzahl& Z, Bit_Vektor
     if (!Streichungen_bleiben(b, warBehalten, Z)) {
       return false;
     }
-    if (b >= AllgemPrae && !Individuum_getragen(b, Test)) {
+    if (b >= AllgemPrae && !Individuum_vertreten(b, Test)) {
       return false;
     }
-  } else if (!Stern_getragen(b, false, Test)) {
+  } else if (!Stern_getragen(b, Test)) {
     return false;
   }
   return IndiviPrae == 0 || Ausschluesse_bleiben(Test);
 }
 
-// Die Tafel Traegt aus dem aktuellen Diagramm.
+// Die Tafeln Traegt und Gleiche_Individuen aus dem aktuellen Diagramm.
 void Sterne_vorbereiten() {
   int Zahl = Bit_Vektor_Laenge - Streichende();
   Traegt.assign(static_cast<size_t>(Zahl), std::vector<uint8_t>(static_cast<size_t>(Zahl), 0));
+  std::vector<Regionen> Frei;  // je Sternbit seine unverstrichenen Regionen
   for (int q = 0; q < Zahl; q++) {
-    Regionen Frei = Diagramm->Spalten[Streichende() + q];
-    Frei.Ohne(Diagramm->Gestrichen);
-    if (Frei.Leer()) {
+    Frei.push_back(Diagramm->Spalten[Streichende() + q]);
+    Frei.back().Ohne(Diagramm->Gestrichen);
+    if (Frei.back().Leer()) {
       continue;
     }
     for (int b = 0; b < Zahl; b++) {
-      Traegt[q][b] = Frei.Teilmenge_von(Diagramm->Spalten[Streichende() + b]) ? 1 : 0;
+      Traegt[q][b] = Frei.back().Teilmenge_von(Diagramm->Spalten[Streichende() + b]) ? 1 : 0;
+    }
+  }
+  // Die Existenzbits der Individuen folgen auf die P Sterne der partikulaeren Praemissen.
+  size_t P = static_cast<size_t>(PartikPrae);
+  size_t I = static_cast<size_t>(IndiviPrae);
+  Gleiche_Individuen.assign(I, std::vector<uint8_t>(I, 0));
+  for (size_t k = 0; k < I; k++) {
+    for (size_t l = 0; l < I; l++) {
+      Gleiche_Individuen[k][l] = Frei[P + k] == Frei[P + l] ? 1 : 0;
     }
   }
 }
@@ -198,7 +212,8 @@ void Sterne_vorbereiten() {
 }  // namespace
 
 void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
-  if (Traegt.size() != static_cast<size_t>(Bit_Vektor_Laenge - Streichende())) {
+  if (Traegt.size() != static_cast<size_t>(Bit_Vektor_Laenge - Streichende()) ||
+      Gleiche_Individuen.size() != static_cast<size_t>(IndiviPrae)) {
     Sterne_vorbereiten();
   }
   Streichzahl Z = Zaehle_Streichungen(Test);
@@ -230,6 +245,7 @@ void Ueberfluessiges() {
     delete TestVektor;
     TestVektor = nullptr;
     Traegt.clear();
+    Gleiche_Individuen.clear();
   }
   Schreibe("\n");
 }

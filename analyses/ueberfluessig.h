@@ -8,10 +8,13 @@
 //
 // Eine allgemeine Praemisse (und das Ausschlussbit einer individuellen) ist entbehrlich, wenn
 // jede gestrichene Region durch die behaltenen Bits gestrichen bleibt. Der Existenzanspruch
-// einer partikulaeren Praemisse b ist entbehrlich, wenn eine behaltene partikulaere Praemisse
-// ihn schon traegt: sie hat unverstrichene Sternregionen, und alle liegen in den Sternregionen
-// von b (wie im Konklusionentest). Bei einer individuellen Praemisse zaehlt fuer ihren Stern
-// auch das Existenzbit einer anderen behaltenen individuellen Praemisse. Gibt es Individuen,
+// einer partikulaeren Praemisse b ist entbehrlich, wenn eine behaltene partikulaere oder
+// individuelle Praemisse ihn schon traegt: ihr Stern (bei einem Individuum die Regionen seines
+// Terms) hat unverstrichene Regionen, und alle liegen in den Sternregionen von b (wie im
+// Konklusionentest). Eine individuelle Praemisse sagt, dass ihr Term genau ein Ding nennt,
+// und dafuer hat das Diagramm kein Bit: sie ist nur entbehrlich, wenn eine andere behaltene
+// individuelle Praemisse einen Term mit denselben unverstrichenen Regionen nennt, und dann
+// gehen ihr Ausschluss- und ihr Existenzbit zusammen. Gibt es Individuen,
 // so muessen ausserdem die Ausschlussdurchgaenge, mit den behaltenen Praemissen wiederholt,
 // dieselben Regionen streichen: ein Stern, der ein Individuum festlegt, traegt Streichungen.
 // Baut auf: bitvektor, liste, katalog, protokoll, zustand, regionen, diagramm, urteilsausgabe.

@@ -13,12 +13,14 @@
 
 namespace {
 
-// Partikulaeres Urteil mit der Menge Q: es folgt, wenn eine partikulaere Praemisse (Stern Z,
-// ihre Spalte im Diagramm) unverstrichene Regionen hat und alle in Q liegen. Ein Durchgang
-// ueber Q fuehrt die Befunde aller Praemissen zugleich; die erste passende gilt.
+// Partikulaeres Urteil mit der Menge Q: es folgt, wenn eine partikulaere oder individuelle
+// Praemisse (Stern Z, ihre Spalte im Diagramm) unverstrichene Regionen hat und alle in Q
+// liegen. Ein Individuum existiert: sein Existenzbit ist ein Stern auf den Regionen seines
+// Terms, wie bei "Einige X sind X". Ein Durchgang ueber Q fuehrt die Befunde aller Sterne
+// zugleich; die erste passende Praemisse gilt.
 Boolean Partikulaer_folgt(const Termprogramm& Q) {
   int Erstes = Diagramm->Streichgrenze();
-  int Ende = Diagramm->Sterngrenze();
+  int Ende = static_cast<int>(Diagramm->Spalten.size());
   if (Ende <= Erstes) {
     return false;
   }

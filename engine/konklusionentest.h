@@ -1,7 +1,8 @@
 // Der Konklusionentest.
 //
 // Entscheidet, ob ein Urteil aus den Praemissen folgt (Diagramm, bei partikulaeren Urteilen
-// auch die partikulaeren Praemissen selbst), und schreibt den Bericht "Konklusionentest:".
+// auch die Sterne der partikulaeren und individuellen Praemissen selbst), und schreibt den
+// Bericht "Konklusionentest:".
 // Baut auf: liste, katalog, protokoll, zustand, regionen, diagramm, urteilsausgabe.
 
 #ifndef ORBEL_ENGINE_KONKLUSIONENTEST_H_

@@ -78,11 +78,20 @@ TEST_F(KonklusionentestTest, Grenzfaelle) {
       {0, "A", "", "Alle A sind A", {true}},
       {0, "A\nB\nC", "Einige A sind B\nAlle B sind C", "Einige A sind C", {true}},
       {0, "A\nB\nC", "Einige A sind B", "Einige A sind C\nEinige B sind A", {false, true}},
+      // Ein Individuum existiert: sein Term ist ein Stern wie bei "Einige X sind X".
       {0,
        "X",
        "X ist ein Individualbegriff",
        "Einige X sind X\nX ist ein Individualbegriff",
-       {false, true}},
+       {true, true}},
+      {0,
+       "Sokrates\nMenschen\nSterbliche",
+       "Sokrates ist ein Individualbegriff\nAlle Sokrates sind Menschen\n"
+       "Alle Menschen sind Sterbliche",
+       "Einige Menschen sind Sterbliche\nEinige Sterbliche sind Sokrates\n"
+       "Einige Menschen sind nicht Sokrates",
+       {true, true, false}},
+      {1, "X\nB", "X ^I\nX < B", "X /< -B\nX /< B\nB /< -X", {true, false, true}},
       {0, "A\nB", "Alle A sind B", "Einige A sind B\nEtwas an A ist an B", {false, false}},
       // Ein Stern, dessen Regionen alle gestrichen sind, entscheidet nichts.
       {0, "A\nB", "Einige A sind B\nAlle A sind nicht B", "Einige A sind B", {false}},

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -49,6 +51,56 @@ std::vector<std::string> Bericht(const std::string& Text, const std::string& Kop
     break;
   }
   return B;
+}
+
+// Fuegt in den Praemissenteil einer erzeugten Aufgabe (Modus m: 0 KRT, 1 SWD, n Elemente)
+// ein oder zwei individuelle Praemissen an zufaelligen Stellen ein: ein Element oder eine
+// Konjunktion zweier Literale. Manchmal kommt ein gleichwertiges Individuum dazu (derselbe
+// Term mit vertauschten Gliedern), damit auch zwei Individuen mit denselben Regionen vorkommen.
+std::string Mit_Individuen(const std::string& Text, int m, int n, unsigned Saat) {
+  Zufall Z(Saat * 7919u + 17u);
+  std::vector<std::string> Text_Zeilen = Zeilen(Text);
+  auto Literal = [&]() {
+    std::string L = Z.Unter(3) == 0 ? (m == 0 ? "nicht-" : "-") : "";
+    return L + Erzeugter_Name(1 + Z.Unter(n));
+  };
+  auto Urteil = [&](const std::string& Term) {
+    return m == 0 ? Term + " ist ein Individualbegriff" : Term + " ^I";
+  };
+  std::vector<std::string> Neue;
+  int Zahl = 1 + Z.Unter(2);
+  for (int i = 0; i < Zahl; i++) {
+    if (Z.Unter(2) == 0) {
+      Neue.push_back(Urteil(Literal()));
+      continue;
+    }
+    std::string A = Literal();
+    std::string B = Literal();
+    const char* Und = m == 0 ? " und " : " & ";
+    Neue.push_back(Urteil(A + Und + B));
+    if (Z.Unter(3) == 0) {
+      Neue.push_back(Urteil(B + Und + A));
+    }
+  }
+  size_t Anfang = 0;
+  size_t Ende = 0;
+  for (size_t i = 0; i < Text_Zeilen.size(); i++) {
+    if (Text_Zeilen[i] == "-PRAEMISSEN:-") {
+      Anfang = i + 1;
+    } else if (Text_Zeilen[i] == "-KONKLUSIONEN:-") {
+      Ende = i;
+    }
+  }
+  for (const std::string& U : Neue) {
+    size_t Stelle = Anfang + static_cast<size_t>(Z.Unter(static_cast<int>(Ende - Anfang) + 1));
+    Text_Zeilen.insert(Text_Zeilen.begin() + static_cast<long>(Stelle), U);
+    Ende++;
+  }
+  std::string Neu;
+  for (const std::string& Zeile : Text_Zeilen) {
+    Neu += Zeile + "\n";
+  }
+  return Neu;
 }
 
 class AnalysenTest : public OrbelTest {
@@ -106,6 +158,12 @@ class AnalysenTest : public OrbelTest {
   }
 };
 
+// Ein Urteil (wie geschrieben) ist individuell.
+Boolean Individuell(const std::string& U) {
+  return U.find(" ist ein Individualbegriff") != std::string::npos ||
+         U.find(" ^I") != std::string::npos;
+}
+
 // Ein Urteil der Deduktionsausgabe ist partikulaer, wenn es einen Stern behauptet.
 Boolean Partikulaer(int m, const std::string& U) {
   if (m == 0) {
@@ -116,23 +174,27 @@ Boolean Partikulaer(int m, const std::string& U) {
 
 TEST_F(AnalysenTest, JedesUrteilDerDeduktionFolgt) {
   int Geprueft = 0;
+  int AusIndividuen = 0;
   for (int Saat = 1; Saat <= 60; Saat++) {
     for (int m = 0; m < 3; m++) {
       int n = 2 + Saat % 5;
       int Zahl = 1 + Saat % 7;
+      // Jede zweite Aufgabe ohne Individuen, die anderen (in der Begriffslogik) mit mehr.
+      std::string Text = Erzeuge_Aufgabe(m, n, Zahl, 0, static_cast<unsigned>(Saat));
       Boolean ohneIndividuen = Saat % 2 == 0;
-      Lade(m, Erzeuge_Aufgabe(m, n, Zahl, 0, static_cast<unsigned>(Saat)), ohneIndividuen);
+      if (!ohneIndividuen && m < 2) {
+        Text = Mit_Individuen(Text, m, n, static_cast<unsigned>(Saat));
+      }
+      Lade(m, Text, ohneIndividuen);
       Ausgabe_leeren();
       Deduktion();
       ASSERT_EQ(0, Fehler) << Saat << "/" << m;
       std::vector<std::string> Urteile;
       for (const std::string& Z : Bericht(Ausgabe(), "Die Deduktion:")) {
         ASSERT_EQ(" -  ", Z.substr(0, 4)) << Z;
-        std::string U = Z.substr(4);
-        // Partikulaere Urteile aus dem Stern eines Individuums sieht der Konklusionentest
-        // nicht: nur ohne Individuen muessen auch sie folgen.
-        if (IndiviPrae == 0 || !Partikulaer(m, U)) {
-          Urteile.push_back(U);
+        Urteile.push_back(Z.substr(4));
+        if (IndiviPrae > 0 && Partikulaer(m, Urteile.back())) {
+          AusIndividuen++;
         }
       }
       std::vector<Boolean> Ergebnis = Folgt(Urteile);
@@ -144,21 +206,29 @@ TEST_F(AnalysenTest, JedesUrteilDerDeduktionFolgt) {
     }
   }
   EXPECT_GT(Geprueft, 300);
+  // Partikulaere Urteile von Aufgaben mit Individuen waren dabei.
+  EXPECT_GT(AusIndividuen, 20);
 }
 
-// Ohne Individuen: jede Praemisse, die die Suche ohne Einrueckung nennt, laesst sich
-// streichen, ohne dass sich ein Ergebnis des Konklusionentests aendert. Geprueft werden die
-// erzeugten Konklusionen und alle Praemissen selbst.
+// Jede Praemisse, die die Suche ohne Einrueckung nennt, laesst sich streichen, ohne dass sich
+// ein Ergebnis des Konklusionentests aendert, auch mit Individuen. Geprueft werden die
+// erzeugten Konklusionen, alle Praemissen selbst, die Zeilen der Deduktion und fuer jedes
+// Grundelement, ob es ein Individualbegriff ist.
 TEST_F(AnalysenTest, UeberfluessigePraemisseLaesstSichStreichen) {
   int Gestrichen = 0;
+  int Individuen = 0;
   for (int Saat = 1; Saat <= 80; Saat++) {
     for (int m = 0; m < 3; m++) {
       int n = 2 + Saat % 4;
       int Zahl = 2 + Saat % 6;
       std::string Text = Erzeuge_Aufgabe(m, n, Zahl, 6, static_cast<unsigned>(Saat));
-      Lade(m, Text, true);
+      if (m < 2 && Saat % 2 == 1) {
+        Text = Mit_Individuen(Text, m, n, static_cast<unsigned>(Saat));
+      }
+      Lade(m, Text, false);
       Ausgabe_leeren();
       Ueberfluessiges();
+      Deduktion();
       std::string Ausg = Ausgabe();
       ASSERT_EQ(0, Fehler) << Saat << "/" << m;
       std::vector<std::string> Praemissen = Praemissentexte(Ausg);
@@ -173,13 +243,23 @@ TEST_F(AnalysenTest, UeberfluessigePraemisseLaesstSichStreichen) {
       for (Node* N = KlListe->First(); N != nullptr; N = KlListe->Next(N)) {
         Konklusionen.push_back(static_cast<GElemente*>(N)->Name);
       }
+      for (const std::string& Z : Bericht(Ausg, "Die Deduktion:")) {
+        Konklusionen.push_back(Z.substr(4));
+      }
+      if (m < 2) {
+        for (int i = 1; i <= n; i++) {
+          Konklusionen.push_back(Erzeugter_Name(i) +
+                                 (m == 0 ? " ist ein Individualbegriff" : " ^I"));
+        }
+      }
       std::vector<Boolean> Vorher = Folgt(Konklusionen);
-      ASSERT_EQ(Konklusionen.size(), Vorher.size());
+      ASSERT_EQ(Konklusionen.size(), Vorher.size()) << Saat << "/" << m;
       for (size_t i = 0; i < Praemissen.size(); i++) {
         if (Oben.count(Praemissen[i]) == 0) {
           continue;
         }
-        Lade(m, Text, true);
+        Lade(m, Text, false);
+        Individuen += Individuell(Praemissen[i]) ? 1 : 0;
         PrListe->Remove(PrListe->NPos(static_cast<uint32_t>(i + 1)));
         EXPECT_EQ(Vorher, Folgt(Konklusionen))
             << "Saat " << Saat << ", Modus " << m << ", ohne " << Praemissen[i];
@@ -188,6 +268,72 @@ TEST_F(AnalysenTest, UeberfluessigePraemisseLaesstSichStreichen) {
     }
   }
   EXPECT_GT(Gestrichen, 30);
+  EXPECT_GT(Individuen, 0);
+}
+
+// Ersetzt in Text jeden Namen eines erzeugten Grundelements ("X" und zwei Ziffern) durch
+// Namen(i), i seine Nummer.
+std::string Umbenannt(const std::string& Text, std::string (*Namen)(int)) {
+  std::string Neu;
+  for (size_t i = 0; i < Text.size(); i++) {
+    if (Text[i] == 'X' && i + 2 < Text.size() && std::isdigit(Text[i + 1]) != 0 &&
+        std::isdigit(Text[i + 2]) != 0) {
+      Neu += Namen((Text[i + 1] - '0') * 10 + (Text[i + 2] - '0'));
+      i += 2;
+    } else {
+      Neu += Text[i];
+    }
+  }
+  return Neu;
+}
+
+// Ersetzt in den Woertern eines Berichts die Namen Namen(1) .. Namen(n) durch die erzeugten.
+std::string Zurueckbenannt(const std::string& Bericht, int n, std::string (*Namen)(int)) {
+  std::map<std::string, std::string> Zurueck;
+  for (int i = 1; i <= n; i++) {
+    Zurueck[Namen(i)] = Erzeugter_Name(i);
+  }
+  std::string Neu;
+  std::string Wort;
+  for (char c : Bericht + "\n") {
+    if (c == ' ' || c == '\n') {
+      auto Treffer = Zurueck.find(Wort);
+      Neu += (Treffer != Zurueck.end() ? Treffer->second : Wort) + c;
+      Wort.clear();
+    } else {
+      Wort += c;
+    }
+  }
+  return Neu;
+}
+
+// Namen, von denen einer im anderen steckt ("x1" in "x10"), und Namen ohne das.
+std::string Kurzname(int i) {
+  return "x" + std::to_string(i);
+}
+std::string Langname(int i) {
+  return (i < 10 ? "e0" : "e") + std::to_string(i);
+}
+
+// Wie die Elemente heissen, aendert die Deduktion nur in den Namen: die Grenze der teilenden
+// Suche haengt an den Elementen, die eine Praemisse als ganze Woerter nennt.
+TEST_F(AnalysenTest, DeduktionHaengtNichtAnDenNamen) {
+  for (unsigned Saat = 1; Saat <= 12; Saat++) {
+    int n = 10 + static_cast<int>(Saat % 3);
+    for (int m = 0; m < 2; m++) {
+      std::string Text = Erzeuge_Aufgabe(m, n, 8, 0, Saat);
+      std::string Bericht[2];
+      std::string (*Namen[2])(int) = {Kurzname, Langname};
+      for (int j = 0; j < 2; j++) {
+        Lade(m, Umbenannt(Text, Namen[j]), false);
+        Ausgabe_leeren();
+        Deduktion();
+        ASSERT_EQ(0, Fehler) << Saat << "/" << m;
+        Bericht[j] = Zurueckbenannt(Ausgabe(), n, Namen[j]);
+      }
+      EXPECT_EQ(Bericht[0], Bericht[1]) << "Saat " << Saat << ", Modus " << m;
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "analyses/deduktion.h"
 #include "analyses/ueberfluessig.h"
@@ -118,7 +119,12 @@ void Protokoll_ansehen() {
 void Hilfe() {
   const char* Status = "Hilfestellungen lesen...";
   ActionMessage(Status);
-  Protokoll_sehen(Hilfedatei().c_str(), winAusgabe, " Hilfe ");
+  std::string Datei = Hilfedatei();
+  if (Datei.empty()) {
+    Message(winAusgabe, "Die Hilfedatei orbel.hlp wurde nicht gefunden!", Enterweiter);
+  } else {
+    Protokoll_sehen(Datei.c_str(), winAusgabe, " Hilfe ");
+  }
   Status_loeschen(Status);
 }
 

@@ -119,4 +119,26 @@ TEST(Betrachter, HilfedateiImArbeitsverzeichnisGehtVor) {
   fs::remove_all(Muster);
 }
 
+// Jede Zeile der mitgelieferten Hilfe passt bei 80 Spalten in den Betrachter (74 Spalten):
+// hoechstens 73 Zeichen, denn eine volle Zeile hinterliesse eine leere darunter.
+TEST(Betrachter, HilfezeilenPassenBei80Spalten) {
+  std::ifstream Hilfe(std::string(ORBEL_QUELLEN) + "/orbel.hlp", std::ios::binary);
+  ASSERT_TRUE(Hilfe.is_open());
+  std::string Text((std::istreambuf_iterator<char>(Hilfe)), std::istreambuf_iterator<char>());
+  int Nummer = 0;
+  size_t Anfang = 0;
+  while (Anfang < Text.size()) {
+    size_t Ende = Text.find('\n', Anfang);
+    if (Ende == std::string::npos) {
+      Ende = Text.size();
+    }
+    std::string Zeile = Text.substr(Anfang, Ende - Anfang);
+    Nummer++;
+    EXPECT_EQ(1u, Zeilen_umbrechen(Zeile + "\n", 74).size())
+        << "Zeile " << Nummer << " hat " << Zeile.size() << " Zeichen: " << Zeile;
+    Anfang = Ende + 1;
+  }
+  EXPECT_GT(Nummer, 200);
+}
+
 }  // namespace

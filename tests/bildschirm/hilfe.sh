@@ -1,8 +1,39 @@
 #!/usr/bin/env bash
-# Die Hilfe: das installierte Programm findet orbel.hlp bei sich, wo immer es gestartet wird;
-# eine orbel.hlp im Arbeitsverzeichnis geht vor. Der Betrachter zeigt UTF-8-Text, bricht lange
-# Zeilen nach Zeichen um, zeigt auch eine letzte Zeile ohne Zeilenende und rollt.
+# Die Hilfe: das gebaute und das installierte Programm finden orbel.hlp bei sich, wo immer sie
+# gestartet werden; eine orbel.hlp im Arbeitsverzeichnis geht vor; fehlt sie ueberall, nennt
+# die Meldung die Datei. Der Betrachter zeigt UTF-8-Text, bricht lange Zeilen nach Zeichen um,
+# zeigt auch eine letzte Zeile ohne Zeilenende und rollt.
 source "$(dirname "$0")/lib/tmux.sh" "$@"
+
+# Das gebaute Programm in einem Verzeichnis ohne orbel.hlp: die Hilfe neben ihm.
+orbel_starten 25 80
+warte_auf "Modus KRT"
+taste h
+warte_auf "O R B E L  -  H I L F E"
+taste Escape
+warte_bis_weg "─ Hilfe ─"
+taste d e
+warte_auf_ende 0
+
+# Eine Kopie des Programms ohne Hilfe neben sich (und ohne installierte): die Meldung.
+installiert=$(grep -aoE '/[[:graph:]]*/share/orbel' "$ORBEL" | head -1)
+if [ -e "$installiert/orbel.hlp" ]; then
+  echo "$TESTNAME: ohne Hilfedatei nicht pruefbar: $installiert/orbel.hlp ist installiert" >&2
+else
+  mkdir "$ARBEIT/nackt"
+  cp "$ORBEL" "$ARBEIT/nackt/orbel"
+  GEBAUT=$ORBEL
+  ORBEL="$ARBEIT/nackt/orbel"
+  orbel_starten 25 80
+  warte_auf "Modus KRT"
+  taste h
+  warte_auf "Die Hilfedatei orbel.hlp wurde nicht gefunden!"
+  taste Enter
+  warte_bis_weg "Die Hilfedatei orbel.hlp wurde nicht gefunden!"
+  taste d e
+  warte_auf_ende 0
+  ORBEL=$GEBAUT
+fi
 
 # Installiert in ein eigenes Verzeichnis, gestartet in einem anderen.
 cmake --install "$(dirname "$ORBEL")" --prefix "$ARBEIT/inst" > "$ARBEIT/install.txt" 2>&1 ||

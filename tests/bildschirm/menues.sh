@@ -47,11 +47,11 @@ taste Left
 erwarte_schirm fokus_hilfe
 
 # Von " Protokoll " nach rechts: " Hilfe " hat keine Punkte, der Betrachter oeffnet sofort;
-# danach ist der Gang zu Ende (ohne Hilfedatei nur die Meldung).
+# danach ist der Gang zu Ende.
 taste p Right
-warte_auf "Datei liess sich nicht oeffnen!"
-taste Enter
-warte_bis_weg "Datei liess sich nicht oeffnen!"
+warte_auf "─ Hilfe ─"
+taste Escape
+warte_bis_weg "─ Hilfe ─"
 erwarte_schirm fokus_hilfe
 
 # 'k' im Modusmenue waehlt den gesperrten KRT-Punkt: keine Frage, nichts aendert sich.

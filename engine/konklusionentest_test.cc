@@ -26,6 +26,10 @@ class KonklusionentestTest : public OrbelTest {
     return Verdikte(Ausgabe());
   }
 
+  // Die 256 Syllogismusformen mit diesen Namen fuer Unter-, Mittel- und Oberbegriff.
+  void Syllogismen_pruefen(const std::string& UnterT, const std::string& MitteT,
+                           const std::string& OberT);
+
   static std::vector<Boolean> Verdikte(const std::string& Bericht) {
     std::vector<Boolean> V;
     size_t p = 0;
@@ -150,8 +154,24 @@ TEST_F(KonklusionentestTest, OhneDiagrammFolgtNichts) {
 }
 
 // Von den 256 Formen zweier kategorischer Praemissen und einer kategorischen Konklusion
-// (vier Figuren, ohne Existenzvoraussetzung) gelten genau die 15 unbedingt gueltigen.
+// (vier Figuren, ohne Existenzvoraussetzung) gelten genau die 15 unbedingt gueltigen, auch
+// mit Namen, in denen Operatorwoerter stecken (Hunde, Grund, Oderbruch).
 TEST_F(KonklusionentestTest, DieFuenfzehnGueltigenSyllogismen) {
+  struct Begriffe {
+    const char* Unter;
+    const char* Mitte;
+    const char* Ober;
+  };
+  for (const Begriffe& B :
+       {Begriffe{"Unter", "Mitte", "Ober"}, Begriffe{"Hunde", "Tiere", "Lebewesen"},
+        Begriffe{"Kunden", "Grund", "Oderbruch"}}) {
+    SCOPED_TRACE(B.Unter);
+    Syllogismen_pruefen(B.Unter, B.Mitte, B.Ober);
+  }
+}
+
+void KonklusionentestTest::Syllogismen_pruefen(const std::string& UnterT, const std::string& MitteT,
+                                               const std::string& OberT) {
   const char* Form[4] = {"Alle %1 sind %2", "Alle %1 sind nicht %2", "Einige %1 sind %2",
                          "Einige %1 sind nicht %2"};
   const char* Buchstabe = "AEIO";
@@ -169,16 +189,17 @@ TEST_F(KonklusionentestTest, DieFuenfzehnGueltigenSyllogismen) {
     for (int a = 0; a < 4; a++) {
       for (int b = 0; b < 4; b++) {
         std::string Ober =
-            (Figur == 1 || Figur == 3) ? Urteil(a, "Mitte", "Ober") : Urteil(a, "Ober", "Mitte");
+            (Figur == 1 || Figur == 3) ? Urteil(a, MitteT, OberT) : Urteil(a, OberT, MitteT);
         std::string Unter =
-            (Figur == 1 || Figur == 2) ? Urteil(b, "Unter", "Mitte") : Urteil(b, "Mitte", "Unter");
+            (Figur == 1 || Figur == 2) ? Urteil(b, UnterT, MitteT) : Urteil(b, MitteT, UnterT);
         std::string Konklusionen;
         for (int c = 0; c < 4; c++) {
-          Konklusionen += Urteil(c, "Unter", "Ober") + "\n";
+          Konklusionen += Urteil(c, UnterT, OberT) + "\n";
         }
         Konklusionen.pop_back();
+        std::string Grundelemente = UnterT + "\n" + MitteT + "\n" + OberT;
         std::vector<Boolean> V =
-            Urteile_der("Unter\nMitte\nOber", (Ober + "\n" + Unter).c_str(), Konklusionen.c_str());
+            Urteile_der(Grundelemente.c_str(), (Ober + "\n" + Unter).c_str(), Konklusionen.c_str());
         ASSERT_EQ(4u, V.size());
         for (int c = 0; c < 4; c++) {
           if (V[static_cast<size_t>(c)]) {

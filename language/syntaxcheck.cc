@@ -22,8 +22,12 @@ namespace {
 //
 // Ein Token ist ein Schluesselwort aus Events (Rolle = sein Index) oder der Text bis zum
 // naechsten Schluesselwort (Rolle WORT). Am Textende steht das leere Token, die Rolle
-// TEXTENDE (Events[5] ist in jedem Modus leer). Schluesselworte werden auch mitten in
-// laengeren Woertern gefunden ("KUNDE" ergibt "K", "UND", "E").
+// TEXTENDE (Events[5] ist in jedem Modus leer). Die Klammern und der Blank werden ueberall
+// gefunden, die Zeichen der anderen Modi ebenso. In der Begriffslogik (KRT) sind "UND" und
+// "ODER" aber Woerter: sie zaehlen nur an einem Wortanfang (nach Textanfang, Blank, Klammer
+// oder "NICHT-") und vor Textende, Blank oder Klammer, und "NICHT-" nur an einem Wortanfang.
+// So bleiben "HUNDE", "KUNDEN" und "ODERBRUCH" Namen; ein angeklebter Operator ("AUND B")
+// gehoert zum Wort.
 //
 // Die Pruefung laeuft mit einem Zeiger durch den Text, statt jedes Token vorn abzuschneiden
 // und danach jedes Schluesselwort neu von vorn zu suchen: so bleibt sie linear in der
@@ -33,6 +37,12 @@ namespace {
 const int WORT = -1;     // Rolle eines Tokens, das kein Schluesselwort ist
 const int TEXTENDE = 5;  // Rolle des leeren Tokens am Textende (Events[5])
 const int ANZAHL_EVENTS = 9;
+const int ODER = 2;     // Index der Disjunktion in Events
+const int UND = 3;      // Index der Konjunktion
+const int NICHT = 4;    // Index der Negation
+const int TRENNER = 8;  // Index des Blanks
+const int KLAMMER_AUF = 0;
+const int KLAMMER_ZU = 1;
 
 struct Token {
   int Rolle;      // Index in Events, oder WORT
@@ -40,32 +50,70 @@ struct Token {
   size_t Laenge;  // Zahl der Zeichen; 0 am Textende
 };
 
+// Der Eintrag K ist nicht leer und steht in Text an Stelle Pos.
+Boolean Steht_an(const char* Text, size_t Pos, const char* K) {
+  return K[0] != '\0' && K[0] == Text[Pos] && std::strncmp(Text + Pos, K, std::strlen(K)) == 0;
+}
+
+// Der Eintrag K ist nicht leer und endet in Text genau vor Stelle Pos.
+Boolean Endet_vor(const char* Text, size_t Pos, const char* K) {
+  size_t L = std::strlen(K);
+  return L != 0 && L <= Pos && std::strncmp(Text + Pos - L, K, L) == 0;
+}
+
+// Eine Wortgrenze vor Stelle Pos: der Textanfang, ein Blank oder eine Klammer.
+Boolean Grenze_vor(const char* Text, size_t Pos) {
+  return Pos == 0 || Endet_vor(Text, Pos, Events[TRENNER]) ||
+         Endet_vor(Text, Pos, Events[KLAMMER_AUF]) || Endet_vor(Text, Pos, Events[KLAMMER_ZU]);
+}
+
+// Eine Wortgrenze an Stelle Pos: das Textende, ein Blank oder eine Klammer.
+Boolean Grenze_an(const char* Text, size_t Pos) {
+  return Text[Pos] == '\0' || Steht_an(Text, Pos, Events[TRENNER]) ||
+         Steht_an(Text, Pos, Events[KLAMMER_AUF]) || Steht_an(Text, Pos, Events[KLAMMER_ZU]);
+}
+
 // Index des Schluesselworts, das an Stelle Pos von Text beginnt, oder WORT. Beginnen dort
-// mehrere, gewinnt der hoehere Index. Leere Eintraege von Events zaehlen nicht.
-int Schluesselwort_an(const char* Text, size_t Pos) {
+// mehrere, gewinnt der hoehere Index. Leere Eintraege von Events zaehlen nicht. Wortanfang
+// sagt, ob an Pos ein Wort beginnt (in KRT die Bedingung fuer "NICHT-" und die linke Grenze
+// von "UND" und "ODER"); mitten in einem Wort ist das nie so.
+int Schluesselwort_an(const char* Text, size_t Pos, Boolean Wortanfang) {
   for (int i = ANZAHL_EVENTS - 1; i >= 0; i--) {
     const char* K = Events[i];
-    if (K[0] != '\0' && K[0] == Text[Pos] && std::strncmp(Text + Pos, K, std::strlen(K)) == 0) {
-      return i;
+    if (!Steht_an(Text, Pos, K)) {
+      continue;
     }
+    if (Modusnummer == 0) {
+      if (i == NICHT && !Wortanfang) {
+        continue;
+      }
+      if ((i == UND || i == ODER) && !(Wortanfang && Grenze_an(Text, Pos + std::strlen(K)))) {
+        continue;
+      }
+    }
+    return i;
   }
   return WORT;
 }
 
 // Das Token, das an Stelle Pos von Text beginnt; Pos rueckt hinter das Token.
-// Voraussetzung: Pos <= Laenge des Textes.
+// Voraussetzung: Pos <= Laenge des Textes, Pos ist der Textanfang oder das Ende eines Tokens.
 Token Naechstes_Token(const char* Text, size_t& Pos) {
   Token T{TEXTENDE, Pos, 0};
   if (Text[Pos] == '\0') {
     return T;
   }
-  T.Rolle = Schluesselwort_an(Text, Pos);
+  // Vor Pos endet ein Token. Endet dort "NICHT-", so war es das Schluesselwort, oder es war
+  // das Ende eines Wortes: dann steht an Pos ein Blank oder eine Klammer (nur vor ihnen endet
+  // ein Wort, das auf "NICHT-" endet), und fuer sie zaehlt Wortanfang nicht.
+  Boolean Wortanfang = Grenze_vor(Text, Pos) || Endet_vor(Text, Pos, Events[NICHT]);
+  T.Rolle = Schluesselwort_an(Text, Pos, Wortanfang);
   size_t Ende = Pos;
   if (T.Rolle != WORT) {
     Ende += std::strlen(Events[T.Rolle]);
   } else {
     Ende++;
-    while (Text[Ende] != '\0' && Schluesselwort_an(Text, Ende) == WORT) {
+    while (Text[Ende] != '\0' && Schluesselwort_an(Text, Ende, false) == WORT) {
       Ende++;
     }
   }
@@ -431,6 +479,33 @@ void Pruefe_Abschnitt(List* Zeilen, Abschnitt Teil, Pruefung Pruefe) {
   }
 }
 
+// Pruefe_Element in der Begriffslogik (Begruendung dort).
+void Pruefe_KRT_Element(const char* teststr) {
+  for (int i : {KLAMMER_AUF, KLAMMER_ZU, NICHT, TRENNER}) {
+    if (Events[i][0] != '\0' && std::strstr(teststr, Events[i]) != nullptr) {
+      Element_ablehnen(Events[i]);
+      return;
+    }
+  }
+  const int KOPULA = 6;  // "SIND" in SubU
+  if (std::strstr(teststr, SubU[KOPULA]) != nullptr) {
+    Element_ablehnen(SubU[KOPULA]);
+    return;
+  }
+  std::string Name(teststr);
+  Boolean Verboten =
+      Name == EinsStr || Name == NullStr || Name == Events[UND] || Name == Events[ODER];
+  // Die Praefixe "ALLES AN", "ALLE", "EINIGE", "ETWAS AN" (SubU[0] bis SubU[3]): ihr erstes
+  // Wort.
+  for (int i = 0; i < 4 && !Verboten; i++) {
+    std::string Praefix(SubU[i]);
+    Verboten = Name == Praefix.substr(0, Praefix.find(' '));
+  }
+  if (Verboten) {
+    Element_ablehnen(teststr);
+  }
+}
+
 }  // namespace
 
 // ===================================================================================
@@ -455,8 +530,16 @@ int KonklusionenSyntaxcheck() {
 }
 
 // Abgelehnt wird der Name, der ein Schluesselwort eines Terms (auch den Blank) oder eines
-// Urteils enthaelt, und der Name einer Wahrheitskonstante.
+// Urteils enthaelt, und der Name einer Wahrheitskonstante. In der Begriffslogik sind die
+// Operatoren Woerter und stoeren in einem laengeren Namen nicht ("HUNDE", "ODERBRUCH",
+// "HALLE"): dort zaehlen nur Blank, Klammern und "NICHT-" ueberall, die Kopula "SIND", die
+// die Zerlegung des Urteils in der ganzen Zeile sucht, und als ganzer Name "UND", "ODER" und
+// die ersten Woerter der Praefixe ("ALLES", "ALLE", "EINIGE", "ETWAS").
 void Pruefe_Element(char*& teststr) {
+  if (Modusnummer == 0) {
+    Pruefe_KRT_Element(teststr);
+    return;
+  }
   for (int i = 0; i < ANZAHL_EVENTS; i++) {
     if (Events[i][0] != '\0' && std::strstr(teststr, Events[i]) != nullptr) {
       Element_ablehnen(Events[i]);

@@ -34,8 +34,11 @@ extern Fehlerstelle Syntaxfehlerstelle;
 int Syntaxcheck();
 // Prueft KlListe; fuellt KonklusionenListe und erweitert GrundelementeListe.
 int KonklusionenSyntaxcheck();
-// Prueft einen gross geschriebenen Grundelementnamen; setzt Fehler = 8, wenn er nicht geht,
-// und Syntaxfehlerstelle.Wort auf das gefundene Schluesselwort.
+// Prueft einen gross geschriebenen Grundelementnamen; setzt Fehler = 8, wenn er nicht geht (er
+// enthaelt ein Schluesselwort oder ist eine Wahrheitskonstante), und Syntaxfehlerstelle.Wort
+// auf das gefundene Schluesselwort. In der Begriffslogik sind "UND", "ODER", "ALLE", "ALLES",
+// "EINIGE" und "ETWAS" nur als ganzer Name verboten, "SIND", "NICHT-", Blank und Klammern
+// ueberall.
 void Pruefe_Element(char*& teststr);
 // Erkennt die Urteilsform der gross geschriebenen Zeile; setzt sonst Fehler = 9.
 void Pruefe_Urteil(char*& teststr, char*& Subjekt, char*& Praedikat, int& Nummer,
@@ -48,7 +51,9 @@ void Pruefe_Urteil(char*& teststr, char*& Subjekt, char*& Praedikat, int& Nummer
 int BoolSyntax(char*& BSString);
 // Nimmt das naechste Token vorn von BString nach SEvent: ein Schluesselwort aus Events (beginnen
 // zwei an derselben Stelle, das mit dem hoeheren Index) oder den Text bis zum naechsten
-// Schluesselwort, auch mitten in einem Wort. Leerer BString ergibt das leere Token.
+// Schluesselwort. Zeichen-Operatoren gelten auch mitten in einem Wort; in der Begriffslogik
+// gelten "UND" und "ODER" nur als eigene Woerter (zwischen Textanfang oder -ende, Blank und
+// Klammer) und "NICHT-" nur am Wortanfang. Leerer BString ergibt das leere Token.
 void Event(char*& SEvent, char*& BString);
 // Wahr, wenn das Token ein Grundelement (dann durch seinen Namen ersetzt und eingetragen)
 // oder eine Wahrheitskonstante ist.

@@ -109,6 +109,10 @@ TEST_F(SyntaxcheckTest, NormalisierteTerme) {
       {0, "Rosen\nB", "rosen", "Rosen"},
       {0, "A\nB", "a x", "A"},  // ein unbekanntes Wort nach einem Term faellt weg
       {0, "A\nB", "(a) x oder b", "( A ) ODER B"},
+      // Operatorwoerter in Namen: nur als eigenes Wort ein Operator.
+      {0, "Hunde\nKunden\nB", "(hunde)und(kunden)", "( Hunde ) UND ( Kunden )"},
+      {0, "Hunde\nKunden\nB", "nicht-nicht-hunde oder kunden", "NICHT- NICHT- Hunde ODER Kunden"},
+      {0, "Grund\nOderbruch\nB", "nicht-(grund)oder oderbruch", "NICHT- ( Grund ) ODER Oderbruch"},
       {1, "A\nB", "-(a+b)&a", "- ( A + B ) & A"},
       {1, "12\n2x\nB", "12 & 2x", "12 & 2x"},  // Namen, die mit Ziffern beginnen
       {1, "A\nB", "0 + a", "0 + A"},
@@ -120,6 +124,23 @@ TEST_F(SyntaxcheckTest, NormalisierteTerme) {
     ASSERT_EQ(0, Pruefe(F.Grundelemente, Zeile.c_str())) << Zeile << "\n" << Ausgabe();
     EXPECT_STREQ(F.Normal, Urteil(PraemissenListe, 1)->Subjekt) << Zeile;
   }
+}
+
+// In der Begriffslogik sind die Operatoren Woerter: Namen, die sie enthalten, sind Namen.
+TEST_F(SyntaxcheckTest, OperatorwoerterInNamen) {
+  ASSERT_EQ(0, Pruefe("Hunde\nKunden", "Alle Hunde und Kunden sind nicht-Hunde oder Kunden"))
+      << Ausgabe();
+  Urteile* U = Urteil(PraemissenListe, 1);
+  EXPECT_EQ(4, U->Nummer);
+  EXPECT_STREQ("Hunde UND Kunden", U->Subjekt);
+  EXPECT_STREQ("NICHT- Hunde ODER Kunden", U->Praedikat);
+  // Ein angeklebter Operator gehoert zum Wort: "AUND" ist kein Grundelement.
+  Ausgabe_leeren();
+  EXPECT_EQ(5, Pruefe("A\nB\nC", "Alle AUND B sind C"));
+  EXPECT_EQ("\nUnbekanntes Grundelement in ALLE AUND B SIND C\n\n", Ausgabe());
+  // "NICHT-" mitten im Wort ist kein Operator, "NICHT-" vor "UND" beginnt ein Wort.
+  EXPECT_EQ(5, Pruefe("A\nB\nC", "Alle ANICHT-B sind C"));
+  EXPECT_EQ(1, Pruefe("A\nB\nC", "Alle nicht-und B sind C"));
 }
 
 // Jeder Fehlercode einer Praemissen- oder Konklusionszeile mit seiner Meldung.
@@ -176,11 +197,19 @@ TEST_F(SyntaxcheckTest, FehlerInGrundelementen) {
   };
   const Fall Faelle[] = {
       {0, "rote Rosen", "Schluesselwort in Grundelement enthalten in rote_Rosen\n"},
-      {0, "Halle", "Schluesselwort in Grundelement enthalten in Halle\n"},
-      {0, "Kunde", "Schluesselwort in Grundelement enthalten in Kunde\n"},
+      {0, "Gesindel", "Schluesselwort in Grundelement enthalten in Gesindel\n"},
+      {0, "und", "Schluesselwort in Grundelement enthalten in und\n"},
+      {0, "Oder", "Schluesselwort in Grundelement enthalten in Oder\n"},
+      {0, "alle", "Schluesselwort in Grundelement enthalten in alle\n"},
+      {0, "Alles", "Schluesselwort in Grundelement enthalten in Alles\n"},
+      {0, "Einige", "Schluesselwort in Grundelement enthalten in Einige\n"},
+      {0, "etwas", "Schluesselwort in Grundelement enthalten in etwas\n"},
+      {0, "Sind", "Schluesselwort in Grundelement enthalten in Sind\n"},
+      {0, "A-nicht-B", "Schluesselwort in Grundelement enthalten in A-nicht-B\n"},
       {0, "A(B", "Schluesselwort in Grundelement enthalten in A(B\n"},
+      {0, "A)", "Schluesselwort in Grundelement enthalten in A)\n"},
       {0, "m", "Schluesselwort in Grundelement enthalten in m\n"},
-      {0, "Einigel", "Schluesselwort in Grundelement enthalten in Einigel\n"},
+      {0, "W", "Schluesselwort in Grundelement enthalten in W\n"},
       {1, "1", "Schluesselwort in Grundelement enthalten in 1\n"},
       {1, "A-B", "Schluesselwort in Grundelement enthalten in A-B\n"},
       {1, "a^i", "Schluesselwort in Grundelement enthalten in a^i\n"},
@@ -200,9 +229,24 @@ TEST_F(SyntaxcheckTest, FehlerInGrundelementen) {
   }
   // Andere Modi, andere Schluesselworte: dieselben Namen sind dort erlaubt.
   Modus(1);
-  EXPECT_EQ(0, Pruefe("Halle\nKunde\nm", "Halle < Kunde"));
+  EXPECT_EQ(0, Pruefe("Halle\nKunde\nm\nund", "Halle < Kunde & und"));
   Modus(0);
   EXPECT_EQ(0, Pruefe("A-B\n1\nt", "Alle A-B sind 1"));
+}
+
+// In der Begriffslogik stecken Operator- und Praefixwoerter in vielen Namen; sie sind
+// erlaubt, nur ganz oder mit Blank, Klammer, "NICHT-" oder "SIND" nicht.
+TEST_F(SyntaxcheckTest, BegriffslogischeNamenMitOperatorwoertern) {
+  const char* Erlaubt[] = {"Hunde",   "Kunden", "Freunde", "Stunden",   "Grund",
+                           "Mund",    "Halle",  "Alleen",  "Oderbruch", "Einigel",
+                           "Etwasig", "Undine", "Nichts",  "A-B",       "Christen"};
+  for (const char* Name : Erlaubt) {
+    Ausgabe_leeren();
+    std::string Zeile = std::string("Alle ") + Name + " sind B";
+    ASSERT_EQ(0, Pruefe((std::string(Name) + "\nB").c_str(), Zeile.c_str())) << Name << "\n"
+                                                                             << Ausgabe();
+    EXPECT_STREQ(Name, Urteil(PraemissenListe, 1)->Subjekt) << Name;
+  }
 }
 
 TEST_F(SyntaxcheckTest, ErsterFehlerBeendetDiePruefung) {
@@ -299,9 +343,17 @@ TEST_F(SyntaxcheckTest, EventZerlegtVonVorn) {
     const char* Token;  // durch "|" getrennt
   };
   const Fall Faelle[] = {
-      {0, "KUNDE", "K|UND|E"},      {0, "NICHT-(A ODER B)", "NICHT-|(|A| |ODER| |B|)"},
-      {0, "AB  C", "AB| | |C"},     {0, "", ""},
-      {1, "-A&B+C", "-|A|&|B|+|C"}, {2, "A<=>B=>C", "A|<=>|B|=>|C"},
+      {0, "KUNDE", "KUNDE"},
+      {0, "NICHT-(A ODER B)", "NICHT-|(|A| |ODER| |B|)"},
+      {0, "(A)UND(B)", "(|A|)|UND|(|B|)"},
+      {0, "AUND B ODER", "AUND| |B| |ODER"},
+      {0, "NICHT-NICHT-ODERBRUCH", "NICHT-|NICHT-|ODERBRUCH"},
+      {0, "ANICHT-B UNDC", "ANICHT-B| |UNDC"},
+      {0, "NICHT-UND", "NICHT-|UND"},
+      {0, "AB  C", "AB| | |C"},
+      {0, "", ""},
+      {1, "-A&B+C", "-|A|&|B|+|C"},
+      {2, "A<=>B=>C", "A|<=>|B|=>|C"},
       {2, "A<=B", "A<=B"},
   };
   for (const Fall& F : Faelle) {

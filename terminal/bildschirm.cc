@@ -32,6 +32,9 @@ SCREEN* Schirm = nullptr;  // der Curses-Bildschirm, solange Curses laeuft
 Boolean CursesAn = false;  // Curses ist aktiv (auch waehrend des Groessenhinweises)
 Boolean ZuKlein = false;   // das Terminal wurde im Lauf zu klein; nur der Hinweis steht
 int FehlTasten = 0;        // so oft in Folge lieferte das Lesen keine Taste
+// Der Text, den ActionMessage zuletzt in die Statuszeile schrieb ("" nach Blanks); ein fester
+// Puffer, damit die Statuszeile nie Speicher anfordert.
+char Statustext[128] = "";
 
 // Die Ausgabe seit Beginn (gekuerzt auf ihr Ende): nach einer Groessenaenderung wird das Pad
 // in der neuen Breite daraus neu gefuellt. Der Puffer wird einmal angelegt, damit die
@@ -200,6 +203,12 @@ void Bildschirm_neu() {
     win = nullptr;
   }
   Leisten_zeichnen();
+  if (Statustext[0] != '\0') {
+    wattrset(stdscr, A_REVERSE);
+    mvwaddstr(stdscr, LINES - 1, 2, Statustext);
+    wattrset(stdscr, A_NORMAL);
+    wrefresh(stdscr);
+  }
   Rahmen_zeichnen();
   Ausgabepad_anlegen();
 }
@@ -215,7 +224,10 @@ void Groesse_anpassen() {
     Groessenhinweis(Hinweis, sizeof Hinweis, minY, minX);
     wattrset(stdscr, A_NORMAL);
     myWerase(stdscr);
-    mvwaddstr(stdscr, 0, 0, Hinweis);
+    std::vector<std::string> Zeilen = Hinweis_umbrechen(Hinweis, COLS);
+    for (size_t i = 0; i < Zeilen.size() && static_cast<int>(i) < LINES; i++) {
+      mvwaddstr(stdscr, static_cast<int>(i), 0, Zeilen[i].c_str());
+    }
     clearok(curscr, true);
     wrefresh(stdscr);
     while (Rohe_Taste(stdscr) != KEY_RESIZE) {
@@ -377,6 +389,46 @@ void ActionMessage(const char* text) {
     DisplayProtokoll();
     DisplayModus();
   }
+  if (std::strspn(text, " ") == n) {
+    Statustext[0] = '\0';
+  } else {
+    std::snprintf(Statustext, sizeof Statustext, "%s", text);
+  }
+}
+
+std::vector<std::string> Hinweis_umbrechen(const std::string& text, int Breite) {
+  const size_t B = Breite > 0 ? static_cast<size_t>(Breite) : 1;
+  std::vector<std::string> Zeilen;
+  std::string Zeile;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    if (text[pos] == ' ') {
+      pos++;
+      continue;
+    }
+    size_t Ende = text.find(' ', pos);
+    if (Ende == std::string::npos) {
+      Ende = text.size();
+    }
+    std::string Wort = text.substr(pos, Ende - pos);
+    pos = Ende;
+    if (!Zeile.empty() && Zeile.size() + 1 + Wort.size() <= B) {
+      Zeile += " " + Wort;
+      continue;
+    }
+    if (!Zeile.empty()) {
+      Zeilen.push_back(Zeile);
+    }
+    while (Wort.size() > B) {
+      Zeilen.push_back(Wort.substr(0, B));
+      Wort.erase(0, B);
+    }
+    Zeile = Wort;
+  }
+  if (!Zeile.empty()) {
+    Zeilen.push_back(Zeile);
+  }
+  return Zeilen;
 }
 
 int Markerzeile(int Zeilen, int Pos, int Ende) {

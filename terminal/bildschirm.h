@@ -17,6 +17,8 @@
 #define ORBEL_TERMINAL_BILDSCHIRM_H_
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "foundation/typen.h"
 
@@ -53,7 +55,13 @@ void DisplayModus();
 void DisplayProtokoll();
 // text invers ab Zeile LINES-1, Spalte 2; loescht nicht (Aufrufer schreiben Blanks). Ein Text
 // nur aus Blanks zeichnet danach Protokoll- und Modusfeld neu, falls er sie ueberdeckt hatte.
+// Der letzte Text, der nicht nur aus Blanks besteht, steht nach einer Groessenaenderung
+// wieder da; ein Text nur aus Blanks loescht ihn.
 void ActionMessage(const char* text);
+// Bricht text an Blanks in Zeilen von hoechstens Breite Zeichen um; ein Wort, das fuer eine
+// Zeile zu lang ist, wird geteilt. So steht der Groessenhinweis auch auf schmalen Terminals
+// in ganzen Woertern da.
+std::vector<std::string> Hinweis_umbrechen(const std::string& text, int Breite);
 // Zeichnet die Rollmarke (normales Blank) in die Rollspur bzw. loescht sie (inverses Blank).
 void MarkerUpdate();
 void MarkerDelete();

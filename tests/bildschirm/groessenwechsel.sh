@@ -17,10 +17,15 @@ erwarte_schirm baum_80x25
 groesse 20 60
 erwarte_schirm baum_20x60
 
-# Zu klein: nur der Hinweis, bis das Terminal wieder reicht; Tasten gehen verloren.
+# Zu klein: nur der Hinweis, an Blanks umbrochen, bis das Terminal wieder reicht; Tasten
+# gehen verloren.
 groesse 15 50
-warte_auf "Das Terminal muss mindestens 20 Zeilen und 58 Spal"
+warte_auf "Das Terminal muss mindestens 20 Zeilen und 58"
+[ "$(schirmzeile 2)" = "Spalten haben!" ] || fehlschlag "Hinweis bei 50 Spalten: $(schirmzeile 2)"
 taste x
+groesse 20 57
+warte_auf "Das Terminal muss mindestens 20 Zeilen und 58 Spalten"
+[ "$(schirmzeile 2)" = "haben!" ] || fehlschlag "Hinweis bei 57 Spalten: $(schirmzeile 2)"
 groesse 25 80
 erwarte_schirm baum_80x25
 
@@ -38,9 +43,10 @@ taste Enter
 taste p
 warte_auf "Schliessen"
 groesse 15 50
-warte_auf "Das Terminal muss mindestens 20 Zeilen und 58 Spal"
+warte_auf "Das Terminal muss mindestens 20 Zeilen und 58"
 groesse 25 80
 erwarte_schirm protokollmenue_baum
+# Der Statustext des Betrachters steht auch nach der Groessenaenderung da.
 taste e
 warte_auf "─ Protokoll ─"
 groesse 20 60

@@ -368,11 +368,12 @@ Boolean Fremde_Datei(const std::string& Name) {
   return !fs::equivalent(Name, DateiName, ec);
 }
 
-// "Datei <Name> gibt es schon!", mit gekuerztem Namen, wenn das Meldungsfenster sonst nicht
-// auf den Schirm passte.
+// "Datei <Name> gibt es schon! Ueberschreiben?", mit gekuerztem Namen, wenn das
+// Meldungsfenster sonst nicht auf den Schirm passte. Der Text ist nie kuerzer als der
+// Tastenhinweis Abr, der in seinem unteren Rand steht.
 std::string Gibt_es_schon(const std::string& Name) {
   const std::string Vorn = "Datei ";
-  const std::string Hinten = " gibt es schon!";
+  const std::string Hinten = " gibt es schon! Ueberschreiben?";
   std::string Gezeigt = Zeigbar(Name);
   int Platz = COLS - 4 - static_cast<int>(Vorn.size() + Hinten.size());
   if (static_cast<int>(Gezeigt.size()) > Platz) {

@@ -20,9 +20,10 @@ std::vector<int> Tasten(const std::string& Text) {
     int Code;
   };
   const Name Namen[] = {
-      {"L", KEY_LEFT}, {"R", KEY_RIGHT},   {"BS", 8},    {"DEL", 127},           {"DC", KEY_DC},
-      {"TAB", 9},      {"IC", KEY_IC},     {"ENTER", 10}, {"KENTER", KEY_ENTER}, {"ESC", 27},
-      {"U", KEY_UP},   {"D", KEY_DOWN},    {"CANCEL", KEY_CANCEL},
+      {"L", KEY_LEFT},        {"R", KEY_RIGHT}, {"BS", 8},      {"DEL", 127},
+      {"DC", KEY_DC},         {"TAB", 9},       {"IC", KEY_IC}, {"ENTER", 10},
+      {"KENTER", KEY_ENTER},  {"ESC", 27},      {"U", KEY_UP},  {"D", KEY_DOWN},
+      {"CANCEL", KEY_CANCEL},
   };
   std::vector<int> T;
   for (size_t i = 0; i < Text.size(); i++) {
@@ -76,11 +77,9 @@ TEST(Dateidialog, NamensfeldTastenfolgen) {
       // Das erste angenommene Zeichen ersetzt den Vorschlag; eine Bewegung vorher nicht.
       {"erstes Zeichen ersetzt", "test.orb", "neu<ENTER>", "neu", 3, 0, false,
        Feldende::Angenommen},
-      {"links, dann ueberschreiben", "test.orb", "<L>x", "test.orx", 8, 0, false,
-       Feldende::Weiter},
+      {"links, dann ueberschreiben", "test.orb", "<L>x", "test.orx", 8, 0, false, Feldende::Weiter},
       {"Tab laesst den Vorschlag", "test.orb", "<TAB>x", "x", 1, 0, false, Feldende::Weiter},
-      {"einfuegen", "test.orb", "<L><L><L><L><IC>ab", "testab.orb", 6, 0, false,
-       Feldende::Weiter},
+      {"einfuegen", "test.orb", "<L><L><L><L><IC>ab", "testab.orb", 6, 0, false, Feldende::Weiter},
       // Ungueltige Zeichen (Blank, ':', '\', ae in UTF-8) zaehlen nicht, auch nicht als erstes.
       {"ungueltige Zeichen", "test.orb", " :\\<K195><K164>", "test.orb", 8, 0, true,
        Feldende::Weiter},

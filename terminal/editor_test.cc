@@ -22,11 +22,12 @@ std::vector<int> Tasten(const std::string& Text) {
     int Code;
   };
   const Name Namen[] = {
-      {"L", KEY_LEFT},      {"R", KEY_RIGHT},     {"U", KEY_UP},        {"D", KEY_DOWN},
-      {"BS", 8},            {"DEL", 127},         {"KBS", KEY_BACKSPACE}, {"DC", KEY_DC},
-      {"ENTER", 10},        {"KENTER", KEY_ENTER}, {"TAB", 9},          {"IC", KEY_IC},
-      {"HOME", KEY_HOME},   {"END", KEY_END},     {"PGDN", KEY_NPAGE},  {"PGUP", KEY_PPAGE},
-      {"ESC", 27},          {"CANCEL", KEY_CANCEL},
+      {"L", KEY_LEFT},        {"R", KEY_RIGHT}, {"U", KEY_UP},
+      {"D", KEY_DOWN},        {"BS", 8},        {"DEL", 127},
+      {"KBS", KEY_BACKSPACE}, {"DC", KEY_DC},   {"ENTER", 10},
+      {"KENTER", KEY_ENTER},  {"TAB", 9},       {"IC", KEY_IC},
+      {"HOME", KEY_HOME},     {"END", KEY_END}, {"PGDN", KEY_NPAGE},
+      {"PGUP", KEY_PPAGE},    {"ESC", 27},      {"CANCEL", KEY_CANCEL},
   };
   std::vector<int> T;
   for (size_t i = 0; i < Text.size(); i++) {
@@ -151,8 +152,7 @@ TEST_F(EditorTest, TastenfolgenTextUndCursor) {
       {"Ctrl-K Spalte bleibt", "abcd|xy|", 5, 20, "<R><R><R><^K>", "xy|", 0, 2, 0, 2},
       {"Ctrl-K letzte Zeile", "ab|", 74, 20, "<^K>", "", -1, 0, 0, 0},
       {"Ctrl-K genau W", "abcd|e|", 4, 20, "<^K>", "e|", 0, 0, 0, 0},
-      {"Ctrl-K zweite Reihe", "abcdefghij|", 4, 20, "<R><R><R><R><R><^K>", "efghij|", 0, 5, 1,
-       1},
+      {"Ctrl-K zweite Reihe", "abcdefghij|", 4, 20, "<R><R><R><R><R><^K>", "efghij|", 0, 5, 1, 1},
       // Einfuegen und Ueberschreiben.
       {"Tab ueberschreibt", "abc|", 74, 20, "<TAB>X", "Xbc|", 0, 1, 0, 1},
       {"Ueberschreiben am Ende", "ab|", 74, 20, "<^E><IC>X", "abX|", 0, 3, 0, 3},

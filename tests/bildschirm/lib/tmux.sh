@@ -7,6 +7,7 @@
 #   erwarte_schirm protokollmenue                  # ganzer Bildschirm gleich schirme/<name>.txt
 #   warte_auf_ende 0                               # orbel endete mit diesem Status
 #   orbel_starten 20 58                            # naechster Lauf im selben $ARBEIT
+#   ORDNER=sub ALS="setpriv ..." orbel_starten ... # in $ARBEIT/sub, mit vorangestelltem Befehl
 #
 # Das Programm laeuft in einem frischen temporaeren Arbeitsverzeichnis $ARBEIT; seine
 # Standardfehlerausgabe landet in $ARBEIT/stderr.txt. Nach dem Ende meldet die Shell im Fenster
@@ -62,9 +63,11 @@ orbel_starten() {
     echo 'cd "$(dirname "$0")"'
     # Ctrl-C gilt orbel; die Shell selbst laeuft danach weiter.
     echo "trap ':' INT"
-    printf '(echo $BASHPID > orbel.pid; exec %q' "$ORBEL"
+    printf '(echo $BASHPID > orbel.pid; cd %q || exit 99; exec' "${ORDNER:-.}"
+    [ -n "${ALS:-}" ] && printf ' %s' "$ALS"
+    printf ' %q' "$ORBEL"
     [ $# -gt 0 ] && printf ' %q' "$@"
-    echo ' 2> stderr.txt)'
+    printf ' 2> %q)\n' "$ARBEIT/stderr.txt"
     echo 'echo "ORBEL-ENDE $?"'
     echo 'stty -a | tr " ;" "\n\n" | grep -E "^-?(icanon|echo)\$" | tr "\n" " "; echo'
     echo 'exec sleep 3600'

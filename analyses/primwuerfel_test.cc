@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -264,67 +266,140 @@ TEST_F(PrimwuerfelTest, VerschmelzendeSucheFindetGenauDiePrimwuerfel) {
   }
 }
 
-// Die schnellen Suchen geben dieselben Listen in derselben Reihenfolge wie die paarweisen,
-// auch fuer Eingaben aus Wuerfeln in beliebiger Reihenfolge.
-TEST_F(PrimwuerfelTest, SchnelleUndPaarweiseSucheGleich) {
-  std::mt19937 Zufall(1234);
-  for (int Versuch = 0; Versuch < 400; Versuch++) {
-    int n = Versuch < 380 ? 1 + Versuch % 8 : 10;
-    Beganz = n;
-    uint32_t Voll = (1U << n) - 1;
-    // Wuerfel gleicher freier Bits in zufaelliger Reihenfolge, wie sie Projektionen ergeben.
-    uint32_t Frei = Versuch % 3 == 0 ? (Zufall() & Voll) : 0;
-    std::set<uint32_t> Basen;
-    std::vector<uint32_t> Reihe;
-    int Zahl = static_cast<int>(Zufall() % (Voll + 2));
-    for (int i = 0; i < Zahl; i++) {
-      uint32_t b = Zufall() & Voll & ~Frei;
-      if (Basen.insert(b).second) {
-        Reihe.push_back(b);
+// Beide Suchen auf derselben Eingabe: die schnellen geben dieselben Listen in derselben
+// Reihenfolge wie die paarweisen.
+void Schnell_wie_paarweise(List* Wuerfel, const std::vector<uint32_t>& Regionen, uint32_t Maske,
+                           const std::string& Fall) {
+  EXPECT_EQ(Paare(BottomUpDeduktion_paarweise(Wuerfel)), Paare(BottomUpDeduktion(Wuerfel))) << Fall;
+  PraemissenListe->Delete();
+  MaskenListe->Delete();
+  PraemissenListe->Append(new Urteile("A", "B", 4), PraemissenListe->Last);
+  MaskenListe->Append(new Feldnummer(Maske), MaskenListe->Last);
+  List* R = Regionsliste(Regionen);
+  EXPECT_EQ(Paare(TopDownDeduktion_paarweise(R, false, true)),
+            Paare(TopDownDeduktion(R, false, true)))
+      << Fall;
+  delete R;
+}
+
+// Ein Zufallsfall ueber n Elementen: fuer die verschmelzende Suche Wuerfel gleicher freier
+// Bits in zufaelliger Reihenfolge, wie sie Projektionen ergeben; fuer die teilende
+// aufsteigende Regionen (zufaellig oder, wie gestrichene Regionen, eine Vereinigung von
+// Wuerfeln) unter einer Maske zufaelliger Groesse.
+void Zufallsvergleich(std::mt19937& Zufall, int Versuch, int n) {
+  Beganz = n;
+  uint32_t Voll = (1U << n) - 1;
+  uint32_t Frei = Versuch % 3 == 0 ? (Zufall() & Voll) : 0;
+  std::set<uint32_t> Basen;
+  std::vector<uint32_t> Reihe;
+  int Zahl = static_cast<int>(Zufall() % (Voll + 2));
+  for (int i = 0; i < Zahl; i++) {
+    uint32_t b = Zufall() & Voll & ~Frei;
+    if (Basen.insert(b).second) {
+      Reihe.push_back(b);
+    }
+  }
+  if (Versuch % 2 == 0) {
+    std::sort(Reihe.begin(), Reihe.end());
+  }
+  Wuerfelliste W;
+  for (uint32_t b : Reihe) {
+    W.push_back({b, b | Frei});
+  }
+  uint32_t Maske = Zufall() & Voll;
+  std::vector<uint32_t> R;
+  int Dichte = static_cast<int>(Zufall() % 11);
+  std::vector<std::pair<uint32_t, uint32_t>> Wuerfel;
+  for (int i = Versuch % 2 == 1 ? 1 + static_cast<int>(Zufall() % 6) : 0; i > 0; i--) {
+    uint32_t Fest = Zufall() & Voll;
+    Wuerfel.push_back({Fest, Zufall() & Fest});
+  }
+  for (uint32_t r = 0; r <= Voll; r++) {
+    Boolean drin = static_cast<int>(Zufall() % 10) < Dichte;
+    if (!Wuerfel.empty()) {
+      drin = false;
+      for (const auto& [Fest, Wert] : Wuerfel) {
+        drin = drin || (r & Fest) == Wert;
       }
     }
-    if (Versuch % 2 == 0) {
-      std::sort(Reihe.begin(), Reihe.end());
+    if (drin) {
+      R.push_back(r);
     }
+  }
+  List* Eingabe = Liste_aus(W);
+  Schnell_wie_paarweise(Eingabe, R, Maske,
+                        "n = " + std::to_string(n) + ", Versuch " + std::to_string(Versuch));
+  delete Eingabe;
+}
+
+// Feste Regionsmengen ueber 11 Elementen, Maske alle Elemente: so viele Primwuerfel, dass die
+// teilende Suche ueber der Sperrgrenze den Wuerfel jeder Teilmenge der festen Bits
+// nachschlagen muss. Je Hexziffer vier Regionen, das niedrigste Bit zuerst: Ziffer i haelt
+// die Regionen 4i .. 4i+3.
+struct Feste_Menge {
+  const char* Name;
+  const char* Regionen;  // 512 Hexziffern
+};
+const Feste_Menge Feste_Mengen[] = {
+    {"halb voll",
+     "fe1481b93e7f2636da3ae536f7030cff1055340fe0fa53c92fdefdbfb750bc20"
+     "3c344d6eebf98fafa8416209c3243dddf75a232ab3fe6ca4e55b2eab5eb9319b"
+     "7b721c21d0e74ff78c6720b12cff66b24650feba021fde2c11ef07aa2feba32c"
+     "ae69704558c2dd128134660a8c34b3be560bb96c85da1929ed01f2704356d31f"
+     "6cb31a53c9561c0c30c170fb9c0749eac7d668036f95d2ad58b41c01930684b5"
+     "7a043a96984d4e49ebab6e5e71d39bd2dc5731626f2dcf2e2cc636c168b9609a"
+     "5800ecf4d450bee70805f61ef8736bc6e03758b953e38afed5bae3fc6dd65c84"
+     "d835c26d23f6240b1535420f3f6548cbea5fb319de70ebc4ae19c24660b62664"},
+    {"sechs Zehntel",
+     "9497af76ed7f0eb0efab757cb446b41e5deebc971e33a4acf4e5dbc4ede0f56a"
+     "f0f7bfaf9a1fc3bdd7add9f33f92f6462f1aecbbdedfa679cc85f8c1e7fd55cf"
+     "74a58bf4f6defde3aefe2f6bfdb7f7ffb787c5c69e7d3fc70bf55fff55dce7f1"
+     "e90da0ab1cd6b4d48d3d49cf52aa1b7dfed6cf3a7659bce831d62bf2e5fbafff"
+     "df75c66ceb1e105711eb4a8ab7eb1cfedfffbfe667df97ddfdbec174e3df3758"
+     "4fae0e7db1cbd597cfe32926e3dfaba47fe9d6e3bd2f997bff3f51f4a1ff3972"
+     "32ce5badbaf5c8e06dfbafce16d3796e91fd84ac4fd90975f677c9e466b09695"
+     "b3bbb4f1fffd7dfe5f7e5babcddcb6d7bbae8b3ccabd6f637dc4fafe7f37155f"},
+};
+
+std::vector<uint32_t> Regionen_aus_Hex(const char* Hex) {
+  std::vector<uint32_t> R;
+  for (uint32_t i = 0; Hex[i] != '\0'; i++) {
+    char z = Hex[i];
+    uint32_t Wert = z <= '9' ? static_cast<uint32_t>(z - '0') : static_cast<uint32_t>(z - 'a' + 10);
+    for (uint32_t b = 0; b < 4; b++) {
+      if ((Wert >> b) & 1) {
+        R.push_back(4 * i + b);
+      }
+    }
+  }
+  return R;
+}
+
+TEST_F(PrimwuerfelTest, SchnelleUndPaarweiseSucheGleich) {
+  Beganz = 11;
+  for (const Feste_Menge& M : Feste_Mengen) {
+    ASSERT_EQ(512u, std::strlen(M.Regionen)) << M.Name;
+    std::vector<uint32_t> R = Regionen_aus_Hex(M.Regionen);
     Wuerfelliste W;
-    for (uint32_t b : Reihe) {
-      W.push_back({b, b | Frei});
+    for (uint32_t r : R) {
+      W.push_back({r, r});
     }
     List* Eingabe = Liste_aus(W);
-    EXPECT_EQ(Paare(BottomUpDeduktion_paarweise(Eingabe)), Paare(BottomUpDeduktion(Eingabe)))
-        << "Versuch " << Versuch;
+    Schnell_wie_paarweise(Eingabe, R, (1U << 11) - 1, M.Name);
     delete Eingabe;
+  }
+  std::mt19937 Zufall(1234);
+  for (int Versuch = 0; Versuch < 400; Versuch++) {
+    Zufallsvergleich(Zufall, Versuch, Versuch < 380 ? 1 + Versuch % 8 : 10);
+  }
+}
 
-    // Teilende Suche: aufsteigende Regionen, Masken verschiedener Groesse.
-    PraemissenListe->Delete();
-    MaskenListe->Delete();
-    PraemissenListe->Append(new Urteile("A", "B", 4), PraemissenListe->Last);
-    MaskenListe->Append(new Feldnummer(Zufall() & Voll), MaskenListe->Last);
-    // Zufaellige Regionen oder, wie gestrichene Regionen, eine Vereinigung von Wuerfeln.
-    std::vector<uint32_t> R;
-    int Dichte = static_cast<int>(Zufall() % 11);
-    std::vector<std::pair<uint32_t, uint32_t>> Wuerfel;
-    for (int i = Versuch % 2 == 1 ? 1 + static_cast<int>(Zufall() % 6) : 0; i > 0; i--) {
-      uint32_t Fest = Zufall() & Voll;
-      Wuerfel.push_back({Fest, Zufall() & Fest});
-    }
-    for (uint32_t r = 0; r <= Voll; r++) {
-      Boolean drin = static_cast<int>(Zufall() % 10) < Dichte;
-      if (!Wuerfel.empty()) {
-        drin = false;
-        for (const auto& [Fest, Wert] : Wuerfel) {
-          drin = drin || (r & Fest) == Wert;
-        }
-      }
-      if (drin) {
-        R.push_back(r);
-      }
-    }
-    List* Regionen = Regionsliste(R);
-    EXPECT_EQ(Paare(TopDownDeduktion_paarweise(Regionen, false, true)),
-              Paare(TopDownDeduktion(Regionen, false, true)))
-        << "Versuch " << Versuch;
-    delete Regionen;
+// Die lange Reihe: viele Zufallsfaelle bis 11 Elemente. Laeuft nicht mit den anderen Tests,
+// sondern als eigener CTest primwuerfel.lange_reihe (ctest -C Lang -L lang).
+TEST_F(PrimwuerfelTest, DISABLED_LangeReiheSchnellWiePaarweise) {
+  std::mt19937 Zufall(20261223);
+  for (int Versuch = 0; Versuch < 4000; Versuch++) {
+    Zufallsvergleich(Zufall, Versuch, 1 + Versuch % 11);
   }
 }
 

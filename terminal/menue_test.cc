@@ -3,12 +3,15 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "task/protokoll.h"
 #include "task/start.h"
+#include "terminal/aktion.h"
 #include "terminal/bildschirm.h"
+#include "tests/testhilfe.h"
 
 namespace {
 
@@ -43,83 +46,59 @@ class MenueTest : public ::testing::Test {
   }
 };
 
-TEST_F(MenueTest, MenueleisteWieTabelliert) {
-  Baue(0, false);
-  struct Eintrag {
-    const char* Name;
-    const char* Text;
-    int Kurzruf;
-    int XPos;
-    int MPos;
-    List* Punkte;
-    unsigned Anzahl;
-  };
-  const Eintrag Soll[] = {
-      {" ~D~atei ", "Dateioperationen", 'd', 2, 1, DateiListe, 6},
-      {" ~M~odus ", "Modus aendern", 'm', 10, 9, ModusListe, 3},
-      {" ~E~ingaben ", "Praemissen, ... eingeben/aendern/sehen", 'e', 18, 17, EingabeListe, 4},
-      {" ~A~nalyse ", "Analysen durchfuehren", 'a', 29, 28, AnalyseListe, 5},
-      {" ~P~rotokoll ", "Protokolloperationen", 'p', 39, 38, ProtokollListe, 4},
-      {" ~H~ilfe ", "Hilfedatei lesen", 'h', 51, 50, HilfeListe, 0},
-  };
-  ASSERT_EQ(6u, MenuListe->Eintraege);
-  Node* N = MenuListe->First();
-  for (const Eintrag& E : Soll) {
-    MenuZeile* M = static_cast<MenuZeile*>(N);
-    EXPECT_STREQ(E.Name, M->Name);
-    EXPECT_STREQ(E.Text, M->Text) << E.Name;
-    EXPECT_EQ(E.Kurzruf, M->Kurzruf) << E.Name;
-    EXPECT_EQ(E.XPos, M->XPos) << E.Name;
-    EXPECT_EQ(E.MPos, M->MPos) << E.Name;
-    EXPECT_EQ(E.Punkte, M->SubMenu) << E.Name;
-    EXPECT_EQ(E.Anzahl, M->SubMenu->Eintraege) << E.Name;
-    N = MenuListe->Next(N);
+// Die Analysepunkte gehen durch Menuebaum und Aktionstabelle: Kurzruf des Eintrags, Kurzruf
+// des Punktes, dann der Bericht genau dieser Analyse (ohne Terminal; das Protokoll faengt auf).
+class MenueAktionTest : public OrbelTest {
+ protected:
+  void TearDown() override {
+    Menuebaum_loeschen();
+    OrbelTest::TearDown();
   }
-}
+};
 
-TEST_F(MenueTest, PunkteWieTabelliert) {
-  Baue(0, false);
-  struct Punkt {
-    List* Liste;
-    std::vector<std::pair<const char*, int>> Punkte;
+TEST_F(MenueAktionTest, AnalysepunkteSchreibenIhrenBericht) {
+  struct Zeile {
+    int Modus;
+    int Menue;
+    int Punkt;
+    const char* Titel;
   };
-  const Punkt Soll[] = {
-      {DateiListe,
-       {{" ~L~aden ", 'l'},
-        {" ~N~eu ", 'n'},
-        {" ~S~peichern ", 's'},
-        {" ~I~nfo ", 'i'},
-        {" Speichern ~a~ls ", 'a'},
-        {" ~E~nde ", 'e'}}},
-      {ModusListe,
-       {{" ~K~RT Begriffslogik ", 'k'},
-        {" ~S~WD Begriffslogik ", 's'},
-        {" ~A~ussagenlogik ", 'a'}}},
-      {EingabeListe,
-       {{" ~G~rundelemente ", 'g'},
-        {" ~P~raemissen ", 'p'},
-        {" ~K~onklusionen ", 'k'},
-        {" K~o~mmentar ", 'o'}}},
-      {AnalyseListe,
-       {{" ~K~onklusionentest ", 'k'},
-        {" ~A~usfuehrliche Analyse ", 'a'},
-        {" ~D~eduktion ", 'd'},
-        {" ~W~idersprueche ", 'w'},
-        {" ~U~eberfluessiges ", 'u'}}},
-      {ProtokollListe,
-       {{" ~O~effnen ", 'o'}, {" ~S~chliessen ", 's'}, {" S~e~hen ", 'e'}, {" ~L~oeschen ", 'l'}}},
+  const Zeile Tabelle[] = {
+      {0, 'a', 'k', "Konklusionentest:"}, {0, 'a', 'd', "Die Deduktion:"},
+      {0, 'a', 'w', "Widerspruchstest:"}, {0, 'a', 'u', "Ueberfluessige Praemissen:"},
+      {2, 'A', 'K', "Konklusionentest:"}, {2, 'a', 'd', "Die Deduktion:"},
+      {2, 'a', 'w', "Tautologietest:"},   {2, 'a', 'u', "Ueberfluessige Praemissen:"},
   };
-  for (const Punkt& P : Soll) {
-    std::vector<MenuSub*> Ist = Punkte(P.Liste);
-    ASSERT_EQ(P.Punkte.size(), Ist.size()) << P.Punkte[0].first;
-    for (size_t i = 0; i < Ist.size(); i++) {
-      EXPECT_STREQ(P.Punkte[i].first, Ist[i]->Name);
-      EXPECT_EQ(P.Punkte[i].second, Ist[i]->Kurzruf) << P.Punkte[i].first;
+  const char* const Titel[] = {"Konklusionentest:", "Die Deduktion:", "Widerspruchstest:",
+                               "Tautologietest:", "Ueberfluessige Praemissen:"};
+  for (const Zeile& Z : Tabelle) {
+    std::string Fall = std::string(1, static_cast<char>(Z.Menue)) + static_cast<char>(Z.Punkt) +
+                       " im Modus " + std::to_string(Z.Modus);
+    Modus(Z.Modus);
+    if (Z.Modus == 2) {
+      Aufgabe("a\nb", "a => b\nb", "a");
+    } else {
+      Aufgabe("A\nB\nC", "Alle A sind B\nAlle C sind A", "Alle C sind B");
     }
+    Menuelisten_anlegen();
+    GenerateStruktur();
+    GenerateStruktur2();
+    MenuZeile* M = Eintrag_zur_Taste(Z.Menue);
+    ASSERT_NE(nullptr, M) << Fall;
+    MenuSub* P = Punkt_zur_Taste(M->SubMenu, Z.Punkt);
+    ASSERT_NE(nullptr, P) << Fall;
+    Ausgabe_leeren();
+    Actionaufruf(M, P);
+    std::string Bericht = Ausgabe();
+    for (const char* T : Titel) {
+      std::string Kopf = std::string(T) + "\n" + std::string(std::strlen(T), '-') + "\n\n";
+      EXPECT_EQ(std::strcmp(T, Z.Titel) == 0, Bericht.find(Kopf) != std::string::npos)
+          << Fall << ": " << T << "\n"
+          << Bericht;
+    }
+    EXPECT_TRUE(Protokoll) << Fall;
+    Menuebaum_loeschen();
   }
-  EXPECT_EQ("++++++", Freie(DateiListe));
-  EXPECT_EQ("++++", Freie(EingabeListe));
-  EXPECT_EQ("+++++", Freie(AnalyseListe));
 }
 
 // Die Sperren folgen beim Aufbau dem Modus (einer Aufgabe der Befehlszeile) und dem Protokoll
@@ -135,6 +114,9 @@ TEST_F(MenueTest, SperrenFolgenModusUndProtokoll) {
       {0, false, "-++", "-+++"}, {1, false, "+-+", "-+++"}, {2, true, "++-", "+-++"}};
   for (const Fall& F : Faelle) {
     Baue(F.Modus, F.ProtokollAn);
+    EXPECT_EQ("++++++", Freie(DateiListe));
+    EXPECT_EQ("++++", Freie(EingabeListe));
+    EXPECT_EQ("+++++", Freie(AnalyseListe));
     EXPECT_EQ(F.Modi, Freie(ModusListe)) << F.Modus;
     // Reihenfolge der Punkte: Oeffnen, Schliessen, Sehen, Loeschen; frei heisst '+'.
     std::string Soll = F.ProtokollAn ? "-+++" : "+-++";

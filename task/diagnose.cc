@@ -19,16 +19,23 @@ std::vector<std::string> Startmeldungen;
 constexpr size_t WORTGRENZE = 60;
 
 // Das Wort in Anfuehrungszeichen, zu lang gekuerzt (an einer Zeichengrenze von UTF-8) mit
-// "..." dahinter.
+// "..." dahinter. Steuerzeichen aus der Aufgabe erscheinen als "?": sie kaemen sonst als
+// Steuerfolgen beim Terminal an.
 std::string Zitat(const std::string& Wort) {
-  if (Wort.size() <= WORTGRENZE) {
-    return "\"" + Wort + "\"";
+  std::string Text = Wort;
+  if (Text.size() > WORTGRENZE) {
+    size_t Ende = WORTGRENZE;
+    while (Ende > 0 && (static_cast<unsigned char>(Text[Ende]) & 0xC0) == 0x80) {
+      Ende--;
+    }
+    Text = Text.substr(0, Ende) + "...";
   }
-  size_t Ende = WORTGRENZE;
-  while (Ende > 0 && (static_cast<unsigned char>(Wort[Ende]) & 0xC0) == 0x80) {
-    Ende--;
+  for (char& c : Text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      c = '?';
+    }
   }
-  return "\"" + Wort.substr(0, Ende) + "...\"";
+  return "\"" + Text + "\"";
 }
 
 // "im 2. Grundelement", "in der 1. Praemisse", "in der 3. Konklusion".

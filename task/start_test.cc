@@ -411,6 +411,9 @@ TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
       {.Gr = "REM Wahrheit\nM",
        .Meldung = "t.orb:7: Schluesselwort in Grundelement enthalten \"M\" im 1. Grundelement"},
       {.Pr = "Manche A sind B", .Meldung = "t.orb:9: Unbekanntes Urteil in der 1. Praemisse"},
+      // Steuerzeichen der Aufgabe kommen nicht als Steuerfolgen beim Terminal an.
+      {.Pr = "Alle A sind X\x1b]0;T\x07",
+       .Meldung = "t.orb:9: Unbekanntes Grundelement \"X?]0;T?\" in der 1. Praemisse"},
       // Begriffslogik (SWD).
       {.Modus = 1, .Pr = "& A < B", .Meldung = "t.orb:9: Syntaxfehler \"&\" in der 1. Praemisse"},
       {.Modus = 1, .Pr = "< B", .Meldung = "t.orb:9: Etwas muss schon da sein in der 1. Praemisse"},

@@ -75,6 +75,7 @@ void Zustand_zuruecksetzen() {
   BeweisSchritt = 0;
   Speicherfehler = false;
   Protokollverlust = false;
+  Startmeldungen_nehmen();  // ein frueherer Lauf im selben Prozess hinterlaesst keine Meldung
 }
 
 // Jeder Start beginnt ohne Protokolldatei: ein altes "orbel.pro" wird geloescht (ein

@@ -190,8 +190,11 @@ TEST_F(ZustandTest, ZuruecksetzenGibtDenAnfangEinesLaufs) {
   Fehler = 4;
   Speicherfehler = true;
   Protokollverlust = true;
+  Startmeldung_merken("uebrig");
 
   Zustand_zuruecksetzen();
+
+  EXPECT_EQ("", Startmeldungen_nehmen());
 
   EXPECT_FALSE(Parameter);
   EXPECT_FALSE(Terminalset);

@@ -420,6 +420,11 @@ void Editor_uebernehmen(const Editorzustand& Z, List* Ziel) {
 }
 
 Editorende Editortaste(Editorzustand& Z, int taste) {
+  // ERR ist keine Taste (das Lesen kam ohne eine zurueck); ihre unteren 8 Bit waeren sonst
+  // das Zeichen 255.
+  if (taste == ERR) {
+    return Editorende::Weiter;
+  }
   if (taste == 127 || taste == KEY_BACKSPACE) {
     taste = 8;
   } else if (taste == KEY_ENTER) {

@@ -49,7 +49,7 @@ void Editor_anfangen(Editorzustand& Z, const List* Quelle, int W, int H);
 // Loescht die Arbeitskopie.
 void Editor_beenden(Editorzustand& Z);
 // Fuehrt eine Taste aus (die Codes von wgetch; 127 und KEY_BACKSPACE gelten als Backspace 8,
-// KEY_ENTER als Enter 10). Danach liegt der Cursor in der Ansicht.
+// KEY_ENTER als Enter 10; ERR tut nichts). Danach liegt der Cursor in der Ansicht.
 Editorende Editortaste(Editorzustand& Z, int taste);
 // Neue Groesse des Textbereichs: Text und Cursor bleiben, die Ansicht beginnt mit der
 // Bildschirmzeile, in der ihr bisheriger Anfang jetzt liegt, und folgt dem Cursor.

@@ -27,7 +27,8 @@ std::vector<int> Tasten(const std::string& Text) {
       {"KBS", KEY_BACKSPACE}, {"DC", KEY_DC},   {"ENTER", 10},
       {"KENTER", KEY_ENTER},  {"TAB", 9},       {"IC", KEY_IC},
       {"HOME", KEY_HOME},     {"END", KEY_END}, {"PGDN", KEY_NPAGE},
-      {"PGUP", KEY_PPAGE},    {"ESC", 27},      {"CANCEL", KEY_CANCEL},
+      {"PGUP", KEY_PPAGE},    {"ESC", 27},      {"ERR", ERR},
+      {"CANCEL", KEY_CANCEL},
   };
   std::vector<int> T;
   for (size_t i = 0; i < Text.size(); i++) {
@@ -43,14 +44,14 @@ std::vector<int> Tasten(const std::string& Text) {
     } else if (Wort[0] == 'K' && Wort.size() > 1 && Wort[1] >= '0' && Wort[1] <= '9') {
       T.push_back(std::atoi(Wort.c_str() + 1));
     } else {
-      int Code = -1;
+      const Name* Gefunden = nullptr;
       for (const Name& N : Namen) {
         if (Wort == N.Wort) {
-          Code = N.Code;
+          Gefunden = &N;
         }
       }
-      EXPECT_NE(-1, Code) << "unbekannte Taste <" << Wort << ">";
-      T.push_back(Code);
+      EXPECT_NE(nullptr, Gefunden) << "unbekannte Taste <" << Wort << ">";
+      T.push_back(Gefunden != nullptr ? Gefunden->Code : 0);
     }
   }
   return T;
@@ -259,6 +260,7 @@ TEST_F(EditorTest, Aenderungsschalter) {
       {"ab|", "<L><R><U><D><^A><^E><HOME><END><PGDN><PGUP><TAB><IC>", false},
       {"ab|", "<END><DC><^K>", false},
       {"ab|", "<K256>", false},
+      {"ab|", "<ERR>", false},
       {"", "<BS>", true},
       {"ab|", "<BS>", true},
       {"ab|", "<^E><DC>", true},

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
@@ -71,32 +70,14 @@ void Tautologietest() {
     return;
   }
   Berichtskopf(TautologieStr, TautologieStr2);
-  std::vector<std::string> Namen;
-  for (Node* N = GrundelementeListe->First(); N != nullptr; N = GrundelementeListe->Next(N)) {
-    if (static_cast<int32_t>(Namen.size()) < Beganz) {
-      Namen.push_back(static_cast<GElemente*>(N)->Name);
-    }
-  }
-  const Regionen& G = Diagramm->Gestrichen;
-  Regionen Moeglich = ~G;
+  Regionen Moeglich = ~Diagramm->Gestrichen;
   uint64_t r = Moeglich.Naechste(0);
   if (r >= Moeglich.Anzahl()) {
     Schreibe(Keine_Moeglichkeit);
     Schreibe("\n");
   }
-  std::string Und = std::string(" ") + Events[3] + " ";
-  std::string Nicht = std::string(Events[4]) + " ";
   for (; r < Moeglich.Anzahl(); r = Moeglich.Naechste(r + 1)) {
-    std::string Formel;
-    for (size_t k = 0; k < Namen.size(); k++) {
-      if (k > 0) {
-        Formel += Und;
-      }
-      if (((r >> k) & 1) == 0) {
-        Formel += Nicht;
-      }
-      Formel += Namen[k];
-    }
+    std::string Formel = Belegungstext(r);
     Schreibe(" -  ");
     PrintUrteil(Formel.c_str(), Formel.c_str(), 5);
     Schreibe("\n");

@@ -299,3 +299,12 @@ void UrteilsAusgabe(List* AListe, Boolean Allgem, Boolean Nullform, long BNum) {
     Allgemeine_Zeile(static_cast<Feldklammer*>(N), Nullform, BNum);
   }
 }
+
+std::string Belegungstext(uint64_t r) {
+  std::vector<std::string> Teile;
+  for (int k = 1; k <= Beganz && k <= 64; k++) {
+    std::string Name = Name_an(k);
+    Teile.push_back(((r >> (k - 1)) & 1) != 0 ? Name : Negiert(Name));
+  }
+  return Verbinden(Teile, Events[3]);
+}

@@ -9,6 +9,9 @@
 #ifndef ORBEL_ENGINE_URTEILSAUSGABE_H_
 #define ORBEL_ENGINE_URTEILSAUSGABE_H_
 
+#include <cstdint>
+#include <string>
+
 #include "foundation/typen.h"
 
 class List;
@@ -22,5 +25,10 @@ void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer);
 // Allgem: je Wuerfel eine Zeile mit dem allgemeinen Urteil; sonst ein partikulaeres Urteil
 // fuer die Vereinigung aller Wuerfel in PartDeduktion. BNum != 0 nummeriert die Zeile.
 void UrteilsAusgabe(List* AListe, Boolean Allgem, Boolean Nullform, long BNum);
+
+// Die Belegung der Region r: die Konjunktion aller Grundelemente des Diagramms (die ersten
+// Beganz von GrundelementeListe) in Listenordnung, jedes verneint, wo r es nicht enthaelt, mit
+// den Schluesselworten des Modus ("A UND NICHT- B", "A & - B"). Ohne Grundelemente leer.
+std::string Belegungstext(uint64_t r);
 
 #endif  // ORBEL_ENGINE_URTEILSAUSGABE_H_

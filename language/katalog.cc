@@ -47,10 +47,20 @@ char* TautologieStr2 = nullptr;
 char* Keine_Moeglichkeit = nullptr;
 char* UeberfluessigeStr = nullptr;
 char* UeberfluessigeStr2 = nullptr;
+char* GegenbeispieleStr = nullptr;
+char* GegenbeispieleStr2 = nullptr;
+char* Kein_Gegenbeispiel = nullptr;
+char* Widerspruechliche_Praemissen = nullptr;
+char* Leere_Welt = nullptr;
+char* DiagrammStr = nullptr;
+char* DiagrammStr2 = nullptr;
+char* Bildgrenze = nullptr;
+char* Legende[3] = {};
 
 char* Modi[3] = {};
 char* Names[5] = {};
 char* Widersprueche[2] = {};
+char* Zusatznamen[2] = {};
 char* FehlerListe[9] = {};
 char* EventsM1[9] = {};
 char* EventsM2[9] = {};
@@ -126,6 +136,14 @@ const Eintrag Einzelne[] = {
     {&Keine_Moeglichkeit, " -  Keine Moeglichkeit"},
     {&UeberfluessigeStr, "Ueberfluessige Praemissen:"},
     {&UeberfluessigeStr2, "--------------------------"},
+    {&GegenbeispieleStr, "Gegenbeispiele:"},
+    {&GegenbeispieleStr2, "---------------"},
+    {&Kein_Gegenbeispiel, "   Kein Gegenbeispiel gefunden."},
+    {&Widerspruechliche_Praemissen, "   Kein Gegenbeispiel: die Praemissen sind widerspruechlich."},
+    {&Leere_Welt, " -  nichts"},
+    {&DiagrammStr, "Das Diagramm:"},
+    {&DiagrammStr2, "-------------"},
+    {&Bildgrenze, "Ein Bild wird bis zu 6 Grundelementen gezeichnet; hier sind es "},
 };
 
 struct Tabelle {
@@ -141,6 +159,11 @@ const Tabelle Tabellen[] = {
      5,
      {"KONKLUSIONENTEST", "AUSFUEHRLICHER_TEST", "DEDUKTION", "WIDERSPRUECHE", "UEBERFLUESSIGES"}},
     {Widersprueche, 2, {"WIDERSPRUECHE", "TAUTOLOGIETEST"}},
+    {Zusatznamen, 2, {"DIAGRAMM", "GEGENBEISPIELE"}},
+    {Legende,
+     3,
+     {"  X  gestrichen: die Region ist leer", "  *  besternt: hier kann ein verlangtes Ding liegen",
+      "  .  offen: weder gestrichen noch besternt"}},
     {FehlerListe,
      9,
      {"Syntaxfehler", "Etwas muss schon da sein", "Syntaxfehler", "Klammerfehler",

@@ -58,11 +58,24 @@ extern char* TautologieStr2;
 extern char* Keine_Moeglichkeit;
 extern char* UeberfluessigeStr;
 extern char* UeberfluessigeStr2;
+// Die beiden Berichte, die nach den fuenf oben laufen (Schluesselworte in Zusatznamen).
+extern char* GegenbeispieleStr;             // "Gegenbeispiele:"
+extern char* GegenbeispieleStr2;            // 15 Striche
+extern char* Kein_Gegenbeispiel;            // "   Kein Gegenbeispiel gefunden."
+extern char* Widerspruechliche_Praemissen;  // "   Kein Gegenbeispiel: die Praemissen ..."
+extern char* Leere_Welt;                    // " -  nichts"
+extern char* DiagrammStr;                   // "Das Diagramm:"
+extern char* DiagrammStr2;                  // 13 Striche
+extern char* Bildgrenze;  // die Zeile statt des Bildes bei mehr als 6 Grundelementen
+extern char* Legende[3];  // je Zeichen des Bildes (X, *, .) eine Zeile
 
 // Namen der Modi und der Analysen. Names[3] setzt Moduseinstellung je Modus.
 extern char* Modi[3];
 extern char* Names[5];
 extern char* Widersprueche[2];
+// Schluesselworte der hinzugekommenen Analysen: "DIAGRAMM", "GEGENBEISPIELE" (in dieser
+// Reihenfolge laufen sie, nach denen von Names).
+extern char* Zusatznamen[2];
 
 // Fehlertexte der Syntaxpruefung: Code c hat den Text FehlerListe[c - 1].
 extern char* FehlerListe[9];

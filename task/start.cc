@@ -7,7 +7,9 @@
 #include <cstring>
 #include <new>
 
+#include "analyses/bild.h"
 #include "analyses/deduktion.h"
+#include "analyses/gegenbeispiele.h"
 #include "analyses/ueberfluessig.h"
 #include "analyses/widerspruch.h"
 #include "engine/diagramm.h"
@@ -224,8 +226,8 @@ int32_t Analysen_der_Zeile(const char* Analysezeile) {
   return Bits;
 }
 
-// Die gesetzten Bits laufen vom hoechsten (16) zum niedrigsten (1); die Reihenfolge der Namen
-// in der Zeile zaehlt nicht.
+// Die gesetzten Bits laufen vom hoechsten (16) zum niedrigsten (1), danach das Bild und die
+// Gegenbeispiele; die Reihenfolge der Namen in der Zeile zaehlt nicht.
 void Stapellauf() {
   Analysenummer = Analysen_der_Zeile(AnalyseStr);
   int j = 4;
@@ -239,6 +241,13 @@ void Stapellauf() {
     Analyse_des_Bits(1 << j);
     Analysenummer -= 1 << j;
     j--;
+  }
+  // Die hinzugekommenen Analysen laufen danach, in der Reihenfolge von Zusatznamen.
+  if (std::strstr(AnalyseStr, Zusatznamen[0]) != nullptr) {
+    Diagrammbild();
+  }
+  if (std::strstr(AnalyseStr, Zusatznamen[1]) != nullptr) {
+    Gegenbeispiele();
   }
 }
 

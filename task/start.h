@@ -43,7 +43,8 @@ void Modus_aus_Moduszeile();
 // ueberfluessige Praemissen.
 int32_t Analysen_der_Zeile(const char* Analysezeile);
 
-// Der Stapellauf: die Analysen der Analysezeile AnalyseStr, hoechstes Bit zuerst.
+// Der Stapellauf: die Analysen der Analysezeile AnalyseStr, hoechstes Bit zuerst; danach die
+// Analysen von Zusatznamen (Bild des Diagramms, Gegenbeispiele), die die Zeile nennt.
 void Stapellauf();
 
 // Einmalige Vorbereitung: Speicherbehandlung, Zustand_zuruecksetzen, altes "orbel.pro"

@@ -1,0 +1,332 @@
+#include "analyses/gegenbeispiele.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/diagramm.h"
+#include "engine/konklusionentest.h"
+#include "engine/regionen.h"
+#include "engine/urteilsausgabe.h"
+#include "foundation/liste.h"
+#include "language/katalog.h"
+#include "task/protokoll.h"
+#include "task/start.h"
+
+namespace {
+
+// ============================================================================================
+// Bedingungen an eine Welt und die Suche nach ihr
+// ============================================================================================
+
+constexpr int Unbegrenzt = INT_MAX;
+constexpr uint64_t Keine_Region = UINT64_MAX;
+
+// Mindestens Bedarf und hoechstens Hoechstens Dinge in den Regionen von Menge.
+struct Bedingung {
+  const Regionen* Menge;
+  int Bedarf;
+  int Hoechstens;
+};
+
+// Regionen, die in denselben Mengen aller Bedingungen liegen, sind fuer die Suche gleich.
+struct Klasse {
+  std::vector<uint64_t> Zeichen;  // Bit k gesetzt: die Klasse liegt in Bedingung k
+  uint64_t Erste;                 // kleinste Region der Klasse
+  uint64_t Zweite;                // die naechste Region der Klasse, sonst Keine_Region
+};
+
+enum class Ausgang { Welt, Keine, Abgebrochen };
+
+Boolean Hat(const Klasse& C, size_t k) {
+  return (C.Zeichen[k >> 6] >> (k & 63)) & 1U;
+}
+
+// Eine Welt ist eine Vielfachmenge von Klassen: jedes Ding liegt in einer Region seiner Klasse.
+// Die Suche nimmt die offene Bedingung mit den wenigsten erlaubten Klassen und probiert diese
+// der Reihe nach, die mit den meisten offenen Bedingungen zuerst (das haelt die Welt klein).
+// Ist eine Klasse samt allem darunter gescheitert, bekommt sie unter ihren Geschwistern kein
+// weiteres Ding mehr: jede solche Welt war schon unter ihr dran. So bleibt die Suche
+// vollstaendig; nur die Schrittgrenze kann sie abbrechen.
+class Suche {
+ public:
+  Suche(std::vector<Bedingung> B, const Regionen& Erlaubt) : Bedingungen(std::move(B)) {
+    Klassen_bilden(Erlaubt);
+    Zahl.assign(Bedingungen.size(), 0);
+    Gewaehlt.assign(Klassen.size(), 0);
+    Gesperrt.assign(Klassen.size(), 0);
+  }
+
+  // Bei Ausgang::Welt stehen in Dinge die Regionen der Dinge, aufsteigend (eine Region zweimal,
+  // wenn ihre Klasse zwei Dinge traegt und keine zweite Region hat).
+  Ausgang Finde(std::vector<uint64_t>& Dinge) {
+    Dinge.clear();
+    Ausgang A = Tiefer();
+    if (A != Ausgang::Welt) {
+      return A;
+    }
+    for (size_t c = 0; c < Klassen.size(); c++) {
+      for (int i = 0; i < Gewaehlt[c]; i++) {
+        Boolean zweite = i == 1 && Klassen[c].Zweite != Keine_Region;
+        Dinge.push_back(zweite ? Klassen[c].Zweite : Klassen[c].Erste);
+      }
+    }
+    std::sort(Dinge.begin(), Dinge.end());
+    return A;
+  }
+
+ private:
+  // Ein Durchgang ueber die erlaubten Regionen, wortweise; Regionen ausserhalb aller
+  // Bedingungen helfen keiner und bleiben weg.
+  void Klassen_bilden(const Regionen& Erlaubt) {
+    size_t K = Bedingungen.size();
+    std::map<std::vector<uint64_t>, size_t> Index;
+    std::vector<uint64_t> Zeichen((K + 63) / 64);
+    std::vector<uint64_t> Wort(K);
+    for (size_t w = 0; w < Erlaubt.Worte.size(); w++) {
+      uint64_t Irgendwo = 0;
+      for (size_t k = 0; k < K; k++) {
+        Wort[k] = Bedingungen[k].Menge->Worte[w];
+        Irgendwo |= Wort[k];
+      }
+      for (uint64_t m = Erlaubt.Worte[w] & Irgendwo; m != 0; m &= m - 1) {
+        int b = std::countr_zero(m);
+        std::fill(Zeichen.begin(), Zeichen.end(), 0);
+        for (size_t k = 0; k < K; k++) {
+          Zeichen[k >> 6] |= ((Wort[k] >> b) & 1U) << (k & 63);
+        }
+        uint64_t r = w * 64 + static_cast<uint64_t>(b);
+        auto [Stelle, neu] = Index.try_emplace(Zeichen, Klassen.size());
+        if (neu) {
+          Klassen.push_back({Zeichen, r, Keine_Region});
+        } else if (Klassen[Stelle->second].Zweite == Keine_Region) {
+          Klassen[Stelle->second].Zweite = r;
+        }
+      }
+    }
+  }
+
+  // Ein weiteres Ding der Klasse c bringt keine Bedingung ueber ihr Hoechstens.
+  Boolean Erlaubt(size_t c) const {
+    for (size_t k = 0; k < Bedingungen.size(); k++) {
+      if (Hat(Klassen[c], k) && Zahl[k] >= Bedingungen[k].Hoechstens) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void Nimm(size_t c, int d) {
+    Gewaehlt[c] += d;
+    for (size_t k = 0; k < Bedingungen.size(); k++) {
+      if (Hat(Klassen[c], k)) {
+        Zahl[k] += d;
+      }
+    }
+  }
+
+  Boolean Offen(size_t k) const { return Zahl[k] < Bedingungen[k].Bedarf; }
+
+  // Vorbedingung: Zahl und Gewaehlt gehoeren zur bisherigen Teilwelt, keine Bedingung ist ueber
+  // ihrem Hoechstens. Nachbedingung: bei Welt erfuellt die Teilwelt alle Bedingungen; sonst
+  // sind Zahl, Gewaehlt und Gesperrt wie vorher.
+  Ausgang Tiefer() {
+    if (++Schritte > Suchschritte) {
+      return Ausgang::Abgebrochen;
+    }
+    std::vector<size_t> Frei;
+    for (size_t c = 0; c < Klassen.size(); c++) {
+      if (Gesperrt[c] == 0 && Erlaubt(c)) {
+        Frei.push_back(c);
+      }
+    }
+    // Die offene Bedingung mit den wenigsten erlaubten Klassen.
+    size_t K = Bedingungen.size();
+    size_t Wahl = K;
+    size_t Wahlzahl = SIZE_MAX;
+    for (size_t k = 0; k < K; k++) {
+      if (!Offen(k)) {
+        continue;
+      }
+      size_t n = static_cast<size_t>(
+          std::count_if(Frei.begin(), Frei.end(), [&](size_t c) { return Hat(Klassen[c], k); }));
+      if (n < Wahlzahl) {
+        Wahl = k;
+        Wahlzahl = n;
+      }
+    }
+    if (Wahl == K) {
+      return Ausgang::Welt;
+    }
+    std::vector<std::pair<size_t, size_t>> Kandidaten;  // (offene Bedingungen, Klasse)
+    for (size_t c : Frei) {
+      if (!Hat(Klassen[c], Wahl)) {
+        continue;
+      }
+      size_t Nutzen = 0;
+      for (size_t k = 0; k < K; k++) {
+        Nutzen += Offen(k) && Hat(Klassen[c], k) ? 1 : 0;
+      }
+      Kandidaten.push_back({Nutzen, c});
+    }
+    std::stable_sort(Kandidaten.begin(), Kandidaten.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    Ausgang Ergebnis = Ausgang::Keine;
+    size_t Probiert = 0;
+    for (const auto& [Nutzen, c] : Kandidaten) {
+      Nimm(c, 1);
+      Ausgang A = Tiefer();
+      if (A == Ausgang::Welt) {
+        return A;
+      }
+      Nimm(c, -1);
+      if (A == Ausgang::Abgebrochen) {
+        Ergebnis = A;
+        break;
+      }
+      Gesperrt[c]++;
+      Probiert++;
+    }
+    for (size_t i = 0; i < Probiert; i++) {
+      Gesperrt[Kandidaten[i].second]--;
+    }
+    return Ergebnis;
+  }
+
+  std::vector<Bedingung> Bedingungen;
+  std::vector<Klasse> Klassen;  // aufsteigend nach ihrer ersten Region
+  std::vector<int> Zahl;        // Dinge der Teilwelt je Bedingung
+  std::vector<int> Gewaehlt;    // Dinge der Teilwelt je Klasse
+  std::vector<int> Gesperrt;    // > 0: die Klasse bekommt hier kein weiteres Ding
+  uint64_t Schritte = 0;
+};
+
+// ============================================================================================
+// Die Welten der Praemissen und der Konklusionen
+// ============================================================================================
+
+// Je partikulaere Praemisse mindestens ein Ding in ihrem Stern, je individuelle genau eines in
+// ihrem Term; die Mengen sind die Sternspalten des Diagramms (partikulaere Praemissen, dann
+// die Existenzbits der Individuen).
+std::vector<Bedingung> Praemissenbedingungen() {
+  std::vector<Bedingung> B;
+  for (size_t b = static_cast<size_t>(Diagramm->Streichgrenze()); b < Diagramm->Spalten.size();
+       b++) {
+    Boolean individuell = b >= static_cast<size_t>(Diagramm->Sterngrenze());
+    B.push_back({&Diagramm->Spalten[b], 1, individuell ? 1 : Unbegrenzt});
+  }
+  return B;
+}
+
+Regionen Menge_von(const Termprogramm& P) {
+  Regionen M(Diagramm->Regionenzahl);
+  for (Blockauswertung B(P); B.Naechster();) {
+    std::copy(B.Worte(), B.Worte() + B.Laenge(), M.Worte.begin() + B.Anfang());
+  }
+  return M;
+}
+
+// Eine Welt der Praemissen, in der die Konklusion K scheitert; Frei sind die unverstrichenen
+// Regionen.
+Ausgang Gegenbeispiel(const Urteile* K, const Regionen& Frei, std::vector<uint64_t>& Dinge) {
+  std::vector<Bedingung> B = Praemissenbedingungen();
+  if (K->Nummer == 256) {
+    // Der Term haelt nicht genau ein Ding: keines, oder mindestens zwei.
+    Regionen X = Generate_Menge(K->Subjekt);
+    Regionen Ohne_X = Frei;
+    Ohne_X.Ohne(X);
+    Ausgang Leer = Suche(B, Ohne_X).Finde(Dinge);
+    if (Leer == Ausgang::Welt) {
+      return Leer;
+    }
+    B.push_back({&X, 2, Unbegrenzt});
+    Ausgang Zwei = Suche(B, Frei).Finde(Dinge);
+    if (Zwei == Ausgang::Welt) {
+      return Zwei;
+    }
+    return Leer == Ausgang::Abgebrochen ? Leer : Zwei;
+  }
+  Regionen Q = Menge_von(Termprogramm::Urteil(K->Subjekt, K->Praedikat, K->Nummer));
+  if (K->Nummer < 16) {
+    // Allgemein: ein Ding in einer Region, die die Konklusion leer erklaert.
+    B.push_back({&Q, 1, Unbegrenzt});
+    return Suche(B, Frei).Finde(Dinge);
+  }
+  // Partikulaer: kein Ding in ihrer Menge.
+  Regionen Ohne_Q = Frei;
+  Ohne_Q.Ohne(Q);
+  return Suche(B, Ohne_Q).Finde(Dinge);
+}
+
+// Eine partikulaere Praemisse oder ein Individuum ohne unverstrichene Region: keine Welt.
+Boolean Offensichtlich_widerspruechlich(const Regionen& Frei) {
+  for (const Bedingung& B : Praemissenbedingungen()) {
+    if (!B.Menge->Schneidet(Frei)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void Welt_schreiben(const std::vector<uint64_t>& Dinge) {
+  if (Dinge.empty()) {
+    Schreibe(Leere_Welt);
+    Schreibe("\n");
+  }
+  for (uint64_t r : Dinge) {
+    Schreibe(" -  ");
+    Schreibe(Belegungstext(r).c_str());
+    Schreibe("\n");
+  }
+}
+
+}  // namespace
+
+void Gegenbeispiele() {
+  if (!Analysevorspiel(true) || Diagramm == nullptr) {
+    return;
+  }
+  Berichtskopf(GegenbeispieleStr, GegenbeispieleStr2);
+  Regionen Frei = ~Diagramm->Gestrichen;
+  Boolean Widerspruch = Offensichtlich_widerspruechlich(Frei);
+  // Ob die Praemissen ueberhaupt eine Welt haben, fragt erst die erste Konklusion ohne
+  // Gegenbeispiel (eine Suche fuer alle).
+  Boolean Praemissen_geprueft = false;
+  Ausgang Praemissenwelt = Ausgang::Welt;
+  Boolean Geschrieben = false;
+  int Nummer = 0;
+  for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N)) {
+    Urteile* K = static_cast<Urteile*>(N);
+    Nummer++;
+    if (Konklusiontest(K->Subjekt, K->Praedikat, K->Nummer)) {
+      continue;
+    }
+    Schreibe(std::to_string(Nummer).c_str());
+    Schreibe(Konklstr3);
+    PrintUrteil(K->Subjekt, K->Praedikat, K->Nummer);
+    Schreibe("\n");
+    std::vector<uint64_t> Dinge;
+    Ausgang A = Widerspruch ? Ausgang::Keine : Gegenbeispiel(K, Frei, Dinge);
+    if (A == Ausgang::Keine && !Widerspruch && !Praemissen_geprueft) {
+      Praemissenwelt = Suche(Praemissenbedingungen(), Frei).Finde(Dinge);
+      Praemissen_geprueft = true;
+    }
+    if (A == Ausgang::Welt) {
+      Welt_schreiben(Dinge);
+    } else if (A == Ausgang::Keine && (Widerspruch || Praemissenwelt == Ausgang::Keine)) {
+      Schreibe(Widerspruechliche_Praemissen);
+      Schreibe("\n");
+    } else {
+      Schreibe(Kein_Gegenbeispiel);
+      Schreibe("\n");
+    }
+    Schreibe("\n");
+    Geschrieben = true;
+  }
+  if (!Geschrieben) {
+    Schreibe("\n");
+  }
+}

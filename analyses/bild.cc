@@ -8,7 +8,7 @@
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "task/protokoll.h"
-#include "task/start.h"
+#include "task/zustand.h"
 
 namespace {
 

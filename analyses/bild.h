@@ -5,7 +5,7 @@
 // die Koepfe im gespiegelten Gray-Code, so dass benachbarte Zellen sich in einem Element
 // unterscheiden), bis zu drei Grundelementen zusaetzlich als Kreise im Rahmen der Welt. Jede
 // Region zeigt "X" (gestrichen), "*" (besternt und nicht gestrichen) oder "." (offen).
-// Baut auf: katalog, protokoll, zustand, diagramm.
+// Baut auf: liste, katalog, protokoll, zustand, diagramm.
 
 #ifndef ORBEL_ANALYSES_BILD_H_
 #define ORBEL_ANALYSES_BILD_H_

@@ -13,7 +13,8 @@
 // Bedingungen liegen, sind dabei gleichwertig (eine Klasse). Ohne individuelle Praemissen
 // fuehrt der erste Weg der Suche zum Ziel (ein Zeuge je partikulaerer Praemisse und einer fuer
 // die Konklusion); mit ihnen sucht sie mit Ruecksetzen, hoechstens Suchschritte Schritte.
-// Baut auf: katalog, protokoll, zustand, regionen, diagramm, konklusionentest, urteilsausgabe.
+// Baut auf: liste, katalog, protokoll, zustand, regionen, diagramm, konklusionentest,
+// urteilsausgabe.
 
 #ifndef ORBEL_ANALYSES_GEGENBEISPIELE_H_
 #define ORBEL_ANALYSES_GEGENBEISPIELE_H_

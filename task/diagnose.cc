@@ -64,15 +64,15 @@ List* Liste_von(Abschnitt Teil) {
   return nullptr;
 }
 
-// "KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE und UEBERFLUESSIGES" mit
-// dem Namen des Widerspruchstests im aktuellen Modus.
+// "KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM und
+// GEGENBEISPIELE" mit dem Namen des Widerspruchstests im aktuellen Modus.
 std::string Bekannte_Analysen() {
   std::string Text;
   for (int j = 0; j < 5; j++) {
-    Text += j == 0 ? "" : j == 4 ? " und " : ", ";
+    Text += j == 0 ? "" : ", ";
     Text += Names[j];
   }
-  return Text;
+  return Text + ", " + Zusatznamen[0] + " und " + Zusatznamen[1];
 }
 
 }  // namespace
@@ -138,7 +138,9 @@ std::string Analysezeilenmeldung() {
     Text = std::string(Dort) + " gibt es in der " +
            (Modusnummer == 2 ? "Aussagenlogik" : "Begriffslogik") +
            " nicht, der Test heisst dort " + Hier;
-  } else if (Analysen_der_Zeile(AnalyseStr) == 0) {
+  } else if (Analysen_der_Zeile(AnalyseStr) == 0 &&
+             std::strstr(AnalyseStr, Zusatznamen[0]) == nullptr &&
+             std::strstr(AnalyseStr, Zusatznamen[1]) == nullptr) {
     Text = "Die Analysezeile " + Zitat(AnalyseStr) + " nennt keine bekannte Analyse";
   } else {
     return "";

@@ -460,20 +460,22 @@ TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
       {.Analyse = "-ANALYSE: -",
        .Status = 0,
        .Meldung = "t.orb:3: Die Analysezeile \"-ANALYSE: -\" nennt keine bekannte Analyse; "
-                  "bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE "
-                  "und UEBERFLUESSIGES"},
+                  "bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE, "
+                  "UEBERFLUESSIGES, DIAGRAMM und GEGENBEISPIELE"},
+      {.Analyse = "-ANALYSE: DIAGRAMM-", .Status = 0},
+      {.Analyse = "-ANALYSE: GEGENBEISPIELE-", .Status = 0},
       {.Modus = 2,
        .Analyse = "-ANALYSE: KONKLUSIONENTEST WIDERSPRUECHE-",
        .Status = 0,
        .Meldung = "t.orb:3: WIDERSPRUECHE gibt es in der Aussagenlogik nicht, der Test heisst "
                   "dort TAUTOLOGIETEST; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, "
-                  "DEDUKTION, TAUTOLOGIETEST und UEBERFLUESSIGES"},
+                  "DEDUKTION, TAUTOLOGIETEST, UEBERFLUESSIGES, DIAGRAMM und GEGENBEISPIELE"},
       {.Modus = 1,
        .Analyse = "-ANALYSE: TAUTOLOGIETEST-",
        .Status = 0,
        .Meldung = "t.orb:3: TAUTOLOGIETEST gibt es in der Begriffslogik nicht, der Test heisst "
                   "dort WIDERSPRUECHE; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, "
-                  "DEDUKTION, WIDERSPRUECHE und UEBERFLUESSIGES"},
+                  "DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM und GEGENBEISPIELE"},
       // Dateien, die sich nicht laden lassen; sie gehen einem Syntaxfehler vor.
       {.Argumente = "/c fehlt.orb",
        .Status = 1,

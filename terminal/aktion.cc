@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "analyses/bild.h"
 #include "analyses/deduktion.h"
+#include "analyses/gegenbeispiele.h"
 #include "analyses/ueberfluessig.h"
 #include "analyses/widerspruch.h"
 #include "engine/konklusionentest.h"
@@ -205,6 +207,12 @@ void Analyse_Aktion(int Punkt) {
     break;
   case 'u':
     Mit_Status("Test auf Ueberfluessiges laeuft...", Ueberfluessiges);
+    break;
+  case 'g':
+    Mit_Status("Suche nach Gegenbeispielen laeuft...", Gegenbeispiele);
+    break;
+  case 'b':
+    Mit_Status("Zeichnen des Diagramms laeuft...", Diagrammbild);
     break;
   }
 }

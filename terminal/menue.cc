@@ -66,7 +66,9 @@ const Punkt AnalysePunkte[] = {{" ~K~onklusionentest ", 'k'},
                                {" ~A~usfuehrliche Analyse ", 'a'},
                                {" ~D~eduktion ", 'd'},
                                {" ~W~idersprueche ", 'w'},
-                               {" ~U~eberfluessiges ", 'u'}};
+                               {" ~U~eberfluessiges ", 'u'},
+                               {" ~G~egenbeispiele ", 'g'},
+                               {" ~B~ild ", 'b'}};
 const Punkt ProtokollPunkte[] = {
     {" ~O~effnen ", 'o'}, {" ~S~chliessen ", 's'}, {" S~e~hen ", 'e'}, {" ~L~oeschen ", 'l'}};
 

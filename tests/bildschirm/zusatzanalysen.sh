@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Die Punkte " Gegenbeispiele " und " Bild " nach den fuenf Analysen des Analysemenues: das
+# aufgeklappte Menue, der Bericht der Gegenbeispiele mit seiner Welt und das Bild des
+# Diagramms im Ausgabebereich.
+source "$(dirname "$0")/lib/tmux.sh" "$@"
+
+printf '%s\n' -ANFANG- "-MODUS: BEGRIFFSLOGIK (KRT)-" "-ANALYSE: KONKLUSIONENTEST-" \
+  -KOMMENTAR:- -GRUNDELEMENTE:- Menschen Sterbliche -PRAEMISSEN:- \
+  "Alle Menschen sind Sterbliche" "Einige Sterbliche sind Menschen" -KONKLUSIONEN:- \
+  "Alle Sterbliche sind Menschen" "Einige Menschen sind Sterbliche" -ENDE- > "$ARBEIT/krt.orb"
+
+orbel_starten 25 80 krt.orb
+warte_auf "Modus KRT"
+taste a
+erwarte_schirm analysemenue
+taste g
+warte_auf "Gegenbeispiele:"
+erwarte_schirm gegenbeispiele
+taste a b
+warte_auf "offen: weder gestrichen noch besternt"
+erwarte_schirm diagrammbild
+taste d e
+warte_auf_ende 0

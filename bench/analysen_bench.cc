@@ -1,9 +1,10 @@
 // Benchmarks der Analysen des Praemissensystems: Deduktion, Widerspruchs- und
-// Tautologietest und die Suche nach ueberfluessigen Praemissen auf erzeugten Aufgaben mit n
-// Grundelementen, dazu die beiden Primwuerfelsuchen neben ihren paarweisen Fassungen auf den
-// gestrichenen Regionen und den Sternen derselben Aufgaben.
+// Tautologietest, die Suche nach ueberfluessigen Praemissen, die Gegenbeispiele (mit 10
+// Konklusionen) und das Bild des Diagramms auf erzeugten Aufgaben mit n Grundelementen, dazu
+// die beiden Primwuerfelsuchen neben ihren paarweisen Fassungen auf den gestrichenen Regionen
+// und den Sternen derselben Aufgaben.
 //
-//   orbel_bench --benchmark_filter='Deduktion|Widerspruch|Ueberfluessig|Suche'
+//   orbel_bench --benchmark_filter='Deduktion|Widerspruch|Ueberfluessig|Gegenbeispiele|Bild|Suche'
 //
 // Argumente der Analysen: Aufgabenart (0 erzeugt mit tests/generator, 1 duenn, siehe
 // Duenne_Aufgabe), Modus, n. Der Zaehler Spitze_MiB ist der Spitzenspeicher des ganzen
@@ -18,7 +19,9 @@
 #include <cstdint>
 #include <string>
 
+#include "analyses/bild.h"
 #include "analyses/deduktion.h"
+#include "analyses/gegenbeispiele.h"
 #include "analyses/primwuerfel.h"
 #include "analyses/ueberfluessig.h"
 #include "analyses/widerspruch.h"
@@ -38,30 +41,38 @@ namespace {
 // streicht ein Achtel der Regionen (Alle A UND B sind C), so dass auch bei 30 Praemissen ein
 // Teil der Regionen frei bleibt; jede fuenfte ist partikulaer (Einige A sind B), ausser in der
 // Aussagenlogik. Die ersten Praemissen nehmen die Elemente reihum, so dass jedes vorkommt.
-std::string Duenne_Aufgabe(int Modus, int n, int m) {
+// Dazu, ausser in der Aussagenlogik, i Individuen (A UND B ist ein Individualbegriff) und k
+// Konklusionen ueber je drei Elemente, abwechselnd allgemein und partikulaer.
+std::string Duenne_Aufgabe(int Modus, int n, int m, int i = 0, int k = 0) {
   Zufall Z(7);
   std::string A = "-ANFANG-\n-MODUS: -\n-ANALYSE: -\n-KOMMENTAR:-\n-GRUNDELEMENTE:-\n";
-  for (int i = 1; i <= n; i++) {
-    A += Erzeugter_Name(i) + "\n";
+  for (int j = 1; j <= n; j++) {
+    A += Erzeugter_Name(j) + "\n";
   }
-  A += "-PRAEMISSEN:-\n";
   int naechstes = 0;
-  for (int i = 0; i < m; i++) {
+  std::string a;
+  std::string b;
+  std::string c;
+  auto Drei = [&]() {
     int e[3];
-    for (int k = 0; k < 3; k++) {
+    for (int l = 0; l < 3; l++) {
       Boolean neu = false;
       while (!neu) {
-        e[k] = naechstes < n ? naechstes++ : Z.Unter(n);
+        e[l] = naechstes < n ? naechstes++ : Z.Unter(n);
         neu = true;
-        for (int j = 0; j < k; j++) {
-          neu = neu && e[j] != e[k];
+        for (int j = 0; j < l; j++) {
+          neu = neu && e[j] != e[l];
         }
       }
     }
-    std::string a = Erzeugter_Name(e[0] + 1);
-    std::string b = Erzeugter_Name(e[1] + 1);
-    std::string c = Erzeugter_Name(e[2] + 1);
-    Boolean Partikulaer = Modus != 2 && i % 5 == 4;
+    a = Erzeugter_Name(e[0] + 1);
+    b = Erzeugter_Name(e[1] + 1);
+    c = Erzeugter_Name(e[2] + 1);
+  };
+  A += "-PRAEMISSEN:-\n";
+  for (int j = 0; j < m; j++) {
+    Drei();
+    Boolean Partikulaer = Modus != 2 && j % 5 == 4;
     if (Modus == 0) {
       A += Partikulaer ? "Einige " + a + " sind " + b : "Alle " + a + " und " + b + " sind " + c;
     } else if (Modus == 1) {
@@ -71,15 +82,35 @@ std::string Duenne_Aufgabe(int Modus, int n, int m) {
     }
     A += "\n";
   }
-  A += "-KONKLUSIONEN:-\n-ENDE-\n";
+  for (int j = 0; j < i && Modus != 2; j++) {
+    Drei();
+    A += Modus == 0 ? a + " und " + b + " ist ein Individualbegriff\n" : a + " & " + b + " ^I\n";
+  }
+  A += "-KONKLUSIONEN:-\n";
+  for (int j = 0; j < k; j++) {
+    Drei();
+    Boolean Partikulaer = Modus != 2 && j % 2 == 1;
+    if (Modus == 0) {
+      A += Partikulaer ? "Einige " + a + " sind nicht " + b
+                       : "Alle " + a + " sind " + b + " oder " + c;
+    } else if (Modus == 1) {
+      A += Partikulaer ? a + " /< " + b : a + " < " + b + " + " + c;
+    } else {
+      A += a + " => " + b + " + " + c;
+    }
+    A += "\n";
+  }
+  A += "-ENDE-\n";
   return A;
 }
 
-// Laedt den Text einer Aufgabe, stellt den Modus ein und baut das Diagramm. Art 0: die
-// erzeugte Aufgabe (tests/generator), Art 1: die duenne. Falsch bei einem Fehler.
-Boolean Aufgabe_bauen(int Art, int Modus, int n, int m) {
+// Laedt den Text einer Aufgabe mit k Konklusionen, stellt den Modus ein und baut das
+// Diagramm. Art 0: die erzeugte Aufgabe (tests/generator), Art 1: die duenne, Art 2: die
+// duenne mit zwei Individuen. Falsch bei einem Fehler.
+Boolean Aufgabe_bauen(int Art, int Modus, int n, int m, int k = 0) {
   Stapelzustand_vorbereiten("bench");
-  Aufgabe_aus_Text(Art == 0 ? Erzeuge_Aufgabe(Modus, n, m, 0, 1) : Duenne_Aufgabe(Modus, n, m));
+  Aufgabe_aus_Text(Art == 0 ? Erzeuge_Aufgabe(Modus, n, m, k, 1)
+                            : Duenne_Aufgabe(Modus, n, m, Art == 2 ? 2 : 0, k));
   Modusnummer = Modus;
   Moduseinstellung();
   changes = true;
@@ -94,11 +125,11 @@ double Spitze_MiB() {
 }
 
 // Argumente: Aufgabenart, Modus, n.
-void Analyse_messen(benchmark::State& Zustand, void (*Analyse)(), int m) {
+void Analyse_messen(benchmark::State& Zustand, void (*Analyse)(), int m, int k = 0) {
   int Art = static_cast<int>(Zustand.range(0));
   int Modus = static_cast<int>(Zustand.range(1));
   int n = static_cast<int>(Zustand.range(2));
-  if (!Aufgabe_bauen(Art, Modus, n, m)) {
+  if (!Aufgabe_bauen(Art, Modus, n, m, k)) {
     Zustand.SkipWithError("Aufgabe nicht wie erwartet");
     return;
   }
@@ -122,6 +153,18 @@ void Widerspruch_(benchmark::State& Zustand) {
 // exponentiell; 12 Praemissen halten ihn bei den erzeugten Aufgaben in messbarer Groesse.
 void Ueberfluessig_(benchmark::State& Zustand) {
   Analyse_messen(Zustand, Ueberfluessiges, 12);
+}
+
+// Zu jeder der 10 Konklusionen, die nicht folgt, eine Welt; der Konklusionentest jeder
+// Konklusion ist eingeschlossen. Die erzeugten Aufgaben (Art 0) streichen bei 30 Praemissen
+// meist alle Regionen; die duennen lassen Welten zu, mit Individuen (Art 2) sucht die Analyse
+// mit Ruecksetzen.
+void Gegenbeispiele_(benchmark::State& Zustand) {
+  Analyse_messen(Zustand, Gegenbeispiele, 30, 10);
+}
+
+void Bild_(benchmark::State& Zustand) {
+  Analyse_messen(Zustand, Diagrammbild, 30);
 }
 
 // Teilende Suche auf den gestrichenen Regionen der duennen Aufgabe (Fassung 0 schnell, 1
@@ -184,6 +227,25 @@ void Modi_und_Groessen(benchmark::internal::Benchmark* B) {
   }
 }
 
+void Gegenbeispielaufgaben(benchmark::internal::Benchmark* B) {
+  for (int Art = 0; Art < 3; Art++) {
+    for (int Modus = 0; Modus < (Art == 2 ? 2 : 3); Modus++) {
+      for (int n : {8, 12, 16, 20}) {
+        B->Args({Art, Modus, n});
+      }
+    }
+  }
+}
+
+// Bis 3 Grundelementen Tafel und Kreise, bis 6 die Tafel allein.
+void Bildgroessen(benchmark::internal::Benchmark* B) {
+  for (int Modus = 0; Modus < 3; Modus++) {
+    for (int n : {3, 6}) {
+      B->Args({0, Modus, n});
+    }
+  }
+}
+
 // Fassung 0 die schnelle bis 20 Elemente, Fassung 1 die paarweise bis 16.
 void Fassungen(benchmark::internal::Benchmark* B) {
   for (int n : {8, 12, 16, 20}) {
@@ -205,5 +267,10 @@ BENCHMARK(Ueberfluessig_)
     ->Name("Ueberfluessig")
     ->Apply(Modi_und_Groessen)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(Gegenbeispiele_)
+    ->Name("Gegenbeispiele")
+    ->Apply(Gegenbeispielaufgaben)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Bild_)->Name("Bild")->Apply(Bildgroessen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Teilende_Suche)->Apply(Fassungen)->Unit(benchmark::kMillisecond);
 BENCHMARK(Verschmelzende_Suche)->Apply(Fassungen)->Unit(benchmark::kMillisecond);

@@ -382,4 +382,99 @@ TEST_F(GegenbeispieleTest, JedeWeltWiderlegtIhreKonklusionUndErfuelltDiePraemiss
   EXPECT_GT(Nachgezaehlt, 100);
 }
 
+// Ohne individuelle Praemissen ist das Diagramm vollstaendig: eine Konklusion, die der
+// Konklusionentest nicht folgen laesst, hat eine Welt, ausser die Praemissen haben selbst
+// keine (eine partikulaere Praemisse ohne Lage, die keine allgemeine verbietet). Dann, und
+// nur dann, steht die Meldung der widerspruechlichen Praemissen; "Kein Gegenbeispiel
+// gefunden." kommt nie vor. Zu den erzeugten Konklusionen kommt eine individuelle.
+TEST_F(GegenbeispieleTest, OhneIndividuenEineWeltGenauDannWennDieKonklusionNichtFolgt) {
+  int Welten = 0;
+  int Widersprueche = 0;
+  for (int Saat = 1; Saat <= 150; Saat++) {
+    for (int m = 0; m < 3; m++) {
+      int n = 1 + Saat % 6;
+      std::istringstream Ein(
+          Erzeuge_Aufgabe(m, n, 1 + Saat % 7, 4, static_cast<unsigned>(Saat), "GEGENBEISPIELE"));
+      std::string Text;
+      for (std::string L; std::getline(Ein, L);) {
+        if (L.find(" ist ein Individualbegriff") == std::string::npos &&
+            L.find(" ^I") == std::string::npos) {
+          Text += L + "\n";
+        }
+      }
+      Lade(m, Text);
+      if (m != 2) {
+        std::string X =
+            Erzeugter_Name(1 + Saat % n) + (m == 0 ? " ist ein Individualbegriff" : " ^I");
+        KlListe->Append(new GElemente(X.c_str()), KlListe->Last);
+      }
+      Gegenbeispiele();
+      ASSERT_EQ(0, Fehler) << Saat << "/" << m;
+      ASSERT_EQ(0, IndiviPrae);
+      std::string Bericht = Ausgabe();
+      std::vector<std::string> Namen;
+      for (Node* N = GrundelementeListe->First(); N != nullptr && Namen.size() < size_t(Beganz);
+           N = GrundelementeListe->Next(N)) {
+        Namen.push_back(static_cast<GElemente*>(N)->Name);
+      }
+      std::vector<Urteil> Praemissen;
+      for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
+        Praemissen.push_back(Auswerten(static_cast<Urteile*>(N), Namen));
+      }
+      // Jede partikulaere Praemisse braucht eine Lage, die keine allgemeine verbietet.
+      bool Praemissenwelt = true;
+      for (const Urteil& P : Praemissen) {
+        bool Zeuge = P.Art < 16;
+        for (uint32_t d = 0; d < P.In.size() && !Zeuge; d++) {
+          bool Erlaubt = P.In[d];
+          for (const Urteil& A : Praemissen) {
+            Erlaubt = Erlaubt && !(A.Art < 16 && A.In[d]);
+          }
+          Zeuge = Erlaubt;
+        }
+        Praemissenwelt = Praemissenwelt && Zeuge;
+      }
+      std::vector<Block> B = Bloecke(Bericht);
+      size_t b = 0;
+      int Nummer = 0;
+      for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N)) {
+        Urteile* K = static_cast<Urteile*>(N);
+        Nummer++;
+        std::string Wo = "Saat " + std::to_string(Saat) + ", Modus " + std::to_string(m) +
+                         ", Konklusion " + std::to_string(Nummer) + "\n" + Bericht;
+        if (Konklusiontest(K->Subjekt, K->Praedikat, K->Nummer)) {
+          continue;
+        }
+        ASSERT_LT(b, B.size()) << Wo;
+        ASSERT_EQ(Nummer, B[b].Nummer) << Wo;
+        const std::vector<std::string>& Z = B[b++].Zeilen;
+        ASSERT_FALSE(Z.empty()) << Wo;
+        if (!Praemissenwelt) {
+          EXPECT_EQ("   Kein Gegenbeispiel: die Praemissen sind widerspruechlich.", Z[0]) << Wo;
+          Widersprueche++;
+          continue;
+        }
+        ASSERT_EQ(" -  ", Z[0].substr(0, 4)) << Wo;
+        std::vector<uint32_t> Welt;
+        for (const std::string& L : Z) {
+          uint32_t Lage = 0;
+          if (L != " -  nichts") {
+            ASSERT_TRUE(Lage_lesen(L, Namen, Lage)) << Wo;
+            Welt.push_back(Lage);
+          }
+        }
+        bool Gelten = true;
+        for (const Urteil& P : Praemissen) {
+          Gelten = Gelten && Gilt(P, Welt);
+        }
+        EXPECT_TRUE(Gelten && !Gilt(Auswerten(K, Namen), Welt)) << Wo;
+        Welten++;
+      }
+      EXPECT_EQ(B.size(), b) << "Saat " << Saat << ", Modus " << m << "\n" << Bericht;
+    }
+  }
+  EXPECT_GT(Welten, 500);
+  EXPECT_GT(Widersprueche, 10);
+}
+
 }  // namespace

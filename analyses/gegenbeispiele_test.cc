@@ -270,6 +270,7 @@ class GegenbeispieleTest : public OrbelTest {
 TEST_F(GegenbeispieleTest, JedeWeltWiderlegtIhreKonklusionUndErfuelltDiePraemissen) {
   int Welten = 0;
   int Nachgezaehlt = 0;
+  int Ohne_Welt = 0;
   for (int Saat = 1; Saat <= 120; Saat++) {
     for (int m = 0; m < 3; m++) {
       int n = 1 + Saat % 5;
@@ -354,6 +355,7 @@ TEST_F(GegenbeispieleTest, JedeWeltWiderlegtIhreKonklusionUndErfuelltDiePraemiss
         }
         if (Z[0] == "   Kein Gegenbeispiel gefunden.") {
           ASSERT_EQ(1U, Z.size()) << Wo;
+          Ohne_Welt++;
           EXPECT_TRUE(!Kleine_Aufgabe || !Irgendeine_Welt(Namen.size(), m == 2, Widerlegt))
               << Wo << "\n"
               << Text;
@@ -380,6 +382,13 @@ TEST_F(GegenbeispieleTest, JedeWeltWiderlegtIhreKonklusionUndErfuelltDiePraemiss
   }
   EXPECT_GT(Welten, 300);
   EXPECT_GT(Nachgezaehlt, 100);
+  // Auch mit Individuen stimmen Gegenbeispiele und Konklusionentest auf diesen Aufgaben
+  // ueberein: zu jeder Konklusion, die nicht folgt, eine Welt, ausser die Praemissen haben
+  // keine. Wo das Diagramm "genau ein Ding" nicht ausdrueckt (zwei Sterne, die beide das Ding
+  // eines Individuums verlangen, gegenbeispiele_krt_individuum_grenze), bleibt "Kein
+  // Gegenbeispiel gefunden."; solche Aufgaben erzeugt der Erzeuger hier nicht, und kommen sie
+  // vor, prueft das Nachzaehlen oben die Meldung.
+  EXPECT_EQ(0, Ohne_Welt);
 }
 
 // Ohne individuelle Praemissen ist das Diagramm vollstaendig: eine Konklusion, die der

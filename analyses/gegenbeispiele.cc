@@ -276,9 +276,12 @@ void Welt_schreiben(const std::vector<uint64_t>& Dinge) {
     Schreibe(Leere_Welt);
     Schreibe("\n");
   }
+  // Ohne Grundelemente liegt ein Ding in der einen Region "alles": die leere Konjunktion ist
+  // die Konstante dafuer.
   for (uint64_t r : Dinge) {
+    std::string Belegung = Belegungstext(r);
     Schreibe(" -  ");
-    Schreibe(Belegungstext(r).c_str());
+    Schreibe(Belegung.empty() ? EinsStr : Belegung.c_str());
     Schreibe("\n");
   }
 }

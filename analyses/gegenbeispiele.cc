@@ -55,9 +55,16 @@ class Suche {
  public:
   Suche(std::vector<Bedingung> B, const Regionen& Erlaubt) : Bedingungen(std::move(B)) {
     Klassen_bilden(Erlaubt);
-    Zahl.assign(Bedingungen.size(), 0);
+    size_t K = Bedingungen.size();
+    Zahl.assign(K, 0);
+    Voll.assign((K + 63) / 64, 0);
+    Offen.assign((K + 63) / 64, 0);
+    for (size_t k = 0; k < K; k++) {
+      Merken(k);
+    }
     Gewaehlt.assign(Klassen.size(), 0);
     Gesperrt.assign(Klassen.size(), 0);
+    Anzahl.assign(K, 0);
   }
 
   // Bei Ausgang::Welt stehen in Dinge die Regionen der Dinge, aufsteigend (eine Region zweimal,
@@ -109,10 +116,17 @@ class Suche {
     }
   }
 
+  // Voll und Offen folgen Zahl[k]: Bedingung k ist an ihrem Hoechstens bzw. unter ihrem Bedarf.
+  void Merken(size_t k) {
+    uint64_t Bit = uint64_t{1} << (k & 63);
+    Voll[k >> 6] = Zahl[k] >= Bedingungen[k].Hoechstens ? Voll[k >> 6] | Bit : Voll[k >> 6] & ~Bit;
+    Offen[k >> 6] = Zahl[k] < Bedingungen[k].Bedarf ? Offen[k >> 6] | Bit : Offen[k >> 6] & ~Bit;
+  }
+
   // Ein weiteres Ding der Klasse c bringt keine Bedingung ueber ihr Hoechstens.
   Boolean Erlaubt(size_t c) const {
-    for (size_t k = 0; k < Bedingungen.size(); k++) {
-      if (Hat(Klassen[c], k) && Zahl[k] >= Bedingungen[k].Hoechstens) {
+    for (size_t w = 0; w < Voll.size(); w++) {
+      if ((Klassen[c].Zeichen[w] & Voll[w]) != 0) {
         return false;
       }
     }
@@ -121,14 +135,23 @@ class Suche {
 
   void Nimm(size_t c, int d) {
     Gewaehlt[c] += d;
-    for (size_t k = 0; k < Bedingungen.size(); k++) {
-      if (Hat(Klassen[c], k)) {
+    for (size_t w = 0; w < Voll.size(); w++) {
+      for (uint64_t m = Klassen[c].Zeichen[w]; m != 0; m &= m - 1) {
+        size_t k = w * 64 + static_cast<size_t>(std::countr_zero(m));
         Zahl[k] += d;
+        Merken(k);
       }
     }
   }
 
-  Boolean Offen(size_t k) const { return Zahl[k] < Bedingungen[k].Bedarf; }
+  // Zahl der offenen Bedingungen, in denen die Klasse c liegt.
+  size_t Nutzen(size_t c) const {
+    size_t n = 0;
+    for (size_t w = 0; w < Offen.size(); w++) {
+      n += static_cast<size_t>(std::popcount(Klassen[c].Zeichen[w] & Offen[w]));
+    }
+    return n;
+  }
 
   // Vorbedingung: Zahl und Gewaehlt gehoeren zur bisherigen Teilwelt, keine Bedingung ist ueber
   // ihrem Hoechstens. Nachbedingung: bei Welt erfuellt die Teilwelt alle Bedingungen; sonst
@@ -143,19 +166,25 @@ class Suche {
         Frei.push_back(c);
       }
     }
-    // Die offene Bedingung mit den wenigsten erlaubten Klassen.
+    // Die offene Bedingung mit den wenigsten erlaubten Klassen (bei Gleichstand die erste).
     size_t K = Bedingungen.size();
+    std::fill(Anzahl.begin(), Anzahl.end(), 0);
+    for (size_t c : Frei) {
+      for (size_t w = 0; w < Offen.size(); w++) {
+        for (uint64_t m = Klassen[c].Zeichen[w] & Offen[w]; m != 0; m &= m - 1) {
+          Anzahl[w * 64 + static_cast<size_t>(std::countr_zero(m))]++;
+        }
+      }
+    }
     size_t Wahl = K;
     size_t Wahlzahl = SIZE_MAX;
-    for (size_t k = 0; k < K; k++) {
-      if (!Offen(k)) {
-        continue;
-      }
-      size_t n = static_cast<size_t>(
-          std::count_if(Frei.begin(), Frei.end(), [&](size_t c) { return Hat(Klassen[c], k); }));
-      if (n < Wahlzahl) {
-        Wahl = k;
-        Wahlzahl = n;
+    for (size_t w = 0; w < Offen.size(); w++) {
+      for (uint64_t m = Offen[w]; m != 0; m &= m - 1) {
+        size_t k = w * 64 + static_cast<size_t>(std::countr_zero(m));
+        if (Anzahl[k] < Wahlzahl) {
+          Wahl = k;
+          Wahlzahl = Anzahl[k];
+        }
       }
     }
     if (Wahl == K) {
@@ -163,14 +192,9 @@ class Suche {
     }
     std::vector<std::pair<size_t, size_t>> Kandidaten;  // (offene Bedingungen, Klasse)
     for (size_t c : Frei) {
-      if (!Hat(Klassen[c], Wahl)) {
-        continue;
+      if (Hat(Klassen[c], Wahl)) {
+        Kandidaten.push_back({Nutzen(c), c});
       }
-      size_t Nutzen = 0;
-      for (size_t k = 0; k < K; k++) {
-        Nutzen += Offen(k) && Hat(Klassen[c], k) ? 1 : 0;
-      }
-      Kandidaten.push_back({Nutzen, c});
     }
     std::stable_sort(Kandidaten.begin(), Kandidaten.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -199,6 +223,9 @@ class Suche {
   std::vector<Bedingung> Bedingungen;
   std::vector<Klasse> Klassen;  // aufsteigend nach ihrer ersten Region
   std::vector<int> Zahl;        // Dinge der Teilwelt je Bedingung
+  std::vector<uint64_t> Voll;   // Bit k: Bedingung k hat ihr Hoechstens erreicht
+  std::vector<uint64_t> Offen;  // Bit k: Bedingung k hat ihren Bedarf noch nicht
+  std::vector<size_t> Anzahl;   // je Bedingung die erlaubten Klassen darin (in Tiefer)
   std::vector<int> Gewaehlt;    // Dinge der Teilwelt je Klasse
   std::vector<int> Gesperrt;    // > 0: die Klasse bekommt hier kein weiteres Ding
   uint64_t Schritte = 0;

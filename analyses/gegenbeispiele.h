@@ -21,9 +21,10 @@
 
 #include <cstdint>
 
-// Hoechstzahl der Knoten einer Suche mit Ruecksetzen (je Konklusion und Fall). Sie haelt den
-// Bericht auch bei vielen individuellen Praemissen unter einer Sekunde; wer sie erreicht,
-// bekommt "Kein Gegenbeispiel gefunden.".
+// Hoechstzahl der Knoten einer Suche mit Ruecksetzen (je Konklusion und Fall; eine
+// individuelle Konklusion hat zwei Faelle). Eine Suche, die sie erreicht, dauert etwa eine
+// halbe Sekunde (Benchmark Gegenbeispiele_Schranke) und ergibt "Kein Gegenbeispiel
+// gefunden.".
 constexpr uint64_t Suchschritte = 1000000;
 
 // "Gegenbeispiele:": nach dem Vorspiel mit Konklusionen je nicht folgender Konklusion ihre

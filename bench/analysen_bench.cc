@@ -163,6 +163,47 @@ void Gegenbeispiele_(benchmark::State& Zustand) {
   Analyse_messen(Zustand, Gegenbeispiele, 30, 10);
 }
 
+// Die Schrittgrenze der Suche: k Individuen, paarweise fremd, und k + 1 partikulaere
+// Praemissen, paarweise fremd, alle in den Individuen. k + 1 Dinge passen nicht in k
+// Individuen, doch das zeigt erst die Suche; sie endet an der Grenze, zwei Konklusionen. 2k + 1
+// Grundelemente.
+void Gegenbeispiele_Schranke(benchmark::State& Zustand) {
+  int k = static_cast<int>(Zustand.range(0));
+  std::string A = "-ANFANG-\n-MODUS: -\n-ANALYSE: -\n-KOMMENTAR:-\n-GRUNDELEMENTE:-\n";
+  for (int i = 1; i <= k + 1; i++) {
+    A += (i <= k ? "I" + std::to_string(i) + "\n" : "") + "P" + std::to_string(i) + "\n";
+  }
+  A += "-PRAEMISSEN:-\n";
+  std::string Irgendeines;
+  for (int i = 1; i <= k; i++) {
+    A += "I" + std::to_string(i) + " ist ein Individualbegriff\n";
+    for (int j = i + 1; j <= k; j++) {
+      A += "Alle I" + std::to_string(i) + " sind nicht I" + std::to_string(j) + "\n";
+    }
+    Irgendeines += (i > 1 ? " ODER I" : "I") + std::to_string(i);
+  }
+  for (int i = 1; i <= k + 1; i++) {
+    std::string P = "P" + std::to_string(i);
+    A += "Alle " + P + " sind " + Irgendeines + "\nEinige " + P + " sind " + P + "\n";
+    for (int j = i + 1; j <= k + 1; j++) {
+      A += "Alle " + P + " sind nicht P" + std::to_string(j) + "\n";
+    }
+  }
+  A += "-KONKLUSIONEN:-\nAlle I1 sind P1\nEinige I1 sind P1\n-ENDE-\n";
+  Stapelzustand_vorbereiten("bench");
+  Aufgabe_aus_Text(A);
+  Modusnummer = 0;
+  Moduseinstellung();
+  changes = true;
+  if (!Analysevorspiel(true) || Beganz != 2 * k + 1) {
+    Zustand.SkipWithError("Aufgabe nicht wie erwartet");
+    return;
+  }
+  for (auto _ : Zustand) {
+    Gegenbeispiele();
+  }
+}
+
 void Bild_(benchmark::State& Zustand) {
   Analyse_messen(Zustand, Diagrammbild, 30);
 }
@@ -271,6 +312,7 @@ BENCHMARK(Gegenbeispiele_)
     ->Name("Gegenbeispiele")
     ->Apply(Gegenbeispielaufgaben)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(Gegenbeispiele_Schranke)->Arg(6)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bild_)->Name("Bild")->Apply(Bildgroessen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Teilende_Suche)->Apply(Fassungen)->Unit(benchmark::kMillisecond);
 BENCHMARK(Verschmelzende_Suche)->Apply(Fassungen)->Unit(benchmark::kMillisecond);

@@ -328,9 +328,11 @@ void Zaehle_Praemisse(int Art) {
 // Zustaende von BoolSyntax. Die vier ersten sind die Zeilen der Uebergangstabelle.
 enum class BSAutomat { Start, Auf, Element, Zu, Ende, Abgelehnt };
 
-// Spalten der Tabelle: die Rollen 0 bis 8 aus Events, dann Name und sonstiges Wort.
+// Spalten der Tabelle: die Rollen 0 bis 8 aus Events, dann Name, sonstiges Wort und ein
+// unbekanntes Wort mit einem Operatorwort darin (nur in KRT, siehe Operator_im_Wort).
 const int NAME = 9;
 const int SONSTIGES = 10;
+const int OPERATOR_IM_WORT = 11;
 
 // Was an den normalisierten Text angehaengt wird: ein Index in EventsU, oder:
 const int NICHTS = -1;   // nichts (auch: ein Wort nach einem Term faellt weg)
@@ -351,25 +353,45 @@ constexpr Uebergang Fehlercode(int Code) {
 
 using BS = BSAutomat;
 
-// Spalten: "(" ")" ODER UND NICHT Ende "=>" "<=>" Blank Name Wort.
-const Uebergang Tabelle[4][11] = {
+// Spalten: "(" ")" ODER UND NICHT Ende "=>" "<=>" Blank Name Wort Operator-im-Wort. Ein
+// unbekanntes Wort nach einem Term faellt weg; eines mit einem Operatorwort darin nennt
+// dagegen ueberall ein unbekanntes Grundelement.
+const Uebergang Tabelle[4][12] = {
     // Start: ein Term muss beginnen.
     {Weiter(BS::Auf, 0), Fehlercode(4), Fehlercode(1), Fehlercode(1), Weiter(BS::Start, 4),
      Fehlercode(2), Fehlercode(3), Fehlercode(3), Weiter(BS::Start), Weiter(BS::Element, DERNAME),
-     Fehlercode(5)},
+     Fehlercode(5), Fehlercode(5)},
     // Auf: nach "(".
     {Weiter(BS::Auf, 0), Fehlercode(4), Fehlercode(1), Fehlercode(1), Weiter(BS::Start, 4),
      Weiter(BS::Ende), Fehlercode(3), Fehlercode(3), Weiter(BS::Auf), Weiter(BS::Element, DERNAME),
-     Fehlercode(5)},
+     Fehlercode(5), Fehlercode(5)},
     // Element: nach einem Grundelement oder einer Wahrheitskonstante.
     {Fehlercode(4), Weiter(BS::Zu, 1), Weiter(BS::Start, 2), Weiter(BS::Start, 3), Fehlercode(1),
      Weiter(BS::Ende), Weiter(BS::Start, 6), Weiter(BS::Start, 7), Weiter(BS::Element),
-     Fehlercode(6), Weiter(BS::Element)},
+     Fehlercode(6), Weiter(BS::Element), Fehlercode(5)},
     // Zu: nach ")".
     {Fehlercode(4), Weiter(BS::Zu, 1), Weiter(BS::Start, 2), Weiter(BS::Start, 3), Fehlercode(1),
      Weiter(BS::Ende), Weiter(BS::Start, 6), Weiter(BS::Start, 7), Weiter(BS::Zu), Fehlercode(6),
-     Weiter(BS::Zu)},
+     Weiter(BS::Zu), Fehlercode(5)},
 };
+
+// In KRT ein Wort, in dem "UND", "ODER" oder "NICHT-" steckt. Der Tokenizer laesst einen
+// angeklebten Operator beim Wort ("UNDB", "AODER", "XNICHT-B"); faellt so ein Wort nach einem
+// Term weg, verloere der Term still seinen Operator ("A UNDB" hiesse "A"). Ob der Operator
+// angeklebt ist oder zu einem nicht deklarierten Namen gehoert ("HUNDE"), laesst sich nicht
+// sagen; darum nennt so ein Wort wie "AUND" ein unbekanntes Grundelement. Die anderen Modi
+// finden ihre Operatoren auch mitten im Wort: dort steckt nie einer in einem Wort.
+Boolean Operator_im_Wort(const char* Wort) {
+  if (Modusnummer != 0) {
+    return false;
+  }
+  for (int i : {ODER, UND, NICHT}) {
+    if (Events[i][0] != '\0' && std::strstr(Wort, Events[i]) != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
 
 // Code 7: die Klammern eines Terms gehen nicht auf.
 const int KLAMMERN_UNGLEICH = 7;
@@ -599,7 +621,9 @@ int BoolSyntax(char*& BSString) {
     int Spalte = T.Rolle;
     if (T.Rolle == WORT) {
       mystrncpy(SEvent, Arbeit.c_str() + T.Anfang, static_cast<unsigned>(T.Laenge));
-      Spalte = GrundelementTest(SEvent) ? NAME : SONSTIGES;
+      Spalte = GrundelementTest(SEvent)   ? NAME
+               : Operator_im_Wort(SEvent) ? OPERATOR_IM_WORT
+                                          : SONSTIGES;
     }
     Uebergang U = Tabelle[static_cast<int>(Zustand)][Spalte];
     // Eine ")" ohne offene Klammer und ein Ende mit offenen Klammern lehnt die Tabelle nicht

@@ -47,6 +47,8 @@ void Pruefe_Urteil(char*& teststr, char*& Subjekt, char*& Praedikat, int& Nummer
 // Sonst steht das Token, an dem der Automat ablehnte, in Syntaxfehlerstelle.Wort ("" am
 // Textende).
 // Ein Term, dessen Klammern nicht aufgehen, ergibt Code 7: er erreicht die Regionen nie.
+// Ein unbekanntes Wort nach einem Term faellt weg, ausser in KRT ein Wort mit "UND", "ODER"
+// oder "NICHT-" darin ("A UNDB"): es ergibt wie "AUND B" Code 5.
 // Laeuft in linearer Zeit und ohne Rekursion, auch bei sehr tiefen Klammern.
 int BoolSyntax(char*& BSString);
 // Nimmt das naechste Token vorn von BString nach SEvent: ein Schluesselwort aus Events (beginnen

@@ -109,6 +109,7 @@ TEST_F(SyntaxcheckTest, NormalisierteTerme) {
       {0, "Rosen\nB", "rosen", "Rosen"},
       {0, "A\nB", "a x", "A"},  // ein unbekanntes Wort nach einem Term faellt weg
       {0, "A\nB", "(a) x oder b", "( A ) ODER B"},
+      {0, "Undine\nOderbruch\nB", "undine oder oderbruch", "Undine ODER Oderbruch"},
       // Operatorwoerter in Namen: nur als eigenes Wort ein Operator.
       {0, "Hunde\nKunden\nB", "(hunde)und(kunden)", "( Hunde ) UND ( Kunden )"},
       {0, "Hunde\nKunden\nB", "nicht-nicht-hunde oder kunden", "NICHT- NICHT- Hunde ODER Kunden"},
@@ -164,6 +165,16 @@ TEST_F(SyntaxcheckTest, FehlerInUrteilen) {
       {0, "Alle A (B) sind C", "", 4, "\nKlammerfehler in ALLE A (B) SIND C\n\n"},
       {0, "Alle () sind C", "", 4, "\nKlammerfehler in ALLE () SIND C\n\n"},
       {0, "Alle X sind B", "", 5, "\nUnbekanntes Grundelement in ALLE X SIND B\n\n"},
+      // Ein unbekanntes Wort mit einem Operatorwort darin faellt nach einem Term nicht weg:
+      // sonst hiesse "A UNDB" still "A".
+      {0, "Alle A undB sind C", "", 5, "\nUnbekanntes Grundelement in ALLE A UNDB SIND C\n\n"},
+      {0, "Alle A odernicht-B sind C", "", 5,
+       "\nUnbekanntes Grundelement in ALLE A ODERNICHT-B SIND C\n\n"},
+      {0, "Alle (A)oderB sind C", "", 5, "\nUnbekanntes Grundelement in ALLE (A)ODERB SIND C\n\n"},
+      {0, "Alle A xund B sind C", "", 5, "\nUnbekanntes Grundelement in ALLE A XUND B SIND C\n\n"},
+      {0, "Alle A Hunde sind C", "", 5, "\nUnbekanntes Grundelement in ALLE A HUNDE SIND C\n\n"},
+      {0, "Alle A xnicht-B sind C", "", 5,
+       "\nUnbekanntes Grundelement in ALLE A XNICHT-B SIND C\n\n"},
       {0, "Alle A B sind C", "", 6, "\nSyntaxfehler in ALLE A B SIND C\n\n"},
       {1, "(A) 1 < B", "", 6, "\nSyntaxfehler in (A) 1 < B\n\n"},
       {0, "Alle ( A sind B", "", 7, "\nKlammerfehler in ALLE ( A SIND B\n\n"},
@@ -179,6 +190,8 @@ TEST_F(SyntaxcheckTest, FehlerInUrteilen) {
       {1, "A = B", "", 9, "\nUnbekanntes Urteil in A = B\n\n"},
       // Konklusionen melden ihre Fehler in derselben Form.
       {0, "Alle A sind B", "Alle A sind (B", 7, "\nKlammerfehler in ALLE A SIND (B\n\n"},
+      {0, "Alle A sind B", "Alle A sind B oderC", 5,
+       "\nUnbekanntes Grundelement in ALLE A SIND B ODERC\n\n"},
       {1, "A < B", "A ist B", 9, "\nUnbekanntes Urteil in A IST B\n\n"},
   };
   for (const Fall& F : Faelle) {

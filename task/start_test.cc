@@ -408,6 +408,8 @@ TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
        .Kl = "Alle A sind MENSCHN",
        .Meldung = "t.orb:11: Unbekanntes Grundelement \"MENSCHN\" in der 1. Konklusion"},
       {.Pr = "Alle A B sind B", .Meldung = "t.orb:9: Syntaxfehler \"B\" in der 1. Praemisse"},
+      {.Pr = "Alle A undB sind B",
+       .Meldung = "t.orb:9: Unbekanntes Grundelement \"UNDB\" in der 1. Praemisse"},
       {.Pr = "Alle A sind (B", .Meldung = "t.orb:9: Klammerfehler in der 1. Praemisse"},
       {.Gr = "A\nrote Rosen",
        .Meldung = "t.orb:7: Schluesselwort in Grundelement enthalten \" \" im 2. Grundelement"},

@@ -1,6 +1,7 @@
 // Fuzz-Ziel: beliebiger Text als Aufgabendatei durch Laden, Syntaxpruefung, Diagramm und
-// Konklusionentest, dazu die Urteilsausgabe der gestrichenen Regionen. Gebaut mit clang und
-// libFuzzer (cmake -DCMAKE_CXX_COMPILER=clang++ -DORBEL_FUZZ=ON); die Saat liegt in
+// Konklusionentest, dazu die Urteilsausgabe der gestrichenen Regionen, das Bild und die
+// Gegenbeispiele. Gebaut mit clang und libFuzzer (cmake -DCMAKE_CXX_COMPILER=clang++
+// -DORBEL_FUZZ=ON); die Saat liegt in
 // tests/fuzz/corpus. Das Ziel arbeitet in einem eigenen temporaeren Verzeichnis; die
 // Verzeichnisse des Korpus daher absolut angeben, das erste nimmt die neuen Eingaben auf:
 //
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "analyses/bild.h"
+#include "analyses/gegenbeispiele.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
@@ -60,6 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
     PartDeduktion->Dump();
     delete PartDeduktion;
     PartDeduktion = nullptr;
+  }
+  if (Fehler == 0 && Diagramm != nullptr && Beganz <= 8) {
+    Diagrammbild();
+    Gegenbeispiele();
   }
   return 0;
 }

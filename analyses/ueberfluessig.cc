@@ -27,6 +27,12 @@ std::vector<std::vector<uint8_t>> Traegt;
 // dieselben unverstrichenen Regionen. Wie Traegt einmal fuer die ganze Suche berechnet.
 std::vector<std::vector<uint8_t>> Gleiche_Individuen;
 
+// Wie viel das Zaehlen der ausgelassenen Zeilen hoechstens kosten darf, in Wortoperationen der
+// Tests (auf heutigen Maschinen ein bis drei Sekunden); danach nennt die Schlusszeile nur eine
+// Untergrenze.
+// Eine feste Menge Arbeit statt einer Uhr: dieselbe Aufgabe gibt ueberall dasselbe Protokoll.
+constexpr uint64_t ZAEHLAUFWAND = 1000000000;
+
 int Streichende() {
   return AllgemPrae + IndiviPrae;
 }
@@ -46,8 +52,11 @@ struct Streichzahl {
 Streichzahl Zaehle_Streichungen(Bit_Vektor* Test) {
   size_t Worte = Diagramm->Gestrichen.Worte.size();
   Streichzahl Z{std::vector<uint64_t>(Worte, 0), std::vector<uint64_t>(Worte, 0)};
+  // Die Bits von Test unmittelbar aus seinen Worten: bei Tausenden von Praemissen kostet hier
+  // jede Division nach BVWert.
+  constexpr int Wortbits = 8 * sizeof(Bit_Vek_Typ);
   for (int j = 0; j < Streichende(); j++) {
-    if (Test->BVWert(j) != 0) {
+    if (((Test->BV[j / Wortbits] >> (j % Wortbits)) & 1U) != 0) {
       continue;
     }
     const std::vector<uint64_t>& S = Diagramm->Spalten[j].Worte;
@@ -209,27 +218,108 @@ void Sterne_vorbereiten() {
   }
 }
 
+// Eine Ebene der Suche: das Bit, das sie als naechstes probiert, und die Streichzahl ihrer
+// behaltenen Bits (fuer alle Bits der Ebene dieselbe).
+struct Ebene {
+  int Bit;
+  Streichzahl Z;
+};
+
+// Die Zeile eines entbehrlichen Bits: Einrueckung und Praemisse.
+void Zeile_schreiben(int b, int spaces) {
+  Urteile* U = Urteil_such(b);
+  Schreibe(std::string(static_cast<size_t>(spaces), ' ').c_str());
+  if (U != nullptr) {
+    PrintUrteil(U->Subjekt, U->Praedikat, U->Nummer);
+  }
+  Schreibe("\n");
+}
+
+// Aufwand einer Ebene und eines Tests in Wortoperationen, fuer die Grenze der Zaehlung.
+uint64_t Ebenenaufwand() {
+  return static_cast<uint64_t>(Streichende()) * Diagramm->Gestrichen.Worte.size() +
+         static_cast<uint64_t>(Sternende());
+}
+
+uint64_t Testaufwand() {
+  uint64_t Worte = Diagramm->Gestrichen.Worte.size();
+  uint64_t Aufwand = Worte + static_cast<uint64_t>(Bit_Vektor_Laenge - Streichende());
+  if (IndiviPrae > 0) {
+    Aufwand += static_cast<uint64_t>(Bit_Vektor_Laenge) * Worte;
+  }
+  return Aufwand;
+}
+
+// Die Schlusszeile eines abgeschnittenen Baums.
+void Schnitt_schreiben(uint64_t Ausgelassen, Boolean vollstaendig) {
+  std::string Text = "Der Baum ist nach " + std::to_string(BAUMZEILEN) + " Zeilen abgeschnitten: ";
+  if (!vollstaendig) {
+    Text += "mindestens ";
+  }
+  Text += std::to_string(Ausgelassen) + " weitere Zeilen ausgelassen";
+  Text += vollstaendig ? ".\n" : " (Zaehlung vorzeitig beendet).\n";
+  Schreibe(Text.c_str());
+}
+
 }  // namespace
 
+// Die Suche ist eine Tiefensuche mit eigenem Stapel statt Rekursion: Tausende von Praemissen
+// ergeben ebenso tiefe Baeume. Jede Ebene probiert ihre Bits der Reihe nach; ein entbehrliches
+// Bit wird geschrieben, bleibt in Test, und eine neue Ebene probiert die Bits danach. Ist eine
+// Ebene fertig, nimmt ihre Elternebene ihr Bit aus Test und probiert das naechste.
 void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
   if (Traegt.size() != static_cast<size_t>(Bit_Vektor_Laenge - Streichende()) ||
       Gleiche_Individuen.size() != static_cast<size_t>(IndiviPrae)) {
     Sterne_vorbereiten();
   }
-  Streichzahl Z = Zaehle_Streichungen(Test);
-  for (int b = zaehler; b < Sternende(); b++) {
+  uint64_t Geschrieben = 0;
+  uint64_t Ausgelassen = 0;
+  uint64_t Aufwand = 0;
+  Boolean vollstaendig = true;
+  std::vector<Ebene> Stapel;
+  Stapel.push_back(Ebene{zaehler, Zaehle_Streichungen(Test)});
+  while (!Stapel.empty()) {
+    Ebene& E = Stapel.back();
+    if (E.Bit >= Sternende()) {
+      Stapel.pop_back();
+      if (!Stapel.empty()) {
+        *Test -= Stapel.back().Bit;
+        Stapel.back().Bit++;
+      }
+      continue;
+    }
+    // Jenseits der Grenze wird nur gezaehlt, und nur bis der Aufwand erschoepft ist.
+    Boolean zaehlen = Geschrieben >= BAUMZEILEN;
+    if (zaehlen) {
+      Aufwand += Testaufwand();
+      if (Aufwand > ZAEHLAUFWAND) {
+        vollstaendig = false;
+        break;
+      }
+    }
+    int b = E.Bit;
     Boolean warBehalten = Test->BVWert(b) == 0;
     *Test += b;
-    if (Entbehrlich(b, warBehalten, Z, Test)) {
-      Urteile* U = Urteil_such(b);
-      Schreibe(std::string(static_cast<size_t>(spaces), ' ').c_str());
-      if (U != nullptr) {
-        PrintUrteil(U->Subjekt, U->Praedikat, U->Nummer);
-      }
-      Schreibe("\n");
-      Ueberfluess(b + 1, spaces + 2, Test);
+    if (!Entbehrlich(b, warBehalten, E.Z, Test)) {
+      *Test -= b;
+      E.Bit++;
+      continue;
     }
-    *Test -= b;
+    if (zaehlen) {
+      Ausgelassen++;
+      Aufwand += Ebenenaufwand();
+    } else {
+      Zeile_schreiben(b, spaces + 2 * static_cast<int>(Stapel.size() - 1));
+      Geschrieben++;
+    }
+    Stapel.push_back(Ebene{b + 1, Zaehle_Streichungen(Test)});
+  }
+  // Nach einem Abbruch der Zaehlung stehen die Bits der offenen Ebenen noch in Test.
+  for (size_t i = 0; i + 1 < Stapel.size(); i++) {
+    *Test -= Stapel[i].Bit;
+  }
+  if (Geschrieben >= BAUMZEILEN && (Ausgelassen > 0 || !vollstaendig)) {
+    Schnitt_schreiben(Ausgelassen, vollstaendig);
   }
 }
 

@@ -29,8 +29,8 @@ std::vector<std::vector<uint8_t>> Gleiche_Individuen;
 
 // Wie viel das Zaehlen der ausgelassenen Zeilen hoechstens kosten darf, in Wortoperationen der
 // Tests (auf heutigen Maschinen ein bis drei Sekunden); danach nennt die Schlusszeile nur eine
-// Untergrenze.
-// Eine feste Menge Arbeit statt einer Uhr: dieselbe Aufgabe gibt ueberall dasselbe Protokoll.
+// Untergrenze. Eine feste Menge Arbeit statt einer Uhr: dieselbe Aufgabe gibt ueberall
+// dasselbe Protokoll.
 constexpr uint64_t ZAEHLAUFWAND = 1000000000;
 
 int Streichende() {

@@ -143,7 +143,7 @@ TEST_F(DiagrammTest, AusschlussGleichDemVerfahrenMitVektoren) {
                  "Einige X01 sind X02\nEinige X01 sind nicht X03\n");
     Datei_schreiben("t.orb", Text);
     Aufgabe_loeschen();
-    PEingabe.open("t.orb");
+    Lesedatei_oeffnen(PEingabe, "t.orb", AUFGABE_HOECHSTGROESSE);
     ASSERT_TRUE(Lade_Aufgabe());
     PEingabe.clear();
     changes = true;

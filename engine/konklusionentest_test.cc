@@ -332,7 +332,7 @@ TEST_F(KonklusionentestTest, ErzeugteAufgabenSindGueltig) {
         std::string Text = Erzeuge_Aufgabe(m, n, Praemissen, 4, 9);
         Datei_schreiben("t.orb", Text);
         Aufgabe_loeschen();
-        PEingabe.open("t.orb");
+        Lesedatei_oeffnen(PEingabe, "t.orb", AUFGABE_HOECHSTGROESSE);
         ASSERT_TRUE(Lade_Aufgabe());
         PEingabe.clear();
         Modus(m);

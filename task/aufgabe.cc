@@ -1,5 +1,7 @@
 #include "task/aufgabe.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,8 +17,9 @@
 #include "language/katalog.h"
 #include "task/zustand.h"
 
-std::ifstream PEingabe;
-std::ofstream PA;
+Dateistrom PEingabe;
+Dateistrom PA;
+const char* Aufgabe_fehlt = nullptr;
 
 namespace {
 
@@ -58,9 +61,11 @@ void Herkunft_vergessen() {
 }
 
 // Liest eine Zeile aus PEingabe nach Text: Zeichen bis zum Zeilenvorschub, der verbraucht und
-// nicht gespeichert wird; NUL-Bytes fallen weg, ein CR direkt vor dem Zeilenvorschub gehoert
-// zum Zeilenende. Gibt false zurueck, wenn der Strom kein einziges Zeichen mehr lieferte
-// (Dateiende oder Lesefehler): dann gibt es keine Zeile mehr.
+// nicht gespeichert wird; NUL-Bytes fallen weg, CRs am Ende der Zeile (vor dem Zeilenvorschub
+// oder dem Dateiende) gehoeren zum Zeilenende. So endet keine geladene Zeile auf CR, und
+// Speichern mit "\n" und neues Laden ergeben dieselben Zeilen. Gibt false zurueck, wenn der
+// Strom kein einziges Zeichen mehr lieferte (Dateiende oder Lesefehler): dann gibt es keine
+// Zeile mehr.
 Boolean Lies_Zeile(std::string& Text) {
   // getline scheitert nur, wenn es kein einziges Zeichen (auch keinen Zeilenvorschub) gab.
   if (!std::getline(PEingabe, Text)) {
@@ -68,9 +73,8 @@ Boolean Lies_Zeile(std::string& Text) {
     return false;
   }
   Zeilennummer++;
-  Boolean mit_Zeilenvorschub = !PEingabe.eof();
   Text.erase(std::remove(Text.begin(), Text.end(), '\0'), Text.end());
-  if (mit_Zeilenvorschub && !Text.empty() && Text.back() == '\r') {
+  while (!Text.empty() && Text.back() == '\r') {
     Text.pop_back();
   }
   return true;
@@ -137,24 +141,77 @@ char* Zeile() {
 }
 
 // Die Abschnitte werden nur in ihrer Reihenfolge gesucht; endet die Datei vorher, bleibt
-// alles bis dahin Gelesene in den Listen.
+// alles bis dahin Gelesene in den Listen, und Aufgabe_fehlt nennt das erste fehlende Stueck.
 Boolean Lade_Aufgabe(const char* Quelle) {
   // Ein Verzeichnis oder eine unlesbare Datei laesst sich oeffnen, liefert aber beim ersten
   // Lesen einen Fehler statt eines Zeichens oder des Dateiendes.
   PEingabe.peek();
-  Boolean lesbar = !PEingabe.bad() && (PEingabe.good() || PEingabe.eof());
+  Boolean lesbar = !PEingabe.bad() && !PEingabe.Lesefehler();
   PEingabe.clear();
   Quellen.push_back(Quelle != nullptr ? Quelle : "");
   Zeilennummer = 0;
-  if (lesbar && Lies_bis(AnfangStr, nullptr) && Lies_Eintrag(ModusStr) &&
-      Lies_Eintrag(AnalyseStr) && Analysezeile_merken() && Lies_bis(KommentarStr, nullptr) &&
-      Lies_bis(GrundelementeStr, KoListe) && Lies_bis(PraemissenStr, GrListe) &&
-      Lies_bis(KonklusionenStr, PrListe)) {
-    Lies_bis(EndeStr, KlListe);
+  if (lesbar) {
+    // Die Schritte in der Reihenfolge der Datei: bis zu einer Marke lesen (die Zeilen davor in
+    // eine Liste oder weg) oder eine Zeile in einen Eintrag.
+    struct Schritt {
+      const char* Marke;  // bis zu dieser Marke lesen, oder
+      char** Eintrag;     // diese eine Zeile hierhin
+      List* Ziel;         // die Zeilen vor der Marke; null: ueberlesen
+      const char* Name;   // was fehlt, wenn die Datei vorher endet
+    };
+    const Schritt Schritte[] = {
+        {AnfangStr, nullptr, nullptr, AnfangStr},
+        {nullptr, &ModusStr, nullptr, "die Moduszeile"},
+        {nullptr, &AnalyseStr, nullptr, "die Analysezeile"},
+        {KommentarStr, nullptr, nullptr, KommentarStr},
+        {GrundelementeStr, nullptr, KoListe, GrundelementeStr},
+        {PraemissenStr, nullptr, GrListe, PraemissenStr},
+        {KonklusionenStr, nullptr, PrListe, KonklusionenStr},
+        {EndeStr, nullptr, KlListe, EndeStr},
+    };
+    Aufgabe_fehlt = nullptr;
+    for (const Schritt& S : Schritte) {
+      Boolean gelesen = S.Eintrag != nullptr ? Lies_Eintrag(*S.Eintrag) : Lies_bis(S.Marke, S.Ziel);
+      if (gelesen && S.Eintrag == &AnalyseStr) {
+        Analysezeile_merken();
+      }
+      if (!gelesen) {
+        Aufgabe_fehlt = S.Name;
+        break;
+      }
+    }
   }
   PEingabe.close();
   PEingabe.clear();
   return lesbar;
+}
+
+Boolean Aufgabendatei_laden(const char* Name, std::string& Meldung) {
+  Meldung.clear();
+  Oeffnung O = Lesedatei_oeffnen(PEingabe, Name, AUFGABE_HOECHSTGROESSE);
+  Boolean geladen = O == Oeffnung::Offen && Lade_Aufgabe(Name);
+  PEingabe.close();
+  PEingabe.clear();
+  std::string Datei = std::string(DateiStr1) + Name;
+  if (O == Oeffnung::Keine_Datei) {
+    Meldung = Datei + " ist keine gewoehnliche Datei und wird nicht gelesen!\n";
+  } else if (O == Oeffnung::Zu_gross) {
+    Meldung = Datei + " ist groesser als " + std::to_string(AUFGABE_HOECHSTGROESSE >> 20) +
+              " MiB und wird nicht gelesen!\n";
+  } else if (!geladen) {
+    Meldung = Datei + DateiStr2;
+  } else {
+    Meldung = Unvollstaendig_meldung(Name);
+  }
+  return geladen;
+}
+
+std::string Unvollstaendig_meldung(const char* Name) {
+  if (Aufgabe_fehlt == nullptr) {
+    return "";
+  }
+  return "Die Datei " + std::string(Name) + " enthaelt keine vollstaendige Aufgabe: es fehlt " +
+         Aufgabe_fehlt + "\n";
 }
 
 void Schreibe_Liste(List* Liste) {
@@ -180,10 +237,42 @@ void Schreibe_Aufgabe() {
 
 }  // namespace
 
+namespace {
+
+// Gibt der Hilfsdatei fd die Rechte der alten Datei (Alt, falls es sie gibt) oder die einer neu
+// angelegten (0666 ohne umask); Besitzer und Gruppe der alten, soweit der Benutzer sie setzen
+// darf (eine fremde Gruppe oder einen fremden Besitzer darf er meist nicht: dann bleiben sie).
+void Rechte_uebernehmen(int fd, const struct stat* Alt) {
+  if (Alt == nullptr) {
+    mode_t Maske = ::umask(0);
+    ::umask(Maske);
+    ::fchmod(fd, 0666 & ~Maske);
+    return;
+  }
+  // Erst der Besitzer: ein Wechsel loescht sonst gesetzte Sonderbits.
+  Boolean Besitz = ::fchown(fd, Alt->st_uid, Alt->st_gid) == 0 ||
+                   ::fchown(fd, static_cast<uid_t>(-1), Alt->st_gid) == 0;
+  (void)Besitz;  // sonst bleiben Besitzer und Gruppe die des Benutzers
+  ::fchmod(fd, Alt->st_mode & 07777);
+}
+
+// Bringt den Verzeichniseintrag nach dem Umbenennen auf die Platte; ein Fehlschlag aendert am
+// Ergebnis nichts mehr (die Datei ist ersetzt).
+void Verzeichnis_sichern(const std::filesystem::path& Verzeichnis) {
+  int fd =
+      ::open(Verzeichnis.empty() ? "." : Verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
 // Erst in eine Hilfsdatei im selben Verzeichnis, die dann die alte Datei ersetzt: misslingt
-// das Schreiben auf halbem Weg (Platte voll), bleibt die alte Datei unversehrt. Ein
-// symbolischer Verweis bleibt Verweis; ersetzt wird die Datei, auf die er zeigt. Die neue
-// Datei erhaelt die Zugriffsrechte der alten.
+// das Schreiben auf halbem Weg (Platte voll), bleibt die alte Datei unversehrt. Die Hilfsdatei
+// legt mkstemp neu an (zufaelliger Name, nie eine bestehende Datei oder ein Verweis); vor dem
+// Umbenennen ist sie auf der Platte, damit ein Absturz nicht eine leere Datei hinterlaesst.
 Boolean Speichere_Aufgabe(const char* Name) {
   namespace fs = std::filesystem;
   if (Name == nullptr || *Name == '\0') {
@@ -198,33 +287,39 @@ Boolean Speichere_Aufgabe(const char* Name) {
     }
     Ziel = Echt;
   }
-  fs::path Hilfe = Ziel;
-  Hilfe += ".tmp" + std::to_string(static_cast<long>(getpid()));
-  PA.open(Hilfe, std::ios::out | std::ios::trunc);
-  if (!PA.is_open()) {
-    PA.clear();
+  struct stat Alt;
+  Boolean gibtAlt = ::stat(Ziel.c_str(), &Alt) == 0;
+  if (gibtAlt && !S_ISREG(Alt.st_mode)) {
     return false;
   }
+  std::string Muster = Ziel.string() + ".XXXXXX";
+  int fd = ::mkstemp(Muster.data());
+  if (fd < 0) {
+    return false;
+  }
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  Rechte_uebernehmen(fd, gibtAlt ? &Alt : nullptr);
+  PA.Anbinden(fd);
   Schreibe_Aufgabe();
+  Boolean gut = PA.Sichern();
   PA.close();
-  Boolean gut = !PA.fail();
+  gut = gut && !PA.fail();
   PA.clear();
   if (gut) {
-    fs::file_status Alt = fs::status(Ziel, ec);
-    if (!ec && fs::is_regular_file(Alt)) {
-      fs::permissions(Hilfe, Alt.permissions(), ec);
-    }
-    fs::rename(Hilfe, Ziel, ec);
-    gut = !ec;
+    gut = ::rename(Muster.c_str(), Ziel.c_str()) == 0;
   }
   if (!gut) {
-    fs::remove(Hilfe, ec);
+    ::unlink(Muster.c_str());
+    return false;
   }
-  return gut;
+  Verzeichnis_sichern(Ziel.parent_path());
+  Aufgabe_fehlt = nullptr;
+  return true;
 }
 
 void Aufgabe_loeschen() {
   changes = true;
+  Aufgabe_fehlt = nullptr;
   Herkunft_vergessen();
   List* Listen[] = {GrundelementeListe,
                     GrundelementeZwischenListe,

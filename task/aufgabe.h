@@ -9,25 +9,38 @@
 #define ORBEL_TASK_AUFGABE_H_
 
 #include <cstddef>
-#include <fstream>
+#include <cstdint>
+#include <string>
 
 #include "foundation/typen.h"
+#include "task/datei.h"
 
 class List;
 
-extern std::ifstream PEingabe;  // Eingabe einer Aufgabendatei, nur waehrend des Ladens offen
-extern std::ofstream PA;        // Ausgabe einer Aufgabendatei, nur waehrend des Speicherns
+extern Dateistrom PEingabe;  // Eingabe einer Aufgabendatei, nur waehrend des Ladens offen
+extern Dateistrom PA;        // Ausgabe einer Aufgabendatei, nur waehrend des Speicherns
 
-// Liest die naechste Zeile aus PEingabe (ohne Zeilenvorschub, ohne ein CR direkt davor, ohne
+// Groessere Aufgabendateien (256 MiB) werden gar nicht erst gelesen.
+constexpr uint64_t AUFGABE_HOECHSTGROESSE = uint64_t{256} << 20;
+
+// Was der zuletzt geladenen Datei zur vollstaendigen Aufgabe fehlte: die erste fehlende Marke
+// ("-KOMMENTAR:-") oder Zeile ("die Moduszeile"), nullptr, wenn nichts fehlte. Lade_Aufgabe
+// setzt es, ein gelungenes Speichern (die gespeicherte Datei ist vollstaendig) und
+// Aufgabe_loeschen loeschen es. Wer
+// die Aufgabe ueber die Datei DateiName speichert, aus der sie kam, fragt vorher nach.
+extern const char* Aufgabe_fehlt;
+
+// Liest die naechste Zeile aus PEingabe (ohne Zeilenvorschub, ohne CRs an ihrem Ende, ohne
 // NUL-Bytes; beliebig lang) als neuen Heap-Text, den der Aufrufer freigibt. Am Dateiende oder
 // bei einem Lesefehler das bis dahin Gelesene, womoeglich "".
 char* Zeile();
 
 // Voraussetzung: PEingabe ist auf der Aufgabendatei offen. Haengt die Zeilen an die vier
 // Listen an (ohne sie vorher zu leeren), ersetzt ModusStr und AnalyseStr und schliesst
-// PEingabe. Endet die Datei vor allen Marken, bleibt das bis dahin Gelesene erhalten.
-// Gibt false zurueck und liest nichts, wenn sich die Datei zwar oeffnen, aber nicht lesen
-// liess (etwa ein Verzeichnis); der Aufrufer meldet das wie eine nicht zu oeffnende Datei.
+// PEingabe. Endet die Datei vor allen Marken, bleibt das bis dahin Gelesene erhalten, und
+// Aufgabe_fehlt nennt, was fehlte. Gibt false zurueck und liest nichts, wenn sich die Datei
+// zwar oeffnen, aber nicht lesen liess; der Aufrufer meldet das wie eine nicht zu oeffnende
+// Datei.
 // Quelle ist der Name der Datei fuer Meldungen mit Zeilenangabe (Zeilenherkunft).
 Boolean Lade_Aufgabe(const char* Quelle = "");
 
@@ -43,12 +56,25 @@ Herkunft Zeilenherkunft(const List* Liste, size_t Index);
 // Herkunft der Analysezeile AnalyseStr; unbekannt, solange keine Datei sie gesetzt hat.
 Herkunft Analysezeilenherkunft();
 
+// Oeffnet die Aufgabendatei Name (nur eine gewoehnliche Datei bis AUFGABE_HOECHSTGROESSE,
+// ohne an einer Pipe zu warten) und laedt sie mit Lade_Aufgabe. Gibt true zurueck, wenn sie
+// geladen ist, auch unvollstaendig. Meldung ist danach "" oder die Meldung fuer den Benutzer
+// mit Zeilenende: nicht zu oeffnen, keine gewoehnliche Datei, zu gross, oder unvollstaendig
+// (dann ist sie trotzdem geladen).
+Boolean Aufgabendatei_laden(const char* Name, std::string& Meldung);
+// Die Meldung ueber die unvollstaendig geladene Datei Name (mit Zeilenende), "" wenn
+// Aufgabe_fehlt null ist.
+std::string Unvollstaendig_meldung(const char* Name);
+
 // Schreibt den Namen jedes GElemente-Knotens mit Zeilenende nach PA.
 void Schreibe_Liste(List* Liste);
 
-// Schreibt die ganze Aufgabe in die Datei DateiName: erst in eine Hilfsdatei im selben
-// Verzeichnis, die dann die alte Datei ersetzt. Gibt false zurueck, wenn das misslang; die
-// alte Datei bleibt dann unversehrt.
+// Schreibt die ganze Aufgabe in die Datei DateiName: erst in eine neue Hilfsdatei mit
+// zufaelligem Namen im selben Verzeichnis, die auf die Platte gebracht wird und dann die alte
+// Datei ersetzt; die neue Datei bekommt Rechte (und, wo der Benutzer sie setzen darf, Besitzer
+// und Gruppe) der alten. Ein symbolischer Verweis bleibt Verweis; ersetzt wird die Datei, auf
+// die er zeigt. Gibt false zurueck, wenn das misslang oder das Ziel keine gewoehnliche Datei
+// ist; die alte Datei bleibt dann unversehrt.
 Boolean Speichere_Aufgabe(const char* DateiName);
 
 // Leert die Aufgabe im Speicher (auch die Herkunft ihrer Zeilen) und setzt changes.

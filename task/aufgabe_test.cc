@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "foundation/liste.h"
@@ -36,7 +39,7 @@ class AufgabeTest : public OrbelTest {
  protected:
   // Laedt die Datei Name so, wie es der Start tut; gibt das Ergebnis von Lade_Aufgabe zurueck.
   Boolean Lade(const std::string& Name) {
-    PEingabe.open(Name);
+    Lesedatei_oeffnen(PEingabe, Name.c_str(), AUFGABE_HOECHSTGROESSE);
     EXPECT_TRUE(PEingabe.is_open()) << Name;
     Boolean Ergebnis = Lade_Aufgabe();
     EXPECT_FALSE(PEingabe.is_open()) << Name;
@@ -59,9 +62,9 @@ class AufgabeTest : public OrbelTest {
 TEST_F(AufgabeTest, HerkunftDerZeilen) {
   Datei_schreiben("a.orb", Barbara);
   Datei_schreiben("b.orb", std::string("Vorspann\n") + Barbara);
-  PEingabe.open("a.orb");
+  Lesedatei_oeffnen(PEingabe, "a.orb", AUFGABE_HOECHSTGROESSE);
   ASSERT_TRUE(Lade_Aufgabe("a.orb"));
-  PEingabe.open("b.orb");
+  Lesedatei_oeffnen(PEingabe, "b.orb", AUFGABE_HOECHSTGROESSE);
   ASSERT_TRUE(Lade_Aufgabe("b.orb"));
   struct Fall {
     List* Liste;
@@ -164,7 +167,7 @@ TEST_F(AufgabeTest, AbschnitteUndMarken) {
   }
 }
 
-// CR vor dem Zeilenvorschub gehoert zum Zeilenende, NUL-Bytes fallen weg, Zeilen sind beliebig
+// CRs am Ende einer Zeile gehoeren zum Zeilenende, NUL-Bytes fallen weg, Zeilen sind beliebig
 // lang, die letzte Zeile braucht keinen Zeilenvorschub.
 TEST_F(AufgabeTest, Zeilenenden) {
   std::string Lang(200000, 'x');
@@ -175,12 +178,11 @@ TEST_F(AufgabeTest, Zeilenenden) {
       "\n-PRAEMISSEN:-\n-KONKLUSIONEN:-\nletzte";
   Lade_Text(Datei);
   EXPECT_STREQ("-MODUS: AUSSAGENLOGIK-", ModusStr);
-  EXPECT_EQ("mit\rCR\r\n|NUL\n" + Lang + "\n||letzte\n", Listen());
+  EXPECT_EQ("mit\rCR\n|NUL\n" + Lang + "\n||letzte\n", Listen());
   ASSERT_TRUE(Speichere_Aufgabe("b.orb"));
-  EXPECT_EQ(
-      "-ANFANG-\n-MODUS: AUSSAGENLOGIK-\nA\n-KOMMENTAR:-\nmit\rCR\r\n-GRUNDELEMENTE:-\nNUL\n" +
-          Lang + "\n-PRAEMISSEN:-\n-KONKLUSIONEN:-\nletzte\n-ENDE-\n",
-      Datei_lesen("b.orb"));
+  EXPECT_EQ("-ANFANG-\n-MODUS: AUSSAGENLOGIK-\nA\n-KOMMENTAR:-\nmit\rCR\n-GRUNDELEMENTE:-\nNUL\n" +
+                Lang + "\n-PRAEMISSEN:-\n-KONKLUSIONEN:-\nletzte\n-ENDE-\n",
+            Datei_lesen("b.orb"));
 }
 
 // Endet die Datei vor allen Marken, bleibt das Gelesene; Modus- und Analysezeile bleiben, wenn
@@ -234,13 +236,39 @@ TEST_F(AufgabeTest, ZweiDateienWerdenAneinandergehaengt) {
       Listen());
 }
 
-TEST_F(AufgabeTest, VerzeichnisIstNichtLesbar) {
+// Nur eine gewoehnliche Datei bis zur Hoechstgroesse wird gelesen: ein Verzeichnis, eine
+// benannte Pipe ohne Schreiber (sie blockierte das Oeffnen), ein Geraet, das ohne Ende liefert,
+// und eine zu grosse Datei werden abgewiesen, ohne zu warten und ohne etwas zu laden.
+TEST_F(AufgabeTest, NurGewoehnlicheDateienWerdenGelesen) {
   std::filesystem::create_directory("v.orb");
-  PEingabe.open("v.orb");
-  ASSERT_TRUE(PEingabe.is_open());  // oeffnen laesst sich ein Verzeichnis
-  EXPECT_FALSE(Lade_Aufgabe());
-  EXPECT_FALSE(PEingabe.is_open());
-  EXPECT_EQ("|||", Listen());
+  ASSERT_EQ(0, mkfifo("f.orb", 0600));
+  { std::ofstream Gross("gross.orb"); }
+  std::filesystem::resize_file("gross.orb", AUFGABE_HOECHSTGROESSE + 1);
+  Datei_schreiben("genau.orb", Barbara);
+  std::filesystem::resize_file("genau.orb", AUFGABE_HOECHSTGROESSE);
+  struct Fall {
+    const char* Name;
+    Boolean geladen;
+    const char* Meldung;
+  };
+  const Fall Faelle[] = {
+      {"v.orb", false, "Datei v.orb konnte nicht geoeffnet werden!\n"},
+      {"f.orb", false, "Datei f.orb ist keine gewoehnliche Datei und wird nicht gelesen!\n"},
+      {"/dev/zero", false,
+       "Datei /dev/zero ist keine gewoehnliche Datei und wird nicht gelesen!\n"},
+      {"/dev/urandom", false,
+       "Datei /dev/urandom ist keine gewoehnliche Datei und wird nicht gelesen!\n"},
+      {"gross.orb", false, "Datei gross.orb ist groesser als 256 MiB und wird nicht gelesen!\n"},
+      {"genau.orb", true, ""},
+  };
+  for (const Fall& F : Faelle) {
+    Aufgabe_loeschen();
+    std::string Meldung = "alt";
+    EXPECT_EQ(F.geladen, Aufgabendatei_laden(F.Name, Meldung)) << F.Name;
+    EXPECT_EQ(F.Meldung, Meldung) << F.Name;
+    EXPECT_FALSE(PEingabe.is_open()) << F.Name;
+    EXPECT_EQ(F.geladen ? "Modus Barbara\n" : "", Zeilen_von(KoListe)) << F.Name;
+  }
   EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", ModusStr);
 }
 
@@ -301,6 +329,119 @@ TEST_F(AufgabeTest, SpeichernBehaeltRechteUndVerweis) {
   EXPECT_TRUE(fs::is_symlink("verweis.orb"));
   EXPECT_EQ(Barbara, Datei_lesen("ziel.orb"));
   EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write, fs::status("ziel.orb").permissions());
+}
+
+// Die Hilfsdatei hat keinen vorhersagbaren Namen und entsteht nur neu: ein Verweis unter dem
+// frueheren Namen (Ziel + ".tmp" + Prozessnummer) bleibt unbeachtet. Die neue Datei behaelt
+// Rechte und, wo der Benutzer sie setzen darf (als root), Besitzer und Gruppe der alten.
+TEST_F(AufgabeTest, SpeichernUeberFrischeHilfsdatei) {
+  namespace fs = std::filesystem;
+  Lade_Text(Barbara);
+  Datei_schreiben("ziel.orb", "alt\n");
+  Datei_schreiben("opfer.txt", "fremd\n");
+  fs::create_symlink("opfer.txt", "ziel.orb.tmp" + std::to_string(getpid()));
+  ASSERT_EQ(0, chmod("ziel.orb", 0640));
+  bool Besitzwechsel = geteuid() == 0;
+  if (Besitzwechsel) {
+    ASSERT_EQ(0, chown("ziel.orb", 4242, 4343));
+  }
+  ASSERT_TRUE(Speichere_Aufgabe("ziel.orb"));
+  EXPECT_EQ(Barbara, Datei_lesen("ziel.orb"));
+  EXPECT_EQ("fremd\n", Datei_lesen("opfer.txt"));
+  struct stat Info;
+  ASSERT_EQ(0, stat("ziel.orb", &Info));
+  EXPECT_EQ(0640U, Info.st_mode & 07777);
+  if (Besitzwechsel) {
+    EXPECT_EQ(4242U, Info.st_uid);
+    EXPECT_EQ(4343U, Info.st_gid);
+  }
+  int Dateien = 0;
+  for (const auto& E : fs::directory_iterator(".")) {
+    (void)E;
+    Dateien++;
+  }
+  EXPECT_EQ(5, Dateien);  // orbel.pro, a.orb, ziel.orb, opfer.txt und der Verweis
+}
+
+// Was nicht die ganze Aufgabe enthaelt, wird geladen, soweit es reicht, und die Meldung nennt
+// das erste fehlende Stueck. Nach einem Speichern fehlt nichts mehr.
+TEST_F(AufgabeTest, UnvollstaendigeAufgabeWirdGemeldet) {
+  struct Fall {
+    const char* Name;
+    std::string Datei;
+    const char* Fehlt;
+  };
+  const Fall Faelle[] = {
+      {"vollstaendig", Barbara, nullptr},
+      {"ohne -ANFANG-", "Alle A sind B\n", "-ANFANG-"},
+      {"kleine Marken", "-anfang-\n-modus: aussagenlogik-\n-kommentar:-\n-ende-\n", "-ANFANG-"},
+      {"nur CR als Zeilenende", "-ANFANG-\r-MODUS: AUSSAGENLOGIK-\r-ANALYSE: -\r-KOMMENTAR:-\r",
+       "die Moduszeile"},
+      {"ohne -KOMMENTAR:-", "-ANFANG-\n-MODUS: AUSSAGENLOGIK-\n-ANALYSE: -\n-GRUNDELEMENTE:-\n",
+       "-KOMMENTAR:-"},
+      {"ohne -ENDE-",
+       "-ANFANG-\nM\nA\n-KOMMENTAR:-\n-GRUNDELEMENTE:-\n-PRAEMISSEN:-\n"
+       "-KONKLUSIONEN:-\nAlle A sind B\n",
+       "-ENDE-"},
+  };
+  for (const Fall& F : Faelle) {
+    Aufgabe_loeschen();
+    Datei_schreiben("a.orb", F.Datei);
+    std::string Meldung;
+    EXPECT_TRUE(Aufgabendatei_laden("a.orb", Meldung)) << F.Name;
+    EXPECT_STREQ(F.Fehlt, Aufgabe_fehlt) << F.Name;
+    std::string Soll = F.Fehlt == nullptr ? ""
+                                          : std::string(
+                                                "Die Datei a.orb enthaelt keine "
+                                                "vollstaendige Aufgabe: es fehlt ") +
+                                                F.Fehlt + "\n";
+    EXPECT_EQ(Soll, Meldung) << F.Name;
+  }
+  ASSERT_TRUE(Speichere_Aufgabe("a.orb"));
+  EXPECT_EQ(nullptr, Aufgabe_fehlt);
+}
+
+// Laden, Speichern und wieder Laden ergeben dieselbe Aufgabe, auch mit CRs und NUL-Bytes an
+// jeder Stelle, Marken in Zeilen und Dateien, die mitten in einem Abschnitt enden.
+TEST_F(AufgabeTest, SpeichernUndLadenSindUmkehrbar) {
+  const std::string Teile[] = {"-ANFANG-",
+                               "-KOMMENTAR:-",
+                               "-GRUNDELEMENTE:-",
+                               "-PRAEMISSEN:-",
+                               "-KONKLUSIONEN:-",
+                               "-ENDE-",
+                               "Alle A sind B",
+                               "\r",
+                               "\n",
+                               "\r\n",
+                               std::string(1, '\0'),
+                               " ",
+                               "x"};
+  // Aufgabe im Speicher als Text: Modus, Analyse und die vier Listen.
+  auto Stand = [this] { return std::string(ModusStr) + "|" + AnalyseStr + "|" + Listen(); };
+  std::mt19937 Zufall(13);
+  std::vector<std::string> Dateien = {"-ANFANG-\nM\nA\n-KOMMENTAR:-\nletzte\r",
+                                      "-ANFANG-\nM\r\r\nA\r\n-KOMMENTAR:-\r\nk\r\r"};
+  for (int i = 0; i < 300; i++) {
+    std::string Datei = "-ANFANG-\n";
+    int Stuecke = static_cast<int>(Zufall() % 40);
+    for (int j = 0; j < Stuecke; j++) {
+      Datei += Teile[Zufall() % std::size(Teile)];
+    }
+    Dateien.push_back(Datei);
+  }
+  for (const std::string& Datei : Dateien) {
+    Aufgabe_loeschen();
+    mystrcpy(ModusStr, "-MODUS: BEGRIFFSLOGIK (KRT)-");
+    mystrcpy(AnalyseStr, "-ANALYSE: KONKLUSIONENTEST-");
+    Datei_schreiben("a.orb", Datei);
+    ASSERT_TRUE(Lade("a.orb"));
+    std::string Erst = Stand();
+    ASSERT_TRUE(Speichere_Aufgabe("b.orb"));
+    Aufgabe_loeschen();
+    ASSERT_TRUE(Lade("b.orb"));
+    ASSERT_EQ(Erst, Stand()) << testing::PrintToString(Datei);
+  }
 }
 
 }  // namespace

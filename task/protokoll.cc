@@ -1,5 +1,11 @@
 #include "task/protokoll.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,8 +16,7 @@
 
 Boolean Protokoll = false;
 Boolean Speicherfehler = false;
-std::ofstream PAusgabe;
-std::ifstream PE;
+Dateistrom PAusgabe;
 
 Boolean Protokollverlust = false;
 
@@ -47,23 +52,50 @@ void Berichtskopf(const char* Ueberschrift, const char* Unterstrich) {
   Schreibe("\n\n");
 }
 
+namespace {
+
+// Oeffnet eine bestehende Datei zum Anhaengen, ohne einem Verweis zu folgen und ohne an einer
+// Pipe zu warten; nur eine gewoehnliche Datei, die dem Benutzer gehoert. -1 sonst.
+int Zum_Anhaengen_oeffnen(const char* Name) {
+  int fd = ::open(Name, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    return -1;
+  }
+  struct stat Info;
+  int Flaggen = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &Info) != 0 || !S_ISREG(Info.st_mode) || Info.st_uid != ::geteuid() ||
+      Flaggen < 0 || ::fcntl(fd, F_SETFL, Flaggen & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+int Sperre = -1;  // der gesperrte Deskriptor des Arbeitsverzeichnisses, -1 = keiner
+
+}  // namespace
+
 // Eine neue Datei beginnt mit dem Banner (Leerzeile, Bannerzeile, Leerzeile); eine bestehende,
-// etwa nach erneutem Einschalten im selben Lauf, wird fortgesetzt. Was sich nicht oeffnen
-// laesst, merkt sich Protokollverlust; der Stapellauf meldet es am Ende.
+// etwa nach erneutem Einschalten im selben Lauf, wird fortgesetzt. Angelegt wird nur, wo kein
+// Eintrag ist (O_EXCL, O_NOFOLLOW): ein gepflanzter Verweis fuehrt so nirgends hin. Was sich
+// nicht oeffnen laesst, merkt sich Protokollverlust; der Stapellauf meldet es am Ende.
 Boolean Protokoll_aktivieren() {
   if (Protokoll) {
     return true;
   }
-  PE.open(ProtokollDatei);
-  if (!PE.is_open()) {
-    PE.clear();
-    PAusgabe.open(ProtokollDatei, std::ios::out | std::ios::trunc);
-    PAusgabe << "\n" << AnalysisStr << "\n";
-  } else {
-    PE.close();
-    PAusgabe.open(ProtokollDatei, std::ios::out | std::ios::app);
+  int fd =
+      ::open(ProtokollDatei, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+  Boolean neu = fd >= 0;
+  if (fd < 0 && errno == EEXIST) {
+    fd = Zum_Anhaengen_oeffnen(ProtokollDatei);
   }
-  Boolean offen = PAusgabe.is_open() && PAusgabe.good();
+  if (fd >= 0) {
+    PAusgabe.Anbinden(fd);
+    if (neu) {
+      PAusgabe << "\n" << AnalysisStr << "\n";
+    }
+  }
+  Boolean offen = fd >= 0 && PAusgabe.good();
   if (!offen) {
     Protokollverlust = true;
   }
@@ -83,15 +115,10 @@ void Protokoll_beenden() {
   Protokoll = false;
 }
 
-// Ob die Datei besteht, zeigt ein Oeffnen zum Lesen; das Ergebnis des Loeschens steht in
-// error und zaehlt nicht.
+// unlink statt remove: ein Verzeichnis dieses Namens bleibt stehen, ein Verweis verschwindet
+// selbst (nicht, worauf er zeigt).
 void Protokolldatei_loeschen() {
-  PE.open(ProtokollDatei);
-  if (PE.is_open()) {
-    PE.close();
-    error = std::remove(ProtokollDatei);
-  }
-  PE.clear();
+  error = ::unlink(ProtokollDatei);
 }
 
 void Protokoll_unterbrechen() {
@@ -109,9 +136,43 @@ void Protokoll_fortsetzen() {
   if (!Protokoll || PAusgabe.is_open()) {
     return;
   }
-  PAusgabe.open(ProtokollDatei, std::ios::out | std::ios::app);
-  if (!PAusgabe.is_open() || !PAusgabe) {
+  int fd = Zum_Anhaengen_oeffnen(ProtokollDatei);
+  if (fd < 0) {
     Protokollverlust = true;
+    return;
+  }
+  PAusgabe.Anbinden(fd);
+}
+
+// Die Sperre liegt auf dem Verzeichnis selbst, so entsteht keine weitere Datei; sie gilt fuer
+// das offene Verzeichnis und endet spaetestens mit dem Prozess.
+Boolean Lauf_sperren() {
+  int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    return true;
+  }
+  constexpr int Schritt_ms = 50;
+  for (int Gewartet = 0;; Gewartet += Schritt_ms) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      Sperre = fd;
+      return true;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      ::close(fd);
+      return true;
+    }
+    if (Gewartet >= SPERRWARTEZEIT_MS) {
+      ::close(fd);
+      return false;
+    }
+    ::usleep(Schritt_ms * 1000);
+  }
+}
+
+void Lauf_freigeben() {
+  if (Sperre >= 0) {
+    ::close(Sperre);
+    Sperre = -1;
   }
 }
 

@@ -8,17 +8,15 @@
 #ifndef ORBEL_TASK_PROTOKOLL_H_
 #define ORBEL_TASK_PROTOKOLL_H_
 
-#include <fstream>
-
 #include "foundation/typen.h"
+#include "task/datei.h"
 
 // Der Name der Protokolldatei im Arbeitsverzeichnis.
 inline constexpr char ProtokollDatei[] = "orbel.pro";
 
 extern Boolean Protokoll;       // "orbel.pro" ist offen; nur Protokoll_aktivieren/_beenden
 extern Boolean Speicherfehler;  // gesetzt, kurz bevor das Programm wegen Speichermangel endet
-extern std::ofstream PAusgabe;  // das Protokoll, solange Protokoll wahr ist
-extern std::ifstream PE;        // prueft nur, ob "orbel.pro" besteht
+extern Dateistrom PAusgabe;     // das Protokoll, solange Protokoll wahr ist
 
 // Schreibt text unveraendert (ohne Zeilenende) auf Bildschirm und/oder Protokoll.
 void Schreibe(const char* text);
@@ -29,22 +27,35 @@ void Bildschirm_anmelden(void (*Ausgabe)(const char* text), void (*Notende)());
 // Kopf eines Berichts: Ueberschrift, Zeilenende, ihre Unterstreichung, Leerzeile.
 void Berichtskopf(const char* Ueberschrift, const char* Unterstrich);
 
-// Oeffnet das Protokoll, falls es nicht offen ist; eine neue Datei beginnt mit dem Banner.
-// Gibt false zurueck, wenn sich die Datei nicht anlegen oder oeffnen liess: Protokoll ist
-// trotzdem wahr (der Stapellauf meldet den Verlust am Ende); das Bildschirmprogramm sagt es
-// dem Benutzer und schaltet das Protokoll wieder aus.
+// Oeffnet das Protokoll, falls es nicht offen ist; eine neue Datei beginnt mit dem Banner. Neu
+// angelegt wird "orbel.pro" nur, wo es nichts gibt (auch keinen Verweis); fortgesetzt wird nur
+// eine gewoehnliche Datei des Benutzers, die kein symbolischer Verweis ist; sonst bleibt die
+// Datei unberuehrt. Gibt false zurueck, wenn sich die Datei nicht anlegen oder oeffnen liess:
+// Protokoll ist trotzdem wahr (der Stapellauf meldet den Verlust am Ende); das
+// Bildschirmprogramm sagt es dem Benutzer und schaltet das Protokoll wieder aus.
 Boolean Protokoll_aktivieren();
 // Schliesst das Protokoll, falls es offen ist.
 void Protokoll_beenden();
-// Loescht "orbel.pro", falls es besteht; das Protokoll muss dazu geschlossen sein. Ein
+// Entfernt den Eintrag "orbel.pro" im Arbeitsverzeichnis (einen Verweis selbst, nie ein
+// Verzeichnis); das Protokoll muss dazu geschlossen sein. Das Ergebnis steht in error, ein
 // Fehlschlag zaehlt nicht.
 void Protokolldatei_loeschen();
 // Schliesst die Datei des eingeschalteten Protokolls, damit sie alles enthaelt (zum Lesen im
 // Betrachter); Protokoll bleibt wahr, geschrieben werden darf erst wieder nach
-// Protokoll_fortsetzen, das sie zum Anhaengen oeffnet. Was dabei misslingt, merkt sich
+// Protokoll_fortsetzen, das sie zum Anhaengen oeffnet (wie Protokoll_aktivieren nur eine
+// gewoehnliche Datei des Benutzers, keinen Verweis). Was dabei misslingt, merkt sich
 // Protokollverlust. Ohne eingeschaltetes Protokoll tun beide nichts.
 void Protokoll_unterbrechen();
 void Protokoll_fortsetzen();
+
+// Ein Lauf sperrt das Arbeitsverzeichnis, bevor er "orbel.pro" loescht, und haelt die Sperre
+// bis Lauf_freigeben (spaetestens bis zum Ende des Prozesses). Haelt ein anderer Lauf sie,
+// wartet Lauf_sperren bis zu SPERRWARTEZEIT_MS und gibt dann false zurueck. Laesst sich das
+// Verzeichnis gar nicht sperren (kein Lesezugriff, ein Dateisystem ohne Sperren), laeuft der
+// Lauf ohne Sperre (true).
+constexpr int SPERRWARTEZEIT_MS = 3000;
+Boolean Lauf_sperren();
+void Lauf_freigeben();
 // Wahr, sobald beim Schreiben ins Protokoll etwas verloren ging (Datei nicht anlegbar,
 // Schreibfehler); bleibt wahr bis zum Programmende. Der Stapellauf meldet das am Ende und
 // endet dann mit einem Status ungleich 0.

@@ -1,6 +1,7 @@
 #include "task/protokoll.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -101,6 +102,68 @@ TEST_F(ProtokollTest, UnterbrechenUndFortsetzenFuerDenBetrachter) {
   EXPECT_TRUE(Protokollfehler());
   Schreibe("verloren\n");
   Protokoll_beenden();
+}
+
+// Fortgesetzt wird nur eine gewoehnliche Datei des Benutzers: liegt unter dem Namen ein
+// Verweis (ins Leere oder auf eine Datei) oder eine benannte Pipe, wird nichts angelegt,
+// nichts angehaengt und nicht gewartet; das Geschriebene gilt als verloren.
+TEST_F(ProtokollTest, EinschaltenFolgtKeinemVerweis) {
+  namespace fs = std::filesystem;
+  struct Fall {
+    const char* Name;
+    void (*Pflanzen)();
+    bool angehaengt;
+  };
+  const Fall Faelle[] = {
+      {"Verweis ins Leere", [] { fs::create_symlink("opfer.txt", "orbel.pro"); }, false},
+      {"Verweis auf eine Datei",
+       [] {
+         Datei_schreiben("opfer.txt", "fremd\n");
+         fs::create_symlink("opfer.txt", "orbel.pro");
+       },
+       false},
+      {"benannte Pipe", [] { ASSERT_EQ(0, mkfifo("orbel.pro", 0600)); }, false},
+      {"eigene Datei", [] { Datei_schreiben("orbel.pro", "vorher\n"); }, true},
+  };
+  for (const Fall& F : Faelle) {
+    Protokoll_beenden();
+    Protokolldatei_loeschen();
+    std::error_code Fehlercode;
+    fs::remove("opfer.txt", Fehlercode);
+    Protokollverlust = false;
+    F.Pflanzen();
+    std::string Opfer = Datei_lesen("opfer.txt");
+    Protokoll_aktivieren();
+    Schreibe("neu\n");
+    Protokoll_beenden();
+    EXPECT_EQ(!F.angehaengt, Protokollfehler()) << F.Name;
+    EXPECT_EQ(Opfer, Datei_lesen("opfer.txt")) << F.Name;
+    EXPECT_EQ(Opfer.empty(), !fs::exists("opfer.txt")) << F.Name;
+    if (F.angehaengt) {
+      EXPECT_EQ("vorher\nneu\n", Datei_lesen("orbel.pro"));
+    }
+    Protokolldatei_loeschen();
+  }
+  Protokollverlust = false;
+  Protokoll_aktivieren();
+}
+
+// Loeschen entfernt nur den Eintrag selbst: einen Verweis, nie worauf er zeigt, nie ein
+// Verzeichnis dieses Namens.
+TEST_F(ProtokollTest, LoeschenEntferntNurDenEintrag) {
+  namespace fs = std::filesystem;
+  Protokoll_beenden();
+  Protokolldatei_loeschen();
+  Datei_schreiben("opfer.txt", "fremd\n");
+  fs::create_symlink("opfer.txt", "orbel.pro");
+  Protokolldatei_loeschen();
+  EXPECT_FALSE(fs::exists(fs::symlink_status("orbel.pro")));
+  EXPECT_EQ("fremd\n", Datei_lesen("opfer.txt"));
+  fs::create_directory("orbel.pro");
+  Protokolldatei_loeschen();
+  EXPECT_TRUE(fs::is_directory("orbel.pro"));
+  fs::remove("orbel.pro");
+  Protokoll_aktivieren();
 }
 
 // Die Meldung steht im Protokoll, das Programm endet mit -1 (die Shell sieht 255).

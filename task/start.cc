@@ -81,7 +81,8 @@ void Zustand_zuruecksetzen() {
 }
 
 // Jeder Start beginnt ohne Protokolldatei: ein altes "orbel.pro" wird geloescht (ein
-// Fehlschlag zaehlt nicht); erst das Einschalten des Protokolls legt es mit Banner neu an.
+// Fehlschlag zaehlt nicht, ein Verzeichnis dieses Namens bleibt); erst das Einschalten des
+// Protokolls legt es mit Banner neu an.
 void Init_Prog() {
   std::set_new_handler(Speicherfehlerbehandlung);
   Zustand_zuruecksetzen();
@@ -135,27 +136,29 @@ void Analyse_des_Bits(int Bit) {
 Boolean Ladefehler = false;
 
 // Laedt die Aufgabendatei eines Arguments; meldet, wenn sie sich nicht oeffnen oder lesen
-// laesst (auch ein Verzeichnis). Der Dateiname gilt erst, wenn die Datei gelesen ist.
+// laesst (auch ein Verzeichnis), keine gewoehnliche Datei oder zu gross ist, und wenn ihr etwas
+// zur vollstaendigen Aufgabe fehlt. Der Dateiname gilt erst, wenn die Datei gelesen ist.
 void Lade_Argument(const char* Argument) {
-  PEingabe.open(Argument);
-  Boolean geladen = PEingabe.is_open() && Lade_Aufgabe(Argument);
-  PEingabe.close();
-  PEingabe.clear();
+  std::string Meldung;
+  Boolean geladen = Aufgabendatei_laden(Argument, Meldung);
   if (geladen) {
     mystrcpy(DateiName2, Argument);
     mystrcpy(DateiName, DateiName2);
+  }
+  if (Meldung.empty()) {
     return;
   }
-  Ladefehler = true;
-  if (Protokoll) {
-    Schreibe(DateiStr1);
-    Schreibe(Argument);
-    Schreibe(DateiStr2);
+  // Was sich nicht laden liess, steht auch im Protokoll; eine unvollstaendige Aufgabe ist
+  // geladen, der Hinweis darauf gehoert nicht in den Bericht.
+  if (!geladen) {
+    Ladefehler = true;
+    if (Protokoll) {
+      Schreibe(Meldung.c_str());
+    }
   }
   // Auch auf die Standardfehlerausgabe bzw. in den Ausgabebereich, sobald feststeht, welcher
   // Lauf es wird: der Bildschirm entsteht erst im Dialog.
-  std::string Meldung = std::string(DateiStr1) + Argument + DateiStr2;
-  Meldung.pop_back();  // DateiStr2 endet mit dem Zeilenende
+  Meldung.pop_back();  // die Meldung endet mit dem Zeilenende
   Startmeldung_merken(Meldung);
 }
 
@@ -330,7 +333,7 @@ Boolean Stapellauf_mit_Meldungen() {
 
 }  // namespace
 
-int Orbel_Main(int argc, char** argv, void (*Dialog)()) {
+int Orbel_Main(int argc, char** argv, Boolean (*Dialog)()) {
   if (Auskunft(argc, argv)) {
     return 0;
   }
@@ -342,24 +345,32 @@ int Orbel_Main(int argc, char** argv, void (*Dialog)()) {
         "orbel /c aufgabe.orb");
     return 2;
   }
+  // Zwei Laeufe im selben Verzeichnis teilen sich "orbel.pro": der zweite Start loeschte das
+  // Protokoll des ersten. Darum sperrt jeder Lauf das Verzeichnis, bevor er es loescht.
+  if (!Lauf_sperren()) {
+    Fehlerausgabe("orbel: Ein anderer Lauf von ORBEL benutzt orbel.pro in diesem Verzeichnis!");
+    return 1;
+  }
   Init_Prog();
   InitStrings();
   Befehlszeile(argc, argv);
   Moduseinstellung();
   Boolean Aufgabenfehler = false;
+  Boolean Dialog_gelungen = true;
   if (Parameter) {
     Aufgabenfehler = Stapellauf_mit_Meldungen();
   } else {
     Terminalset = true;
-    Dialog();
+    Dialog_gelungen = Dialog();
     // Was der Bildschirm nicht zeigen konnte (er kam nicht zustande), geht nicht verloren.
     Startmeldungen_ausgeben();
   }
   Protokoll_beenden();
   Datenstrukturen_loeschen();
   DeleteStrings();
+  Lauf_freigeben();
   if (!Parameter) {
-    return 0;
+    return Dialog_gelungen ? 0 : 1;
   }
   // Ein Stapellauf, dessen Ergebnisse verloren gingen, darf nicht als Erfolg enden.
   if (Protokollfehler()) {

@@ -18,11 +18,13 @@
 // verlangten Analysen liefen; mit 1, wenn eine Aufgabendatei sich nicht oeffnen oder lesen
 // liess oder das Protokoll nicht angelegt oder geschrieben werden konnte; sonst mit 2, wenn
 // ein Fehler der Aufgabe (ein Syntaxfehler, ein zu grosses Diagramm) eine Analyse anhielt. Das
-// Bildschirmprogramm endet mit 0, ohne Terminal (Standardein- oder -ausgabe) mit 2. --help, -h und
-// --version werden beantwortet, ohne dass sonst etwas geschieht.
-// Ohne "/c" laeuft Dialog, das Bildschirmprogramm (main uebergibt Terminalaktion); der Rahmen
+// Bildschirmprogramm endet mit 0, ohne Terminal (Standardein- oder -ausgabe) mit 2, mit einem
+// Terminal, das sich nicht einrichten laesst (Dialog gibt false zurueck), mit 1. Haelt ein
+// anderer Lauf das Arbeitsverzeichnis gesperrt (Lauf_sperren), endet jeder Lauf mit 1, ohne
+// "orbel.pro" anzuruehren. --help, -h und --version werden beantwortet, ohne dass sonst etwas
+// geschieht. Ohne "/c" laeuft Dialog, das Bildschirmprogramm (main uebergibt es); der Rahmen
 // selbst kennt den Bildschirm nicht.
-int Orbel_Main(int argc, char** argv, void (*Dialog)());
+int Orbel_Main(int argc, char** argv, Boolean (*Dialog)());
 
 // Wahr, wenn die Argumente einen Stapellauf verlangen: der letzte der Schalter "/c" "-c"
 // "/t" "-t" ist "/c" oder "-c". Liest nur die Argumente.

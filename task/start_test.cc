@@ -1,7 +1,11 @@
 #include "task/start.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -524,6 +528,69 @@ TEST_F(ProgrammTest, BildschirmprogrammBrauchtTerminal) {
     EXPECT_EQ("", L.Ausgabe) << Argumente;
     EXPECT_EQ("altes Protokoll\n", L.Protokolltext) << Argumente;
   }
+}
+
+// Was beim Start unter dem Namen "orbel.pro" liegt, fuehrt das Protokoll nirgends sonst hin:
+// ein Verweis (auch ins Leere) wird selbst entfernt, nie angelegt oder beschrieben, worauf er
+// zeigt; eine benannte Pipe haelt den Start nicht auf; ein Verzeichnis bleibt stehen (das
+// Protokoll laesst sich dann nicht anlegen).
+TEST_F(ProgrammTest, GepflanztesProtokollFuehrtNirgendsHin) {
+  namespace fs = std::filesystem;
+  Aufgabe_in_lauf("a.orb",
+                  Leere_Aufgabe("-MODUS: BEGRIFFSLOGIK (KRT)-", "-ANALYSE: KONKLUSIONENTEST-"));
+  struct Fall {
+    const char* Name;
+    void (*Pflanzen)();
+    int Status;
+  };
+  const Fall Faelle[] = {
+      {"Verweis ins Leere", [] { fs::create_symlink("../opfer.txt", "lauf/orbel.pro"); }, 0},
+      {"Verweis auf eine Datei",
+       [] {
+         Datei_schreiben("opfer.txt", "fremd\n");
+         fs::create_symlink("../opfer.txt", "lauf/orbel.pro");
+       },
+       0},
+      {"benannte Pipe", [] { ASSERT_EQ(0, mkfifo("lauf/orbel.pro", 0600)); }, 0},
+      {"leeres Verzeichnis", [] { fs::create_directory("lauf/orbel.pro"); }, 1},
+  };
+  for (const Fall& F : Faelle) {
+    std::error_code Fehlercode;
+    fs::remove("opfer.txt", Fehlercode);
+    F.Pflanzen();
+    std::string Opfer = Datei_lesen("opfer.txt");
+    Lauf L = Starte("/c a.orb");
+    EXPECT_EQ(F.Status, L.Status) << F.Name << L.Fehler;
+    EXPECT_EQ(Opfer, Datei_lesen("opfer.txt")) << F.Name;
+    EXPECT_EQ(Opfer.empty(), !fs::exists("opfer.txt")) << F.Name;
+    if (F.Status == 0) {
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("lauf/orbel.pro"))) << F.Name;
+      EXPECT_EQ(0U, L.Protokolltext.find(Banner + "Die Praemissen:")) << F.Name;
+    } else {
+      EXPECT_TRUE(fs::is_directory(fs::symlink_status("lauf/orbel.pro"))) << F.Name;
+    }
+    fs::remove_all("lauf/orbel.pro");
+  }
+}
+
+// Haelt ein anderer Lauf das Verzeichnis, wartet der zweite kurz und gibt dann auf, ohne das
+// Protokoll des ersten anzuruehren; danach laeuft er wieder.
+TEST_F(ProgrammTest, ZweiterLaufImSelbenVerzeichnisWartetUndGibtAuf) {
+  Aufgabe_in_lauf("a.orb",
+                  Leere_Aufgabe("-MODUS: BEGRIFFSLOGIK (KRT)-", "-ANALYSE: KONKLUSIONENTEST-"));
+  Datei_schreiben("lauf/orbel.pro", "Protokoll des ersten Laufs\n");
+  int Erster = open("lauf", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_LE(0, Erster);
+  ASSERT_EQ(0, flock(Erster, LOCK_EX));
+  Lauf L = Starte("/c a.orb");
+  EXPECT_EQ(1, L.Status);
+  EXPECT_EQ("orbel: Ein anderer Lauf von ORBEL benutzt orbel.pro in diesem Verzeichnis!\n",
+            L.Fehler);
+  EXPECT_EQ("Protokoll des ersten Laufs\n", L.Protokolltext);
+  close(Erster);
+  L = Starte("/c a.orb");
+  EXPECT_EQ(0, L.Status) << L.Fehler;
+  EXPECT_EQ(0U, L.Protokolltext.find(Banner)) << L.Protokolltext;
 }
 
 // Jede mitgelieferte Aufgabe laeuft ohne Syntaxfehler durch und listet ihre Praemissen.

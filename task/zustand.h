@@ -14,7 +14,8 @@
 //   Analysenummer               Stapellauf (start)
 //   AllgemPrae, PartikPrae,     Vorspiel (diagramm) setzt sie auf 0, Syntaxcheck zaehlt
 //   IndiviPrae
-//   error                       Init_Prog (start), Protokoll loeschen (aktion)
+//   error                       Protokolldatei_loeschen (protokoll), fuer Init_Prog (start)
+//                               und das Protokollmenue (aktion)
 //   GrListe, PrListe, KlListe,  Lade_Aufgabe, Aufgabe_loeschen (aufgabe), Editor und
 //   KoListe                     Aufgabe_einlesen (terminal)
 //   GrundelementeZwischenListe, Vorspiel (diagramm) leert sie, Syntaxcheck und

@@ -16,6 +16,7 @@
 #include "terminal/menue.h"
 
 Boolean Terminal = false;
+Boolean Terminalfehler = false;
 Boolean EndeT = false;
 Boolean changes2 = false;
 WINDOW* win = nullptr;
@@ -237,6 +238,13 @@ void Groesse_anpassen() {
   Bildschirm_neu();
 }
 
+// Das Terminal kann den Cursor an eine Stelle setzen (Faehigkeit "cup").
+Boolean Cursor_positionierbar() {
+  char Name[] = "cup";
+  const char* cup = tigetstr(Name);
+  return cup != nullptr && cup != reinterpret_cast<char*>(-1);
+}
+
 }  // namespace
 
 Boolean Terminal_valid(int& minY, int& minX) {
@@ -269,7 +277,15 @@ void Terminalinit() {
   std::setlocale(LC_NUMERIC, "C");
   Signale_setzen();
   Schirm = newterm(nullptr, stdout, stdin);
+  // Ein Terminal ohne Cursorpositionierung (etwa "dumb") kann den festen Bildschirm nicht
+  // zeigen; es zaehlt wie ein unbekanntes.
+  if (Schirm != nullptr && !Cursor_positionierbar()) {
+    endwin();
+    delscreen(Schirm);
+    Schirm = nullptr;
+  }
   if (Schirm == nullptr) {
+    Terminalfehler = true;
     const char* Art = std::getenv("TERM");
     std::fprintf(stderr, "Das Terminal (TERM=%s) laesst sich nicht einrichten!\n",
                  Art == nullptr ? "" : Art);

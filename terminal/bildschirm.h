@@ -26,6 +26,7 @@
 typedef struct _win_st WINDOW;
 
 extern Boolean Terminal;               // Terminalinit hat den Bildschirm aufgebaut
+extern Boolean Terminalfehler;         // das Terminal liess sich nicht einrichten (TERM)
 extern Boolean EndeT;                  // " ~E~nde " beendet die Hauptschleife
 extern Boolean changes2;               // die Aufgabe hat ungespeicherte Aenderungen
 extern WINDOW* win;                    // Ausgaberahmen: (LINES-2) x COLS ab Zeile 1

@@ -188,15 +188,11 @@ Boolean Listentaste(Dateiliste& L, int taste) {
 
 // Erst in frische Listen lesen; nur wenn das gelang, ersetzen sie die alte Aufgabe.
 Boolean Aufgabe_einlesen(const char* Name) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(Name, ec)) {
+  // Nur eine gewoehnliche Datei bis zur Hoechstgroesse, ohne an einer Pipe zu warten.
+  if (Lesedatei_oeffnen(PEingabe, Name, AUFGABE_HOECHSTGROESSE) != Oeffnung::Offen) {
     return false;
   }
-  PEingabe.open(Name);
-  if (!PEingabe.is_open()) {
-    PEingabe.clear();
-    return false;
-  }
+  const char* AltFehlt = Aufgabe_fehlt;
   List** Listen[] = {&KoListe, &GrListe, &PrListe, &KlListe};
   List* Alt[4];
   for (int i = 0; i < 4; i++) {
@@ -205,7 +201,8 @@ Boolean Aufgabe_einlesen(const char* Name) {
   }
   char* AltModus = neuerText(ModusStr);
   char* AltAnalyse = neuerText(AnalyseStr);
-  Boolean gelesen = Lade_Aufgabe();
+  Boolean gelesen = Lade_Aufgabe(Name);
+  const char* Fehlt = gelesen ? Aufgabe_fehlt : AltFehlt;
   PEingabe.close();
   PEingabe.clear();
   List* Neu[4];
@@ -229,6 +226,7 @@ Boolean Aufgabe_einlesen(const char* Name) {
   }
   delete[] AltModus;
   delete[] AltAnalyse;
+  Aufgabe_fehlt = Fehlt;  // Aufgabe_loeschen hat es vergessen
   return gelesen;
 }
 
@@ -455,6 +453,10 @@ void Aufgabe_laden(WINDOW* wi, const char* DateiName3, const char* Title) {
   }
   mystrcpy(DateiName, DateiName2);
   changes2 = false;
+  std::string Unvollstaendig = Unvollstaendig_meldung(DateiName);
+  if (!Unvollstaendig.empty()) {
+    Ausgabe_Bildschirm(Unvollstaendig.c_str());
+  }
   Modus_aus_Moduszeile();
   DisplayModus();
   Moduseinstellung();

@@ -115,7 +115,7 @@ class AnalysenTest : public OrbelTest {
     Ausgabe_leeren();
     Aufgabe_loeschen();
     Datei_schreiben("erzeugt.orb", Text);
-    PEingabe.open("erzeugt.orb");
+    Lesedatei_oeffnen(PEingabe, "erzeugt.orb", AUFGABE_HOECHSTGROESSE);
     ASSERT_TRUE(Lade_Aufgabe());
     PEingabe.clear();
     Modus(m);

@@ -51,11 +51,8 @@ inline void Aufgabe_aus_Text(const std::string& Text) {
     Aus << Text;
   }
   Aufgabe_loeschen();
-  PEingabe.open("aufgabe.orb");
-  if (PEingabe.is_open()) {
-    Lade_Aufgabe();
-  }
-  PEingabe.clear();
+  std::string Meldung;
+  Aufgabendatei_laden("aufgabe.orb", Meldung);
 }
 
 #endif  // ORBEL_TESTS_STAPELZUSTAND_H_

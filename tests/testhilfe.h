@@ -110,7 +110,6 @@ inline ::testing::AssertionResult Zustand_abgebaut() {
       {"VpM", VpM != nullptr},
       {"PartDeduktion", PartDeduktion != nullptr},
       {"Protokoll", Protokoll || PAusgabe.is_open()},
-      {"PE", PE.is_open()},
       {"PEingabe", PEingabe.is_open()},
       {"PA", PA.is_open()},
       {"AnalysisStr", AnalysisStr != nullptr},

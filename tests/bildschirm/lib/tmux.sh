@@ -8,6 +8,7 @@
 #   warte_auf_ende 0                               # orbel endete mit diesem Status
 #   orbel_starten 20 58                            # naechster Lauf im selben $ARBEIT
 #   ORDNER=sub ALS="setpriv ..." orbel_starten ... # in $ARBEIT/sub, mit vorangestelltem Befehl
+#   TERMART=dumb orbel_starten 25 80               # mit dieser Terminalart ("-": ohne TERM)
 #
 # Das Programm laeuft in einem frischen temporaeren Arbeitsverzeichnis $ARBEIT; seine
 # Standardfehlerausgabe landet in $ARBEIT/stderr.txt. Nach dem Ende meldet die Shell im Fenster
@@ -63,6 +64,11 @@ orbel_starten() {
     echo 'cd "$(dirname "$0")"'
     # Ctrl-C gilt orbel; die Shell selbst laeuft danach weiter.
     echo "trap ':' INT"
+    case "${TERMART:-}" in
+    "") ;;
+    -) echo 'unset TERM' ;;
+    *) printf 'export TERM=%q\n' "$TERMART" ;;
+    esac
     printf '(echo $BASHPID > orbel.pid; cd %q || exit 99; exec' "${ORDNER:-.}"
     [ -n "${ALS:-}" ] && printf ' %s' "$ALS"
     printf ' %q' "$ORBEL"

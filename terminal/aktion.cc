@@ -78,6 +78,12 @@ void Speichern() {
     Speichern_als(winAusgabe, DateiName2, " Speichern als ");
     return;
   }
+  // Kam die Aufgabe aus einer Datei, der etwas fehlte, waere sie ueberschrieben mit weniger,
+  // als darin stand: nur Enter bestaetigt das.
+  if (Aufgabe_fehlt != nullptr &&
+      Message(winAusgabe, "Keine vollstaendige Aufgabe: Datei ueberschreiben?", Abr) != 10) {
+    return;
+  }
   const char* Status = "Speichern ...";
   ActionMessage(Status);
   Boolean gespeichert = Speichere_Aufgabe(DateiName);

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Eine Datei, die keine vollstaendige Aufgabe enthaelt: der Ausgabebereich sagt, was fehlt, und
+# " Speichern " fragt, bevor es sie ueberschreibt; ESC laesst sie, wie sie war, Enter speichert.
+source "$(dirname "$0")/lib/tmux.sh" "$@"
+
+printf '%s\n' "Alle A sind B" "Alle B sind C" > "$ARBEIT/notiz.orb"
+cp "$ARBEIT/notiz.orb" "$ARBEIT/vorher.orb"
+orbel_starten 25 80 notiz.orb
+warte_auf "Die Datei notiz.orb enthaelt keine vollstaendige Aufgabe: es fehlt -ANFANG-"
+taste d s
+warte_auf "Keine vollstaendige Aufgabe: Datei ueberschreiben?"
+taste Escape
+warte_bis_weg "Keine vollstaendige Aufgabe"
+cmp -s "$ARBEIT/vorher.orb" "$ARBEIT/notiz.orb" || fehlschlag "Datei trotz ESC ueberschrieben"
+taste d s
+warte_auf "Keine vollstaendige Aufgabe: Datei ueberschreiben?"
+taste Enter
+warte_bis "Datei gespeichert" grep -qxF -- "-ENDE-" "$ARBEIT/notiz.orb"
+# Jetzt ist sie vollstaendig: ein weiteres Speichern fragt nicht.
+taste d s
+sleep 0.3
+if bildschirm | grep -qF "Keine vollstaendige Aufgabe"; then
+  fehlschlag "Frage nach dem Speichern einer vollstaendigen Aufgabe"
+fi
+taste d e
+warte_auf_ende 0

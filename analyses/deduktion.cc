@@ -33,7 +33,8 @@ void Partikulaerer_Teil() {
   PartDeduktion = new List;
   int Erstes = AllgemPrae + IndiviPrae;
   int Ende = AllgemPrae + 2 * IndiviPrae + PartikPrae;
-  for (int b = Erstes; b < Ende && b < static_cast<int>(Diagramm->Spalten.size()); b++) {
+  for (int b = Erstes; b < Ende && b < static_cast<int>(Diagramm->Spalten.size()) && !Abbruch;
+       b++) {
     Regionen Frei = Diagramm->Spalten[b];
     Frei.Ohne(Diagramm->Gestrichen);
     if (Frei.Leer()) {
@@ -81,7 +82,9 @@ void Deduktion() {
   }
   Berichtskopf(Dedukstr, Dedukstr2);
   Allgemeiner_Teil();
-  Partikulaerer_Teil();
-  Individueller_Teil();
+  if (!Abbruch) {
+    Partikulaerer_Teil();
+    Individueller_Teil();
+  }
   Schreibe("\n");
 }

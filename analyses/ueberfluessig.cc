@@ -278,7 +278,7 @@ void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
   Boolean vollstaendig = true;
   std::vector<Ebene> Stapel;
   Stapel.push_back(Ebene{zaehler, Zaehle_Streichungen(Test)});
-  while (!Stapel.empty()) {
+  while (!Stapel.empty() && !Abbruch) {
     Ebene& E = Stapel.back();
     if (E.Bit >= Sternende()) {
       Stapel.pop_back();
@@ -314,7 +314,8 @@ void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
     }
     Stapel.push_back(Ebene{b + 1, Zaehle_Streichungen(Test)});
   }
-  // Nach einem Abbruch der Zaehlung stehen die Bits der offenen Ebenen noch in Test.
+  // Nach einem Abbruch der Zaehlung (oder der Analyse) stehen die Bits der offenen Ebenen noch
+  // in Test.
   for (size_t i = 0; i + 1 < Stapel.size(); i++) {
     *Test -= Stapel[i].Bit;
   }

@@ -97,7 +97,8 @@ void Konklusionentest() {
   }
   Berichtskopf(Konklstr, Konklstr2);
   int Nummer = 1;
-  for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N)) {
+  for (Node* N = KonklusionenListe->First(); N != nullptr && !Abbruch;
+       N = KonklusionenListe->Next(N)) {
     Urteile* K = static_cast<Urteile*>(N);
     Schreibe(std::to_string(Nummer++).c_str());
     Schreibe(Konklstr3);

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "foundation/typen.h"
-#include "task/datei.h"
+#include "foundation/datei.h"
 
 class List;
 

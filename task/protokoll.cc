@@ -19,6 +19,7 @@ Boolean Speicherfehler = false;
 Dateistrom PAusgabe;
 
 Boolean Protokollverlust = false;
+Boolean Abbruch = false;
 
 // Was der Bildschirm angemeldet hat; null, solange es keinen gibt.
 static void (*Bildschirmausgabe)(const char* text) = nullptr;
@@ -31,7 +32,7 @@ void Bildschirm_anmelden(void (*Ausgabe)(const char* text), void (*Notende)()) {
 
 // Der Bildschirmzweig tut nichts, solange es keinen Bildschirm gibt.
 void Schreibe(const char* text) {
-  if (text == nullptr) {
+  if (text == nullptr || Abbruch) {
     return;
   }
   if (!Parameter && Bildschirmausgabe != nullptr) {

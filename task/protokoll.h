@@ -8,8 +8,8 @@
 #ifndef ORBEL_TASK_PROTOKOLL_H_
 #define ORBEL_TASK_PROTOKOLL_H_
 
+#include "foundation/datei.h"
 #include "foundation/typen.h"
-#include "task/datei.h"
 
 // Der Name der Protokolldatei im Arbeitsverzeichnis.
 inline constexpr char ProtokollDatei[] = "orbel.pro";
@@ -18,8 +18,13 @@ extern Boolean Protokoll;       // "orbel.pro" ist offen; nur Protokoll_aktivier
 extern Boolean Speicherfehler;  // gesetzt, kurz bevor das Programm wegen Speichermangel endet
 extern Dateistrom PAusgabe;     // das Protokoll, solange Protokoll wahr ist
 
-// Schreibt text unveraendert (ohne Zeilenende) auf Bildschirm und/oder Protokoll.
+// Schreibt text unveraendert (ohne Zeilenende) auf Bildschirm und/oder Protokoll; nichts,
+// solange Abbruch wahr ist.
 void Schreibe(const char* text);
+// Der Benutzer hat die laufende Analyse abgebrochen (ESC im Bildschirmprogramm, gesehen beim
+// Schreiben einer Zeile). Schreibe schreibt dann nichts mehr, und die Analysen enden an der
+// naechsten Stelle, die danach fragt; wer die Analyse gestartet hat, setzt es zurueck.
+extern Boolean Abbruch;
 // Der Bildschirm meldet sich beim Aufbau hier an: Ausgabe bekommt ausserhalb des Stapellaufs
 // jeden Text von Schreibe, Notende stellt bei Speichermangel das Terminal wieder her. Ohne
 // Anmeldung (Stapellauf, Tests) geht nichts auf einen Bildschirm. Null meldet ab.

@@ -65,6 +65,7 @@ void Zustand_zuruecksetzen() {
   PartikPrae = 0;
   IndiviPrae = 0;
   error = 0;
+  Abbruch = false;
   Diagramm_loeschen();
   for (List** L : Zustandslisten) {
     delete *L;

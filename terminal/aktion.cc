@@ -38,13 +38,6 @@ void Status_loeschen(const char* text) {
   ActionMessage(Blanks);
 }
 
-// Statustext, Arbeit, Statustext wieder weg.
-void Mit_Status(const char* text, void (*Arbeit)()) {
-  ActionMessage(text);
-  Arbeit();
-  Status_loeschen(text);
-}
-
 void Bearbeiten(const char* text, List* Liste, Boolean CEffekt, const char* Titel) {
   ActionMessage(text);
   Editor(winAusgabe, Liste, CEffekt, Titel);
@@ -193,32 +186,51 @@ void Eingabe_Aktion(int Punkt) {
   }
 }
 
+// Eine Analyse mit Statustext, abbrechbar mit ESC: sie endet dann an der naechsten Zeile, die
+// sie schreibt, und der Ausgabebereich sagt es. Loeschtext gibt die Laenge des zu loeschenden
+// Statustexts.
+void Analyse_starten(const char* Status, const char* Loeschtext, void (*Arbeit)()) {
+  ActionMessage(Status);
+  Abbruch = false;
+  Abbrechbar = true;
+  Arbeit();
+  Abbrechbar = false;
+  Status_loeschen(Loeschtext);
+  if (Abbruch) {
+    Abbruch = false;
+    Schreibe("Analyse abgebrochen.\n\n");
+  }
+}
+
 void Analyse_Aktion(int Punkt) {
   switch (Punkt) {
   case 'k':
-    Mit_Status("Konklusionentest laeuft...", Konklusionentest);
+    Analyse_starten("Konklusionentest laeuft...", "Konklusionentest laeuft...", Konklusionentest);
     break;
   case 'a':
-    Mit_Status("Ausfuehrliche Analyse laeuft...", Ausfuehrliche_Analyse);
+    Analyse_starten("Ausfuehrliche Analyse laeuft...", "Ausfuehrliche Analyse laeuft...",
+                    Ausfuehrliche_Analyse);
     break;
   case 'd':
-    Mit_Status("Deduktion laeuft...", Deduktion);
+    Analyse_starten("Deduktion laeuft...", "Deduktion laeuft...", Deduktion);
     break;
   case 'w':
     // Geloescht werden in beiden Modi 26 Zeichen, die Laenge des Widerspruchstest-Texts (der
     // Tautologietest-Text ist nur 24 lang).
-    ActionMessage(Modusnummer == 2 ? "Tautologietest laeuft..." : "Widerspruchstest laeuft...");
-    Widersprueche_starten();
-    Status_loeschen("Widerspruchstest laeuft...");
+    Analyse_starten(Modusnummer == 2 ? "Tautologietest laeuft..." : "Widerspruchstest laeuft...",
+                    "Widerspruchstest laeuft...", Widersprueche_starten);
     break;
   case 'u':
-    Mit_Status("Test auf Ueberfluessiges laeuft...", Ueberfluessiges);
+    Analyse_starten("Test auf Ueberfluessiges laeuft...", "Test auf Ueberfluessiges laeuft...",
+                    Ueberfluessiges);
     break;
   case 'g':
-    Mit_Status("Suche nach Gegenbeispielen laeuft...", Gegenbeispiele);
+    Analyse_starten("Suche nach Gegenbeispielen laeuft...", "Suche nach Gegenbeispielen laeuft...",
+                    Gegenbeispiele);
     break;
   case 'b':
-    Mit_Status("Zeichnen des Diagramms laeuft...", Diagrammbild);
+    Analyse_starten("Zeichnen des Diagramms laeuft...", "Zeichnen des Diagramms laeuft...",
+                    Diagrammbild);
     break;
   }
 }

@@ -1,6 +1,7 @@
 #include "terminal/bildschirm.h"
 
 #include <curses.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -14,9 +15,11 @@
 #include "task/protokoll.h"
 #include "task/start.h"
 #include "terminal/menue.h"
+#include "terminal/terminalart.h"
 
 Boolean Terminal = false;
 Boolean Terminalfehler = false;
+Boolean Abbrechbar = false;
 Boolean EndeT = false;
 Boolean changes2 = false;
 WINDOW* win = nullptr;
@@ -119,6 +122,31 @@ int Rohe_Taste(WINDOW* w) {
     std::exit(1);
   }
   return t;
+}
+
+// Liegt eine Taste an, liest sie alle anliegenden: ESC setzt Abbruch, jede andere kommt wieder
+// zurueck in die Eingabe (sie gilt nach der Analyse, wie vorher auch). Nur das Pad wird
+// gelesen: wgetch zeichnet es nicht neu.
+void Abbruch_pruefen() {
+  struct pollfd Eingabe = {STDIN_FILENO, POLLIN, 0};
+  if (::poll(&Eingabe, 1, 0) <= 0) {
+    return;
+  }
+  keypad(winAusgabe, true);
+  nodelay(winAusgabe, true);
+  int Andere[64];
+  int n = 0;
+  for (int t = wgetch(winAusgabe); t != ERR; t = wgetch(winAusgabe)) {
+    if (t == 27) {
+      Abbruch = true;
+    } else if (n < 64) {
+      Andere[n++] = t;
+    }
+  }
+  nodelay(winAusgabe, false);
+  while (n > 0) {
+    ungetch(Andere[--n]);
+  }
 }
 
 // Beendet Curses ganz: Bildschirm wiederherstellen und freigeben, Signale wie vorher.
@@ -238,13 +266,6 @@ void Groesse_anpassen() {
   Bildschirm_neu();
 }
 
-// Das Terminal kann den Cursor an eine Stelle setzen (Faehigkeit "cup").
-Boolean Cursor_positionierbar() {
-  char Name[] = "cup";
-  const char* cup = tigetstr(Name);
-  return cup != nullptr && cup != reinterpret_cast<char*>(-1);
-}
-
 }  // namespace
 
 Boolean Terminal_valid(int& minY, int& minX) {
@@ -276,14 +297,9 @@ void Terminalinit() {
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");
   Signale_setzen();
-  Schirm = newterm(nullptr, stdout, stdin);
   // Ein Terminal ohne Cursorpositionierung (etwa "dumb") kann den festen Bildschirm nicht
   // zeigen; es zaehlt wie ein unbekanntes.
-  if (Schirm != nullptr && !Cursor_positionierbar()) {
-    endwin();
-    delscreen(Schirm);
-    Schirm = nullptr;
-  }
+  Schirm = Terminal_brauchbar() ? newterm(nullptr, stdout, stdin) : nullptr;
   if (Schirm == nullptr) {
     Terminalfehler = true;
     const char* Art = std::getenv("TERM");
@@ -568,4 +584,8 @@ void Ausgabe_Bildschirm(const char* text) {
   CurrentPos = AusEnde;
   prefresh(winAusgabe, AusEnde - (LINES - 4), 0, 2, 1, LINES - 3, COLS - 2);
   MarkerUpdate();
+  // Am Ende jeder Zeile einer Analyse: hat der Benutzer ESC gedrueckt?
+  if (Abbrechbar && std::strchr(text, '\n') != nullptr) {
+    Abbruch_pruefen();
+  }
 }

@@ -27,6 +27,7 @@ typedef struct _win_st WINDOW;
 
 extern Boolean Terminal;               // Terminalinit hat den Bildschirm aufgebaut
 extern Boolean Terminalfehler;         // das Terminal liess sich nicht einrichten (TERM)
+extern Boolean Abbrechbar;             // eine Analyse laeuft: ESC bricht sie ab (Abbruch)
 extern Boolean EndeT;                  // " ~E~nde " beendet die Hauptschleife
 extern Boolean changes2;               // die Aufgabe hat ungespeicherte Aenderungen
 extern WINDOW* win;                    // Ausgaberahmen: (LINES-2) x COLS ab Zeile 1
@@ -86,7 +87,8 @@ void Ausgabe_zeigen();
 int Taste(WINDOW* w);
 
 // Haengt text an den Ausgabebereich und zeigt dessen Ende; tut nichts, solange kein
-// Bildschirm besteht. Der Bildschirmzweig von Schreibe.
+// Bildschirm besteht. Der Bildschirmzweig von Schreibe. Ist Abbrechbar wahr und endet mit text
+// eine Zeile, setzt ein anliegendes ESC Abbruch (andere Tasten bleiben in der Eingabe).
 void Ausgabe_Bildschirm(const char* text);
 
 // Stellt das Terminal wieder her, falls es im Bildschirmmodus ist (Speichermangel, Signale).

@@ -6,12 +6,13 @@
 // Dateistrom gehoert seinem Deskriptor: close und der Destruktor schliessen ihn. Baut auf:
 // typen.
 
-#ifndef ORBEL_TASK_DATEI_H_
-#define ORBEL_TASK_DATEI_H_
+#ifndef ORBEL_FOUNDATION_DATEI_H_
+#define ORBEL_FOUNDATION_DATEI_H_
 
 #include <cstdint>
 #include <istream>
 #include <streambuf>
+#include <string>
 
 #include "foundation/typen.h"
 
@@ -51,6 +52,9 @@ class Dateistrom : public std::iostream {
   // Zustandsbits sind danach geloescht. Lesen liefert hoechstens Lesegrenze Bytes.
   void Anbinden(int fd, uint64_t Lesegrenze = UINT64_MAX);
   Boolean is_open() const { return Puffer.fd >= 0; }
+  // Wie bei std::ifstream: oeffnet Name zum Lesen, mit Lesedatei_oeffnen ohne Groessengrenze
+  // (nur eine gewoehnliche Datei, ohne an einer Pipe zu warten); is_open() sagt, ob es gelang.
+  void open(const std::string& Name);
   // Schreibt den Puffer, schliesst den Deskriptor; setzt failbit, wenn dabei oder vorher ein
   // Schreibfehler war. Ohne offenen Deskriptor geschieht nichts.
   void close();
@@ -77,4 +81,4 @@ enum class Oeffnung {
 // als Hoechstgroesse liest er auch dann nicht, wenn die Datei waehrenddessen waechst.
 Oeffnung Lesedatei_oeffnen(Dateistrom& Strom, const char* Name, uint64_t Hoechstgroesse);
 
-#endif  // ORBEL_TASK_DATEI_H_
+#endif  // ORBEL_FOUNDATION_DATEI_H_

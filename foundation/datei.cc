@@ -1,4 +1,4 @@
-#include "task/datei.h"
+#include "foundation/datei.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,6 +104,13 @@ void Dateistrom::close() {
   Puffer.fd = -1;
   Puffer.Zuruecksetzen();
   if (!gut) {
+    setstate(std::ios::failbit);
+  }
+}
+
+void Dateistrom::open(const std::string& Name) {
+  close();
+  if (Lesedatei_oeffnen(*this, Name.c_str(), UINT64_MAX) != Oeffnung::Offen) {
     setstate(std::ios::failbit);
   }
 }

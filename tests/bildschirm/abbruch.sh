@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# ESC waehrend einer langen Analyse haelt sie an der naechsten Zeile an, die sie schreibt:
+# "Analyse abgebrochen." steht im Ausgabebereich, das Protokoll endet dort, und Aufgabe und
+# Diagramm bleiben brauchbar (der Konklusionentest danach laeuft wie sonst).
+source "$(dirname "$0")/lib/tmux.sh" "$@"
+
+# Acht Klassen, jede in jeder spaeteren: der Baum der ueberfluessigen Praemissen hat mehr als
+# zwei Millionen Zeilen.
+{
+  printf '%s\n' -ANFANG- "-MODUS: BEGRIFFSLOGIK (KRT)-" "-ANALYSE: UEBERFLUESSIGES-" \
+    -KOMMENTAR:- -GRUNDELEMENTE:-
+  for i in 1 2 3 4 5 6 7 8; do echo "K$i"; done
+  echo -PRAEMISSEN:-
+  for i in 1 2 3 4 5 6 7 8; do
+    for j in 1 2 3 4 5 6 7 8; do
+      [ "$i" -lt "$j" ] && echo "Alle K$i sind K$j"
+    done
+  done
+  printf '%s\n' -KONKLUSIONEN:- "Alle K1 sind K8" -ENDE-
+} > "$ARBEIT/kette.orb"
+
+orbel_starten 25 80 kette.orb
+warte_auf "Modus KRT"
+taste p o
+warte_auf "Protokoll EIN"
+taste a u
+# Der Statustext steht, solange die Analyse laeuft (ihre ersten Zeilen rollen schnell weg).
+warte_auf "Test auf Ueberfluessiges laeuft..."
+taste Escape
+warte_auf "Analyse abgebrochen."
+warte_bis_weg "Test auf Ueberfluessiges laeuft..."
+zeilen=$(grep -c "^ *Alle K" "$ARBEIT/orbel.pro")
+[ "$zeilen" -lt 10000 ] || fehlschlag "Analyse lief weiter: $zeilen Zeilen im Protokoll"
+grep -qF "Der Baum ist nach" "$ARBEIT/orbel.pro" && fehlschlag "Schlusszeile trotz Abbruch"
+tail -n 2 "$ARBEIT/orbel.pro" | head -n 1 | grep -qxF "Analyse abgebrochen." ||
+  fehlschlag "Protokoll endet nicht mit dem Abbruch"
+
+taste a k
+warte_auf "Alle K1 sind K8                   <FOLGT>"
+taste d e
+warte_auf_ende 0

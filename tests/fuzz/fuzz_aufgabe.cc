@@ -1,7 +1,8 @@
-// Fuzz-Ziel: beliebiger Text als Aufgabendatei durch Laden, Syntaxpruefung, Diagramm und
-// Konklusionentest, dazu die Urteilsausgabe der gestrichenen Regionen, das Bild und die
-// Gegenbeispiele. Gebaut mit clang und libFuzzer (cmake -DCMAKE_CXX_COMPILER=clang++
-// -DORBEL_FUZZ=ON); die Saat liegt in
+// Fuzz-Ziel: beliebiger Text als Aufgabendatei durch Laden, Speichern und neues Laden (das
+// dieselbe Aufgabe geben muss), Syntaxpruefung, Diagramm und jede Analyse, die die Analysezeile
+// nennt (nennt sie keine, und bei jeder siebten Eingabelaenge, alle), dazu die Urteilsausgabe
+// der gestrichenen Regionen, das Bild und die Gegenbeispiele. Gebaut mit clang und libFuzzer
+// (cmake -DCMAKE_CXX_COMPILER=clang++ -DORBEL_FUZZ=ON); die Saat liegt in
 // tests/fuzz/corpus. Das Ziel arbeitet in einem eigenen temporaeren Verzeichnis; die
 // Verzeichnisse des Korpus daher absolut angeben, das erste nimmt die neuen Eingaben auf:
 //
@@ -10,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "analyses/bild.h"
@@ -19,6 +21,7 @@
 #include "engine/regionen.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/liste.h"
+#include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
@@ -30,12 +33,46 @@ namespace {
 // Mehr deklarierte Grundelemente laesst das Ziel aus: 2^n Regionen je Lauf waeren zu langsam
 // zum Fuzzen (die Grenze selbst pruefen die Tests).
 constexpr uint32_t HoechstensGrundelemente = 14;
+// Die Analysen ausser dem Konklusionentest (Deduktion, Beweise, der Baum der ueberfluessigen
+// Praemissen) wachsen schneller mit der Zahl der Grundelemente: sie laufen bis zu dieser Zahl.
+constexpr uint32_t HoechstensGrundelementeAlle = 10;
+
+// Die Aufgabe im Speicher als Text: Modus- und Analysezeile und die vier Listen. NUL trennt die
+// Teile (keine geladene Zeile enthaelt es), "\n" die Zeilen.
+std::string Stand() {
+  std::string Text = std::string(ModusStr) + '\0' + AnalyseStr + '\0';
+  for (List* L : {KoListe, GrListe, PrListe, KlListe}) {
+    for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
+      Text += static_cast<GElemente*>(N)->Name;
+      Text += '\n';
+    }
+    Text += '\0';
+  }
+  return Text;
+}
+
+// Speichern und neues Laden muessen dieselbe Aufgabe geben; sonst bricht das Ziel ab.
+void Hin_und_zurueck() {
+  std::string Vorher = Stand();
+  if (!Speichere_Aufgabe("kopie.orb")) {
+    std::abort();
+  }
+  Aufgabe_loeschen();
+  std::string Meldung;
+  if (!Aufgabendatei_laden("kopie.orb", Meldung) || !Meldung.empty() || Stand() != Vorher) {
+    std::abort();
+  }
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
   Stapelzustand_vorbereiten("fuzz");
+  // Modus- und Analysezeile gelten sonst aus der vorigen Eingabe weiter.
+  mystrcpy(ModusStr, "-MODUS: BEGRIFFSLOGIK (KRT)-");
+  mystrcpy(AnalyseStr, "-ANALYSE: KONKLUSIONENTEST-");
   Aufgabe_aus_Text(std::string(reinterpret_cast<const char*>(Daten), Groesse));
+  Hin_und_zurueck();
   if (GrListe->Eintraege > HoechstensGrundelemente) {
     return 0;
   }
@@ -45,8 +82,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
   Moduseinstellung();
   changes = true;
   Fehler = 0;
+  if (GrListe->Eintraege <= HoechstensGrundelementeAlle) {
+    if (Analysen_der_Zeile(AnalyseStr) == 0 || Groesse % 7 == 0) {
+      std::string Alle = "-ANALYSE:";
+      for (int j = 0; j < 5; j++) {
+        Alle += std::string(" ") + Names[j];
+      }
+      mystrcpy(AnalyseStr, Alle.c_str());
+    }
+    Stapellauf();
+  }
   Konklusionentest();
-  // Zweimal: das zweite Mal ohne Aenderung, mit dem vorhandenen Diagramm.
+  // Noch einmal: ohne Aenderung, mit dem vorhandenen Diagramm.
   Konklusionentest();
   if (Fehler == 0 && Diagramm != nullptr && Beganz <= 10) {
     // Jede gestrichene Region als Wuerfel geschrieben, allgemein und partikulaer.

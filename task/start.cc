@@ -203,11 +203,24 @@ const char* const Aufrufhilfe =
     "\n"
     "Endestatus des Stapellaufs:\n"
     "  0  alle verlangten Analysen liefen\n"
-    "  1  eine Aufgabendatei liess sich nicht oeffnen oder lesen, oder das Protokoll\n"
-    "     liess sich nicht anlegen oder schreiben\n"
+    "  1  eine Aufgabendatei liess sich nicht oeffnen oder lesen, das Protokoll liess\n"
+    "     sich nicht anlegen oder schreiben, oder ein anderer Lauf arbeitet im selben\n"
+    "     Verzeichnis\n"
     "  2  ein Fehler der Aufgabe (Syntaxfehler, zu viele Grundelemente) hielt eine\n"
     "     Analyse an\n"
-    "Das Bildschirmprogramm braucht ein Terminal; ohne eines endet es mit Status 2.\n";
+    "Das Bildschirmprogramm braucht ein Terminal; ohne eines endet es mit Status 2, mit\n"
+    "einer Terminalart ohne Cursorsteuerung (TERM fehlt, unbekannt, dumb) mit Status 1.\n"
+    "Dort haelt ESC eine laufende Analyse an.\n"
+    "\n"
+    "Grenzen:\n"
+    "  - hoechstens 30 Grundelemente in Gebrauch (weniger, wenn der Speicher fuer das\n"
+    "    Diagramm nicht reicht); darueber meldet die Analyse es ohne Bericht\n"
+    "  - Aufgabendateien nur als gewoehnliche Dateien (keine Pipe, kein Geraet) bis\n"
+    "    256 MiB; andere werden mit einer Meldung nicht gelesen\n"
+    "  - der Baum der ueberfluessigen Praemissen endet nach 10000 Zeilen mit einer\n"
+    "    Zeile, die sagt, wie viele weitere ausgelassen sind\n"
+    "  - ein Lauf je Verzeichnis: ein zweiter wartet bis zu 3 Sekunden und endet dann\n"
+    "    mit Status 1, ohne orbel.pro anzuruehren\n";
 
 // Beantwortet --help, -h und --version, bevor irgendetwas anderes geschieht (auch bevor
 // "orbel.pro" geloescht wird). Gibt true zurueck, wenn eines davon kam.

@@ -74,7 +74,7 @@ void Speichern() {
   // Kam die Aufgabe aus einer Datei, der etwas fehlte, waere sie ueberschrieben mit weniger,
   // als darin stand: nur Enter bestaetigt das.
   if (Aufgabe_fehlt != nullptr &&
-      Message(winAusgabe, "Keine vollstaendige Aufgabe: Datei ueberschreiben?", Abr) != 10) {
+      Message(winAusgabe, Unvollstaendig_frage, Abr) != 10) {
     return;
   }
   const char* Status = "Speichern ...";

@@ -350,11 +350,17 @@ Feldende Dialog_fuehren(Dialog& D, Namensfeld& F, Dateiliste* L) {
   }
 }
 
+// Wahr, wenn unter Name etwas liegt (auch ein Verweis ins Leere).
+Boolean Eintrag_besteht(const std::string& Name) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(Name, ec));
+}
+
 // Wahr, wenn unter Name schon etwas liegt, das nicht die Datei der aktuellen Aufgabe ist.
 Boolean Fremde_Datei(const std::string& Name) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (!fs::exists(fs::symlink_status(Name, ec))) {
+  if (!Eintrag_besteht(Name)) {
     return false;
   }
   if (*DateiName == '\0') {
@@ -402,7 +408,15 @@ void Speichern_als(WINDOW* wi, char*& Vorschlag, const char* Title) {
       return;
     }
     Name = Name_vervollstaendigen(F.Text);
-    if (!Fremde_Datei(Name) || Message(winAusgabe, Gibt_es_schon(Name).c_str(), Abr) == 10) {
+    // Ist es keine fremde Datei, aber eine, die es gibt, dann die der Aufgabe: kam die
+    // unvollstaendig, fragt es wie " Speichern ".
+    std::string Frage;
+    if (Fremde_Datei(Name)) {
+      Frage = Gibt_es_schon(Name);
+    } else if (Aufgabe_fehlt != nullptr && Eintrag_besteht(Name)) {
+      Frage = Unvollstaendig_frage;
+    }
+    if (Frage.empty() || Message(winAusgabe, Frage.c_str(), Abr) == 10) {
       break;
     }
     Dialog_aufbauen(D);

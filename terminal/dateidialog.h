@@ -9,8 +9,9 @@
 // Nichts geht dabei verloren: gespeichert wird mit Speichere_Aufgabe (erst eine Hilfsdatei,
 // die dann die alte Datei ersetzt); misslingt es, sagt es eine Meldung, und die Aufgabe gilt
 // weiter als ungespeichert. Eine andere vorhandene Datei wird erst nach Rueckfrage
-// ueberschrieben, ungespeicherte Aenderungen erst nach Rueckfrage durch Laden ersetzt, und
-// eine Datei, die sich nicht lesen laesst, laesst die aktuelle Aufgabe unberuehrt.
+// ueberschrieben, ebenso die Datei, aus der eine unvollstaendige Aufgabe kam; ungespeicherte
+// Aenderungen werden erst nach Rueckfrage durch Laden ersetzt, und eine Datei, die sich nicht
+// lesen laesst, laesst die aktuelle Aufgabe unberuehrt.
 //
 // Namensfeld und Dateiliste (Zustand und Tasten) sind ohne Bildschirm pruefbar.
 // Baut auf: liste, mystring, katalog, zustand, aufgabe, start, bildschirm, menue.
@@ -31,6 +32,10 @@ constexpr int NAMENSLAENGE = 79;
 constexpr int FELDBREITE = 13;
 // Sichtbare Zeilen der Dateiliste.
 constexpr int LISTENZEILEN = 11;
+// Die Frage, bevor " Speichern " oder " Speichern als " die Datei ueberschreibt, aus der eine
+// unvollstaendige Aufgabe kam (Aufgabe_fehlt): sie hielte danach weniger, als darin stand.
+inline constexpr char Unvollstaendig_frage[] =
+    "Keine vollstaendige Aufgabe: Datei ueberschreiben?";
 
 // Wahr fuer 'A'..'Z', 'a'..'z', '0'..'9', '.', '_' und '-': die einzigen Zeichen, mit denen
 // sich ein Dateiname tippen laesst (also nur Namen im Arbeitsverzeichnis).

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Eine Datei, die keine vollstaendige Aufgabe enthaelt: der Ausgabebereich sagt, was fehlt, und
-# " Speichern " fragt, bevor es sie ueberschreibt; ESC laesst sie, wie sie war, Enter speichert.
+# " Speichern " und " Speichern als " unter ihrem Namen fragen, bevor sie sie ueberschreiben; ESC
+# laesst sie, wie sie war, Enter speichert.
 source "$(dirname "$0")/lib/tmux.sh" "$@"
 
 printf '%s\n' "Alle A sind B" "Alle B sind C" > "$ARBEIT/notiz.orb"
@@ -12,6 +13,17 @@ warte_auf "Keine vollstaendige Aufgabe: Datei ueberschreiben?"
 taste Escape
 warte_bis_weg "Keine vollstaendige Aufgabe"
 cmp -s "$ARBEIT/vorher.orb" "$ARBEIT/notiz.orb" || fehlschlag "Datei trotz ESC ueberschrieben"
+# " Speichern als " unter demselben Namen fragt ebenso; ESC zeigt den Dialog wieder.
+taste d a
+warte_auf "─ Speichern als ─"
+taste Enter
+warte_auf "Keine vollstaendige Aufgabe: Datei ueberschreiben?"
+taste Escape
+warte_auf "─ Speichern als ─"
+taste Escape
+warte_bis_weg "─ Speichern als ─"
+cmp -s "$ARBEIT/vorher.orb" "$ARBEIT/notiz.orb" ||
+  fehlschlag "Datei trotz ESC in Speichern als ueberschrieben"
 taste d s
 warte_auf "Keine vollstaendige Aufgabe: Datei ueberschreiben?"
 taste Enter

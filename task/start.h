@@ -3,8 +3,8 @@
 // Aller Zustand ist global und lebt den ganzen Lauf; er steht in zustand, definiert wird er
 // hier. Init_Prog legt die neun globalen Listen an (Zustand_zuruecksetzen),
 // Datenstrukturen_loeschen (aufgabe) zerstoert sie. Baut auf: zustand, liste, bitvektor,
-// mystring, katalog, aufgabe, protokoll, diagramm, konklusionentest, die Analysen und
-// ausfuehrlich.
+// mystring, katalog, aufgabe, protokoll, diagnose, diagramm, konklusionentest, die Analysen
+// und ausfuehrlich.
 
 #ifndef ORBEL_TASK_START_H_
 #define ORBEL_TASK_START_H_

@@ -7,7 +7,7 @@
 // steht in der Aktionstabelle von aktion.cc (beide Tabellen gehoeren zusammen).
 // Invarianten: in ModusListe ist genau der Punkt des aktuellen Modus gesperrt; in
 // ProtokollListe ist " ~O~effnen " frei und " ~S~chliessen " gesperrt, solange das Protokoll
-// aus ist, umgekehrt, solange es an ist. Baut auf: liste, mystring, protokoll, start,
+// aus ist, umgekehrt, solange es an ist. Baut auf: liste, mystring, protokoll, diagnose, start,
 // bildschirm, aktion.
 
 #ifndef ORBEL_TERMINAL_MENUE_H_

@@ -260,7 +260,7 @@ Regionen Menge_von(const Termprogramm& P) {
 // Regionen.
 Ausgang Gegenbeispiel(const Urteile* K, const Regionen& Frei, std::vector<uint64_t>& Dinge) {
   std::vector<Bedingung> B = Praemissenbedingungen();
-  if (K->Nummer == 256) {
+  if (Individuelle_Art(K->Nummer)) {
     // Der Term haelt nicht genau ein Ding: keines, oder mindestens zwei.
     Regionen X = Generate_Menge(K->Subjekt);
     Regionen Ohne_X = Frei;
@@ -277,7 +277,7 @@ Ausgang Gegenbeispiel(const Urteile* K, const Regionen& Frei, std::vector<uint64
     return Leer == Ausgang::Abgebrochen ? Leer : Zwei;
   }
   Regionen Q = Menge_von(Termprogramm::Urteil(K->Subjekt, K->Praedikat, K->Nummer));
-  if (K->Nummer < 16) {
+  if (Allgemeine_Art(K->Nummer)) {
     // Allgemein: ein Ding in einer Region, die die Konklusion leer erklaert.
     B.push_back({&Q, 1, Unbegrenzt});
     return Suche(B, Frei).Finde(Dinge);

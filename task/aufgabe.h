@@ -2,8 +2,8 @@
 //
 // Eine Aufgabe besteht aus Moduszeile (ModusStr), Analysezeile (AnalyseStr) und den vier
 // Zeilenlisten KoListe, GrListe, PrListe, KlListe (GElemente je Zeile, ohne Zeilenende). Die
-// Datei speichert die Zeilen unveraendert zwischen festen Markenzeilen. Baut auf: liste,
-// mystring, katalog, zustand, diagramm (Diagramm_loeschen).
+// Datei speichert die Zeilen unveraendert zwischen festen Markenzeilen. Baut auf: datei,
+// liste, mystring, katalog, zustand, diagramm (Diagramm_loeschen).
 
 #ifndef ORBEL_TASK_AUFGABE_H_
 #define ORBEL_TASK_AUFGABE_H_
@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/typen.h"
 #include "foundation/datei.h"
+#include "foundation/typen.h"
 
 class List;
 

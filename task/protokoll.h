@@ -2,8 +2,8 @@
 //
 // Alle Ausgaben der Logik gehen durch Schreibe: im Dialog in den Ausgabebereich (den der
 // Bildschirm mit Bildschirm_anmelden anmeldet), bei aktivem Protokoll zusaetzlich ans Ende von
-// "orbel.pro". Hier liegt auch die einzige Behandlung von Speichermangel. Baut auf: katalog,
-// zustand.
+// "orbel.pro". Hier liegt auch die einzige Behandlung von Speichermangel. Baut auf: datei,
+// katalog, zustand.
 
 #ifndef ORBEL_TASK_PROTOKOLL_H_
 #define ORBEL_TASK_PROTOKOLL_H_

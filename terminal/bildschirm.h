@@ -11,7 +11,7 @@
 // solange das Terminal zu klein ist nur der Groessenhinweis). Terminalinit meldet
 // Ausgabe_Bildschirm und Terminal_Notende beim Schreiber an (Bildschirm_anmelden); solange kein
 // Bildschirm besteht (Stapellauf, vor Terminalinit), tun beide nichts.
-// Baut auf: mystring, katalog, protokoll, start, menue.
+// Baut auf: mystring, katalog, protokoll, start, menue, terminalart.
 
 #ifndef ORBEL_TERMINAL_BILDSCHIRM_H_
 #define ORBEL_TERMINAL_BILDSCHIRM_H_

@@ -66,7 +66,8 @@ void Erwarteter_Baum(const Kette& K, size_t ab, int Tiefe, std::vector<std::stri
 }
 
 // Baeume unter der Grenze stehen ganz da; ab der Grenze folgt nur noch die Schlusszeile mit der
-// genauen Zahl der ausgelassenen Zeilen. Sechs Klassen: 2^10 - 1 Zeilen, sieben: 2^15 - 1.
+// genauen Zahl der ausgelassenen Zeilen. Sechs Klassen: 2^10 - 1 Zeilen, sieben: 2^15 - 1,
+// acht: 2^21 - 1 (ungekuerzt ueber zwei Millionen Zeilen).
 TEST_F(UeberfluessigTest, BaumEndetNachDerGrenze) {
   struct Fall {
     int n;
@@ -76,6 +77,8 @@ TEST_F(UeberfluessigTest, BaumEndetNachDerGrenze) {
   const Fall Faelle[] = {
       {6, 1023, nullptr},
       {7, 32767, "Der Baum ist nach 10000 Zeilen abgeschnitten: 22767 weitere Zeilen ausgelassen."},
+      {8, 2097151,
+       "Der Baum ist nach 10000 Zeilen abgeschnitten: 2087151 weitere Zeilen ausgelassen."},
   };
   for (const Fall& F : Faelle) {
     Kette K = Kette_bauen(F.n);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -142,6 +143,19 @@ TEST_F(ProtokollTest, EinschaltenFolgtKeinemVerweis) {
     if (F.angehaengt) {
       EXPECT_EQ("vorher\nneu\n", Datei_lesen("orbel.pro"));
     }
+    Protokolldatei_loeschen();
+  }
+  // Die gewoehnliche Datei eines anderen Benutzers wird ebenso wenig fortgesetzt (anlegen
+  // laesst sie sich nur als root).
+  if (geteuid() == 0) {
+    Protokollverlust = false;
+    Datei_schreiben("orbel.pro", "fremd\n");
+    ASSERT_EQ(0, chown("orbel.pro", 4242, 4242));
+    Protokoll_aktivieren();
+    Schreibe("neu\n");
+    Protokoll_beenden();
+    EXPECT_TRUE(Protokollfehler());
+    EXPECT_EQ("fremd\n", Datei_lesen("orbel.pro"));
     Protokolldatei_loeschen();
   }
   Protokollverlust = false;

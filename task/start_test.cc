@@ -304,6 +304,40 @@ TEST_F(ProgrammTest, UnlesbareAufgabe) {
             L.Protokolltext);
 }
 
+// Was keine gewoehnliche Datei ist (eine Pipe ohne Schreiber, ein Verweis auf ein Geraet ohne
+// Ende), wird ohne Warten abgewiesen, im Protokoll und auf der Standardfehlerausgabe, Status 1.
+// Einer Datei ohne vollstaendige Aufgabe fehlt nur etwas: sie wird geladen und analysiert, und
+// allein die Standardfehlerausgabe sagt, was fehlt.
+TEST_F(ProgrammTest, SonderdateienUndUnvollstaendigeAufgaben) {
+  ASSERT_EQ(0, mkfifo("lauf/pipe.orb", 0600));
+  std::filesystem::create_symlink("/dev/zero", "lauf/null.orb");
+  Aufgabe_in_lauf("notiz.orb", "Alle A sind B\n");
+  Aufgabe_in_lauf("halb.orb",
+                  "-ANFANG-\n-MODUS: BEGRIFFSLOGIK (KRT)-\n-ANALYSE: KONKLUSIONENTEST-\n"
+                  "-KOMMENTAR:-\n-GRUNDELEMENTE:-\nA\nB\n-PRAEMISSEN:-\nAlle A sind B\n"
+                  "-KONKLUSIONEN:-\nEinige A sind B\n");
+  Lauf L = Starte("/c notiz.orb halb.orb");
+  EXPECT_EQ(0, L.Status) << L.Fehler;
+  EXPECT_EQ(
+      "orbel: Die Datei notiz.orb enthaelt keine vollstaendige Aufgabe: es fehlt -ANFANG-\n"
+      "orbel: Die Datei halb.orb enthaelt keine vollstaendige Aufgabe: es fehlt -ENDE-\n",
+      L.Fehler);
+  EXPECT_EQ(std::string::npos, L.Protokolltext.find("vollstaendige")) << L.Protokolltext;
+  EXPECT_NE(std::string::npos, L.Protokolltext.find("1. Konklusion: Einige A sind B"))
+      << L.Protokolltext;
+
+  L = Starte("/c pipe.orb null.orb");
+  EXPECT_EQ(1, L.Status) << L.Fehler;
+  const std::string Meldungen =
+      "Datei pipe.orb ist keine gewoehnliche Datei und wird nicht gelesen!\n"
+      "Datei null.orb ist keine gewoehnliche Datei und wird nicht gelesen!\n";
+  EXPECT_EQ(0U, L.Protokolltext.find(Banner + Meldungen)) << L.Protokolltext;
+  EXPECT_EQ(
+      "orbel: Datei pipe.orb ist keine gewoehnliche Datei und wird nicht gelesen!\n"
+      "orbel: Datei null.orb ist keine gewoehnliche Datei und wird nicht gelesen!\n",
+      L.Fehler);
+}
+
 // Eine Analysezeile, die nichts nennt: nur das Banner. Ein altes Protokoll ist vorher weg.
 TEST_F(ProgrammTest, KeineAnalyseNurBanner) {
   Datei_schreiben("lauf/orbel.pro", "altes Protokoll\n");

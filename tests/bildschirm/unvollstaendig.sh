@@ -34,5 +34,22 @@ sleep 0.3
 if bildschirm | grep -qF "Keine vollstaendige Aufgabe"; then
   fehlschlag "Frage nach dem Speichern einer vollstaendigen Aufgabe"
 fi
+# Laden: eine Pipe wird abgewiesen, ohne zu warten; eine andere unvollstaendige Datei wird
+# geladen, und der Ausgabebereich sagt, was ihr fehlt.
+mkfifo "$ARBEIT/pipe.orb"
+printf '%s\n' -ANFANG- "-MODUS: BEGRIFFSLOGIK (KRT)-" "-ANALYSE: KONKLUSIONENTEST-" \
+  -KOMMENTAR:- -GRUNDELEMENTE:- A B -PRAEMISSEN:- -KONKLUSIONEN:- > "$ARBEIT/rest.orb"
+taste d l
+warte_auf "─ Aufgabe laden ─"
+tippe "pipe.orb"
+taste Enter
+warte_auf "Datei liess sich nicht oeffnen!"
+taste Enter
+warte_bis_weg "Datei liess sich nicht oeffnen!"
+taste d l
+warte_auf "─ Aufgabe laden ─"
+tippe "rest.orb"
+taste Enter
+warte_auf "Die Datei rest.orb enthaelt keine vollstaendige Aufgabe: es fehlt -ENDE-"
 taste d e
 warte_auf_ende 0

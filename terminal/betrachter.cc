@@ -4,12 +4,13 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "foundation/datei.h"
 #include "task/protokoll.h"
 #include "terminal/bildschirm.h"
 
@@ -134,8 +135,8 @@ std::string Hilfedatei() {
   std::error_code ec;
   std::string Programm = std::filesystem::read_symlink("/proc/self/exe", ec).string();
   for (const std::string& Ort : Hilfeorte(ec ? std::string() : Programm)) {
-    std::ifstream Probe(Ort);
-    if (Probe.is_open() && !std::filesystem::is_directory(Ort, ec)) {
+    Dateistrom Probe;
+    if (Lesedatei_oeffnen(Probe, Ort.c_str(), UINT64_MAX) == Oeffnung::Offen) {
       return Ort;
     }
   }
@@ -215,22 +216,22 @@ void Ansicht_zeigen(const Ansicht& A, const std::string& Inhalt, int Anfang) {
   wrefresh(A.Text);
 }
 
-Boolean Datei_lesen(const char* dat, std::string& Inhalt) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(dat, ec)) {
-    return false;
-  }
-  std::ifstream Ein(dat, std::ios::binary);
-  if (!Ein.is_open()) {
+}  // namespace
+
+Boolean Textdatei_lesen(const char* dat, std::string& Inhalt) {
+  Dateistrom Ein;
+  if (Lesedatei_oeffnen(Ein, dat, UINT64_MAX) != Oeffnung::Offen) {
     return false;
   }
   std::ostringstream Puffer;
   Puffer << Ein.rdbuf();
-  Inhalt = Puffer.str();
-  return true;
+  Boolean gelesen = !Ein.Lesefehler();
+  Ein.close();
+  if (gelesen) {
+    Inhalt = Puffer.str();
+  }
+  return gelesen;
 }
-
-}  // namespace
 
 void Protokoll_sehen(const char* dat, WINDOW* wi, const char* Title) {
   (void)wi;  // immer der Ausgabebereich; Ausgabe_zeigen zeigt ihn wieder
@@ -241,7 +242,7 @@ void Protokoll_sehen(const char* dat, WINDOW* wi, const char* Title) {
   }
   // 2. bis 5. Lesen, zerlegen, Rahmen und Text zeigen.
   std::string Inhalt;
-  if (!Datei_lesen(dat, Inhalt)) {
+  if (!Textdatei_lesen(dat, Inhalt)) {
     Message(winAusgabe, "Datei liess sich nicht oeffnen!", Enterweiter);
   } else {
     Ansicht A;

@@ -42,8 +42,12 @@ Boolean Betrachterende(int taste);
 // Arbeitsverzeichnis, das Verzeichnis des Programms Programmpfad, dessen ../share/orbel und
 // das Verzeichnis, in das die Installation die Hilfe legt.
 std::vector<std::string> Hilfeorte(const std::string& Programmpfad);
-// Der erste Ort, an dem "orbel.hlp" als Datei lesbar ist, sonst "".
+// Der erste Ort, an dem "orbel.hlp" als gewoehnliche Datei lesbar ist, sonst "".
 std::string Hilfedatei();
+// Liest die gewoehnliche Datei dat ganz nach Inhalt. Was keine ist (ein Verzeichnis, eine
+// benannte Pipe, ein Geraet), wird abgewiesen, ohne zu warten; false auch, wenn sich die Datei
+// nicht oeffnen oder lesen laesst (Inhalt bleibt dann, wie er war).
+Boolean Textdatei_lesen(const char* dat, std::string& Inhalt);
 
 // Zeigt die Datei dat mit dem Titel Title, bis ESC, KEY_CANCEL oder Ctrl-W; danach zeigt der
 // Bildschirm wieder den Ausgabebereich wi. Ist die Datei nicht lesbar, erscheint

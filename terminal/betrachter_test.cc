@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -113,10 +114,41 @@ TEST(Betrachter, HilfedateiImArbeitsverzeichnisGehtVor) {
   fs::create_directory("orbel.hlp");  // ein Verzeichnis taugt nicht
   EXPECT_NE("orbel.hlp", Hilfedatei());
   fs::remove("orbel.hlp");
+  ASSERT_EQ(0, mkfifo("orbel.hlp", 0600));  // eine Pipe auch nicht, und sie haelt nicht auf
+  EXPECT_NE("orbel.hlp", Hilfedatei());
+  fs::remove("orbel.hlp");
   std::ofstream("orbel.hlp") << "Hilfe\n";
   EXPECT_EQ("orbel.hlp", Hilfedatei());
   fs::current_path(Alt);
   fs::remove_all(Muster);
+}
+
+// Der Betrachter zeigt nur gewoehnliche Dateien: ein Verzeichnis, eine benannte Pipe ohne
+// Schreiber (sie blockierte das Oeffnen) und ein Geraet ohne Ende werden abgewiesen, ohne zu
+// warten, und der Inhalt bleibt.
+TEST(Betrachter, NurGewoehnlicheDateienWerdenGelesen) {
+  namespace fs = std::filesystem;
+  std::string Muster = (fs::temp_directory_path() / "orbel-sehen.XXXXXX").string();
+  ASSERT_NE(nullptr, mkdtemp(Muster.data()));
+  fs::path Verzeichnis(Muster);
+  std::ofstream(Verzeichnis / "text") << "eins\nzwei";
+  fs::create_directory(Verzeichnis / "ordner");
+  ASSERT_EQ(0, mkfifo((Verzeichnis / "pipe").c_str(), 0600));
+  struct Fall {
+    std::string Name;
+    bool gelesen;
+  };
+  const Fall Faelle[] = {
+      {(Verzeichnis / "text").string(), true},   {(Verzeichnis / "ordner").string(), false},
+      {(Verzeichnis / "pipe").string(), false},  {"/dev/zero", false},
+      {(Verzeichnis / "fehlt").string(), false},
+  };
+  for (const Fall& F : Faelle) {
+    std::string Inhalt = "vorher";
+    EXPECT_EQ(F.gelesen, Textdatei_lesen(F.Name.c_str(), Inhalt)) << F.Name;
+    EXPECT_EQ(F.gelesen ? "eins\nzwei" : "vorher", Inhalt) << F.Name;
+  }
+  fs::remove_all(Verzeichnis);
 }
 
 // Jede Zeile der mitgelieferten Hilfe passt bei 80 Spalten in den Betrachter (74 Spalten):

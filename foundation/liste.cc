@@ -159,20 +159,14 @@ static void Begruendung(List* Zitate) {
     for (Node* N = Zitate->First(); N != nullptr; N = Zitate->Next(N)) {
       Schreibe(erster ? AusStr : UndStr);
       erster = false;
-      Node* Ziel = static_cast<Node*>(static_cast<Praemissen*>(N)->naechste);
-      int32_t Nummer = 0;
-      if (auto* B = dynamic_cast<Beweise*>(Ziel)) {
-        Nummer = B->BNum;
-      } else if (auto* U = dynamic_cast<UBeweise*>(Ziel)) {
-        Nummer = U->BNum;
-      }
-      Schreibe(std::to_string(Nummer).c_str());
+      Beweisschritt* Ziel = static_cast<Praemissen*>(N)->Schritt();
+      Schreibe(std::to_string(Ziel != nullptr ? Ziel->BNum : 0).c_str());
     }
   }
   Schreibe("\n\n");
 }
 
-Beweise::~Beweise() {
+Beweisschritt::~Beweisschritt() {
   delete PraemissenListe;
 }
 
@@ -189,9 +183,7 @@ void Beweise::Dump() {
 
 UBeweise::UBeweise(const char* SubText, const char* PraeText, int32_t Numx, Boolean Benu,
                    List* Praemi, int32_t Num)
-    : Benutzt(Benu),
-      PraemissenListe(Praemi),
-      BNum(Num),
+    : Beweisschritt(Benu, Praemi, Num),
       Subjekt(neuerText(SubText)),
       Praedikat(neuerText(PraeText)),
       Nummer(Numx) {}
@@ -199,7 +191,6 @@ UBeweise::UBeweise(const char* SubText, const char* PraeText, int32_t Numx, Bool
 UBeweise::~UBeweise() {
   delete[] Subjekt;
   delete[] Praedikat;
-  delete PraemissenListe;
 }
 
 void UBeweise::Dump() {

@@ -120,36 +120,36 @@ class Loesungen : public Node {
   void Dump() override;
 };
 
-// Ein Beweisschritt, dessen Urteil ein Wuerfel ist.
-class Beweise : public Node {
+// Was beide Arten von Beweisschritten haben (Beweise, UBeweise): Merker, Zitate, Nummer.
+class Beweisschritt : public Node {
  public:
   Boolean Benutzt;        // gehoert zum gezeigten Beweis
   List* PraemissenListe;  // Praemissen-Knoten auf fruehere Schritte; gehoert dem Schritt
   int32_t BNum;           // Nummer beim Ausdruck
-  uint32_t Nummer1;       // Wuerfel: feste Einsen
-  uint32_t Nummer2;       // Wuerfel: feste Einsen und freie Bits
-  Boolean Allgemein;      // allgemeines Urteil
+
+  Beweisschritt(Boolean Benu, List* Praemi, int32_t Num)
+      : Benutzt(Benu), PraemissenListe(Praemi), BNum(Num) {}
+  ~Beweisschritt() override;
+};
+
+// Ein Beweisschritt, dessen Urteil ein Wuerfel ist.
+class Beweise : public Beweisschritt {
+ public:
+  uint32_t Nummer1;   // Wuerfel: feste Einsen
+  uint32_t Nummer2;   // Wuerfel: feste Einsen und freie Bits
+  Boolean Allgemein;  // allgemeines Urteil (der Wuerfel ist leer), sonst partikulaer
 
   Beweise(uint32_t Num1, uint32_t Num2, Boolean Benu, List* Praemi, int32_t Num, Boolean Allgem)
-      : Benutzt(Benu),
-        PraemissenListe(Praemi),
-        BNum(Num),
-        Nummer1(Num1),
-        Nummer2(Num2),
-        Allgemein(Allgem) {}
-  ~Beweise() override;
+      : Beweisschritt(Benu, Praemi, Num), Nummer1(Num1), Nummer2(Num2), Allgemein(Allgem) {}
   void Dump() override;
 };
 
 // Ein Beweisschritt, dessen Urteil als Text vorliegt.
-class UBeweise : public Node {
+class UBeweise : public Beweisschritt {
  public:
-  Boolean Benutzt;        // gehoert zum gezeigten Beweis
-  List* PraemissenListe;  // Praemissen-Knoten auf fruehere Schritte; gehoert dem Schritt
-  int32_t BNum;           // Nummer beim Ausdruck
-  char* Subjekt;          // eigene Kopie
-  char* Praedikat;        // eigene Kopie
-  int32_t Nummer;         // Urteilsart
+  char* Subjekt;    // eigene Kopie
+  char* Praedikat;  // eigene Kopie
+  int32_t Nummer;   // Urteilsart
 
   UBeweise(const char* SubText, const char* PraeText, int32_t Numx, Boolean Benu, List* Praemi,
            int32_t Num);
@@ -157,12 +157,18 @@ class UBeweise : public Node {
   void Dump() override;
 };
 
-// Verweis auf einen Knoten einer anderen Liste; der Verweis besitzt ihn nicht.
+// Verweis auf einen Knoten einer anderen Liste; der Verweis besitzt ihn nicht. In den Zitaten
+// eines Beweisschritts zeigt er auf einen Beweisschritt.
 class Praemissen : public Node {
  public:
   void* naechste;  // der Knoten, auf den verwiesen wird
 
   explicit Praemissen(void* naechster) : naechste(naechster) {}
+  // Der zitierte Schritt; nur fuer Zitate, die mit einem Node-Zeiger auf einen Beweisschritt
+  // angelegt wurden.
+  Beweisschritt* Schritt() const {
+    return static_cast<Beweisschritt*>(static_cast<Node*>(naechste));
+  }
 };
 
 // Zaehler der gedruckten Beweisschritte; der Beweis setzt ihn zurueck.

@@ -1,12 +1,16 @@
-// Die ausfuehrliche Analyse: zu jeder Konklusion ein Beweis oder die fehlenden Beziehungen.
+// Die ausfuehrliche Analyse: zu jeder Konklusion, ob sie folgt, und dann ihr Beweis oder die
+// Beziehungen, die noch fehlen.
 //
-// Baut auf: katalog, protokoll, start, konklusionentest.
+// Baut auf: liste, katalog, protokoll, zustand, diagramm (Analysevorspiel), konklusionentest,
+// beweis, abduktion.
 
 #ifndef ORBEL_PROOF_AUSFUEHRLICH_H_
 #define ORBEL_PROOF_AUSFUEHRLICH_H_
 
-// "Ausfuehrliche Analyse:". Beweise und Abduktion sind noch nicht eingebaut; bis dahin
-// schreibt die Analyse nichts.
+// "Ausfuehrliche Analyse:" mit Unterstrich, dann je Konklusion (ab 1 nummeriert) die Zeile
+// "n. Konklusion: ", das Urteil, 19 Blanks, "<FOLGT>" oder "<FOLGT NICHT>", darauf der Beweis
+// oder die fehlenden Beziehungen und eine Leerzeile; am Ende eine Leerzeile. Nach einem
+// Syntaxfehler schreibt die Analyse nichts.
 void Ausfuehrliche_Analyse();
 
 #endif  // ORBEL_PROOF_AUSFUEHRLICH_H_

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Jeder Punkt des Analysemenues startet seine Analyse, deren Bericht im Ausgabebereich
-# erscheint; " Widersprueche " ist in der Aussagenlogik der Tautologietest. Ein Syntaxfehler
-# erscheint ebenso im Ausgabebereich.
+# erscheint (die ausfuehrliche Analyse mit dem Beweis, hier nur die Praemisse selbst);
+# " Widersprueche " ist in der Aussagenlogik der Tautologietest. Ein Syntaxfehler erscheint
+# ebenso im Ausgabebereich.
 source "$(dirname "$0")/lib/tmux.sh" "$@"
 
 printf '%s\n' -ANFANG- "-MODUS: BEGRIFFSLOGIK (KRT)-" "-ANALYSE: KONKLUSIONENTEST-" \
@@ -16,7 +17,7 @@ printf '%s\n' -ANFANG- "-MODUS: BEGRIFFSLOGIK (KRT)-" "-ANALYSE: KONKLUSIONENTES
 orbel_starten 25 80 krt.orb
 warte_auf "Modus KRT"
 for fall in "d:Die Deduktion:" "w:Widerspruchstest:" "u:Ueberfluessige Praemissen:" \
-  "k:Konklusionentest:"; do
+  "a:(1): Alle A sind C" "k:Konklusionentest:"; do
   taste a "${fall%%:*}"
   warte_auf "${fall#*:}"
 done

@@ -1,7 +1,8 @@
 // Fuzz-Ziel: beliebiger Text als Aufgabendatei durch Laden, Speichern und neues Laden (das
 // dieselbe Aufgabe geben muss), Syntaxpruefung, Diagramm und jede Analyse, die die Analysezeile
 // nennt (nennt sie keine, und bei jeder siebten Eingabelaenge, alle), dazu die Urteilsausgabe
-// der gestrichenen Regionen, das Bild und die Gegenbeispiele. Gebaut mit clang und libFuzzer
+// der gestrichenen Regionen, das Bild, die Gegenbeispiele und die ausfuehrliche Analyse (auch,
+// wenn die Zeile sie nicht nennt). Gebaut mit clang und libFuzzer
 // (cmake -DCMAKE_CXX_COMPILER=clang++ -DORBEL_FUZZ=ON); die Saat liegt in
 // tests/fuzz/corpus. Das Ziel arbeitet in einem eigenen temporaeren Verzeichnis; die
 // Verzeichnisse des Korpus daher absolut angeben, das erste nimmt die neuen Eingaben auf:
@@ -23,6 +24,7 @@
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
+#include "proof/ausfuehrlich.h"
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "task/start.h"
@@ -95,6 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
   Konklusionentest();
   // Noch einmal: ohne Aenderung, mit dem vorhandenen Diagramm.
   Konklusionentest();
+  if (Fehler == 0 && Diagramm != nullptr && Beganz <= 10) {
+    Ausfuehrliche_Analyse();
+  }
   if (Fehler == 0 && Diagramm != nullptr && Beganz <= 10) {
     // Jede gestrichene Region als Wuerfel geschrieben, allgemein und partikulaer.
     List Wuerfel;

@@ -1,0 +1,117 @@
+#include "proof/abduktion.h"
+
+#include "analyses/primwuerfel.h"
+#include "engine/diagramm.h"
+#include "engine/regionen.h"
+#include "engine/urteilsausgabe.h"
+#include "foundation/liste.h"
+#include "language/katalog.h"
+#include "proof/beweissuche.h"
+#include "proof/partbeweis.h"
+#include "task/protokoll.h"
+#include "task/zustand.h"
+
+namespace {
+
+// Die noch offenen (unverstrichenen) Regionen von R als Primimplikanten, je ein allgemeines
+// Urteil auf einer Zeile " -  ...".
+void Benoetigte_Beziehungen(Regionen R) {
+  R.Ohne(Diagramm->Gestrichen);
+  List* Regionenliste = Menge_zu_Wuerfeln(R);
+  List* Implikanten = BottomUpDeduktion(Regionenliste);
+  UrteilsAusgabe(Implikanten, true, false, 0);
+  delete Implikanten;
+  delete Regionenliste;
+}
+
+// Die Existenzaussage selbst: eine Region von L ist bewohnt. Gestrichene Regionen ausserhalb
+// L koennen nichts enthalten und duerfen die Implikanten vergroessern. Laesst jeder Implikant
+// alle Elemente frei, steht die Aussage ueber den ganzen Raum da ("Einige M sind nicht W").
+void Existenzaussage(const Regionen& L) {
+  Regionen R = Diagramm->Gestrichen;
+  R |= L;
+  List* Regionenliste = Menge_zu_Wuerfeln(R);
+  List* Implikanten = BottomUpDeduktion(Regionenliste);
+  PartDeduktion = new List;
+  UrteilsAusgabe(Implikanten, false, false, 0);
+  if (PartDeduktion->Empty() && !Implikanten->Empty()) {
+    PartDeduktion->Append(new Urteile(EinsStr, NullStr, 32), PartDeduktion->Last);
+  }
+  for (Node* N = PartDeduktion->First(); N != nullptr; N = PartDeduktion->Next(N)) {
+    Urteile* U = static_cast<Urteile*>(N);
+    Schreibe(" -  ");
+    PrintUrteil(U->Subjekt, U->Praedikat, U->Nummer);
+    Schreibe("\n");
+  }
+  delete PartDeduktion;
+  PartDeduktion = nullptr;
+  delete Implikanten;
+  delete Regionenliste;
+}
+
+// Je Praemisse, deren Sternmenge Q L in einer unverstrichenen Region trifft, was von Q
+// ausserhalb L noch leer werden muss; hilft keine, die Existenzaussage.
+void Partikulaere_Abduktion(const Regionen& L) {
+  Boolean geholfen = false;
+  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
+    const Urteile* U = static_cast<Urteile*>(N);
+    if (!Sternpraemisse(U)) {
+      continue;
+    }
+    Regionen Q = Urteil_Regionen(U->Subjekt, U->Praedikat, U->Nummer);
+    Regionen Innen = Q;
+    Innen &= L;
+    Innen.Ohne(Diagramm->Gestrichen);
+    if (Innen.Leer()) {
+      continue;
+    }
+    if (geholfen) {
+      Schreibe(OderStr);
+      Schreibe("\n");
+    }
+    geholfen = true;
+    Q.Ohne(L);
+    Benoetigte_Beziehungen(Q);
+  }
+  if (!geholfen) {
+    Existenzaussage(L);
+  }
+}
+
+// Je individuelle Praemisse (Term Y) die Regionen, in denen sich X und Y unterscheiden; jede
+// Liste ist fuer sich eine Alternative.
+void Individuelle_Abduktion(const char* X) {
+  Boolean erste = true;
+  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
+    const Urteile* U = static_cast<Urteile*>(N);
+    if (!Individuelle_Art(U->Nummer)) {
+      continue;
+    }
+    if (!erste) {
+      Schreibe(OderStr);
+      Schreibe("\n");
+    }
+    erste = false;
+    Regionen R = Urteil_Regionen(X, U->Subjekt, 4);
+    R |= Urteil_Regionen(X, U->Subjekt, 2);
+    Benoetigte_Beziehungen(R);
+  }
+}
+
+}  // namespace
+
+void Abduktion(char*& Subjekt, char*& Praedikat, int Nummer) {
+  Schreibe("\n");
+  Schreibe(Fehlende_Beziehungen);
+  Schreibe("\n\n");
+  if (Diagramm == nullptr) {
+    return;
+  }
+  if (Allgemeine_Art(Nummer)) {
+    Benoetigte_Beziehungen(Urteil_Regionen(Subjekt, Praedikat, Nummer));
+  } else if (Partikulaere_Art(Nummer)) {
+    Partikulaere_Abduktion(Urteil_Regionen(Subjekt, Praedikat, Nummer));
+  } else if (Individuelle_Art(Nummer)) {
+    Individuelle_Abduktion(Subjekt);
+  }
+}

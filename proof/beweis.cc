@@ -1,0 +1,228 @@
+#include "proof/beweis.h"
+
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/diagramm.h"
+#include "engine/konklusionentest.h"
+#include "engine/regionen.h"
+#include "foundation/liste.h"
+#include "language/katalog.h"
+#include "language/syntaxcheck.h"
+#include "proof/beweissuche.h"
+#include "proof/partbeweis.h"
+#include "task/protokoll.h"
+#include "task/zustand.h"
+
+// ============================================================================================
+// Gemeinsame Hilfen: Zitate uebernehmen, Schritte markieren
+// ============================================================================================
+
+void Zitate_uebernehmen(Beweisschritt* Schritt, const Beweisschritt* Vorbild) {
+  if (Schritt == Vorbild) {
+    return;
+  }
+  List* Neu = CopyP(Vorbild->PraemissenListe);
+  delete Schritt->PraemissenListe;
+  Schritt->PraemissenListe = Neu;
+}
+
+void Zitierte_markieren(List* Liste) {
+  for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
+    Beweisschritt* S = static_cast<Beweisschritt*>(N);
+    if (!S->Benutzt || S->PraemissenListe == nullptr) {
+      continue;
+    }
+    for (Node* Z = S->PraemissenListe->First(); Z != nullptr; Z = S->PraemissenListe->Next(Z)) {
+      static_cast<Praemissen*>(Z)->Schritt()->Benutzt = true;
+    }
+  }
+}
+
+std::vector<List*> Ebenen_von(List* BUListe) {
+  std::vector<List*> Ebenen;
+  for (Node* N = BUListe->First(); N != nullptr; N = BUListe->Next(N)) {
+    Ebenen.push_back(static_cast<Loesungen*>(N)->Liste);
+  }
+  return Ebenen;
+}
+
+void Ebenen_markieren(List* BUListe) {
+  std::vector<List*> Ebenen = Ebenen_von(BUListe);
+  for (auto E = Ebenen.rbegin(); E != Ebenen.rend(); ++E) {
+    for (Node* G = (*E)->First(); G != nullptr; G = (*E)->Next(G)) {
+      Zitierte_markieren(static_cast<Loesungen*>(G)->Liste);
+    }
+  }
+}
+
+void Ebenen_loeschen(List* BUListe) {
+  std::vector<List*> Ebenen = Ebenen_von(BUListe);
+  for (auto E = Ebenen.rbegin(); E != Ebenen.rend(); ++E) {
+    for (Node* G = (*E)->First(); G != nullptr; G = (*E)->Next(G)) {
+      List* Gruppe = static_cast<Loesungen*>(G)->Liste;
+      for (Node* N = Gruppe->First(); N != nullptr; N = Gruppe->Next(N)) {
+        static_cast<Beweise*>(N)->Benutzt = false;
+      }
+    }
+  }
+}
+
+void Gleiche_uebernehmen(List* Liste, List* Vorbilder) {
+  std::unordered_map<uint64_t, Beweise*> Tabelle;
+  for (Node* N = Vorbilder->First(); N != nullptr; N = Vorbilder->Next(N)) {
+    Beweise* B = static_cast<Beweise*>(N);
+    Tabelle.emplace((static_cast<uint64_t>(B->Nummer1) << 32) | B->Nummer2, B);
+  }
+  for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
+    Beweise* B = static_cast<Beweise*>(N);
+    auto Treffer = Tabelle.find((static_cast<uint64_t>(B->Nummer1) << 32) | B->Nummer2);
+    if (Treffer != Tabelle.end()) {
+      Zitate_uebernehmen(B, Treffer->second);
+    }
+  }
+}
+
+// ============================================================================================
+// Kuerzen und Markieren allgemeiner und individueller Beweise
+// ============================================================================================
+
+namespace {
+
+Boolean Gleiches_Urteil(const UBeweise* A, const UBeweise* B) {
+  return A->Nummer == B->Nummer && std::strcmp(A->Subjekt, B->Subjekt) == 0 &&
+         std::strcmp(A->Praedikat, B->Praedikat) == 0;
+}
+
+}  // namespace
+
+// Die Regeln in dieser Reihenfolge; Regel 3 kopiert die Zitate, die der einzige Endschritt vor
+// Regel 4 hatte.
+void KuerzenA(List* PListe, List* NListe, List* SNListe, List* BUListe, List* EndListe,
+              List* KListe) {
+  Gleiche_uebernehmen(SNListe, NListe);
+  std::vector<List*> Ebenen = Ebenen_von(BUListe);
+  if (!Ebenen.empty()) {
+    for (Node* G = Ebenen[0]->First(); G != nullptr; G = Ebenen[0]->Next(G)) {
+      Gleiche_uebernehmen(static_cast<Loesungen*>(G)->Liste, SNListe);
+    }
+  }
+  UBeweise* K = KListe->Empty() ? nullptr : static_cast<UBeweise*>(KListe->First());
+  if (K != nullptr && EndListe->Eintraege == 1 && std::strcmp(K->Praedikat, NullStr) == 0) {
+    Zitate_uebernehmen(K, static_cast<Beweise*>(EndListe->First()));
+  }
+  Gleiche_uebernehmen(EndListe, NListe);
+  if (K != nullptr && PListe->Eintraege == 1 && KListe->Eintraege == 1) {
+    UBeweise* P = static_cast<UBeweise*>(PListe->First());
+    if (Gleiches_Urteil(P, K)) {
+      Zitate_uebernehmen(K, P);
+    }
+  }
+}
+
+// Jedes Zitat zeigt in eine frueher geschriebene Liste oder eine fruehere Ebene; so markiert
+// dieser eine Rueckwaertslauf genau die Schritte, von denen die Konklusion abhaengt.
+void BenutzteSchritteA(List* NListe, List* SNListe, List* BUListe, List* EndListe, List* KListe) {
+  Ebenen_loeschen(BUListe);
+  for (Node* N = KListe->First(); N != nullptr; N = KListe->Next(N)) {
+    static_cast<Beweisschritt*>(N)->Benutzt = true;
+  }
+  Zitierte_markieren(KListe);
+  Zitierte_markieren(EndListe);
+  Ebenen_markieren(BUListe);
+  Zitierte_markieren(SNListe);
+  Zitierte_markieren(NListe);
+}
+
+// ============================================================================================
+// Allgemeine und individuelle Beweise
+// ============================================================================================
+
+namespace {
+
+// Schluss eines allgemeinen oder individuellen Beweises, wenn die Suche PListe, NListe und
+// SNListe gefuellt hat: Verschmelzen, die Konklusion (sie zitiert, wenn Erstes nicht null ist,
+// zuerst diesen Schritt, dann jeden Endschritt), Kuerzen, Markieren, Schreiben.
+void Beweis_abschliessen(const char* Subjekt, const char* Praedikat, int Nummer, List* PListe,
+                         List* NListe, List* SNListe, Beweisschritt* Erstes) {
+  List* EndListe = nullptr;
+  List* BUListe = BottomUpBeweis(SNListe, EndListe, true);
+  List* Zitate = new List;
+  if (Erstes != nullptr) {
+    Zitate->Append(new Praemissen(static_cast<void*>(static_cast<Node*>(Erstes))), Zitate->Last);
+  }
+  for (Node* N = EndListe->First(); N != nullptr; N = EndListe->Next(N)) {
+    Zitate->Append(new Praemissen(static_cast<void*>(N)), Zitate->Last);
+  }
+  List KListe;
+  KListe.Append(new UBeweise(Subjekt, Praedikat, Nummer, true, Zitate, 0), KListe.Last);
+  KuerzenA(PListe, NListe, SNListe, BUListe, EndListe, &KListe);
+  BenutzteSchritteA(NListe, SNListe, BUListe, EndListe, &KListe);
+  PListe->Dump();
+  NListe->Dump();
+  SNListe->Dump();
+  BUListe->Dump();
+  EndListe->Dump();
+  KListe.Dump();
+  delete BUListe;
+  delete EndListe;
+}
+
+// Die Regionen, die die Konklusion leer erklaert, sind alle gestrichen.
+void Allgemeiner_Beweis(const char* Subjekt, const char* Praedikat, int Nummer) {
+  BeweisSchritt = 0;
+  uint32_t MaskeX = Grund(Subjekt, Praedikat, Nummer);
+  Regionen L = Urteil_Regionen(Subjekt, Praedikat, Nummer);
+  List PListe;
+  List NListe;
+  List SNListe;
+  Finde_Allgemeine_Praemissen(L, &PListe, &NListe, &SNListe, MaskeX);
+  Beweis_abschliessen(Subjekt, Praedikat, Nummer, &PListe, &NListe, &SNListe, nullptr);
+}
+
+// Je individuelle Praemisse, deren Term dieselben unverstrichenen Regionen deckt wie X, ein
+// Beweis: die Regionen, in denen sich die beiden Terme unterscheiden, sind leer.
+void Individueller_Beweis(char*& X, char*& Praedikat, int Nummer) {
+  Boolean geschrieben = false;
+  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
+    Urteile* U = static_cast<Urteile*>(N);
+    if (!Individuelle_Art(U->Nummer) || !Konklusiontest(X, U->Subjekt, 4) ||
+        !Konklusiontest(X, U->Subjekt, 2)) {
+      continue;
+    }
+    if (geschrieben) {
+      Schreibe(OderStr);
+      Schreibe("\n\n");
+    }
+    geschrieben = true;
+    BeweisSchritt = 0;
+    uint32_t MaskeX = Grund(X, Praedikat, Nummer);
+    Regionen L = Urteil_Regionen(X, U->Subjekt, 4);
+    L |= Urteil_Regionen(X, U->Subjekt, 2);
+    List PListe;
+    UBeweise* Praemisse = new UBeweise(U->Subjekt, U->Praedikat, U->Nummer, false, new List, 0);
+    PListe.Append(Praemisse, PListe.Last);
+    List NListe;
+    List SNListe;
+    Finde_Allgemeine_Praemissen(L, &PListe, &NListe, &SNListe, MaskeX);
+    Beweis_abschliessen(X, Praedikat, Nummer, &PListe, &NListe, &SNListe, Praemisse);
+  }
+}
+
+}  // namespace
+
+void Beweis(char*& Subjekt, char*& Praedikat, int Nummer) {
+  Schreibe("\n");
+  Schreibe(BeweiseStr);
+  Schreibe("\n\n");
+  if (Diagramm == nullptr) {
+    return;
+  }
+  if (Allgemeine_Art(Nummer)) {
+    Allgemeiner_Beweis(Subjekt, Praedikat, Nummer);
+  } else if (Partikulaere_Art(Nummer)) {
+    Partikulaerer_Beweis(Subjekt, Praedikat, Nummer);
+  } else if (Individuelle_Art(Nummer)) {
+    Individueller_Beweis(Subjekt, Praedikat, Nummer);
+  }
+}

@@ -1,0 +1,83 @@
+// Beweissuche: welche Praemissen die Regionen eines Urteils leer machen, und wie.
+//
+// Die Bits des Diagramms gehoeren den Praemissen in dieser Reihenfolge: die allgemeinen
+// Praemissen, die Ausschlussbits der individuellen, die partikulaeren Praemissen, die
+// Existenzbits der individuellen (je in der Reihenfolge von PraemissenListe).
+//
+// Die Suche waehlt gierig Streichbits, bis eine gestrichene Regionenmenge ueberdeckt ist, macht
+// aus jeder gewaehlten Praemisse ihre allgemeinen Urteile (Implikanten ueber ihren eigenen
+// Elementen) und zerlegt die Zielmenge in Regionenschritte, die je einen Implikanten zitieren.
+// Das Verschmelzen mit Zitaten (BottomUpBeweis) fasst Regionenschritte paarweise zusammen.
+//
+// Beweisschritte sind Beweise (ein Wuerfel) und UBeweise (ein Urteil als Text); ihre
+// PraemissenListe haelt Praemissen-Knoten, die auf die zitierten Schritte zeigen. Eine Liste
+// besitzt ihre Schritte, ein Schritt seine Zitate, ein Zitat nicht den zitierten Schritt.
+// Praemissenschritte zitieren nichts und bekommen nie Zitate. Schritte werden nach Inhalt
+// verglichen: Beweise nach Nummer1 und Nummer2, UBeweise nach Subjekt, Praedikat und Nummer.
+//
+// Die Suche liest Diagramm, PraemissenListe, GrundelementeListe und die Praemissenzaehler und
+// aendert nichts davon. Baut auf: liste, bitvektor, zustand, regionen, diagramm, syntaxcheck
+// (Grund), primwuerfel (BottomUpDeduktion, Quine, Null).
+
+#ifndef ORBEL_PROOF_BEWEISSUCHE_H_
+#define ORBEL_PROOF_BEWEISSUCHE_H_
+
+#include <cstdint>
+
+#include "engine/regionen.h"
+#include "foundation/typen.h"
+
+class Beweise;
+class Bit_Vektor;
+class List;
+class Urteile;
+
+// Regionen, die ein Urteil leer erklaert (allgemein) oder von denen eine bewohnt ist
+// (partikulaer); bei Art 256 die Regionen des Terms Subjekt.
+Regionen Urteil_Regionen(const char* Subjekt, const char* Praedikat, int Nummer);
+
+// Waehlt fuer die noch zu deckenden Regionen L2 (alle gestrichen) ein Streichbit: das Bit der
+// ersten Region, die genau ein Streichbit hat, sonst das Bit, das die meisten Regionen von L2
+// streicht (bei Gleichstand das niedrigste). LX wird die Menge aller Regionen, die das Bit
+// streicht, L2 verliert sie; AktPraemi wird die Praemisse des Bits. Gibt das Bit zurueck, oder
+// -1 (und aendert nichts), wenn kein Streichbit eine Region von L2 streicht.
+int NextPraemisse(Regionen& L2, Regionen& LX, Urteile*& AktPraemi);
+
+// Neue Liste von Feldklammer: je Region r (aufsteigend) der Wuerfel (r UND Maske,
+// r ODER (NICHT Maske UND 2^Beganz-1)), jeder einmal. Elemente ausserhalb Maske werden frei.
+List* Transfer(const Regionen& NList, uint32_t Maske);
+
+// Neue Liste von Praemissen-Knoten, die auf dieselben Schritte zeigen wie die von NList.
+List* CopyP(List* NList);
+
+// Die Kandidaten, die ein Individuum mit dem Term Subjekt festlegen koennen: partikulaere und
+// Existenzbits, deren Sterne bis auf gestrichene Regionen ganz im Term liegen und die
+// mindestens eine Region von LX nicht besternen. Neuer Vektor, gehoert dem Aufrufer; xy wird
+// die Regionenmenge des Terms.
+Bit_Vektor* Finde_partikulaer(const char* Subjekt, const Regionen& LX, Regionen& xy);
+
+// Vorbedingung: jede Region von L ist gestrichen.
+// Nachbedingung: PListe haelt jede benutzte Praemisse einmal (Praemissen, die schon darin
+// standen, werden nicht noch einmal eingetragen), NListe die Implikanten der benutzten
+// Praemissen (je mit den Zitaten ihrer Praemissen), SNListe die Regionen von L, projiziert auf
+// MaskeX und die Elemente der benutzten Praemissen, je mit dem Zitat des ersten NListe-Schritts,
+// der sie enthaelt. MaskeX ist um die Elemente der benutzten Praemissen erweitert.
+void Finde_Allgemeine_Praemissen(const Regionen& L, List* PListe, List* NListe, List* SNListe,
+                                 uint32_t& MaskeX);
+
+// Fuegt den verschmolzenen Wuerfel (Num1, Num2) in Gruppe Null(Num2) der Gruppenliste Liste5
+// ein, wenn er dort noch nicht steht; der neue Schritt zitiert Akt und Akt2.
+void Neuer_EintragB(Beweise* Akt, Beweise* Akt2, uint32_t Num1, uint32_t Num2, List* Liste5,
+                    Boolean Allgem);
+
+// Verschmelzen mit Zitaten: die Ebenen (Loesungen, je Beganz + 1 Gruppen von Beweise) in der
+// Reihenfolge ihres Entstehens; Ebene 0 wiederholt die Schritte von Pliste mit ihren Zitaten,
+// jeder verschmolzene Schritt zitiert die beiden, aus denen er zuerst entstand; die letzte
+// Ebene ist leer. EndListe wird eine neue Liste mit einer Kopie jedes Schritts, den keine
+// Verschmelzung aufnahm (die Primimplikanten), Ebene fuer Ebene. Alles gehoert dem Aufrufer.
+// Die Partner eines Schritts werden nachgeschlagen statt alle Paare zu vergleichen.
+List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem);
+// Dieselben Ebenen durch Vergleich aller Paare benachbarter Gruppen; Massstab fuer Tests.
+List* BottomUpBeweis_paarweise(List* Pliste, List*& EndListe, Boolean Allgem);
+
+#endif  // ORBEL_PROOF_BEWEISSUCHE_H_

@@ -1,0 +1,217 @@
+#include "proof/beweissuche.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyses/primwuerfel.h"
+#include "engine/diagramm.h"
+#include "foundation/liste.h"
+#include "task/zustand.h"
+#include "tests/generator.h"
+#include "tests/testhilfe.h"
+
+namespace {
+
+class BeweissucheTest : public OrbelTest {
+ protected:
+  // Baut das Diagramm der Aufgabe (ohne Konklusionen).
+  void Diagramm_aus(const char* Grundelemente, const char* Praemissenzeilen) {
+    Aufgabe(Grundelemente, Praemissenzeilen);
+    ASSERT_TRUE(Analysevorspiel(false));
+  }
+
+  static Regionen Menge(std::initializer_list<uint64_t> R) {
+    Regionen M(Diagramm->Anz_Elemente());
+    for (uint64_t r : R) {
+      M.Setze(r);
+    }
+    return M;
+  }
+};
+
+// Ein Beweisschritt als Text: Wuerfel bzw. Urteil und die Stellen der zitierten Schritte in
+// den Listen, in denen sie stehen (Name und Platz ab 1).
+std::string Zitate(const Beweisschritt* S,
+                   const std::vector<std::pair<std::string, List*>>& Listen) {
+  std::string T;
+  for (Node* Z = S->PraemissenListe->First(); Z != nullptr; Z = S->PraemissenListe->Next(Z)) {
+    Node* Ziel = static_cast<Praemissen*>(Z)->Schritt();
+    std::string Wo = "?";
+    for (const auto& [Name, L] : Listen) {
+      int i = 1;
+      for (Node* N = L->First(); N != nullptr; N = L->Next(N), i++) {
+        if (N == Ziel) {
+          Wo = Name + std::to_string(i);
+        }
+      }
+    }
+    T += (T.empty() ? "" : ",") + Wo;
+  }
+  return T;
+}
+
+std::string Wuerfel(const Beweise* B) {
+  return std::to_string(B->Nummer1) + "/" + std::to_string(B->Nummer2);
+}
+
+TEST_F(BeweissucheTest, EindeutigkeitVorUeberdeckung) {
+  // Elemente A, B, C (Bits 0, 1, 2, in der Reihenfolge ihres Gebrauchs). Bit 0 streicht A und
+  // B und nicht C (Region 3), Bit 1 A und C (5, 7). Region 3 hat nur Bit 0: es wird gewaehlt,
+  // obwohl Bit 1 mehr Regionen deckt.
+  Diagramm_aus("A\nB\nC", "Alle A und B sind C\nAlle A sind nicht C");
+  Regionen L2 = Menge({3, 5, 7});
+  Regionen LX;
+  Urteile* U = nullptr;
+  EXPECT_EQ(0, NextPraemisse(L2, LX, U));
+  EXPECT_STREQ("A UND B", U->Subjekt);
+  EXPECT_TRUE(LX == Menge({3}));
+  EXPECT_TRUE(L2 == Menge({5, 7}));
+}
+
+TEST_F(BeweissucheTest, UeberdeckungBeiGleichstandDasNiedrigsteBit) {
+  // Bit 2 ("Alle A sind W") streicht jede Region von A: keine Region hat ein einziges Bit.
+  Diagramm_aus("A\nB\nC", "Alle A und B sind C\nAlle A sind nicht C\nAlle A sind W");
+  Regionen LX;
+  Urteile* U = nullptr;
+  Regionen L2 = Menge({3, 5, 7});
+  EXPECT_EQ(2, NextPraemisse(L2, LX, U));
+  EXPECT_TRUE(LX == Menge({1, 3, 5, 7}));
+  EXPECT_TRUE(L2.Leer());
+  L2 = Menge({5, 7});
+  EXPECT_EQ(1, NextPraemisse(L2, LX, U));
+}
+
+TEST_F(BeweissucheTest, PraemissenschrittEinmal) {
+  // Beide Praemissen streichen A und nicht B (Region 1); gewaehlt wird nur eine, ihr Implikant
+  // zitiert sie, die Zielregion den Implikanten.
+  Diagramm_aus("A\nB", "Alle A sind B\nAlle A und nicht-B sind B");
+  List PListe;
+  List NListe;
+  List SNListe;
+  uint32_t Maske = 3;
+  Finde_Allgemeine_Praemissen(Menge({1}), &PListe, &NListe, &SNListe, Maske);
+  // Region 1 haben beide Bits: keine eindeutige; die Ueberdeckung nimmt Bit 0. Die zweite
+  // Praemisse wird nicht mehr gebraucht.
+  ASSERT_EQ(1U, PListe.Eintraege);
+  ASSERT_EQ(1U, NListe.Eintraege);
+  std::vector<std::pair<std::string, List*>> Listen = {{"P", &PListe}, {"N", &NListe}};
+  EXPECT_EQ("1/1", Wuerfel(static_cast<Beweise*>(NListe.First())));
+  EXPECT_EQ("P1", Zitate(static_cast<Beweise*>(NListe.First()), Listen));
+  ASSERT_EQ(1U, SNListe.Eintraege);
+  EXPECT_EQ("N1", Zitate(static_cast<Beweise*>(SNListe.First()), Listen));
+
+  // Eine Praemisse, die schon in PListe steht, kommt nicht noch einmal hinein.
+  PListe.Delete();
+  NListe.Delete();
+  SNListe.Delete();
+  PListe.Append(new UBeweise("A", "B", 4, false, new List, 0), PListe.Last);
+  Finde_Allgemeine_Praemissen(Menge({1}), &PListe, &NListe, &SNListe, Maske);
+  EXPECT_EQ(1U, PListe.Eintraege);
+  EXPECT_EQ("P1", Zitate(static_cast<Beweise*>(NListe.First()), Listen));
+}
+
+TEST_F(BeweissucheTest, ZweiPraemissenMitDemselbenImplikanten) {
+  // Elemente A, B, C, D (Bits 0 .. 3). Beide Praemissen haben den Implikanten "A und nicht C"
+  // (Wuerfel 1/11: A fest, C fest aus, B und D frei). Region 7 (A, B, C) streicht nur die
+  // zweite, Region 13 (A, C, D) nur die erste: die zweite wird zuerst gewaehlt.
+  Diagramm_aus("A\nB\nC\nD", "Alle A sind B und C\nAlle A sind C und D");
+  List PListe;
+  List NListe;
+  List SNListe;
+  uint32_t Maske = 0;
+  Finde_Allgemeine_Praemissen(Menge({7, 13}), &PListe, &NListe, &SNListe, Maske);
+  EXPECT_EQ(15U, Maske);
+  ASSERT_EQ(2U, PListe.Eintraege);
+  EXPECT_STREQ("C UND D", static_cast<UBeweise*>(PListe.First())->Praedikat);
+  std::vector<std::pair<std::string, List*>> Listen = {{"P", &PListe}, {"N", &NListe}};
+  std::string Gemeinsam;
+  for (Node* N = NListe.First(); N != nullptr; N = NListe.Next(N)) {
+    auto* B = static_cast<Beweise*>(N);
+    if (Wuerfel(B) == "1/11") {
+      Gemeinsam += Zitate(B, Listen) + ";";
+    }
+  }
+  EXPECT_EQ("P1,P2;", Gemeinsam);
+  // Jede Zielregion zitiert den ersten Implikanten, der sie enthaelt.
+  ASSERT_EQ(2U, SNListe.Eintraege);
+  for (Node* N = SNListe.First(); N != nullptr; N = SNListe.Next(N)) {
+    EXPECT_EQ(1U, static_cast<Beweise*>(N)->PraemissenListe->Eintraege);
+  }
+}
+
+TEST_F(BeweissucheTest, VerschmelzenOhnePartnerGibtZweiEbenen) {
+  Diagramm_aus("A\nB\nC", "Alle A sind B");
+  List Eingabe;
+  Eingabe.Append(new Beweise(0, 0, false, new List, 0, true), Eingabe.Last);
+  Eingabe.Append(new Beweise(7, 7, false, new List, 0, true), Eingabe.Last);
+  List* EndListe = nullptr;
+  List* Ebenen = BottomUpBeweis(&Eingabe, EndListe, true);
+  EXPECT_EQ(2U, Ebenen->Eintraege);
+  ASSERT_EQ(2U, EndListe->Eintraege);
+  // EndListe in der Reihenfolge der Gruppen (Zahl der festen Nullen): erst 7, dann 0.
+  EXPECT_EQ("7/7", Wuerfel(static_cast<Beweise*>(EndListe->First())));
+  EXPECT_EQ("0/0", Wuerfel(static_cast<Beweise*>(EndListe->Last)));
+  delete Ebenen;
+  delete EndListe;
+}
+
+// Der schnelle Weg liefert dieselben Ebenen, Gruppen, Wuerfel, Zitate und Endschritte in
+// derselben Reihenfolge wie der Vergleich aller Paare.
+TEST_F(BeweissucheTest, VerschmelzenWieDerPaarweiseVergleich) {
+  Diagramm_aus("A\nB\nC\nD\nE", "Alle A sind B");
+  for (unsigned Saat = 1; Saat <= 60; Saat++) {
+    Zufall Z(Saat);
+    List Eingabe;
+    for (uint32_t r = 0; r < 32; r++) {
+      if (Z.Unter(3) != 0) {
+        Eingabe.Append(new Beweise(r, r, false, new List, 0, true), Eingabe.Last);
+      }
+    }
+    auto Beschreibung = [&](List* Ebenen, List* EndListe) {
+      std::vector<std::pair<std::string, List*>> Listen;
+      int e = 0;
+      for (Node* E = Ebenen->First(); E != nullptr; E = Ebenen->Next(E), e++) {
+        List* Gruppen = static_cast<Loesungen*>(E)->Liste;
+        int g = 0;
+        for (Node* G = Gruppen->First(); G != nullptr; G = Gruppen->Next(G), g++) {
+          Listen.emplace_back("E" + std::to_string(e) + "G" + std::to_string(g) + ".",
+                              static_cast<Loesungen*>(G)->Liste);
+        }
+      }
+      std::string T;
+      for (const auto& [Name, L] : Listen) {
+        for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
+          auto* B = static_cast<Beweise*>(N);
+          T += Name + Wuerfel(B) + "<" + Zitate(B, Listen) + "> ";
+        }
+      }
+      for (Node* N = EndListe->First(); N != nullptr; N = EndListe->Next(N)) {
+        auto* B = static_cast<Beweise*>(N);
+        T += "End " + Wuerfel(B) + "<" + Zitate(B, Listen) + "> ";
+      }
+      return T;
+    };
+    List* End1 = nullptr;
+    List* End2 = nullptr;
+    List* Schnell = BottomUpBeweis(&Eingabe, End1, true);
+    List* Paarweise = BottomUpBeweis_paarweise(&Eingabe, End2, true);
+    EXPECT_EQ(Beschreibung(Paarweise, End2), Beschreibung(Schnell, End1)) << Saat;
+    // Die Endschritte sind die Primimplikanten der Eingabe.
+    List Regionen_;
+    for (Node* N = Eingabe.First(); N != nullptr; N = Eingabe.Next(N)) {
+      auto* B = static_cast<Beweise*>(N);
+      Regionen_.Append(new Feldklammer(B->Nummer1, B->Nummer2, false), Regionen_.Last);
+    }
+    List* Prim = BottomUpDeduktion(&Regionen_);
+    EXPECT_EQ(Prim->Eintraege, End1->Eintraege) << Saat;
+    delete Prim;
+    delete Schnell;
+    delete Paarweise;
+    delete End1;
+    delete End2;
+  }
+}
+
+}  // namespace

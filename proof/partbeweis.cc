@@ -1,0 +1,381 @@
+#include "proof/partbeweis.h"
+
+#include <bit>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "analyses/primwuerfel.h"
+#include "engine/diagramm.h"
+#include "engine/urteilsausgabe.h"
+#include "foundation/liste.h"
+#include "language/katalog.h"
+#include "language/syntaxcheck.h"
+#include "proof/beweis.h"
+#include "proof/beweissuche.h"
+#include "task/protokoll.h"
+#include "task/zustand.h"
+
+// ============================================================================================
+// Partikulaere Schritte als eine Zeile
+// ============================================================================================
+
+namespace {
+
+void Zitat_anhaengen(List* Zitate, Node* Ziel) {
+  Zitate->Append(new Praemissen(static_cast<void*>(Ziel)), Zitate->Last);
+}
+
+void Wuerfel_anhaengen(List* Liste, uint32_t N1, uint32_t N2) {
+  Liste->Append(new Feldklammer(N1, N2, false), Liste->Last);
+}
+
+// Die eine Zeile fuer die Schritte (und die Wuerfel von Zusatz, die nichts zitieren).
+void Zeile_schreiben(const std::vector<Beweise*>& Schritte, List* Zusatz) {
+  Boolean markiert = false;
+  for (const Beweise* B : Schritte) {
+    markiert = markiert || B->Benutzt;
+  }
+  if (!markiert) {
+    return;
+  }
+  // Gezeigt werden nur die Nummern, die markierte Schritte zitieren: ein unmarkierter kann
+  // einen Schritt zitieren, der nie geschrieben wurde.
+  List Nummern;
+  for (const Beweise* B : Schritte) {
+    if (B->Benutzt) {
+      PrInsert(&Nummern, B->PraemissenListe);
+    }
+  }
+  BeweisSchritt++;
+  List Wuerfel;
+  for (Beweise* B : Schritte) {
+    if (B->Benutzt) {
+      B->BNum = BeweisSchritt;
+    }
+    Wuerfel_anhaengen(&Wuerfel, B->Nummer1, B->Nummer2);
+  }
+  if (Zusatz != nullptr) {
+    for (Node* N = Zusatz->First(); N != nullptr; N = Zusatz->Next(N)) {
+      Feldklammer* F = static_cast<Feldklammer*>(N);
+      Wuerfel_anhaengen(&Wuerfel, F->Nummer1, F->Nummer2);
+    }
+  }
+  PartDeduktion = new List;
+  UrteilsAusgabe(&Wuerfel, Schritte.back()->Allgemein, true, BeweisSchritt);
+  Schreibe(("(" + std::to_string(BeweisSchritt) + "): ").c_str());
+  if (PartDeduktion->Empty()) {
+    // Jeder Wuerfel laesst alle Elemente frei: bewohnt ist irgendeine Region.
+    PrintUrteil(EinsStr, NullStr, 32);
+  } else {
+    Urteile* U = static_cast<Urteile*>(PartDeduktion->First());
+    PrintUrteil(U->Subjekt, U->Praedikat, U->Nummer);
+  }
+  delete PartDeduktion;
+  PartDeduktion = nullptr;
+  Schreibe("\n");
+  if (Nummern.Empty()) {
+    Schreibe(PraemStrx);
+  }
+  Boolean erste = true;
+  for (Node* N = Nummern.First(); N != nullptr; N = Nummern.Next(N)) {
+    Schreibe(erste ? AusStr : UndStr);
+    erste = false;
+    Schreibe(std::to_string(static_cast<Feldnummer*>(N)->Nummer).c_str());
+  }
+  Schreibe("\n\n");
+}
+
+std::vector<Beweise*> Schritte_von(List* Liste) {
+  std::vector<Beweise*> S;
+  for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
+    S.push_back(static_cast<Beweise*>(N));
+  }
+  return S;
+}
+
+}  // namespace
+
+void PrInsert(List* Nummern, List* PraeListe) {
+  if (PraeListe == nullptr) {
+    return;
+  }
+  for (Node* Z = PraeListe->First(); Z != nullptr; Z = PraeListe->Next(Z)) {
+    uint32_t Nummer = static_cast<uint32_t>(static_cast<Praemissen*>(Z)->Schritt()->BNum);
+    Boolean schon = false;
+    for (Node* N = Nummern->First(); N != nullptr && !schon; N = Nummern->Next(N)) {
+      schon = static_cast<Feldnummer*>(N)->Nummer == Nummer;
+    }
+    if (!schon) {
+      Nummern->Append(new Feldnummer(Nummer), Nummern->Last);
+    }
+  }
+}
+
+void PartDump(List* xy, List* Zusatz) {
+  if (xy == nullptr || xy->Empty()) {
+    return;
+  }
+  Zeile_schreiben(Schritte_von(xy), Zusatz);
+}
+
+// ============================================================================================
+// Die Schritte eines partikulaeren Beweises
+// ============================================================================================
+
+void Finde_Partikulaere_Praemissen(const Regionen& LA, List* PListe, List* PNListe, List* PSNListe,
+                                   uint32_t Maske) {
+  List* Projiziert = Transfer(LA, Maske);
+  List* Implikanten = BottomUpDeduktion(Projiziert);
+  for (Node* N = Implikanten->First(); N != nullptr; N = Implikanten->Next(N)) {
+    Feldklammer* F = static_cast<Feldklammer*>(N);
+    List* Zitate = new List;
+    Zitat_anhaengen(Zitate, PListe->Last);
+    PNListe->Append(new Beweise(F->Nummer1, F->Nummer2, false, Zitate, 0, false), PNListe->Last);
+  }
+  for (Node* N = Projiziert->First(); N != nullptr; N = Projiziert->Next(N)) {
+    Feldklammer* F = static_cast<Feldklammer*>(N);
+    List* Zitate = new List;
+    Zitat_anhaengen(Zitate, PNListe->Last);
+    PSNListe->Append(new Beweise(F->Nummer1, F->Nummer2, false, Zitate, 0, false), PSNListe->Last);
+  }
+  delete Implikanten;
+  delete Projiziert;
+}
+
+namespace {
+
+// Wahr, wenn die beiden Listen an jeder Stelle, bis eine von ihnen endet, denselben Wuerfel
+// haben.
+Boolean Gleich_bis_Ende(List* A, List* B) {
+  Node* a = A->First();
+  Node* b = B->First();
+  while (a != nullptr && b != nullptr) {
+    Beweise* x = static_cast<Beweise*>(a);
+    Beweise* y = static_cast<Beweise*>(b);
+    if (x->Nummer1 != y->Nummer1 || x->Nummer2 != y->Nummer2) {
+      return false;
+    }
+    a = A->Next(a);
+    b = B->Next(b);
+  }
+  return true;
+}
+
+Boolean Gleiches_Urteil(const char* S1, const char* P1, int N1, const char* S2, const char* P2,
+                        int N2) {
+  return N1 == N2 && std::strcmp(S1, S2) == 0 && std::strcmp(P1, P2) == 0;
+}
+
+// Die Schrittlisten eines partikulaeren Beweises (alle Beweise partikulaer, ausser denen der
+// allgemeinen Suche).
+struct Partikulaere_Listen {
+  List PPListe;   // die partikulaere (oder individuelle) Praemisse
+  List PListe;    // die allgemeinen Praemissen der Suche
+  List NListe;    // ihre Implikanten
+  List SNListe;   // die Sternregionen ausserhalb L, je mit ihrem Implikanten
+  List PNListe;   // die Sternmenge als Primimplikanten
+  List PSNListe;  // die Sternmenge als Wuerfel
+  List PKListe;   // die Sternregionen in L
+  List* BUListe = nullptr;
+  List* EndListe = nullptr;
+  List KUListe;  // die Menge der Konklusion als Primimplikanten
+  List KListe;   // die Konklusion
+
+  ~Partikulaere_Listen() {
+    delete BUListe;
+    delete EndListe;
+  }
+};
+
+// Die Regeln in dieser Reihenfolge. Regel 4 vergleicht in Nullform, Regel 5 die allgemeinen
+// Praemissen: so kann ein Beweis ein Urteil zweimal zeigen (aus "Einige A sind B" etwa die
+// Praemisse, die Endzeile, dieselbe Zeile noch einmal und die Konklusion) und eine partikulaere
+// oder individuelle Praemisse zugleich als partikulaeren Schritt und im allgemeinen Teil (ein
+// Individuum mit seinem Ausschlussbit). Solche Zeilen wiederholen, was schon dasteht; falsch
+// sind sie nicht.
+void Kuerzen(Partikulaere_Listen& B) {
+  Gleiche_uebernehmen(&B.SNListe, &B.NListe);
+  if (!B.PSNListe.Empty() && !B.PNListe.Empty() && Gleich_bis_Ende(&B.PSNListe, &B.PNListe)) {
+    Zitate_uebernehmen(static_cast<Beweise*>(B.PSNListe.Last),
+                       static_cast<Beweise*>(B.PNListe.Last));
+  }
+  if (!B.EndListe->Empty() && !B.PSNListe.Empty() && Gleich_bis_Ende(B.EndListe, &B.PSNListe)) {
+    Zitate_uebernehmen(static_cast<Beweise*>(B.EndListe->Last),
+                       static_cast<Beweise*>(B.PSNListe.Last));
+  }
+  UBeweise* K = static_cast<UBeweise*>(B.KListe.First());
+  List Wuerfel;
+  for (Node* N = B.KUListe.First(); N != nullptr; N = B.KUListe.Next(N)) {
+    Beweise* W = static_cast<Beweise*>(N);
+    Wuerfel_anhaengen(&Wuerfel, W->Nummer1, W->Nummer2);
+  }
+  PartDeduktion = new List;
+  UrteilsAusgabe(&Wuerfel, false, true, 0);
+  if (PartDeduktion->Eintraege == 1 && B.KListe.Eintraege == 1 && !B.KUListe.Empty()) {
+    Urteile* U = static_cast<Urteile*>(PartDeduktion->First());
+    if (Gleiches_Urteil(U->Subjekt, U->Praedikat, U->Nummer, K->Subjekt, K->Praedikat, K->Nummer)) {
+      Zitate_uebernehmen(K, static_cast<Beweise*>(B.KUListe.First()));
+    }
+  }
+  delete PartDeduktion;
+  PartDeduktion = nullptr;
+  if (B.PListe.Eintraege == 1 && B.KListe.Eintraege == 1) {
+    UBeweise* P = static_cast<UBeweise*>(B.PListe.First());
+    if (Gleiches_Urteil(P->Subjekt, P->Praedikat, P->Nummer, K->Subjekt, K->Praedikat, K->Nummer)) {
+      Zitate_uebernehmen(K, P);
+    }
+  }
+}
+
+// Rueckwaerts von der Konklusion; Praemissenschritte werden markiert, nicht verfolgt.
+void Markieren(Partikulaere_Listen& B) {
+  Ebenen_loeschen(B.BUListe);
+  Zitierte_markieren(&B.KListe);
+  Zitierte_markieren(&B.KUListe);
+  Zitierte_markieren(B.EndListe);
+  Ebenen_markieren(B.BUListe);
+  Zitierte_markieren(&B.PKListe);
+  Zitierte_markieren(&B.SNListe);
+  Zitierte_markieren(&B.PSNListe);
+  Zitierte_markieren(&B.NListe);
+  Zitierte_markieren(&B.PNListe);
+}
+
+// Eine Zeile je Ebene des Verschmelzens. Wuerfel, die in einer frueheren Ebene fertig wurden
+// (die Primimplikanten dort), gehoeren keiner spaeteren Ebene mehr an; die Zeile einer Ebene
+// nennt sie darum mit (ohne Zitate), sonst naennte sie weniger Regionen, als die Praemissen dem
+// Bewohner lassen, und folgte nicht aus der Zeile davor. Ebene k hat Wuerfel mit Basis + k
+// freien Bits; fertig vor ihr sind die Endschritte mit weniger freien Bits.
+void Ebenen_schreiben(Partikulaere_Listen& B) {
+  int Basis = -1;
+  List Fertige;
+  Node* Naechster_Fertiger = B.EndListe->First();
+  int k = 0;
+  for (List* Ebene : Ebenen_von(B.BUListe)) {
+    std::vector<Beweise*> Schritte;
+    for (Node* G = Ebene->First(); G != nullptr; G = Ebene->Next(G)) {
+      List* Gruppe = static_cast<Loesungen*>(G)->Liste;
+      for (Node* N = Gruppe->First(); N != nullptr; N = Gruppe->Next(N)) {
+        Beweise* S = static_cast<Beweise*>(N);
+        S->BNum = BeweisSchritt + 1;
+        Schritte.push_back(S);
+        if (Basis < 0) {
+          Basis = std::popcount(S->Nummer1 ^ S->Nummer2);
+        }
+      }
+    }
+    while (Naechster_Fertiger != nullptr) {
+      Beweise* E = static_cast<Beweise*>(Naechster_Fertiger);
+      if (std::popcount(E->Nummer1 ^ E->Nummer2) >= Basis + k) {
+        break;
+      }
+      Wuerfel_anhaengen(&Fertige, E->Nummer1, E->Nummer2);
+      Naechster_Fertiger = B.EndListe->Next(Naechster_Fertiger);
+    }
+    if (!Schritte.empty()) {
+      Zeile_schreiben(Schritte, &Fertige);
+    }
+    k++;
+  }
+}
+
+// Ein Beweis aus der Praemisse U mit der Sternmenge Q.
+void Alternative(const char* Subjekt, const char* Praedikat, int Nummer, const Regionen& L,
+                 const Urteile* U, const Regionen& Q) {
+  BeweisSchritt = 0;
+  uint32_t MaskeX = Grund(Subjekt, Praedikat, Nummer);
+  Regionen LA = Q;
+  LA.Ohne(L);
+  Regionen Innen = Q;
+  Innen &= L;
+  uint32_t MaskeP = Grund(U->Subjekt, U->Praedikat, U->Nummer) | MaskeX;
+  Partikulaere_Listen B;
+  Finde_Allgemeine_Praemissen(LA, &B.PListe, &B.NListe, &B.SNListe, MaskeP);
+  B.PPListe.Append(new UBeweise(U->Subjekt, U->Praedikat, U->Nummer, false, new List, 0),
+                   B.PPListe.Last);
+  Finde_Partikulaere_Praemissen(Q, &B.PPListe, &B.PNListe, &B.PSNListe, MaskeP);
+  // Die Sternregionen in L: aus der Sternmenge und der Leere der Regionen ausserhalb.
+  List* Projiziert = Transfer(Innen, MaskeP);
+  for (Node* N = Projiziert->First(); N != nullptr; N = Projiziert->Next(N)) {
+    Feldklammer* F = static_cast<Feldklammer*>(N);
+    List* Zitate = new List;
+    Zitat_anhaengen(Zitate, B.PSNListe.Last);
+    for (Node* S = B.SNListe.First(); S != nullptr; S = B.SNListe.Next(S)) {
+      Zitat_anhaengen(Zitate, S);
+    }
+    B.PKListe.Append(new Beweise(F->Nummer1, F->Nummer2, false, Zitate, 0, false), B.PKListe.Last);
+  }
+  delete Projiziert;
+  B.BUListe = BottomUpBeweis(&B.PKListe, B.EndListe, false);
+  // Die Menge der Konklusion ueber ihren eigenen Elementen.
+  Projiziert = Transfer(L, MaskeX);
+  List* Implikanten = BottomUpDeduktion(Projiziert);
+  delete Projiziert;
+  for (Node* N = Implikanten->First(); N != nullptr; N = Implikanten->Next(N)) {
+    Feldklammer* F = static_cast<Feldklammer*>(N);
+    List* Zitate = new List;
+    Zitat_anhaengen(Zitate, B.EndListe->Last);
+    B.KUListe.Append(new Beweise(F->Nummer1, F->Nummer2, false, Zitate, 0, false), B.KUListe.Last);
+  }
+  delete Implikanten;
+  List* Zitate = new List;
+  for (Node* N = B.KUListe.First(); N != nullptr; N = B.KUListe.Next(N)) {
+    Zitat_anhaengen(Zitate, N);
+  }
+  B.KListe.Append(new UBeweise(Subjekt, Praedikat, Nummer, true, Zitate, 0), B.KListe.Last);
+
+  Kuerzen(B);
+  Markieren(B);
+
+  B.PPListe.Dump();
+  B.PListe.Dump();
+  PartDump(&B.PNListe);
+  B.NListe.Dump();
+  PartDump(&B.PSNListe);
+  B.SNListe.Dump();
+  // PKListe zitiert niemand (die erste Ebene wiederholt sie mit ihren Zitaten); ihre Zeile
+  // ist die der ersten Ebene.
+  PartDump(&B.PKListe);
+  Ebenen_schreiben(B);
+  PartDump(B.EndListe);
+  PartDump(&B.KUListe);
+  B.KListe.Dump();
+}
+
+}  // namespace
+
+Boolean Sternpraemisse(const Urteile* U) {
+  return Partikulaere_Art(U->Nummer) || Individuelle_Art(U->Nummer);
+}
+
+// Dieselbe Bedingung, mit der der Konklusionentest eine partikulaere Konklusion folgen laesst:
+// eine Region von Q und L ist unverstrichen, jede Region von Q ausserhalb L gestrichen.
+void Partikulaerer_Beweis(const char* Subjekt, const char* Praedikat, int Nummer) {
+  Regionen L = Urteil_Regionen(Subjekt, Praedikat, Nummer);
+  const Regionen& G = Diagramm->Gestrichen;
+  Boolean geschrieben = false;
+  for (Node* N = PraemissenListe->First(); N != nullptr && !Abbruch;
+       N = PraemissenListe->Next(N)) {
+    const Urteile* U = static_cast<Urteile*>(N);
+    if (!Sternpraemisse(U)) {
+      continue;
+    }
+    Regionen Q = Urteil_Regionen(U->Subjekt, U->Praedikat, U->Nummer);
+    Regionen Frei_innen = Q;
+    Frei_innen &= L;
+    Frei_innen.Ohne(G);
+    Regionen Frei_aussen = Q;
+    Frei_aussen.Ohne(L);
+    Frei_aussen.Ohne(G);
+    if (Frei_innen.Leer() || !Frei_aussen.Leer()) {
+      continue;
+    }
+    if (geschrieben) {
+      Schreibe(OderStr);
+      Schreibe("\n\n");
+    }
+    geschrieben = true;
+    Alternative(Subjekt, Praedikat, Nummer, L, U, Q);
+  }
+}

@@ -1,0 +1,407 @@
+// Eigenschaften der ausfuehrlichen Analyse auf erzeugten Aufgaben aller Modi: jede Zeile eines
+// Beweises folgt aus den Praemissen, jedes Zitat nennt einen frueher geschriebenen Schritt,
+// die Nummern laufen ohne Luecke und der letzte Schritt ist die Konklusion; wer die
+// vorgeschlagenen Beziehungen als Praemissen hinzufuegt, macht die Konklusion folgend.
+
+#include "proof/ausfuehrlich.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analyses/deduktion.h"
+#include "engine/diagramm.h"
+#include "engine/konklusionentest.h"
+#include "engine/regionen.h"
+#include "foundation/liste.h"
+#include "proof/beweissuche.h"
+#include "task/aufgabe.h"
+#include "task/zustand.h"
+#include "tests/generator.h"
+#include "tests/testhilfe.h"
+
+namespace {
+
+std::vector<std::string> Zeilen(const std::string& Text) {
+  std::vector<std::string> Z;
+  std::istringstream Ein(Text);
+  std::string Zeile;
+  while (std::getline(Ein, Zeile)) {
+    Z.push_back(Zeile);
+  }
+  return Z;
+}
+
+// Ein geschriebener Beweisschritt: Nummer, Urteil und die zitierten Nummern (leer bei
+// "Praemisse").
+struct Schritt {
+  int Nummer = 0;
+  std::string Urteil;
+  std::vector<int> Zitate;
+};
+
+// Der Bericht zu einer Konklusion: ihre Zeile, ob sie folgt, und die Alternativen (Beweise
+// bzw. Listen vorgeschlagener Beziehungen), getrennt durch "   ODER:".
+struct Abschnitt {
+  std::string Konklusion;
+  Boolean folgt = false;
+  std::vector<std::vector<Schritt>> Beweise;
+  std::vector<std::vector<std::string>> Vorschlaege;
+};
+
+// Die Kopfzeile einer Konklusion: "n. Konklusion: ", das Urteil, 19 Blanks, "<FOLGT>" oder
+// "<FOLGT NICHT>".
+Boolean Kopfzeile(const std::string& Z, std::string& Urteil, Boolean& folgt) {
+  size_t p = Z.find(". Konklusion: ");
+  if (p == 0 || p == std::string::npos || Z.find_first_not_of("0123456789") != p) {
+    return false;
+  }
+  const std::string Folgt = "                   <FOLGT>";
+  const std::string Nicht = "                   <FOLGT NICHT>";
+  size_t a = p + 14;
+  for (const std::string* E : {&Folgt, &Nicht}) {
+    if (Z.size() >= a + E->size() && Z.compare(Z.size() - E->size(), E->size(), *E) == 0) {
+      Urteil = Z.substr(a, Z.size() - E->size() - a);
+      folgt = E == &Folgt;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Eine Schrittzeile "(n): Urteil".
+Boolean Schrittzeile(const std::string& Z, int& Nummer, std::string& Urteil) {
+  size_t p = Z.find("): ");
+  if (Z.empty() || Z[0] != '(' || p == std::string::npos || p < 2 ||
+      Z.find_first_not_of("0123456789", 1) != p) {
+    return false;
+  }
+  Nummer = std::stoi(Z.substr(1, p - 1));
+  Urteil = Z.substr(p + 3);
+  return true;
+}
+
+// Zerlegt den Bericht "Ausfuehrliche Analyse:"; meldet jede Zeile, die in keine Form passt.
+std::vector<Abschnitt> Zerlegen(const std::string& Text) {
+  std::vector<Abschnitt> A;
+  std::vector<std::string> Z = Zeilen(Text);
+  size_t i = 0;
+  while (i < Z.size() && Z[i] != "Ausfuehrliche Analyse:") {
+    i++;
+  }
+  for (i += 3; i < Z.size(); i++) {
+    std::string Urteil;
+    Boolean folgt = false;
+    int Nummer = 0;
+    if (Kopfzeile(Z[i], Urteil, folgt)) {
+      A.push_back(Abschnitt{Urteil, folgt, {}, {}});
+      continue;
+    }
+    if (Z[i].empty() || A.empty() || Z[i] == "BEWEIS:" ||
+        Z[i] == "   Folgende Beziehungen werden noch benoetigt:") {
+      continue;
+    }
+    Abschnitt& B = A.back();
+    if (Z[i] == "   ODER:") {
+      if (B.folgt) {
+        B.Beweise.emplace_back();
+      } else {
+        B.Vorschlaege.emplace_back();
+      }
+      continue;
+    }
+    if (B.folgt && Schrittzeile(Z[i], Nummer, Urteil) && i + 1 < Z.size()) {
+      if (B.Beweise.empty()) {
+        B.Beweise.emplace_back();
+      }
+      Schritt S{Nummer, Urteil, {}};
+      std::string Begruendung = Z[++i];
+      if (Begruendung != "Praemisse") {
+        EXPECT_EQ(0U, Begruendung.rfind("AUS ", 0)) << Begruendung;
+        std::string Rest = Begruendung.substr(4);
+        size_t p = 0;
+        while (p < Rest.size()) {
+          size_t e = Rest.find(" UND ", p);
+          S.Zitate.push_back(std::stoi(Rest.substr(p, e - p)));
+          p = e == std::string::npos ? Rest.size() : e + 5;
+        }
+      }
+      B.Beweise.back().push_back(S);
+      continue;
+    }
+    if (!B.folgt && Z[i].rfind(" -  ", 0) == 0) {
+      if (B.Vorschlaege.empty()) {
+        B.Vorschlaege.emplace_back();
+      }
+      B.Vorschlaege.back().push_back(Z[i].substr(4));
+      continue;
+    }
+    ADD_FAILURE() << "unerwartete Zeile: " << Z[i];
+  }
+  return A;
+}
+
+class AusfuehrlichTest : public OrbelTest {
+ public:
+  std::string Ausgabe_() { return Ausgabe(); }
+  void Ausgabe_leeren_() { Ausgabe_leeren(); }
+
+  // Laedt den Text einer Aufgabendatei wie beim Start, in einem frischen Protokoll;
+  // ohneIndividuen entfernt die individuellen Praemissen.
+  void Lade(int m, const std::string& Text, Boolean ohneIndividuen) {
+    Protokoll_beenden();
+    std::filesystem::remove("orbel.pro");
+    Protokoll_aktivieren();
+    Ausgabe_leeren();
+    Aufgabe_loeschen();
+    Datei_schreiben("erzeugt.orb", Text);
+    PEingabe.open("erzeugt.orb");
+    ASSERT_TRUE(Lade_Aufgabe());
+    PEingabe.clear();
+    Modus(m);
+    if (ohneIndividuen) {
+      Node* N = PrListe->First();
+      while (N != nullptr) {
+        Node* Weiter = PrListe->Next(N);
+        std::string Z = static_cast<GElemente*>(N)->Name;
+        if (Z.find("Individualbegriff") != std::string::npos || Z.find("^I") != std::string::npos) {
+          PrListe->Remove(N);
+        }
+        N = Weiter;
+      }
+    }
+    changes = true;
+  }
+
+  // Je Konklusion, ob sie folgt (Konklusionentest); die Konklusionen der Aufgabe bleiben.
+  std::vector<Boolean> Folgt(const std::vector<std::string>& Konklusionen) {
+    List Alt;
+    while (!KlListe->Empty()) {
+      Node* N = KlListe->First();
+      Alt.Append(new GElemente(static_cast<GElemente*>(N)->Name), Alt.Last);
+      KlListe->Remove(N);
+    }
+    for (const std::string& K : Konklusionen) {
+      KlListe->Append(new GElemente(K.c_str()), KlListe->Last);
+    }
+    std::vector<Boolean> Ergebnis;
+    if (Analysevorspiel(true)) {
+      for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N)) {
+        Urteile* U = static_cast<Urteile*>(N);
+        Ergebnis.push_back(Konklusiontest(U->Subjekt, U->Praedikat, U->Nummer));
+      }
+    }
+    KlListe->Delete();
+    for (Node* N = Alt.First(); N != nullptr; N = Alt.Next(N)) {
+      KlListe->Append(new GElemente(static_cast<GElemente*>(N)->Name), KlListe->Last);
+    }
+    return Ergebnis;
+  }
+
+  // Haengt die ersten hoechstens Zahl Urteile der Deduktion an die Konklusionen der Aufgabe.
+  void Deduktion_als_Konklusionen(size_t Zahl) {
+    Ausgabe_leeren();
+    Deduktion();
+    std::vector<std::string> Z = Zeilen(Ausgabe());
+    size_t i = 0;
+    while (i < Z.size() && Z[i] != "Die Deduktion:") {
+      i++;
+    }
+    for (i += 3; i < Z.size() && Zahl > 0; i++) {
+      if (Z[i].rfind(" -  ", 0) == 0) {
+        KlListe->Append(new GElemente(Z[i].substr(4).c_str()), KlListe->Last);
+        Zahl--;
+      }
+    }
+  }
+
+  // Wahr, wenn eine partikulaere oder individuelle Praemisse nur gestrichene Regionen hat
+  // (der Widerspruchstest nennt sie), oder in der Aussagenlogik jede Region gestrichen ist
+  // (der Tautologietest).
+  Boolean Widerspruechlich() {
+    EXPECT_TRUE(Analysevorspiel(false));
+    if (Modusnummer == 2 && Diagramm->Gestrichen.Zahl() == Diagramm->Anz_Elemente()) {
+      return true;
+    }
+    for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
+      Urteile* U = static_cast<Urteile*>(N);
+      if (!Allgemeine_Art(U->Nummer)) {
+        Regionen Q = Urteil_Regionen(U->Subjekt, U->Praedikat, U->Nummer);
+        if (Q.Teilmenge_von(Diagramm->Gestrichen)) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // Folgt die Konklusion, wenn die Beziehungen als Praemissen hinzukommen? Wahr auch, wenn die
+  // Praemissen dann widerspruechlich sind. Danach ist die Aufgabe wieder wie vorher.
+  Boolean Folgt_mit(const std::string& Konklusion, const std::vector<std::string>& Zusatz) {
+    for (const std::string& Z : Zusatz) {
+      PrListe->Append(new GElemente(Z.c_str()), PrListe->Last);
+    }
+    changes = true;
+    std::vector<Boolean> F = Folgt({Konklusion});
+    Boolean Ergebnis = (F.size() == 1 && F[0]) || Widerspruechlich();
+    for (size_t i = 0; i < Zusatz.size(); i++) {
+      PrListe->Remove(PrListe->Last);
+    }
+    changes = true;
+    return Ergebnis;
+  }
+};
+
+// Die Konklusionen der erzeugten Aufgabe und individuelle: je Element und je Term einer
+// individuellen Praemisse.
+std::string Mit_individuellen_Konklusionen(int m, int n, const std::string& Text) {
+  if (m == 2) {
+    return Text;
+  }
+  std::string Zusatz;
+  for (const std::string& Z : Zeilen(Text)) {
+    size_t p = Z.find(m == 0 ? " ist ein Individualbegriff" : " ^I");
+    if (p != std::string::npos) {
+      Zusatz += Z + "\n";
+    }
+  }
+  for (int i = 1; i <= n; i++) {
+    Zusatz += Erzeugter_Name(i) + (m == 0 ? " ist ein Individualbegriff\n" : " ^I\n");
+  }
+  std::string T = Text;
+  T.insert(T.find("-ENDE-"), Zusatz);
+  return T;
+}
+
+// Ein partikulaeres Urteil der Vorschlaege: es behauptet einen Stern.
+Boolean Partikulaeres_Urteil(int m, const std::string& U) {
+  if (m == 0) {
+    return U.rfind("Einige ", 0) == 0 || U.rfind("Etwas an ", 0) == 0;
+  }
+  return m == 1 && U.find(" /< ") != std::string::npos;
+}
+
+// Was die Pruefungen gesehen haben.
+struct Zaehler {
+  int Beweise = 0;
+  int Partikulaere = 0;  // Alternativen partikulaerer Beweise
+  int Vorschlaege = 0;
+};
+
+// Die Pruefungen auf den erzeugten Aufgaben der Saaten Von .. Bis in jedem Modus, mit n
+// Grundelementen (0: 2 bis 6 je nach Saat). Zu den erzeugten Konklusionen kommen individuelle
+// und die ersten Zeilen der Deduktion: sie folgen, so dass auch viele partikulaere Konklusionen
+// einen Beweis bekommen.
+void Pruefe_Aufgaben(AusfuehrlichTest& T, int Von, int Bis, int n_fest, Zaehler& Z);
+
+TEST_F(AusfuehrlichTest, BeweiseUndVorschlaegeAufErzeugtenAufgaben) {
+  Zaehler Z;
+  Pruefe_Aufgaben(*this, 1, 120, 0, Z);
+  // Mit sechs Elementen zeigen sich die Zeilen der Ebenen partikulaerer Beweise, die ohne die
+  // frueher fertigen Wuerfel nicht folgten.
+  Pruefe_Aufgaben(*this, 1000, 1150, 6, Z);
+  EXPECT_GT(Z.Beweise, 1000);
+  EXPECT_GT(Z.Partikulaere, 300);
+  EXPECT_GT(Z.Vorschlaege, 300);
+}
+
+// Die lange Reihe: mehr Saaten, sechs und sieben Grundelemente.
+TEST_F(AusfuehrlichTest, DISABLED_LangeReihe) {
+  Zaehler Z;
+  Pruefe_Aufgaben(*this, 2000, 4000, 6, Z);
+  Pruefe_Aufgaben(*this, 5000, 5500, 7, Z);
+  EXPECT_GT(Z.Partikulaere, 3000);
+}
+
+void Pruefe_Aufgaben(AusfuehrlichTest& T, int Von, int Bis, int n_fest, Zaehler& Zahlen) {
+  for (int Saat = Von; Saat <= Bis; Saat++) {
+    for (int m = 0; m < 3; m++) {
+      int n = n_fest > 0 ? n_fest : 2 + Saat % 5;
+      int Zahl = 1 + Saat % 7;
+      std::string Text = Erzeuge_Aufgabe(m, n, Zahl, 6, static_cast<unsigned>(Saat));
+      // Jede zweite Aufgabe ohne individuelle Praemissen.
+      T.Lade(m, Mit_individuellen_Konklusionen(m, n, Text), Saat % 2 == 0);
+      T.Deduktion_als_Konklusionen(12);
+      T.Ausgabe_leeren_();
+      Ausfuehrliche_Analyse();
+      ASSERT_EQ(0, Fehler) << Saat << "/" << m;
+      std::string Bericht = T.Ausgabe_();
+      std::vector<Abschnitt> Abschnitte = Zerlegen(Bericht);
+      ASSERT_EQ(KonklusionenListe->Eintraege, Abschnitte.size()) << Bericht;
+      // Die Arten und Mengen der Konklusionen, bevor die Aufgabe fuer die Pruefungen wechselt.
+      std::vector<int> Arten;
+      std::vector<Boolean> Ganz_gestrichen_;
+      for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N)) {
+        Urteile* U = static_cast<Urteile*>(N);
+        Arten.push_back(U->Nummer);
+        Ganz_gestrichen_.push_back(Partikulaere_Art(U->Nummer) &&
+                                   Urteil_Regionen(U->Subjekt, U->Praedikat, U->Nummer)
+                                       .Teilmenge_von(Diagramm->Gestrichen));
+      }
+      Boolean Widerspruch = T.Widerspruechlich();
+      std::string Fall = "Saat " + std::to_string(Saat) + ", Modus " + std::to_string(m);
+      std::vector<std::string> Zeilen_der_Beweise;
+      for (size_t k = 0; k < Abschnitte.size(); k++) {
+        const Abschnitt& A = Abschnitte[k];
+        if (A.folgt) {
+          ASSERT_FALSE(A.Beweise.empty()) << Fall << ": " << A.Konklusion;
+          for (const std::vector<Schritt>& B : A.Beweise) {
+            ASSERT_FALSE(B.empty()) << Fall << ": " << A.Konklusion;
+            for (size_t s = 0; s < B.size(); s++) {
+              EXPECT_EQ(static_cast<int>(s + 1), B[s].Nummer) << Fall << ": " << A.Konklusion;
+              for (int z : B[s].Zitate) {
+                EXPECT_TRUE(z >= 1 && z < B[s].Nummer)
+                    << Fall << ": " << A.Konklusion << ", Schritt " << B[s].Nummer;
+              }
+              Zeilen_der_Beweise.push_back(B[s].Urteil);
+            }
+            EXPECT_EQ(A.Konklusion, B.back().Urteil) << Fall;
+            Zahlen.Beweise++;
+            Zahlen.Partikulaere += Partikulaere_Art(Arten[k]) ? 1 : 0;
+          }
+          continue;
+        }
+        if (Ganz_gestrichen_[k]) {
+          continue;
+        }
+        // Allgemein: alle Beziehungen zusammen; partikulaer und individuell: jede Alternative
+        // fuer sich; eine Existenzaussage: jedes ihrer Urteile allein.
+        std::vector<std::vector<std::string>> Proben;
+        if (Allgemeine_Art(Arten[k])) {
+          Proben.emplace_back();
+          for (const auto& V : A.Vorschlaege) {
+            Proben.back().insert(Proben.back().end(), V.begin(), V.end());
+          }
+        } else {
+          for (const auto& V : A.Vorschlaege) {
+            if (V.size() >= 1 && Partikulaeres_Urteil(m, V[0])) {
+              for (const std::string& U : V) {
+                Proben.push_back({U});
+              }
+            } else {
+              Proben.push_back(V);
+            }
+          }
+        }
+        for (const auto& P : Proben) {
+          EXPECT_TRUE(T.Folgt_mit(A.Konklusion, P)) << Fall << ": " << A.Konklusion << "\n"
+                                                    << Bericht;
+          Zahlen.Vorschlaege++;
+        }
+      }
+      if (Widerspruch) {
+        continue;
+      }
+      std::vector<Boolean> F = T.Folgt(Zeilen_der_Beweise);
+      ASSERT_EQ(Zeilen_der_Beweise.size(), F.size()) << Fall;
+      for (size_t i = 0; i < F.size(); i++) {
+        EXPECT_TRUE(F[i]) << Fall << ": " << Zeilen_der_Beweise[i] << "\n" << Bericht;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -33,10 +33,8 @@ void Partikulaerer_Teil() {
   PartDeduktion = new List;
   int Erstes = AllgemPrae + IndiviPrae;
   int Ende = AllgemPrae + 2 * IndiviPrae + PartikPrae;
-  for (int b = Erstes; b < Ende && b < static_cast<int>(Diagramm->Spalten.size()) && !Abbruch;
-       b++) {
-    Regionen Frei = Diagramm->Spalten[b];
-    Frei.Ohne(Diagramm->Gestrichen);
+  for (int b = Erstes; b < Ende && b < Diagramm->Bits() && !Abbruch; b++) {
+    Regionen Frei = Diagramm->Freie_Regionen(b);
     if (Frei.Leer()) {
       continue;
     }

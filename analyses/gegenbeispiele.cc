@@ -240,10 +240,9 @@ class Suche {
 // die Existenzbits der Individuen).
 std::vector<Bedingung> Praemissenbedingungen() {
   std::vector<Bedingung> B;
-  for (size_t b = static_cast<size_t>(Diagramm->Streichgrenze()); b < Diagramm->Spalten.size();
-       b++) {
-    Boolean individuell = b >= static_cast<size_t>(Diagramm->Sterngrenze());
-    B.push_back({&Diagramm->Spalten[b], 1, individuell ? 1 : Unbegrenzt});
+  for (int b = Diagramm->Streichgrenze(); b < Diagramm->Bits(); b++) {
+    Boolean individuell = b >= Diagramm->Sterngrenze();
+    B.push_back({&Diagramm->Spalte(b), 1, individuell ? 1 : Unbegrenzt});
   }
   return B;
 }
@@ -317,6 +316,11 @@ void Welt_schreiben(const std::vector<uint64_t>& Dinge) {
 
 void Gegenbeispiele() {
   if (!Analysevorspiel(true) || Diagramm == nullptr) {
+    return;
+  }
+  // Die Suche liest die Sternspalten: sie werden vorher gebaut, wenn der Speicher reicht.
+  if (!Diagramm->Spalten_bauen(Diagramm->Streichgrenze(), Diagramm->Bits(),
+                               "die Gegenbeispiele")) {
     return;
   }
   Berichtskopf(GegenbeispieleStr, GegenbeispieleStr2);

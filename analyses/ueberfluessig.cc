@@ -59,7 +59,7 @@ Streichzahl Zaehle_Streichungen(Bit_Vektor* Test) {
     if (((Test->BV[j / Wortbits] >> (j % Wortbits)) & 1U) != 0) {
       continue;
     }
-    const std::vector<uint64_t>& S = Diagramm->Spalten[j].Worte;
+    const std::vector<uint64_t>& S = Diagramm->Spalte(j).Worte;
     for (size_t i = 0; i < Worte; i++) {
       Z.Zweimal[i] |= Z.Einmal[i] & S[i];
       Z.Einmal[i] |= S[i];
@@ -73,7 +73,7 @@ Streichzahl Zaehle_Streichungen(Bit_Vektor* Test) {
 // behalten waren; warBehalten sagt, ob b selbst dazugehoerte.
 Boolean Streichungen_bleiben(int b, Boolean warBehalten, const Streichzahl& Z) {
   const std::vector<uint64_t>& G = Diagramm->Gestrichen.Worte;
-  const std::vector<uint64_t>& S = Diagramm->Spalten[b].Worte;
+  const std::vector<uint64_t>& S = Diagramm->Spalte(b).Worte;
   for (size_t i = 0; i < G.size(); i++) {
     uint64_t Bleibt = warBehalten ? ((Z.Einmal[i] & ~S[i]) | (Z.Zweimal[i] & S[i])) : Z.Einmal[i];
     if ((G[i] & ~Bleibt) != 0) {
@@ -127,11 +127,11 @@ Boolean Individuum_vertreten(int b, Bit_Vektor* Test) {
 // wiederholt (allgemeine Streichungen, Sterne und Individuen, von denen keins ihrer Bits
 // weggelassen ist), genau die gestrichenen Regionen des ganzen Diagramms ergeben.
 Boolean Ausschluesse_bleiben(Bit_Vektor* Test) {
-  const Regionendiagramm& D = *Diagramm;
+  Regionendiagramm& D = *Diagramm;
   Regionen Gestrichen(D.Regionenzahl);
   for (int j = 0; j < AllgemPrae; j++) {
     if (Test->BVWert(j) == 0) {
-      Gestrichen |= D.Spalten[j];
+      Gestrichen |= D.Spalte(j);
     }
   }
   std::vector<int> Sterne;  // die behaltenen Sternbits
@@ -150,15 +150,15 @@ Boolean Ausschluesse_bleiben(Bit_Vektor* Test) {
   for (size_t Durchgang = 0; Durchgang < Individuen.size() && Geaendert; Durchgang++) {
     Geaendert = false;
     for (int E : Individuen) {
-      const Regionen& Term = D.Spalten[E];
+      const Regionen& Term = D.Spalte(E);
       // Die Sterne, deren unverstrichene Regionen alle im Term liegen (und nicht keine).
       Regionen Alle_Sterne(D.Regionenzahl, true);
       Boolean einer = false;
       for (int q : Sterne) {
-        Regionen Frei = D.Spalten[q];
+        Regionen Frei = D.Spalte(q);
         Frei.Ohne(Gestrichen);
         if (Frei.Schneidet(Term) && Frei.Teilmenge_von(Term)) {
-          Alle_Sterne &= D.Spalten[q];
+          Alle_Sterne &= D.Spalte(q);
           einer = true;
         }
       }
@@ -198,13 +198,13 @@ void Sterne_vorbereiten() {
   Traegt.assign(static_cast<size_t>(Zahl), std::vector<uint8_t>(static_cast<size_t>(Zahl), 0));
   std::vector<Regionen> Frei;  // je Sternbit seine unverstrichenen Regionen
   for (int q = 0; q < Zahl; q++) {
-    Frei.push_back(Diagramm->Spalten[Streichende() + q]);
+    Frei.push_back(Diagramm->Spalte(Streichende() + q));
     Frei.back().Ohne(Diagramm->Gestrichen);
     if (Frei.back().Leer()) {
       continue;
     }
     for (int b = 0; b < Zahl; b++) {
-      Traegt[q][b] = Frei.back().Teilmenge_von(Diagramm->Spalten[Streichende() + b]) ? 1 : 0;
+      Traegt[q][b] = Frei.back().Teilmenge_von(Diagramm->Spalte(Streichende() + b)) ? 1 : 0;
     }
   }
   // Die Existenzbits der Individuen folgen auf die P Sterne der partikulaeren Praemissen.
@@ -326,6 +326,10 @@ void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
 
 void Ueberfluessiges() {
   if (!Analysevorspiel(false)) {
+    return;
+  }
+  // Die Suche liest jede Spalte oft: alle werden vorher gebaut, wenn der Speicher reicht.
+  if (!Diagramm->Spalten_bauen(0, Diagramm->Bits(), "die ueberfluessigen Praemissen")) {
     return;
   }
   Berichtskopf(UeberfluessigeStr, UeberfluessigeStr2);

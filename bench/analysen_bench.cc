@@ -239,7 +239,7 @@ void Verschmelzende_Suche(benchmark::State& Zustand) {
   }
   Regionen Groesster(Diagramm->Anz_Elemente());
   for (int b = AllgemPrae + IndiviPrae; b < Bit_Vektor_Laenge; b++) {
-    Regionen Frei = Diagramm->Spalten[b];
+    Regionen Frei = Diagramm->Spalte(b);
     Frei.Ohne(Diagramm->Gestrichen);
     if (Frei.Zahl() > Groesster.Zahl()) {
       Groesster = Frei;

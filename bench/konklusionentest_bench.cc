@@ -77,7 +77,7 @@ void Termmenge(benchmark::State& Zustand) {
 
 void Groessen(benchmark::internal::Benchmark* B) {
   for (int Modus = 0; Modus < 3; Modus++) {
-    for (int n : {8, 12, 16, 20, 24}) {
+    for (int n : {8, 12, 16, 20, 24, 26, 28, 30}) {
       B->Args({Modus, n});
     }
   }

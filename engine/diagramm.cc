@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
+#include "engine/regionenlauf.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
@@ -17,70 +19,154 @@ Bit_Vektor* VaM = nullptr;
 Bit_Vektor* VpM = nullptr;
 
 // ============================================================================================
-// Das Diagramm: eine Regionenmenge je Praemissenbit
+// Das Diagramm: die gestrichenen Regionen, je Praemissenbit ein Programm oder eine Spalte
 // ============================================================================================
 
 Regionendiagramm::Regionendiagramm(uint64_t anzahl, int bits)
     : Regionenzahl(anzahl),
-
       Gestrichen(anzahl),
-      Gesternt(anzahl),
-      GesterntS(anzahl),
       Streichende(AllgemPrae + IndiviPrae),
-      Sternende(AllgemPrae + IndiviPrae + PartikPrae) {
-  // Jede Spalte fuer sich angelegt (ohne Kopie einer Vorlage).
-  Spalten.reserve(static_cast<size_t>(std::max(bits, 0)));
-  for (int b = 0; b < bits; b++) {
-    Spalten.emplace_back(anzahl);
+      Sternende(AllgemPrae + IndiviPrae + PartikPrae),
+      Programme(static_cast<size_t>(std::max(bits, 0))),
+      Spalten(static_cast<size_t>(std::max(bits, 0))) {
+  // Die Ausschlussbits haben kein Programm: ihre Spalten fuellen die Ausschlussdurchgaenge.
+  for (int b = AllgemPrae; b < Streichende && b < Bits(); b++) {
+    Spalten[b] = Regionen(anzahl);
   }
 }
 
-void Regionendiagramm::Setze(int bit, uint64_t r) {
-  if (bit < 0 || static_cast<size_t>(bit) >= Spalten.size() || r >= Regionenzahl) {
-    return;
+const Regionen& Regionendiagramm::Spalte(int bit) {
+  if (!Spalte_gebaut(bit)) {
+    Spalten_fuellen({bit});
   }
-  Spalten[bit].Setze(r);
-  if (bit < Streichende) {
-    Gestrichen.Setze(r);
-    return;
-  }
-  Gesternt.Setze(r);
-  if (bit < Sternende) {
-    GesterntS.Setze(r);
-  }
+  return Spalten[bit];
 }
 
-void Regionendiagramm::Spalte_nachtragen(int bit, uint64_t w0, uint64_t anzahl) {
-  if (bit < 0 || static_cast<size_t>(bit) >= Spalten.size()) {
-    return;
-  }
-  const std::vector<uint64_t>& S = Spalten[bit].Worte;
-  if (w0 >= S.size()) {
-    return;
-  }
-  uint64_t Ende = anzahl >= S.size() - w0 ? S.size() : w0 + anzahl;
-  Regionen& Ziel = bit < Streichende ? Gestrichen : Gesternt;
-  for (uint64_t i = w0; i < Ende; i++) {
-    Ziel.Worte[i] |= S[i];
-  }
-  if (bit >= Streichende && bit < Sternende) {
-    for (uint64_t i = w0; i < Ende; i++) {
-      GesterntS.Worte[i] |= S[i];
+Boolean Regionendiagramm::Spalten_bauen(int von, int bis, const char* Wofuer) {
+  von = std::max(von, 0);
+  bis = std::min(bis, Bits());
+  std::vector<int> Fehlend;
+  for (int b = von; b < bis; b++) {
+    if (!Spalte_gebaut(b)) {
+      Fehlend.push_back(b);
     }
   }
+  if (Fehlend.empty()) {
+    return true;
+  }
+  if (!Speicher_reicht(Fehlend.size() * Mengenbytes(), Wofuer)) {
+    return false;
+  }
+  Spalten_fuellen(Fehlend);
+  return true;
+}
+
+void Regionendiagramm::Spalten_fuellen(const std::vector<int>& Fehlend) {
+  for (int b : Fehlend) {
+    Spalten[b] = Regionen(Regionenzahl);
+  }
+  // Jedes Programm in die Worte seiner Spalte, Stueck fuer Stueck auf allen Faeden.
+  Regionenlauf Lauf(Gestrichen.Worte.size());
+  std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, Stapelworte(), 0);
+  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    uint64_t w0 = Lauf.Anfang(Stueck);
+    uint64_t n = Lauf.Laenge(Stueck);
+    for (int b : Fehlend) {
+      uint64_t* Ziel = Spalten[b].Worte.data() + w0;
+      const uint64_t* Worte = Programme[b].Stueck(Stueck, Ziel, Speicher[Faden].Stapel);
+      if (Worte != Ziel) {
+        std::copy(Worte, Worte + n, Ziel);
+      }
+    }
+  });
+}
+
+const uint64_t* Regionendiagramm::Spaltenstueck(int bit, uint64_t s, uint64_t* Puffer,
+                                                std::vector<uint64_t>& Stapel) const {
+  if (Spalte_gebaut(bit)) {
+    return Spalten[bit].Worte.data() + s * Stueckworte;
+  }
+  return Programme[bit].Stueck(s, Puffer, Stapel);
+}
+
+uint64_t Regionendiagramm::Stapelworte() const {
+  uint64_t Groesste = 1;
+  for (const Stueckprogramm& P : Programme) {
+    Groesste = std::max(Groesste, P.Stapelworte());
+  }
+  return Groesste;
+}
+
+Regionen Regionendiagramm::Freie_Regionen(int bit) const {
+  Regionen Frei(Regionenzahl);
+  Regionenlauf Lauf(Frei.Worte.size());
+  std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, Stapelworte(), Stueckworte);
+  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    uint64_t w0 = Lauf.Anfang(Stueck);
+    const uint64_t* Z =
+        Spaltenstueck(bit, Stueck, Speicher[Faden].Puffer.data(), Speicher[Faden].Stapel);
+    for (uint64_t i = 0; i < Lauf.Laenge(Stueck); i++) {
+      Frei.Worte[w0 + i] = Z[i] & ~Gestrichen.Worte[w0 + i];
+    }
+  });
+  return Frei;
+}
+
+Boolean Regionendiagramm::Hat(int bit, uint64_t r) const {
+  if (bit < 0 || bit >= Bits() || r >= Regionenzahl) {
+    return false;
+  }
+  if (Spalte_gebaut(bit)) {
+    return Spalten[bit].Enthaelt(r);
+  }
+  std::vector<uint64_t> Puffer(Stueckworte);
+  std::vector<uint64_t> Stapel(Stapelworte());
+  uint64_t s = (r >> 6) / Stueckworte;
+  const uint64_t* Worte = Spaltenstueck(bit, s, Puffer.data(), Stapel);
+  return ((Worte[(r >> 6) % Stueckworte] >> (r & 63)) & 1U) != 0;
 }
 
 Bit_Vektor* Regionendiagramm::Vektor(uint64_t r) const {
   Bit_Vektor* V = new Bit_Vektor(0);
-  if (r >= Regionenzahl) {
-    return V;
-  }
-  for (size_t b = 0; b < Spalten.size(); b++) {
-    if (Spalten[b].Enthaelt(r)) {
-      *V += static_cast<int>(b);
+  for (int b = 0; b < Bits(); b++) {
+    if (Hat(b, r)) {
+      *V += b;
     }
   }
   return V;
+}
+
+Boolean Regionendiagramm::Region_gesternt(uint64_t r) const {
+  for (int b = Streichende; b < Bits(); b++) {
+    if (Hat(b, r)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+Boolean Regionendiagramm::Region_gesterntS(uint64_t r) const {
+  for (int b = Streichende; b < Sternende && b < Bits(); b++) {
+    if (Hat(b, r)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+uint64_t Regionendiagramm::Mengenbytes() const {
+  return (Regionenzahl + 63) / 64 * 8;
+}
+
+uint64_t Regionendiagramm::Belegt() const {
+  uint64_t Bytes = Mengenbytes();
+  for (const Regionen& S : Spalten) {
+    Bytes += S.Worte.size() * 8;
+  }
+  for (const Stueckprogramm& P : Programme) {
+    Bytes += P.Bytes();
+  }
+  return Bytes;
 }
 
 // ============================================================================================
@@ -133,25 +219,37 @@ List* Generate_Urteil(List* Subj, List* Prae, int Num) {
   }
 }
 
-// Vorbedingung: Diagramm besteht und hat Spalte Counter.
-// Nachbedingung: Spalte Counter enthaelt die Regionen des Urteils; die Texte sind unveraendert.
+// Vorbedingung: Diagramm besteht und hat Bit Counter.
+// Nachbedingung: Bit Counter gilt zusaetzlich in den Regionen des Urteils (Programm, gebaute
+// Spalte und, bei einem Streichbit, die gestrichenen Regionen); die Texte sind unveraendert.
 void Praemisse_Einf(char*& Subj, char*& Prae, int Num, int Counter) {
-  if (Diagramm == nullptr || Counter < 0 ||
-      static_cast<size_t>(Counter) >= Diagramm->Spalten.size()) {
+  if (Diagramm == nullptr || Counter < 0 || Counter >= Diagramm->Bits()) {
     return;
   }
   Termprogramm P = Termprogramm::Urteil(Subj, Prae, Num);
   if (!P.Gueltig()) {
     return;
   }
-  // Blockweise in die Spalte (hinzu, wie beim Setzen einzelner Bits) und, solange der Block
-  // im Cache liegt, in die abgeleiteten Mengen.
-  std::vector<uint64_t>& Spalte = Diagramm->Spalten[Counter].Worte;
-  for (Blockauswertung B(P); B.Naechster();) {
-    for (uint64_t i = 0; i < B.Laenge(); i++) {
-      Spalte[B.Anfang() + i] |= B.Worte()[i];
+  Regionendiagramm& D = *Diagramm;
+  Boolean gebaut = D.Spalte_gebaut(Counter);
+  Boolean streicht = Counter < D.Streichgrenze();
+  if (gebaut || streicht) {
+    std::vector<uint64_t>* Spalte = gebaut ? &D.Gebaute_Spalte(Counter).Worte : nullptr;
+    for (Blockauswertung B(P); B.Naechster();) {
+      for (uint64_t i = 0; i < B.Laenge(); i++) {
+        if (Spalte != nullptr) {
+          (*Spalte)[B.Anfang() + i] |= B.Worte()[i];
+        }
+        if (streicht) {
+          D.Gestrichen.Worte[B.Anfang() + i] |= B.Worte()[i];
+        }
+      }
     }
-    Diagramm->Spalte_nachtragen(Counter, B.Anfang(), B.Laenge());
+  }
+  if (D.Programm(Counter).Gueltig() || !gebaut) {
+    D.Programm_setzen(Counter, D.Programm(Counter).Gueltig()
+                                   ? Termprogramm::Oder(D.Programm(Counter), P)
+                                   : std::move(P));
   }
 }
 
@@ -171,10 +269,11 @@ uint64_t Physischer_Speicher() {
   return static_cast<uint64_t>(Seiten) * static_cast<uint64_t>(Seite);
 }
 
-// Prueft, ob ein Diagramm mit n Grundelementen und bits Praemissenbits gebaut werden kann;
+// Prueft, ob ein Diagramm mit n Grundelementen und den Praemissenzaehlern gebaut werden kann;
 // schreibt sonst die Meldung und setzt Fehler. Ohne diese Pruefung liefe die Regionszaehlung
-// ueber oder das Betriebssystem beendete das Programm mitten im Aufbau.
-Boolean Diagramm_moeglich(int64_t n, int64_t bits) {
+// ueber oder das Betriebssystem beendete das Programm mitten im Aufbau. Gebaut werden die
+// gestrichenen Regionen und je Individuum die Spalte seines Ausschlussbits.
+Boolean Diagramm_moeglich(int64_t n) {
   if (n > MaxGrundelemente) {
     std::string Meldung = "Zu viele Grundelemente: " + std::to_string(n) +
                           " sind in Gebrauch, hoechstens " + std::to_string(MaxGrundelemente) +
@@ -183,14 +282,8 @@ Boolean Diagramm_moeglich(int64_t n, int64_t bits) {
     Fehler = Diagrammfehler;
     return false;
   }
-  // Je Praemissenbit eine Spalte und drei abgeleitete Mengen, je 2^n Bits.
-  uint64_t Bytes = static_cast<uint64_t>(bits + 3) * (((uint64_t{1} << n) + 63) / 64) * 8;
-  uint64_t Vorrat = Physischer_Speicher();
-  if (Vorrat != 0 && Bytes > Vorrat / 4 * 3) {
-    std::string Meldung = "Zu wenig Speicher fuer das Diagramm: " + std::to_string(Bytes >> 20) +
-                          " MiB waeren noetig, " + std::to_string(Vorrat >> 20) +
-                          " MiB hat die Maschine!\n\n";
-    Schreibe(Meldung.c_str());
+  uint64_t Mengen = 1 + static_cast<uint64_t>(IndiviPrae);
+  if (!Speicher_reicht(Mengen * ((((uint64_t{1} << n) + 63) / 64) * 8), "das Diagramm")) {
     Fehler = Diagrammfehler;
     return false;
   }
@@ -198,6 +291,19 @@ Boolean Diagramm_moeglich(int64_t n, int64_t bits) {
 }
 
 }  // namespace
+
+Boolean Speicher_reicht(uint64_t Bytes, const char* Wofuer) {
+  uint64_t Noetig = Bytes + (Diagramm != nullptr ? Diagramm->Belegt() : 0);
+  uint64_t Vorrat = Physischer_Speicher();
+  if (Vorrat == 0 || Noetig <= Vorrat / 4 * 3) {
+    return true;
+  }
+  std::string Meldung = std::string("Zu wenig Speicher fuer ") + Wofuer + ": " +
+                        std::to_string(Noetig >> 20) + " MiB waeren noetig, " +
+                        std::to_string(Vorrat >> 20) + " MiB hat die Maschine!\n\n";
+  Schreibe(Meldung.c_str());
+  return false;
+}
 
 void Diagramm_loeschen() {
   delete Diagramm;
@@ -215,7 +321,7 @@ void Generiere_Diagramm() {
   Diagramm_loeschen();
   int64_t n = GrundelementeListe != nullptr ? GrundelementeListe->Eintraege : 0;
   int64_t Bits = 2 * int64_t{IndiviPrae} + PartikPrae + AllgemPrae;
-  if (!Diagramm_moeglich(n, Bits)) {
+  if (!Diagramm_moeglich(n)) {
     Beganz = 0;
     return;
   }
@@ -237,81 +343,154 @@ void Generiere_Diagramm() {
 
 namespace {
 
+// Die gestrichenen Regionen aus den Programmen der allgemeinen Praemissen (Bits 0 .. A-1),
+// Stueck fuer Stueck auf allen Faeden: jeder Faden schreibt nur die Worte seines Stuecks.
+void Streichungen_eintragen() {
+  Regionendiagramm& D = *Diagramm;
+  Regionenlauf Lauf(D.Gestrichen.Worte.size());
+  std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, D.Stapelworte(), Stueckworte);
+  uint64_t* G = D.Gestrichen.Worte.data();
+  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    uint64_t* g = G + Lauf.Anfang(Stueck);
+    uint64_t n = Lauf.Laenge(Stueck);
+    for (int b = 0; b < AllgemPrae; b++) {
+      const uint64_t* P =
+          D.Spaltenstueck(b, Stueck, Speicher[Faden].Puffer.data(), Speicher[Faden].Stapel);
+      for (uint64_t i = 0; i < n; i++) {
+        g[i] |= P[i];
+      }
+    }
+  });
+}
+
 // Ein Ausschlussdurchgang fuer das k-te Individuum (ab 0): ein Individuum liegt in genau einer
 // Region. Liegt ein Stern mit allen unverstrichenen Regionen im Term, so liegt das Individuum
 // in einer davon; jede unverstrichene Region des Terms, der einer dieser Sterne fehlt, wird
 // mit dem Ausschlussbit gestrichen. Die Regionen sind dabei unabhaengig voneinander: eine
 // Streichung aendert nur die gestrichene Region. Gibt true zurueck, wenn gestrichen wurde.
+//
+// Beide Schritte laufen auf allen Faeden, Term und Sterne Stueck fuer Stueck aus ihren
+// Programmen: erst die Befunde Innen und Aussen je Stern (Merker, die nur gesetzt werden),
+// dann die Streichungen, jedes Stueck in seinen eigenen Worten.
 Boolean Ausschluss(int k) {
   Regionendiagramm& D = *Diagramm;
   int Bit = AllgemPrae + k;
-  const Regionen& Term = D.Spalten[AllgemPrae + IndiviPrae + PartikPrae + k];
-  const std::vector<uint64_t>& G = D.Gestrichen.Worte;
-  const std::vector<uint64_t>& L = Term.Worte;
-  size_t W = L.size();
+  int Term = AllgemPrae + IndiviPrae + PartikPrae + k;
+  int Erster = D.Streichgrenze();
+  int Sterne = D.Bits() - Erster;
+  uint64_t* G = D.Gestrichen.Worte.data();
+  Regionenlauf Lauf(D.Gestrichen.Worte.size());
+  std::vector<Fadenspeicher> Speicher =
+      Fadenspeicher_anlegen(Lauf, D.Stapelworte(), 3 * Stueckworte);
   // Nur: die Sterne auf unverstrichenen Regionen des Terms und auf keiner ausserhalb.
-  std::vector<int> Nur;
-  for (size_t j = static_cast<size_t>(D.Streichgrenze()); j < D.Spalten.size(); j++) {
-    const std::vector<uint64_t>& S = D.Spalten[j].Worte;
-    Boolean Innen = false;
-    Boolean Aussen = false;
-    for (size_t i = 0; i < W && !Aussen; i++) {
-      uint64_t Frei = S[i] & ~G[i];
-      Innen = Innen || (Frei & L[i]) != 0;
-      Aussen = (Frei & ~L[i]) != 0;
+  std::vector<std::atomic<uint8_t>> Innen(static_cast<size_t>(Sterne));
+  std::vector<std::atomic<uint8_t>> Aussen(static_cast<size_t>(Sterne));
+  for (int j = 0; j < Sterne; j++) {
+    Innen[j].store(0, std::memory_order_relaxed);
+    Aussen[j].store(0, std::memory_order_relaxed);
+  }
+  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    uint64_t* Puffer = Speicher[Faden].Puffer.data();
+    std::vector<uint64_t>& Stapel = Speicher[Faden].Stapel;
+    const uint64_t* g = G + Lauf.Anfang(Stueck);
+    uint64_t n = Lauf.Laenge(Stueck);
+    const uint64_t* L = D.Spaltenstueck(Term, Stueck, Puffer, Stapel);
+    for (int j = 0; j < Sterne; j++) {
+      if (Aussen[j].load(std::memory_order_relaxed) != 0) {
+        continue;
+      }
+      const uint64_t* S = D.Spaltenstueck(Erster + j, Stueck, Puffer + Stueckworte, Stapel);
+      uint64_t Drin = 0;
+      uint64_t Draussen = 0;
+      for (uint64_t i = 0; i < n; i++) {
+        uint64_t Frei = S[i] & ~g[i];
+        Drin |= Frei & L[i];
+        Draussen |= Frei & ~L[i];
+      }
+      if (Draussen != 0) {
+        Aussen[j].store(1, std::memory_order_relaxed);
+      } else if (Drin != 0) {
+        Innen[j].store(1, std::memory_order_relaxed);
+      }
     }
-    if (Innen && !Aussen) {
-      Nur.push_back(static_cast<int>(j));
+  });
+  std::vector<int> Nur;
+  for (int j = 0; j < Sterne; j++) {
+    if (Innen[j].load() != 0 && Aussen[j].load() == 0) {
+      Nur.push_back(Erster + j);
     }
   }
   if (Nur.empty()) {
     return false;
   }
-  Boolean Geaendert = false;
-  std::vector<uint64_t>& Aus = D.Spalten[Bit].Worte;
-  for (size_t i = 0; i < W; i++) {
-    uint64_t Fehlt = 0;
+  std::atomic<bool> Geaendert{false};
+  uint64_t* Aus = D.Gebaute_Spalte(Bit).Worte.data();
+  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    uint64_t* Puffer = Speicher[Faden].Puffer.data();
+    std::vector<uint64_t>& Stapel = Speicher[Faden].Stapel;
+    uint64_t w0 = Lauf.Anfang(Stueck);
+    uint64_t n = Lauf.Laenge(Stueck);
+    const uint64_t* L = D.Spaltenstueck(Term, Stueck, Puffer, Stapel);
+    uint64_t* Fehlt = Puffer + 2 * Stueckworte;
+    std::fill(Fehlt, Fehlt + n, uint64_t{0});
     for (int j : Nur) {
-      Fehlt |= ~D.Spalten[j].Worte[i];
+      const uint64_t* S = D.Spaltenstueck(j, Stueck, Puffer + Stueckworte, Stapel);
+      for (uint64_t i = 0; i < n; i++) {
+        Fehlt[i] |= ~S[i];
+      }
     }
-    uint64_t Streichen = L[i] & ~G[i] & Fehlt;
-    if (Streichen != 0) {
-      Aus[i] |= Streichen;
-      Geaendert = true;
+    Boolean Hier = false;
+    for (uint64_t i = 0; i < n; i++) {
+      uint64_t Streichen = L[i] & ~G[w0 + i] & Fehlt[i];
+      if (Streichen != 0) {
+        Aus[w0 + i] |= Streichen;
+        G[w0 + i] |= Streichen;
+        Hier = true;
+      }
     }
-  }
-  D.Spalte_nachtragen(Bit);
-  return Geaendert;
+    if (Hier) {
+      Geaendert.store(true, std::memory_order_relaxed);
+    }
+  });
+  return Geaendert.load();
 }
 
 }  // namespace
 
-// Vier Phasen, jede ueber ganz PraemissenListe: allgemeine Praemissen (Bits ab 0),
-// partikulaere (ab A + I), Existenzbits der Individuen (ab A + I + P), dann die
-// Ausschlussdurchgaenge (Bits ab A), hoechstens I Durchgaenge, solange sich etwas aendert.
+// Die Programme in vier Phasen, jede ueber ganz PraemissenListe: allgemeine Praemissen (Bits
+// ab 0), partikulaere (ab A + I), Existenzbits der Individuen (ab A + I + P); dann die
+// gestrichenen Regionen in einem Lauf ueber alle allgemeinen Programme und, bei Individuen,
+// die Ausschlussdurchgaenge (Bits ab A), hoechstens I Durchgaenge, solange sich etwas aendert.
 void Praemissen_Eintrag() {
   if (Diagramm == nullptr || PraemissenListe == nullptr) {
     return;
   }
+  Regionendiagramm& D = *Diagramm;
   int Allgemein = 0;
   int Partikulaer = AllgemPrae + IndiviPrae;
   int Existenz = AllgemPrae + IndiviPrae + PartikPrae;
+  auto Setzen = [&](int& Bit, Urteile* U, int Art) {
+    if (Bit < D.Bits()) {
+      D.Programm_setzen(Bit, Termprogramm::Urteil(U->Subjekt, U->Praedikat, Art));
+    }
+    Bit++;
+  };
   for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
     Urteile* U = static_cast<Urteile*>(N);
     if (Allgemeine_Art(U->Nummer)) {
-      Praemisse_Einf(U->Subjekt, U->Praedikat, U->Nummer, Allgemein++);
+      Setzen(Allgemein, U, U->Nummer);
     }
   }
   for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
     Urteile* U = static_cast<Urteile*>(N);
     if (Partikulaere_Art(U->Nummer)) {
-      Praemisse_Einf(U->Subjekt, U->Praedikat, U->Nummer, Partikulaer++);
+      Setzen(Partikulaer, U, U->Nummer);
     }
   }
   for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
     Urteile* U = static_cast<Urteile*>(N);
     if (Individuelle_Art(U->Nummer)) {
-      Praemisse_Einf(U->Subjekt, U->Praedikat, 16, Existenz++);
+      Setzen(Existenz, U, 16);
     }
   }
   // Die Zaehler muessen zur Liste passen, sonst gehoeren die Bits nicht zu ihren Praemissen.
@@ -319,6 +498,7 @@ void Praemissen_Eintrag() {
       Existenz != AllgemPrae + 2 * IndiviPrae + PartikPrae) {
     return;
   }
+  Streichungen_eintragen();
   Boolean Geaendert = true;
   for (int Durchgang = 0; Durchgang < IndiviPrae && Geaendert; Durchgang++) {
     Geaendert = false;
@@ -484,19 +664,26 @@ Boolean gesterntS(Bit_Vektor* V) {
   return Bereich_gesetzt(V, AllgemPrae + IndiviPrae, AllgemPrae + IndiviPrae + PartikPrae);
 }
 
-// Das Programm wird blockweise ausgewertet; der erste Block mit einer unverstrichenen Region
-// entscheidet.
+// Das Programm wird Stueck fuer Stueck auf allen Faeden ausgewertet; die erste unverstrichene
+// Region, die ein Faden findet, beendet den Lauf.
 Boolean Ganz_gestrichen(const Termprogramm& Q) {
   if (Diagramm == nullptr) {
     return false;
   }
-  const std::vector<uint64_t>& G = Diagramm->Gestrichen.Worte;
-  for (Blockauswertung B(Q); B.Naechster();) {
-    for (uint64_t i = 0; i < B.Laenge(); i++) {
-      if ((B.Worte()[i] & ~G[B.Anfang() + i]) != 0) {
-        return false;
+  uint64_t Vorrat = uint64_t{16} << 20;
+  Stueckprogramm P(Q, Vorrat);
+  const uint64_t* G = Diagramm->Gestrichen.Worte.data();
+  Regionenlauf Lauf(Diagramm->Gestrichen.Worte.size());
+  std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, P.Stapelworte(), Stueckworte);
+  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    const uint64_t* q = P.Stueck(Stueck, Speicher[Faden].Puffer.data(), Speicher[Faden].Stapel);
+    const uint64_t* g = G + Lauf.Anfang(Stueck);
+    for (uint64_t i = 0; i < Lauf.Laenge(Stueck); i++) {
+      if ((q[i] & ~g[i]) != 0) {
+        Lauf.Beenden();
+        return;
       }
     }
-  }
-  return true;
+  });
+  return !Lauf.Beendet();
 }

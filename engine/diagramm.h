@@ -1,21 +1,24 @@
 // Urteile als Bedingungen im Regionendiagramm.
 //
-// Das Diagramm haelt fuer jedes Praemissenbit die Menge der Regionen, in denen es gilt: eine
-// Regionenmenge je Bit (Spalten), dazu die Mengen der gestrichenen und besternten Regionen.
-// Einen Bitvektor je Region haelt es nicht; Vektor(r) bildet ihn bei Bedarf. Die Bits liegen so:
+// Das Diagramm kennt fuer jedes Praemissenbit die Menge der Regionen, in denen es gilt, und haelt
+// die Menge der gestrichenen Regionen. Einen Bitvektor je Region haelt es nicht; Vektor(r)
+// bildet ihn bei Bedarf. Die Bits liegen so:
 // 0 .. A-1 allgemeine Praemissen, A .. A+I-1 Ausschlussbits der individuellen Praemissen,
 // A+I .. A+I+P-1 partikulaere Praemissen, A+I+P .. A+2I+P-1 Existenzbits der individuellen
 // Praemissen (A, P, I = AllgemPrae, PartikPrae, IndiviPrae). Eine Region ist gestrichen,
 // wenn ein Bit der ersten beiden Gruppen gilt, besternt bei einem der letzten beiden.
-// Baut auf: bitvektor, liste, regionen, katalog, syntaxcheck, protokoll, zustand.
+// Baut auf: bitvektor, liste, regionen, stueckprogramm, regionenlauf, katalog, syntaxcheck,
+// protokoll, zustand.
 
 #ifndef ORBEL_ENGINE_DIAGRAMM_H_
 #define ORBEL_ENGINE_DIAGRAMM_H_
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/regionen.h"
+#include "engine/stueckprogramm.h"
 #include "foundation/bitvektor.h"
 #include "foundation/typen.h"
 
@@ -29,38 +32,77 @@ extern int32_t Beganz;  // Zahl der Grundelemente des zuletzt gebauten Diagramms
 // Meldung hat Vorspiel2 schon geschrieben.
 constexpr int32_t Diagrammfehler = 10;
 
+// Das Diagramm haelt die Menge der gestrichenen Regionen immer; die Spalte eines Praemissenbits
+// (die Regionen, in denen es gilt) nur, wenn eine Analyse sie braucht oder die Ausschluesse der
+// Individuen sie brauchen. Sonst wird sie blockweise aus dem Programm des Bits gerechnet, das
+// ihre Praemisse uebersetzt. Die Ausschlussbits haben kein Programm; ihre Spalten bestehen,
+// solange es Individuen gibt.
 class Regionendiagramm {
  public:
   // anzahl Regionen, bits Praemissenbits; die Gruppen der Bits kommen aus AllgemPrae,
-  // IndiviPrae und PartikPrae zur Zeit des Aufbaus.
+  // IndiviPrae und PartikPrae zur Zeit des Aufbaus. Angelegt sind nur die gestrichenen
+  // Regionen (leer) und, bei Individuen, die Spalten der Ausschlussbits (leer).
   explicit Regionendiagramm(uint64_t anzahl, int bits);
 
   uint64_t Anz_Elemente() const { return Regionenzahl; }
-  // Setzt Bit bit in Region r (haelt die abgeleiteten Mengen aktuell).
-  void Setze(int bit, uint64_t r);
-  Boolean Hat(int bit, uint64_t r) const { return Spalten[bit].Enthaelt(r); }
-  // Neuer Vektor der Region r (Bit_Vektor_Wortbreite Worte); gehoert dem Aufrufer.
-  Bit_Vektor* Vektor(uint64_t r) const;
-  // Traegt die Worte w0 .. w0+anzahl-1 von Spalte bit in die abgeleiteten Mengen ein
-  // (ohne Bereich: die ganze Spalte), nachdem sie gefuellt wurden.
-  void Spalte_nachtragen(int bit, uint64_t w0 = 0, uint64_t anzahl = UINT64_MAX);
+  int Bits() const { return static_cast<int>(Programme.size()); }
   // Bits unter Streichgrenze streichen (A + I); von dort bis Sterngrenze (A + I + P) sind es
   // die Sterne partikulaerer Praemissen, darueber die Existenzbits der Individuen.
   int Streichgrenze() const { return Streichende; }
   int Sterngrenze() const { return Sternende; }
-  Boolean Region_gestrichen(uint64_t r) const { return Gestrichen.Enthaelt(r); }
-  Boolean Region_gesternt(uint64_t r) const { return Gesternt.Enthaelt(r); }
-  Boolean Region_gesterntS(uint64_t r) const { return GesterntS.Enthaelt(r); }
 
-  uint64_t Regionenzahl;          // 2^Beganz
-  std::vector<Regionen> Spalten;  // je Praemissenbit die Regionen, in denen es gilt
-  Regionen Gestrichen;            // Regionen mit einem allgemeinen oder Ausschlussbit
-  Regionen Gesternt;              // Regionen mit einem partikulaeren oder Existenzbit
-  Regionen GesterntS;             // Regionen mit dem Bit einer partikulaeren Praemisse
+  // Das Programm des Bits; ungueltig (leer) bei Ausschlussbits.
+  const Termprogramm& Programm(int bit) const { return Programme[bit].Programm(); }
+  // Setzt das Programm; seine Muster (stueckprogramm) kommen aus dem Vorrat des Diagramms.
+  void Programm_setzen(int bit, Termprogramm P) { Programme[bit] = Stueckprogramm(P, Vorrat); }
+
+  // Die Spalte des Bits; beim ersten Gebrauch gebaut (ohne Speicherpruefung: fehlt der
+  // Speicher, greift die Speichermangelbehandlung). Wer viele Spalten braucht, baut sie vorher
+  // mit Spalten_bauen (Speicherpruefung, alle in einem Lauf).
+  const Regionen& Spalte(int bit);
+  Boolean Spalte_gebaut(int bit) const { return Spalten[bit].Anzahl() == Regionenzahl; }
+  // Die gebaute Spalte zum Aendern; Voraussetzung: Spalte_gebaut(bit).
+  Regionen& Gebaute_Spalte(int bit) { return Spalten[bit]; }
+  // Baut die fehlenden Spalten der Bits von .. bis-1. Reicht der Speicher der Maschine nicht,
+  // wird nichts gebaut, die Meldung "Zu wenig Speicher fuer <Wofuer>: ..." geschrieben und
+  // false zurueckgegeben.
+  Boolean Spalten_bauen(int von, int bis, const char* Wofuer);
+  // Die Worte von Stueck s (Stuecklaenge(s) Worte ab Wort s * Stueckworte) der Spalte bit:
+  // die gebaute Spalte, ein Muster des Programms oder in Puffer (Stueckworte Worte)
+  // ausgerechnet. Aus jedem Faden erlaubt; Stapel gehoert dem Faden und hat mindestens
+  // Stapelworte() Worte, dann wird kein Speicher angefordert.
+  const uint64_t* Spaltenstueck(int bit, uint64_t s, uint64_t* Puffer,
+                                std::vector<uint64_t>& Stapel) const;
+  // Groesster Stapel, den Spaltenstueck fuer irgendein Bit braucht.
+  uint64_t Stapelworte() const;
+  // Neue Menge: die Regionen der Spalte bit, die nicht gestrichen sind (die Spalte wird dafuer
+  // nicht gebaut).
+  Regionen Freie_Regionen(int bit) const;
+
+  // Gilt Bit bit in Region r?
+  Boolean Hat(int bit, uint64_t r) const;
+  // Neuer Vektor der Region r (Bit_Vektor_Wortbreite Worte); gehoert dem Aufrufer.
+  Bit_Vektor* Vektor(uint64_t r) const;
+  Boolean Region_gestrichen(uint64_t r) const { return Gestrichen.Enthaelt(r); }
+  Boolean Region_gesternt(uint64_t r) const;
+  Boolean Region_gesterntS(uint64_t r) const;
+
+  // Bytes einer Regionenmenge dieses Diagramms und aller gebauten Mengen und Muster zusammen.
+  uint64_t Mengenbytes() const;
+  uint64_t Belegt() const;
+
+  uint64_t Regionenzahl;  // 2^Beganz
+  Regionen Gestrichen;    // Regionen mit einem allgemeinen oder Ausschlussbit
 
  private:
-  int Streichende;  // A + I
-  int Sternende;    // A + I + P
+  // Legt die Spalten an und rechnet sie aus ihren Programmen, in einem Lauf.
+  void Spalten_fuellen(const std::vector<int>& Bits);
+
+  int Streichende;                        // A + I
+  int Sternende;                          // A + I + P
+  std::vector<Stueckprogramm> Programme;  // je Praemissenbit
+  std::vector<Regionen> Spalten;          // je Praemissenbit; Anzahl 0, solange nicht gebaut
+  uint64_t Vorrat = uint64_t{64} << 20;   // Bytes, die noch fuer Muster bereitstehen
 };
 
 extern Regionendiagramm* Diagramm;  // null, solange kein Diagramm gebaut ist
@@ -72,7 +114,8 @@ extern Bit_Vektor* VpM;             // genau die partikulaeren und Existenzbits
 Regionen Generate_Urteil_Menge(const Regionen& S, const Regionen& P, int Num);
 // Dasselbe auf Regionslisten; null fuer Art 256 und unbekannte Arten.
 List* Generate_Urteil(List* Subj, List* Prae, int Num);
-// Setzt Bit Counter in jeder Region des Urteils; die Texte bleiben.
+// Setzt Bit Counter in jeder Region des Urteils (zu den Regionen, in denen es schon gilt);
+// die Texte bleiben.
 void Praemisse_Einf(char*& Sub, char*& Prae, int Num, int Counter);
 void Generiere_Diagramm();
 void Praemissen_Eintrag();
@@ -106,6 +149,10 @@ Bit_Vektor* VODER(Bit_Vektor* A, Bit_Vektor* B);
 Bit_Vektor* VXOR(Bit_Vektor* A, Bit_Vektor* B);
 Bit_Vektor* VNEGAT(Bit_Vektor* A);
 Boolean gestrichen(Bit_Vektor* V);
+// Prueft, ob Bytes weitere Bytes (zu dem, was das Diagramm schon haelt) in drei Viertel des
+// physischen Speichers passen; sonst schreibt es "Zu wenig Speicher fuer <Wofuer>: N MiB
+// waeren noetig, M MiB hat die Maschine!" und eine Leerzeile und gibt false zurueck.
+Boolean Speicher_reicht(uint64_t Bytes, const char* Wofuer);
 Boolean gesternt(Bit_Vektor* V);
 Boolean gesterntS(Bit_Vektor* V);
 

@@ -51,7 +51,7 @@ TEST_F(DiagrammTest, OhnePraemissen) {
   EXPECT_EQ(0, Beganz);  // kein Grundelement ist in Gebrauch
   EXPECT_EQ(1u, Diagramm->Anz_Elemente());
   EXPECT_TRUE(Diagramm->Gestrichen.Leer());
-  EXPECT_TRUE(Diagramm->Gesternt.Leer());
+  EXPECT_FALSE(Diagramm->Region_gesternt(0));
   EXPECT_FALSE(changes);
 }
 
@@ -59,7 +59,7 @@ TEST_F(DiagrammTest, AllgemeinePraemisseStreichtEineRegion) {
   Baue("A\nB", "Alle A sind B");
   EXPECT_EQ(2, Beganz);
   EXPECT_EQ((std::vector<uint64_t>{1}), Regionen_von(Diagramm->Gestrichen));
-  EXPECT_EQ((std::vector<uint64_t>{1}), Regionen_von(Diagramm->Spalten[0]));
+  EXPECT_EQ((std::vector<uint64_t>{1}), Regionen_von(Diagramm->Spalte(0)));
   EXPECT_EQ("1", Bits(1));
   EXPECT_EQ("0", Bits(3));
 }
@@ -71,7 +71,7 @@ TEST_F(DiagrammTest, PraemisseEinfuegenSetztBitsHinzu) {
   mystrcpy(S, "B");
   mystrcpy(P, "A");
   Praemisse_Einf(S, P, 4, 0);  // B ohne A: Region 2, zu Region 1 hinzu
-  EXPECT_EQ((std::vector<uint64_t>{1, 2}), Regionen_von(Diagramm->Spalten[0]));
+  EXPECT_EQ((std::vector<uint64_t>{1, 2}), Regionen_von(Diagramm->Spalte(0)));
   EXPECT_EQ((std::vector<uint64_t>{1, 2}), Regionen_von(Diagramm->Gestrichen));
   EXPECT_STREQ("B", S);
   Praemisse_Einf(S, P, 4, 7);  // kein solches Bit: nichts geschieht
@@ -82,8 +82,8 @@ TEST_F(DiagrammTest, PraemisseEinfuegenSetztBitsHinzu) {
 TEST_F(DiagrammTest, BitsNachGruppenNichtNachReihenfolge) {
   Baue("A\nB", "Einige A sind B\nAlle A sind nicht B");
   // Bit 0 gehoert der allgemeinen Praemisse, obwohl sie als zweite steht.
-  EXPECT_EQ((std::vector<uint64_t>{3}), Regionen_von(Diagramm->Spalten[0]));
-  EXPECT_EQ((std::vector<uint64_t>{3}), Regionen_von(Diagramm->Spalten[1]));
+  EXPECT_EQ((std::vector<uint64_t>{3}), Regionen_von(Diagramm->Spalte(0)));
+  EXPECT_EQ((std::vector<uint64_t>{3}), Regionen_von(Diagramm->Spalte(1)));
   EXPECT_EQ("11", Bits(3));
   EXPECT_TRUE(Diagramm->Region_gestrichen(3));
   EXPECT_TRUE(Diagramm->Region_gesternt(3));
@@ -116,9 +116,9 @@ TEST_F(DiagrammTest, IndividuumMitZweiSternen) {
   Baue("X\nB", "X ist ein Individualbegriff\nEinige X sind B\nEinige X sind nicht B");
   // Bits: 0 Ausschluss von X, 1 und 2 die Sterne, 3 die Existenz von X.
   ASSERT_EQ(4, Bit_Vektor_Laenge);
-  EXPECT_EQ((std::vector<uint64_t>{1, 3}), Regionen_von(Diagramm->Spalten[3]));
+  EXPECT_EQ((std::vector<uint64_t>{1, 3}), Regionen_von(Diagramm->Spalte(3)));
   // Beide Sterne liegen ganz in X, jeder Region von X fehlt einer: beide gestrichen.
-  EXPECT_EQ((std::vector<uint64_t>{1, 3}), Regionen_von(Diagramm->Spalten[0]));
+  EXPECT_EQ((std::vector<uint64_t>{1, 3}), Regionen_von(Diagramm->Spalte(0)));
   EXPECT_EQ("1011", Bits(1));
   EXPECT_EQ("1101", Bits(3));
 }
@@ -127,7 +127,7 @@ TEST_F(DiagrammTest, IndividuumAlleinStreichtNichts) {
   Baue("X\nB", "X ist ein Individualbegriff\nEinige B sind B");
   EXPECT_TRUE(Diagramm->Gestrichen.Leer());
   // Der Stern von B liegt nicht ganz in X: auch er streicht nichts.
-  EXPECT_TRUE(Diagramm->Spalten[0].Leer());
+  EXPECT_TRUE(Diagramm->Spalte(0).Leer());
 }
 
 // Die Ausschlussdurchgaenge mengenweise gegen das Verfahren Region fuer Region mit Vektoren:
@@ -162,7 +162,7 @@ TEST_F(DiagrammTest, AusschlussGleichDemVerfahrenMitVektoren) {
     for (int Durchgang = 0; Durchgang < I && Geaendert; Durchgang++) {
       Geaendert = false;
       for (int k = 0; k < I; k++) {
-        const Regionen& L = Diagramm->Spalten[A + I + P + k];
+        const Regionen& L = Diagramm->Spalte(A + I + P + k);
         Bit_Vektor In(0), Out(0);
         for (uint64_t r = 0; r < N; r++) {
           if (gestrichen(Vek[r].get())) {
@@ -225,8 +225,8 @@ TEST_F(DiagrammTest, ZuVieleGrundelemente) {
 }
 
 TEST_F(DiagrammTest, ZuWenigSpeicher) {
-  // 30 Grundelemente und 10.000 Praemissen braeuchten ueber ein Terabyte: eine Meldung statt
-  // eines Abbruchs mitten im Aufbau.
+  // 30 Grundelemente und 10.000 Individuen braeuchten ueber ein Terabyte (die Ausschluesse
+  // brauchen je Bit eine Spalte): eine Meldung statt eines Abbruchs mitten im Aufbau.
   Modus(1);
   std::string Namen;
   std::string Term = "X01";
@@ -238,7 +238,7 @@ TEST_F(DiagrammTest, ZuWenigSpeicher) {
   }
   std::string Zeilen = Term + " < X01";
   for (int i = 1; i < 10000; i++) {
-    Zeilen += "\nX01 < X02";
+    Zeilen += "\nX01 ^I";
   }
   Aufgabe(Namen.c_str(), Zeilen.c_str());
   Ausgabe_leeren();

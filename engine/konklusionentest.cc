@@ -1,10 +1,16 @@
 #include "engine/konklusionentest.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cassert>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
+#include "engine/regionenlauf.h"
+#include "engine/stueckprogramm.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
@@ -13,44 +19,162 @@
 
 namespace {
 
-// Partikulaeres Urteil mit der Menge Q: es folgt, wenn eine partikulaere oder individuelle
-// Praemisse (Stern Z, ihre Spalte im Diagramm) unverstrichene Regionen hat und alle in Q
-// liegen. Ein Individuum existiert: sein Existenzbit ist ein Stern auf den Regionen seines
-// Terms, wie bei "Einige X sind X". Ein Durchgang ueber Q fuehrt die Befunde aller Sterne
-// zugleich; die erste passende Praemisse gilt.
-Boolean Partikulaer_folgt(const Termprogramm& Q) {
-  int Erstes = Diagramm->Streichgrenze();
-  int Ende = static_cast<int>(Diagramm->Spalten.size());
-  if (Ende <= Erstes) {
-    return false;
+// Ein allgemeines oder partikulaeres Urteil, das der gemeinsame Lauf entscheidet.
+struct Pruefling {
+  Termprogramm Q;     // die Regionen, die es leer erklaert oder von denen eine bewohnt ist
+  Boolean Allgemein;  // Art unter 16
+  Boolean Folgt = false;
+};
+
+// So viele Urteile teilen sich einen Lauf; ihre Bloecke liegen zugleich im Puffer jedes Fadens.
+constexpr size_t Urteile_je_Lauf = 16;
+
+// Entscheidet die Prueflinge in einem Lauf ueber alle Regionen, auf allen Faeden.
+//
+// Allgemein: es folgt, wenn jede Region von Q gestrichen ist; die erste unverstrichene
+// entscheidet (Offen). Partikulaer: es folgt, wenn ein Stern Z (eine partikulaere Praemisse
+// oder das Existenzbit eines Individuums, das existiert wie bei "Einige X sind X")
+// unverstrichene Regionen hat und alle in Q liegen (Innen und nicht Aussen); der Stern wird je
+// Block einmal aus seinem Programm gerechnet und von allen Prueflingen geteilt. Alle Befunde
+// sind Merker, die nur gesetzt werden: ist Aussen gesetzt, kommt es auf Innen nicht mehr an,
+// und sonst hat jeder Faden jedes Stueck beigetragen. Das Ergebnis haengt also nicht von der
+// Zahl der Faeden ab.
+void Gemeinsam_pruefen(std::vector<Pruefling>& Faelle) {
+  assert(Faelle.size() <= Urteile_je_Lauf);  // so viele Bloecke haben Platz im Puffer
+  Regionendiagramm& D = *Diagramm;
+  int Erster = D.Streichgrenze();
+  int Sterne = std::max(D.Bits() - Erster, 0);
+  size_t C = Faelle.size();
+  using Merker = std::atomic<uint8_t>;
+  std::vector<Merker> Offen(C);
+  std::vector<Merker> Innen(C * static_cast<size_t>(Sterne));
+  std::vector<Merker> Aussen(C * static_cast<size_t>(Sterne));
+  for (Merker& M : Offen) {
+    M.store(0, std::memory_order_relaxed);
   }
-  size_t Zahl = static_cast<size_t>(Ende - Erstes);
-  std::vector<char> Innen(Zahl, 0);   // Z und Q haben eine unverstrichene Region
-  std::vector<char> Aussen(Zahl, 0);  // Z hat eine unverstrichene Region ausserhalb Q
-  const std::vector<uint64_t>& G = Diagramm->Gestrichen.Worte;
-  for (Blockauswertung B(Q); B.Naechster();) {
-    for (size_t p = 0; p < Zahl; p++) {
-      if (Aussen[p] != 0) {
+  for (size_t i = 0; i < Innen.size(); i++) {
+    Innen[i].store(0, std::memory_order_relaxed);
+    Aussen[i].store(0, std::memory_order_relaxed);
+  }
+  auto Merker_von = [&](std::vector<Merker>& M, size_t c, int p) -> Merker& {
+    return M[c * static_cast<size_t>(Sterne) + static_cast<size_t>(p)];
+  };
+  // Noch offen: ein allgemeiner Fall ohne unverstrichene Region, ein partikulaerer mit einem
+  // Stern ohne Region ausserhalb Q.
+  auto Lebt = [&](size_t c) {
+    if (Faelle[c].Allgemein) {
+      return Offen[c].load(std::memory_order_relaxed) == 0;
+    }
+    for (int p = 0; p < Sterne; p++) {
+      if (Merker_von(Aussen, c, p).load(std::memory_order_relaxed) == 0) {
+        return true;
+      }
+    }
+    return false;
+  };
+  // Die Urteile als Stueckprogramme: kleine Muster, wo sich das lohnt (stueckprogramm).
+  uint64_t Vorrat = uint64_t{16} << 20;
+  std::vector<Stueckprogramm> Programme;
+  Programme.reserve(C);
+  uint64_t Stapel = D.Stapelworte();
+  for (const Pruefling& F : Faelle) {
+    Programme.emplace_back(F.Q, Vorrat);
+    Stapel = std::max(Stapel, Programme.back().Stapelworte());
+  }
+  Regionenlauf Lauf(D.Gestrichen.Worte.size());
+  std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, Stapel, (C + 1) * Stueckworte);
+  const uint64_t* G = D.Gestrichen.Worte.data();
+  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    std::vector<uint64_t>& St = Speicher[Faden].Stapel;
+    uint64_t* Puffer = Speicher[Faden].Puffer.data();  // Stueck c fuer Fall c, dann der Stern
+    uint64_t* Z = Puffer + C * Stueckworte;
+    const uint64_t* Q[Urteile_je_Lauf];
+    uint8_t Lebendig[Urteile_je_Lauf];
+    Boolean Irgendeiner = false;
+    for (size_t c = 0; c < C; c++) {
+      Lebendig[c] = Lebt(c) ? 1 : 0;
+      Irgendeiner = Irgendeiner || Lebendig[c] != 0;
+    }
+    if (!Irgendeiner) {
+      Lauf.Beenden();
+      return;
+    }
+    const uint64_t* g = G + Lauf.Anfang(Stueck);
+    uint64_t n = Lauf.Laenge(Stueck);
+    Boolean Partikulaere = false;
+    for (size_t c = 0; c < C; c++) {
+      if (Lebendig[c] == 0) {
         continue;
       }
-      const std::vector<uint64_t>& Z = Diagramm->Spalten[Erstes + p].Worte;
-      for (uint64_t i = 0; i < B.Laenge(); i++) {
-        uint64_t w = B.Anfang() + i;
-        uint64_t Frei = Z[w] & ~G[w];
-        Innen[p] |= static_cast<char>((Frei & B.Worte()[i]) != 0);
-        if ((Frei & ~B.Worte()[i]) != 0) {
-          Aussen[p] = 1;
+      Q[c] = Programme[c].Stueck(Stueck, Puffer + c * Stueckworte, St);
+      if (!Faelle[c].Allgemein) {
+        Partikulaere = true;
+        continue;
+      }
+      for (uint64_t i = 0; i < n; i++) {
+        if ((Q[c][i] & ~g[i]) != 0) {
+          Offen[c].store(1, std::memory_order_relaxed);
+          Lebendig[c] = 0;
           break;
         }
       }
     }
-  }
-  for (size_t p = 0; p < Zahl; p++) {
-    if (Innen[p] != 0 && Aussen[p] == 0) {
-      return true;
+    for (int p = 0; p < Sterne && Partikulaere; p++) {
+      Boolean gebraucht = false;
+      for (size_t c = 0; c < C && !gebraucht; c++) {
+        gebraucht = Lebendig[c] != 0 && !Faelle[c].Allgemein &&
+                    Merker_von(Aussen, c, p).load(std::memory_order_relaxed) == 0;
+      }
+      if (!gebraucht) {
+        continue;
+      }
+      const uint64_t* S = D.Spaltenstueck(Erster + p, Stueck, Z, St);
+      for (size_t c = 0; c < C; c++) {
+        if (Lebendig[c] == 0 || Faelle[c].Allgemein ||
+            Merker_von(Aussen, c, p).load(std::memory_order_relaxed) != 0) {
+          continue;
+        }
+        const uint64_t* Qc = Q[c];
+        uint64_t Drin = 0;
+        uint64_t Draussen = 0;
+        for (uint64_t i = 0; i < n; i++) {
+          uint64_t Frei = S[i] & ~g[i];
+          Drin |= Frei & Qc[i];
+          Draussen |= Frei & ~Qc[i];
+        }
+        if (Draussen != 0) {
+          Merker_von(Aussen, c, p).store(1, std::memory_order_relaxed);
+        } else if (Drin != 0) {
+          Merker_von(Innen, c, p).store(1, std::memory_order_relaxed);
+        }
+      }
+    }
+  });
+  for (size_t c = 0; c < C; c++) {
+    if (Faelle[c].Allgemein) {
+      Faelle[c].Folgt = Offen[c].load() == 0;
+      continue;
+    }
+    for (int p = 0; p < Sterne && !Faelle[c].Folgt; p++) {
+      Faelle[c].Folgt = Merker_von(Innen, c, p).load() != 0 && Merker_von(Aussen, c, p).load() == 0;
     }
   }
-  return false;
+}
+
+// Die Entscheidung fuer ein Urteil ohne Lauf, wo sie ohne Regionen feststeht; sonst false und
+// der Pruefling fuer den Lauf. Eine unbekannte allgemeine Art erklaert nichts leer und folgt
+// wie die leere Menge; ein partikulaeres Urteil ohne Sterne folgt nie.
+Boolean Ohne_Lauf(const char* Subjekt, const char* Praedikat, int Nummer, Boolean& Folgt,
+                  Pruefling& P) {
+  P.Q = Termprogramm::Urteil(Subjekt, Praedikat, Nummer);
+  P.Allgemein = Allgemeine_Art(Nummer);
+  if (P.Allgemein) {
+    Folgt = !P.Q.Gueltig();
+    return Folgt;
+  }
+  Folgt = false;
+  return !Partikulaere_Art(Nummer) || !P.Q.Gueltig() ||
+         Diagramm->Bits() <= Diagramm->Streichgrenze();
 }
 
 // Individuelles Urteil: S und der Term T einer individuellen Praemisse decken dieselben
@@ -79,32 +203,68 @@ Boolean Konklusiontest(char*& Subjekt, char*& Praedikat, int Nummer) {
   if (Individuelle_Art(Nummer)) {
     return PraemissenListe != nullptr && Individuell_folgt(Subjekt);
   }
-  Termprogramm Q = Termprogramm::Urteil(Subjekt, Praedikat, Nummer);
-  if (Allgemeine_Art(Nummer)) {
-    // Es folgt genau dann, wenn jede Region, die das Urteil leer erklaert, gestrichen ist.
-    // Eine unbekannte allgemeine Art erklaert nichts leer und folgt wie die leere Menge.
-    return !Q.Gueltig() || Ganz_gestrichen(Q);
+  Boolean Folgt = false;
+  std::vector<Pruefling> Fall(1);
+  if (!Ohne_Lauf(Subjekt, Praedikat, Nummer, Folgt, Fall[0])) {
+    Gemeinsam_pruefen(Fall);
+    Folgt = Fall[0].Folgt;
   }
-  if (Partikulaere_Art(Nummer) && Q.Gueltig()) {
-    return Partikulaer_folgt(Q);
-  }
-  return false;
+  return Folgt;
 }
 
+// Erst alle Urteile entschieden, je bis zu Urteile_je_Lauf in einem gemeinsamen Lauf, dann der
+// Bericht in der Reihenfolge der Konklusionen.
 void Konklusionentest() {
   if (!Analysevorspiel(true)) {
     return;
   }
+  std::vector<Urteile*> Konklusionen;
+  for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N)) {
+    Konklusionen.push_back(static_cast<Urteile*>(N));
+  }
+  std::vector<uint8_t> Folgt(Konklusionen.size(), 0);
+  std::vector<Pruefling> Faelle;
+  std::vector<size_t> Stelle;  // welche Konklusion Fall i ist
+  auto Faelle_entscheiden = [&]() {
+    Gemeinsam_pruefen(Faelle);
+    for (size_t i = 0; i < Faelle.size(); i++) {
+      Folgt[Stelle[i]] = Faelle[i].Folgt ? 1 : 0;
+    }
+    Faelle.clear();
+    Stelle.clear();
+  };
+  for (size_t k = 0; k < Konklusionen.size(); k++) {
+    Urteile* K = Konklusionen[k];
+    if (Diagramm == nullptr) {
+      break;
+    }
+    if (Individuelle_Art(K->Nummer)) {
+      Folgt[k] = Konklusiontest(K->Subjekt, K->Praedikat, K->Nummer) ? 1 : 0;
+      continue;
+    }
+    Boolean Sofort = false;
+    Pruefling P;
+    if (Ohne_Lauf(K->Subjekt, K->Praedikat, K->Nummer, Sofort, P)) {
+      Folgt[k] = Sofort ? 1 : 0;
+      continue;
+    }
+    Faelle.push_back(std::move(P));
+    Stelle.push_back(k);
+    if (Faelle.size() == Urteile_je_Lauf) {
+      Faelle_entscheiden();
+    }
+  }
+  if (!Faelle.empty()) {
+    Faelle_entscheiden();
+  }
   Berichtskopf(Konklstr, Konklstr2);
-  int Nummer = 1;
-  for (Node* N = KonklusionenListe->First(); N != nullptr && !Abbruch;
-       N = KonklusionenListe->Next(N)) {
-    Urteile* K = static_cast<Urteile*>(N);
-    Schreibe(std::to_string(Nummer++).c_str());
+  for (size_t k = 0; k < Konklusionen.size() && !Abbruch; k++) {
+    Urteile* K = Konklusionen[k];
+    Schreibe(std::to_string(k + 1).c_str());
     Schreibe(Konklstr3);
     PrintUrteil(K->Subjekt, K->Praedikat, K->Nummer);
     Schreibe("                   ");
-    Schreibe(Konklusiontest(K->Subjekt, K->Praedikat, K->Nummer) ? Folgtstr : Folgtnichtstr);
+    Schreibe(Folgt[k] != 0 ? Folgtstr : Folgtnichtstr);
     Schreibe("\n");
   }
   Schreibe("\n");

@@ -170,6 +170,12 @@ uint64_t Regionenworte() {
   return (Regionenzahl() + 63) / 64;
 }
 
+uint64_t Stuecklaenge(uint64_t s) {
+  uint64_t Gesamt = Regionenworte();
+  uint64_t a = s * Stueckworte;
+  return a >= Gesamt ? 0 : std::min(Stueckworte, Gesamt - a);
+}
+
 Regionen Element_Menge(int k) {
   Regionen M(Regionenzahl());
   if (k >= 1 && k <= Beganz) {
@@ -362,6 +368,16 @@ Termprogramm::Termprogramm(const char* Begriff) {
   }
 }
 
+Termprogramm Termprogramm::Oder(const Termprogramm& A, const Termprogramm& B) {
+  Termprogramm E = A;
+  if (E.Hoehe == 0) {
+    E.Ausgeben(Art::Null);
+  }
+  E.Anhaengen(B);
+  E.Ausgeben(Art::Oder);
+  return E;
+}
+
 void Termprogramm::Anhaengen(const Termprogramm& B) {
   Tiefe = std::max(Tiefe, Hoehe + B.Tiefe);
   Befehle.insert(Befehle.end(), B.Befehle.begin(), B.Befehle.end());
@@ -476,9 +492,13 @@ void Verknuepfen_mit_Element(Termprogramm::Art a, int32_t j, Boolean Verneint, u
 
 // Der unterste Platz des Stapels ist Ziel selbst, so dass das Ergebnis ohne Kopie dort steht;
 // die Plaetze darueber liegen in Stapel.
+uint64_t Termprogramm::Stapelworte(uint64_t anzahl) const {
+  return static_cast<uint64_t>(std::max(Tiefe - 1, 1)) * anzahl;
+}
+
 void Termprogramm::Auswerten(uint64_t w0, uint64_t anzahl, uint64_t* Ziel,
                              std::vector<uint64_t>& Stapel) const {
-  size_t Noetig = static_cast<size_t>(std::max(Tiefe - 1, 1)) * anzahl;
+  size_t Noetig = Stapelworte(anzahl);
   if (Stapel.size() < Noetig) {
     Stapel.resize(Noetig);
   }
@@ -556,12 +576,14 @@ void Termprogramm::Auswerten(uint64_t w0, uint64_t anzahl, uint64_t* Ziel,
   }
 }
 
-// Ein Block belegt hoechstens 1024 Worte (64 Ki Regionen); der Stapel aller Bloecke bleibt
-// unter 2^21 Worten (16 MiB), wie tief der Term auch verschachtelt ist.
+uint64_t Blockworte(int32_t Tiefe) {
+  uint64_t t = static_cast<uint64_t>(std::max(Tiefe, 1));
+  return std::clamp<uint64_t>((uint64_t{1} << 18) / t, 1, 1024);
+}
+
+// Der Stapel bleibt klein, wie tief der Term auch verschachtelt ist (Blockworte).
 Blockauswertung::Blockauswertung(const Termprogramm& P) : Programm(P), Gesamt(Regionenworte()) {
-  uint64_t Tiefe = static_cast<uint64_t>(std::max(P.Tiefe, 1));
-  Block = std::clamp<uint64_t>((uint64_t{1} << 21) / Tiefe, 1, 1024);
-  Block = std::min(Block, Gesamt);
+  Block = std::min(Blockworte(P.Tiefe), Gesamt);
   Ergebnis.resize(Block);
 }
 

@@ -88,10 +88,15 @@ class Termprogramm {
   // falsch) bei Art 256 und unbekannten Arten.
   static Termprogramm Urteil(const char* Subjekt, const char* Praedikat, int Num);
 
+  // Die Vereinigung der Mengen beider Programme.
+  static Termprogramm Oder(const Termprogramm& A, const Termprogramm& B);
+
   Boolean Gueltig() const { return !Befehle.empty(); }
   // Wertet die Worte w0 .. w0+anzahl-1 (je 64 Regionen) aus; Ziel hat anzahl Worte. Bits
-  // jenseits von 2^Beganz sind danach 0. Stapel ist Arbeitsspeicher des Aufrufers.
+  // jenseits von 2^Beganz sind danach 0. Stapel ist Arbeitsspeicher des Aufrufers; hat er
+  // mindestens Stapelworte(anzahl) Worte, fordert die Auswertung keinen Speicher an.
   void Auswerten(uint64_t w0, uint64_t anzahl, uint64_t* Ziel, std::vector<uint64_t>& Stapel) const;
+  uint64_t Stapelworte(uint64_t anzahl) const;
 
   std::vector<Befehl> Befehle;
   int32_t Tiefe = 0;  // groesste Stapeltiefe beim Auswerten
@@ -129,6 +134,14 @@ class Blockauswertung {
 
 // Zahl der 64-Bit-Worte fuer 2^Beganz Regionen.
 uint64_t Regionenworte();
+// Laeufe ueber alle Regionen gehen in Stuecken zu so vielen Worten (2^16 Regionen); das
+// letzte Stueck eines kleinen Diagramms ist kuerzer.
+constexpr uint64_t Stueckworte = 1024;
+// Worte von Stueck s (ab 0) des aktuellen Diagramms; 0 hinter dem letzten.
+uint64_t Stuecklaenge(uint64_t s);
+// Worte je Block, wenn Programme der Stapeltiefe Tiefe ausgewertet werden: hoechstens 1024
+// (64 Ki Regionen), und der Stapel eines Blocks bleibt unter 2^18 Worten (2 MiB).
+uint64_t Blockworte(int32_t Tiefe);
 
 // Regionenmenge des normalisierten Terms Begriff (der Text bleibt unveraendert). Braucht das
 // aktuelle Diagramm: Beganz und GrundelementeListe.

@@ -27,19 +27,20 @@ Regionendiagramm::Regionendiagramm(uint64_t anzahl, int bits)
       Gestrichen(anzahl),
       Streichende(AllgemPrae + IndiviPrae),
       Sternende(AllgemPrae + IndiviPrae + PartikPrae),
-      Programme(static_cast<size_t>(std::max(bits, 0))),
-      Spalten(static_cast<size_t>(std::max(bits, 0))) {
+      Programme(static_cast<size_t>(std::max(bits, 0))) {
+  Spalten.Eigner = this;
+  Spalten.Mengen.resize(Programme.size());
   // Die Ausschlussbits haben kein Programm: ihre Spalten fuellen die Ausschlussdurchgaenge.
   for (int b = AllgemPrae; b < Streichende && b < Bits(); b++) {
-    Spalten[b] = Regionen(anzahl);
+    Gebaute_Spalte(b) = Regionen(anzahl);
   }
 }
 
-const Regionen& Regionendiagramm::Spalte(int bit) {
-  if (!Spalte_gebaut(bit)) {
-    Spalten_fuellen({bit});
+const Regionen& Spaltenfeld::operator[](size_t bit) const {
+  if (Mengen[bit].Anzahl() != Eigner->Regionenzahl) {
+    Eigner->Spalten_fuellen({static_cast<int>(bit)});
   }
-  return Spalten[bit];
+  return Mengen[bit];
 }
 
 Boolean Regionendiagramm::Spalten_bauen(int von, int bis, const char* Wofuer) {
@@ -61,9 +62,10 @@ Boolean Regionendiagramm::Spalten_bauen(int von, int bis, const char* Wofuer) {
   return true;
 }
 
-void Regionendiagramm::Spalten_fuellen(const std::vector<int>& Fehlend) {
+void Regionendiagramm::Spalten_fuellen(const std::vector<int>& Fehlend) const {
+  std::vector<Regionen>& Mengen = Spalten.Mengen;
   for (int b : Fehlend) {
-    Spalten[b] = Regionen(Regionenzahl);
+    Mengen[b] = Regionen(Regionenzahl);
   }
   // Jedes Programm in die Worte seiner Spalte, Stueck fuer Stueck auf allen Faeden.
   Regionenlauf Lauf(Gestrichen.Worte.size());
@@ -72,7 +74,7 @@ void Regionendiagramm::Spalten_fuellen(const std::vector<int>& Fehlend) {
     uint64_t w0 = Lauf.Anfang(Stueck);
     uint64_t n = Lauf.Laenge(Stueck);
     for (int b : Fehlend) {
-      uint64_t* Ziel = Spalten[b].Worte.data() + w0;
+      uint64_t* Ziel = Mengen[b].Worte.data() + w0;
       const uint64_t* Worte = Programme[b].Stueck(Stueck, Ziel, Speicher[Faden].Stapel);
       if (Worte != Ziel) {
         std::copy(Worte, Worte + n, Ziel);
@@ -84,7 +86,7 @@ void Regionendiagramm::Spalten_fuellen(const std::vector<int>& Fehlend) {
 const uint64_t* Regionendiagramm::Spaltenstueck(int bit, uint64_t s, uint64_t* Puffer,
                                                 std::vector<uint64_t>& Stapel) const {
   if (Spalte_gebaut(bit)) {
-    return Spalten[bit].Worte.data() + s * Stueckworte;
+    return Spalten.Mengen[bit].Worte.data() + s * Stueckworte;
   }
   return Programme[bit].Stueck(s, Puffer, Stapel);
 }
@@ -117,7 +119,7 @@ Boolean Regionendiagramm::Hat(int bit, uint64_t r) const {
     return false;
   }
   if (Spalte_gebaut(bit)) {
-    return Spalten[bit].Enthaelt(r);
+    return Spalten.Mengen[bit].Enthaelt(r);
   }
   std::vector<uint64_t> Puffer(Stueckworte);
   std::vector<uint64_t> Stapel(Stapelworte());
@@ -160,7 +162,7 @@ uint64_t Regionendiagramm::Mengenbytes() const {
 
 uint64_t Regionendiagramm::Belegt() const {
   uint64_t Bytes = Mengenbytes();
-  for (const Regionen& S : Spalten) {
+  for (const Regionen& S : Spalten.Mengen) {
     Bytes += S.Worte.size() * 8;
   }
   for (const Stueckprogramm& P : Programme) {

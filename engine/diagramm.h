@@ -32,6 +32,23 @@ extern int32_t Beganz;  // Zahl der Grundelemente des zuletzt gebauten Diagramms
 // Meldung hat Vorspiel2 schon geschrieben.
 constexpr int32_t Diagrammfehler = 10;
 
+class Regionendiagramm;
+
+// Die Spalten der Praemissenbits: Spalten[b] ist die Menge der Regionen, in denen Bit b gilt,
+// size() die Zahl der Bits. Eine Spalte wird beim ersten Zugriff gebaut (ohne
+// Speicherpruefung: fehlt der Speicher, greift die Speichermangelbehandlung); wer viele
+// braucht, baut sie vorher mit Regionendiagramm::Spalten_bauen. Nur aus dem Hauptfaden.
+class Spaltenfeld {
+ public:
+  size_t size() const { return Mengen.size(); }
+  const Regionen& operator[](size_t bit) const;
+
+ private:
+  friend class Regionendiagramm;
+  Regionendiagramm* Eigner = nullptr;
+  mutable std::vector<Regionen> Mengen;  // Anzahl 0, solange nicht gebaut
+};
+
 // Das Diagramm haelt die Menge der gestrichenen Regionen immer; die Spalte eines Praemissenbits
 // (die Regionen, in denen es gilt) nur, wenn eine Analyse sie braucht oder die Ausschluesse der
 // Individuen sie brauchen. Sonst wird sie blockweise aus dem Programm des Bits gerechnet, das
@@ -56,13 +73,13 @@ class Regionendiagramm {
   // Setzt das Programm; seine Muster (stueckprogramm) kommen aus dem Vorrat des Diagramms.
   void Programm_setzen(int bit, Termprogramm P) { Programme[bit] = Stueckprogramm(P, Vorrat); }
 
-  // Die Spalte des Bits; beim ersten Gebrauch gebaut (ohne Speicherpruefung: fehlt der
-  // Speicher, greift die Speichermangelbehandlung). Wer viele Spalten braucht, baut sie vorher
-  // mit Spalten_bauen (Speicherpruefung, alle in einem Lauf).
-  const Regionen& Spalte(int bit);
-  Boolean Spalte_gebaut(int bit) const { return Spalten[bit].Anzahl() == Regionenzahl; }
+  // Die Spalte des Bits, wie Spalten[bit].
+  const Regionen& Spalte(int bit) const { return Spalten[static_cast<size_t>(bit)]; }
+  Boolean Spalte_gebaut(int bit) const {
+    return Spalten.Mengen[static_cast<size_t>(bit)].Anzahl() == Regionenzahl;
+  }
   // Die gebaute Spalte zum Aendern; Voraussetzung: Spalte_gebaut(bit).
-  Regionen& Gebaute_Spalte(int bit) { return Spalten[bit]; }
+  Regionen& Gebaute_Spalte(int bit) { return Spalten.Mengen[static_cast<size_t>(bit)]; }
   // Baut die fehlenden Spalten der Bits von .. bis-1. Reicht der Speicher der Maschine nicht,
   // wird nichts gebaut, die Meldung "Zu wenig Speicher fuer <Wofuer>: ..." geschrieben und
   // false zurueckgegeben.
@@ -93,15 +110,19 @@ class Regionendiagramm {
 
   uint64_t Regionenzahl;  // 2^Beganz
   Regionen Gestrichen;    // Regionen mit einem allgemeinen oder Ausschlussbit
+  Spaltenfeld Spalten;    // je Praemissenbit, bei Bedarf gebaut
+
+  Regionendiagramm(const Regionendiagramm&) = delete;
+  Regionendiagramm& operator=(const Regionendiagramm&) = delete;
 
  private:
+  friend class Spaltenfeld;
   // Legt die Spalten an und rechnet sie aus ihren Programmen, in einem Lauf.
-  void Spalten_fuellen(const std::vector<int>& Bits);
+  void Spalten_fuellen(const std::vector<int>& Bits) const;
 
   int Streichende;                        // A + I
   int Sternende;                          // A + I + P
   std::vector<Stueckprogramm> Programme;  // je Praemissenbit
-  std::vector<Regionen> Spalten;          // je Praemissenbit; Anzahl 0, solange nicht gebaut
   uint64_t Vorrat = uint64_t{64} << 20;   // Bytes, die noch fuer Muster bereitstehen
 };
 

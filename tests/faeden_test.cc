@@ -1,0 +1,75 @@
+// Die Zahl der Faeden aendert kein Protokoll: dieselbe Aufgabe mit ORBEL_THREADS=1 und =8 im
+// echten Programm ergibt Byte fuer Byte dasselbe "orbel.pro". Die Aufgaben haben 20
+// Grundelemente, also 16 Stuecke zu 2^16 Regionen, so dass acht Faeden wirklich mitarbeiten.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/generator.h"
+#include "tests/testhilfe.h"
+
+namespace {
+
+class FadenTest : public OrbelTest {
+ protected:
+  // Laesst "orbel /c aufgabe.orb" mit ORBEL_THREADS=Faeden in einem eigenen Verzeichnis
+  // laufen und liefert das Protokoll; "" wenn der Lauf scheitert.
+  std::string Protokoll_mit(const std::string& Aufgabe, int Faeden) {
+    std::string Verz = "lauf" + std::to_string(Faeden);
+    std::filesystem::create_directory(Verz);
+    Datei_schreiben(Verz + "/aufgabe.orb", Aufgabe);
+    std::string Befehl = "cd " + Verz + " && ORBEL_THREADS=" + std::to_string(Faeden) +
+                         " timeout 120 '" ORBEL_BINARY "' /c aufgabe.orb </dev/null >/dev/null 2>&1";
+    int Roh = std::system(Befehl.c_str());
+    if (!WIFEXITED(Roh) || WEXITSTATUS(Roh) != 0) {
+      return "";
+    }
+    return Datei_lesen(Verz + "/orbel.pro");
+  }
+};
+
+// Fuegt vor der ersten Praemisse einer erzeugten Aufgabe die Zeilen ein.
+std::string Mit_Praemissen(std::string Text, const std::string& Zeilen) {
+  const std::string Marke = "-PRAEMISSEN:-\n";
+  size_t Stelle = Text.find(Marke);
+  if (Stelle != std::string::npos) {
+    Text.insert(Stelle + Marke.size(), Zeilen);
+  }
+  return Text;
+}
+
+TEST_F(FadenTest, EinUndAchtFaedenGebenDasselbeProtokoll) {
+  struct Fall {
+    const char* Name;
+    std::string Aufgabe;
+  };
+  const std::string Begriffslogik = "KONKLUSIONENTEST DEDUKTION WIDERSPRUECHE GEGENBEISPIELE";
+  const std::string Aussagenlogik = "KONKLUSIONENTEST DEDUKTION TAUTOLOGIETEST GEGENBEISPIELE";
+  const Fall Faelle[] = {
+      {"KRT", Erzeuge_Aufgabe(0, 20, 30, 10, 1, Begriffslogik)},
+      {"SWD", Erzeuge_Aufgabe(1, 20, 30, 10, 2, Begriffslogik)},
+      {"ALG", Erzeuge_Aufgabe(2, 20, 30, 10, 3, Aussagenlogik)},
+      // Zwei Sterne im Term des Individuums: die Ausschlussdurchgaenge streichen.
+      {"KRT mit Individuum",
+       Mit_Praemissen(Erzeuge_Aufgabe(0, 20, 30, 10, 9, Begriffslogik),
+                      "X01 ist ein Individualbegriff\nEinige X01 sind X07\n"
+                      "Einige X01 sind nicht X09\n")},
+      {"SWD mit Individuum", Mit_Praemissen(Erzeuge_Aufgabe(1, 20, 30, 10, 11, Begriffslogik),
+                                            "X03 ^I\nX03 /< X09\nX03 /< -X07\n")},
+      {"KRT, ueberfluessige Praemissen", Erzeuge_Aufgabe(0, 20, 12, 4, 6, "UEBERFLUESSIGES")},
+      {"ALG, ueberfluessige Praemissen", Erzeuge_Aufgabe(2, 20, 12, 4, 7, "UEBERFLUESSIGES")},
+  };
+  for (const Fall& F : Faelle) {
+    std::string Einer = Protokoll_mit(F.Aufgabe, 1);
+    std::string Acht = Protokoll_mit(F.Aufgabe, 8);
+    ASSERT_NE("", Einer) << F.Name;
+    EXPECT_EQ(Einer, Acht) << F.Name;
+  }
+}
+
+}  // namespace

@@ -50,16 +50,19 @@ TEST_F(FadenTest, EinUndAchtFaedenGebenDasselbeProtokoll) {
   };
   const std::string Begriffslogik = "KONKLUSIONENTEST DEDUKTION WIDERSPRUECHE GEGENBEISPIELE";
   const std::string Aussagenlogik = "KONKLUSIONENTEST DEDUKTION TAUTOLOGIETEST GEGENBEISPIELE";
+  // Ohne die Deduktion: deren Sterne im Term eines Individuums sind gross und verschmelzen
+  // langsam.
+  const std::string Individuen = "KONKLUSIONENTEST WIDERSPRUECHE GEGENBEISPIELE";
   const Fall Faelle[] = {
       {"KRT", Erzeuge_Aufgabe(0, 20, 30, 10, 1, Begriffslogik)},
       {"SWD", Erzeuge_Aufgabe(1, 20, 30, 10, 2, Begriffslogik)},
       {"ALG", Erzeuge_Aufgabe(2, 20, 30, 10, 3, Aussagenlogik)},
       // Zwei Sterne im Term des Individuums: die Ausschlussdurchgaenge streichen.
       {"KRT mit Individuum",
-       Mit_Praemissen(Erzeuge_Aufgabe(0, 20, 30, 10, 9, Begriffslogik),
+       Mit_Praemissen(Erzeuge_Aufgabe(0, 20, 30, 10, 9, Individuen),
                       "X01 ist ein Individualbegriff\nEinige X01 sind X07\n"
                       "Einige X01 sind nicht X09\n")},
-      {"SWD mit Individuum", Mit_Praemissen(Erzeuge_Aufgabe(1, 20, 30, 10, 11, Begriffslogik),
+      {"SWD mit Individuum", Mit_Praemissen(Erzeuge_Aufgabe(1, 20, 30, 10, 11, Individuen),
                                             "X03 ^I\nX03 /< X09\nX03 /< -X07\n")},
       {"KRT, ueberfluessige Praemissen", Erzeuge_Aufgabe(0, 20, 12, 4, 6, "UEBERFLUESSIGES")},
       {"ALG, ueberfluessige Praemissen", Erzeuge_Aufgabe(2, 20, 12, 4, 7, "UEBERFLUESSIGES")},

@@ -138,6 +138,10 @@ std::string Analysezeilenmeldung() {
     Text = std::string(Dort) + " gibt es in der " +
            (Modusnummer == 2 ? "Aussagenlogik" : "Begriffslogik") +
            " nicht, der Test heisst dort " + Hier;
+  } else if (Analysezeilenherkunft().Datei == nullptr && *DateiName != '\0') {
+    // Keine geladene Datei hatte eine Analysezeile: es gilt die voreingestellte.
+    return Meldungsort(DateiName, 0) + "Die Aufgabe hat keine Analysezeile, es gilt " +
+           Zitat(AnalyseStr) + "; bekannt sind " + Bekannte_Analysen();
   } else if (Analysen_der_Zeile(AnalyseStr) == 0 &&
              std::strstr(AnalyseStr, Zusatznamen[0]) == nullptr &&
              std::strstr(AnalyseStr, Zusatznamen[1]) == nullptr) {

@@ -33,7 +33,8 @@ void Fehlerausgabe(const std::string& Meldung);
 // Grundelemente, zu wenig Speicher): die Aufgabendatei und der Verweis aufs Protokoll.
 std::string Aufgabenfehlermeldung();
 // Die Meldung mit Ort zur Analysezeile AnalyseStr im Modus Modusnummer, oder "", wenn die
-// Zeile mindestens eine Analyse nennt und keinen Namen, der nur im anderen Modus gilt. Sie
+// Zeile mindestens eine Analyse nennt und keinen Namen, der nur im anderen Modus gilt. Hatte
+// keine geladene Aufgabendatei eine Analysezeile, sagt sie, welche voreingestellte gilt. Sie
 // zaehlt die Namen auf, die der Stapellauf kennt.
 std::string Analysezeilenmeldung();
 

@@ -348,6 +348,29 @@ TEST_F(ProgrammTest, KeineAnalyseNurBanner) {
   EXPECT_NE(std::string::npos, L.Fehler.find("keine bekannte Analyse")) << L.Fehler;
 }
 
+// Eine Aufgabe, die vor ihrer Analysezeile endet: der voreingestellte Konklusionentest laeuft,
+// und die Standardfehlerausgabe sagt das und nennt die bekannten Analysen. Kam die
+// Analysezeile aus einer frueheren Datei, gilt sie, und es gibt keinen solchen Hinweis.
+TEST_F(ProgrammTest, OhneAnalysezeileGiltDieVoreingestellte) {
+  const std::string Unvollstaendig =
+      "orbel: Die Datei m.orb enthaelt keine vollstaendige Aufgabe: es fehlt die Analysezeile\n";
+  Aufgabe_in_lauf("m.orb", "-ANFANG-\n-MODUS: BEGRIFFSLOGIK (KRT)-\n");
+  Lauf L = Starte("/c m.orb");
+  EXPECT_EQ(0, L.Status) << L.Fehler;
+  EXPECT_EQ(Unvollstaendig +
+                "m.orb: Die Aufgabe hat keine Analysezeile, es gilt \"-ANALYSE: "
+                "KONKLUSIONENTEST-\"; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, "
+                "DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM und GEGENBEISPIELE\n",
+            L.Fehler);
+  EXPECT_NE(std::string::npos, L.Protokolltext.find("Konklusionentest:")) << L.Protokolltext;
+
+  Aufgabe_in_lauf("a.orb", Leere_Aufgabe("-MODUS: BEGRIFFSLOGIK (KRT)-", "-ANALYSE: DEDUKTION-"));
+  L = Starte("/c a.orb m.orb");
+  EXPECT_EQ(0, L.Status) << L.Fehler;
+  EXPECT_EQ(Unvollstaendig, L.Fehler);
+  EXPECT_NE(std::string::npos, L.Protokolltext.find("Die Deduktion:")) << L.Protokolltext;
+}
+
 TEST_F(ProgrammTest, HilfeUndVersionLassenDasProtokoll) {
   Datei_schreiben("lauf/orbel.pro", "altes Protokoll\n");
   for (const char* Argumente : {"--help", "-h", "/c -h a.orb"}) {

@@ -1,5 +1,6 @@
 #include "analyses/deduktion.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "analyses/primwuerfel.h"
@@ -16,15 +17,14 @@ namespace {
 
 // Die gestrichenen Regionen, zusammengefasst zu allgemeinen Urteilen. Die teilende Suche
 // schreibt jeden Wuerfel, sobald sie ihn findet; nach der verschmelzenden wird geschrieben.
+// Die Suchen lesen die Menge selbst, ohne Listenknoten je Region.
 void Allgemeiner_Teil() {
-  List* Gestrichene = Menge_zu_Wuerfeln(Diagramm->Gestrichen);
   Boolean Direkt = true;
-  List* Wuerfel = NormDeduktion(Gestrichene, Direkt, true);
+  List* Wuerfel = NormDeduktion_Menge(Diagramm->Gestrichen, Direkt, true);
   if (!Direkt) {
     UrteilsAusgabe(Wuerfel, true, false, 0);
   }
   delete Wuerfel;
-  delete Gestrichene;
 }
 
 // Je Sternbit (partikulaere Praemissen, dann Existenzbits der Individuen) die Primwuerfel
@@ -38,11 +38,9 @@ void Partikulaerer_Teil() {
     if (Frei.Leer()) {
       continue;
     }
-    List* Regionenliste = Menge_zu_Wuerfeln(Frei);
-    List* Wuerfel = BottomUpDeduktion(Regionenliste);
+    List* Wuerfel = BottomUpDeduktion_Menge(Frei);
     UrteilsAusgabe(Wuerfel, false, false, 0);
     delete Wuerfel;
-    delete Regionenliste;
   }
   for (Node* N = PartDeduktion->First(); N != nullptr; N = PartDeduktion->Next(N)) {
     Urteile* U = static_cast<Urteile*>(N);
@@ -72,10 +70,27 @@ void Individueller_Teil() {
   }
 }
 
+// Der groesste Bedarf: die unverstrichenen Regionen eines Sterns als Menge und ihre
+// verschmelzende Suche, fuer den Stern mit den meisten. Reicht der Speicher nicht, steht die
+// Meldung da und die Deduktion schreibt nichts.
+Boolean Speicher_fuer_Deduktion() {
+  uint64_t Groesster = 0;
+  int Erstes = AllgemPrae + IndiviPrae;
+  int Ende = AllgemPrae + 2 * IndiviPrae + PartikPrae;
+  for (int b = Erstes; b < Ende && b < Diagramm->Bits(); b++) {
+    Groesster = std::max(Groesster, Diagramm->Freie_Zahl(b));
+  }
+  if (Groesster == 0) {
+    return true;
+  }
+  return Speicher_reicht(Diagramm->Mengenbytes() + Verschmelzungsbytes(Groesster),
+                         "die Deduktion");
+}
+
 }  // namespace
 
 void Deduktion() {
-  if (!Analysevorspiel(false)) {
+  if (!Analysevorspiel(false) || !Speicher_fuer_Deduktion()) {
     return;
   }
   Berichtskopf(Dedukstr, Dedukstr2);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/diagramm.h"
+#include "engine/regionen.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/liste.h"
 #include "task/zustand.h"
@@ -245,7 +246,12 @@ class Wuerfeltabelle {
  private:
   // Der Platz von k oder der freie Platz, an dem k stuende.
   size_t Platz(uint64_t k) const {
-    size_t i = static_cast<size_t>((k * 0x9E3779B97F4A7C15ULL) >> 20) & Maske;
+    // Beide Haelften des Schluessels gemischt (wie im Abschluss von MurmurHash3): Wuerfel mit
+    // gleichem Nummer2 und verschiedenem Nummer1 fielen sonst auf dieselben Plaetze.
+    uint64_t h = k ^ (k >> 33);
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    size_t i = static_cast<size_t>(h) & Maske;
     while (Schluessel_[i] != 0 && Schluessel_[i] != k + 1) {
       i = (i + 1) & Maske;
     }
@@ -280,17 +286,12 @@ class Wuerfeltabelle {
 // einer festen Null wird (sie stehen in Gruppe i+1). Diese werden in einer Tabelle
 // nachgeschlagen und in ihrer Listenreihenfolge genommen, so dass die neuen Gruppen in
 // derselben Reihenfolge entstehen wie beim Vergleich aller Paare.
-List* BottomUpDeduktion(List* Pliste) {
-  if (!Saubere_Eingabe(Pliste)) {
-    return BottomUpDeduktion_paarweise(Pliste);
-  }
-  int n = Beganz > 0 ? Beganz : 0;
-  std::vector<std::vector<Wuerfel>> Gruppen(n + 1);
-  for (Node* N = Pliste->First(); N != nullptr; N = Pliste->Next(N)) {
-    Feldklammer* F = static_cast<Feldklammer*>(N);
-    Gruppen[Null(F->Nummer2)].push_back({F->Nummer1, F->Nummer2, false});
-  }
-  List* Ergebnis = new List;
+namespace {
+
+// Die Durchgaenge der verschmelzenden Suche auf Gruppen (Gruppe i: die Wuerfel mit i festen
+// Nullen, in Eingabereihenfolge); die Primwuerfel kommen ans Ende von Ergebnis.
+void Verschmelzen(std::vector<std::vector<Wuerfel>> Gruppen, List* Ergebnis) {
+  int n = static_cast<int>(Gruppen.size()) - 1;
   std::vector<std::pair<uint32_t, uint32_t>> Partner;  // (Platz in Gruppe i+1, Bit)
   Boolean verschmolzen = true;
   while (verschmolzen) {
@@ -338,7 +339,50 @@ List* BottomUpDeduktion(List* Pliste) {
     }
     Gruppen = std::move(Neue);
   }
+}
+
+}  // namespace
+
+// Dieselben Durchgaenge wie paarweise, aber ohne Vergleich aller Paare: ein Wuerfel a der
+// Gruppe i verschmilzt genau mit den Wuerfeln, die aus a entstehen, wenn eine feste Eins zu
+// einer festen Null wird (sie stehen in Gruppe i+1). Diese werden in einer Tabelle
+// nachgeschlagen und in ihrer Listenreihenfolge genommen, so dass die neuen Gruppen in
+// derselben Reihenfolge entstehen wie beim Vergleich aller Paare.
+List* BottomUpDeduktion(List* Pliste) {
+  if (!Saubere_Eingabe(Pliste)) {
+    return BottomUpDeduktion_paarweise(Pliste);
+  }
+  int n = Beganz > 0 ? Beganz : 0;
+  std::vector<std::vector<Wuerfel>> Gruppen(n + 1);
+  for (Node* N = Pliste->First(); N != nullptr; N = Pliste->Next(N)) {
+    Feldklammer* F = static_cast<Feldklammer*>(N);
+    Gruppen[Null(F->Nummer2)].push_back({F->Nummer1, F->Nummer2, false});
+  }
+  List* Ergebnis = new List;
+  Verschmelzen(std::move(Gruppen), Ergebnis);
   return Ergebnis;
+}
+
+// Die Regionen aufsteigend als einzelne Wuerfel, wie Menge_zu_Wuerfeln sie liefert, aber ohne
+// Liste: jede gleich in ihre Gruppe.
+List* BottomUpDeduktion_Menge(const Regionen& M) {
+  int n = Beganz > 0 ? Beganz : 0;
+  std::vector<std::vector<Wuerfel>> Gruppen(n + 1);
+  for (uint64_t r = M.Naechste(0); r < M.Anzahl(); r = M.Naechste(r + 1)) {
+    uint32_t R = static_cast<uint32_t>(r);
+    Gruppen[Null(R)].push_back({R, R, false});
+  }
+  List* Ergebnis = new List;
+  Verschmelzen(std::move(Gruppen), Ergebnis);
+  return Ergebnis;
+}
+
+uint64_t Verschmelzungsbytes(uint64_t Zahl) {
+  // Je Wuerfel: sein Platz in den alten und den neuen Gruppen, je ein Platz in den zwei
+  // Tabellen, die bis zum Achtfachen der Wuerfelzahl wachsen (Schluessel und Wert), und
+  // hoechstens ein Listenknoten im Ergebnis (mit 16 Bytes fuer die Speicherverwaltung).
+  return Zahl * (2 * sizeof(Wuerfel) + 2 * 8 * (sizeof(uint64_t) + sizeof(uint32_t)) +
+                 sizeof(Feldklammer) + 16);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -468,9 +512,15 @@ enum class Lage : uint8_t { Leer, Teil, Voll };
 // deren Nummer diese Bits traegt; die festen Bits darunter waehlen ein Muster im Wort.
 class Regionenfeld {
  public:
-  explicit Regionenfeld(int n) {
-    uint64_t Worte = n <= 6 ? 1 : (uint64_t{1} << (n - 6));
-    Bits.assign(Worte, 0);
+  // Ein leeres Feld (Setze fuellt es) oder, mit Worte, die Worte einer Regionenmenge ueber n
+  // Elementen (gleiche Anordnung), die nicht kopiert werden und leben muessen, solange das
+  // Feld gebraucht wird.
+  explicit Regionenfeld(int n, const uint64_t* Worte = nullptr) {
+    if (Worte == nullptr) {
+      Eigene.assign(n <= 6 ? 1 : (uint64_t{1} << (n - 6)), 0);
+      Worte = Eigene.data();
+    }
+    Bits = Worte;
     // Muster je (feste untere Bits, ihre Werte); bei weniger als 6 Elementen nur die
     // gueltigen Regionen des einen Worts.
     uint64_t Gueltig = n >= 6 ? ~uint64_t{0} : ((uint64_t{1} << (uint64_t{1} << n)) - 1);
@@ -485,11 +535,11 @@ class Regionenfeld {
     }
   }
 
-  // Nimmt Region r auf; falsch, wenn sie schon drin war.
+  // Nimmt Region r auf; falsch, wenn sie schon drin war. Nur fuer ein eigenes Feld.
   Boolean Setze(uint32_t r) {
     uint64_t Bit = uint64_t{1} << (r & 63);
-    Boolean neu = (Bits[r >> 6] & Bit) == 0;
-    Bits[r >> 6] |= Bit;
+    Boolean neu = (Eigene[r >> 6] & Bit) == 0;
+    Eigene[r >> 6] |= Bit;
     return neu;
   }
 
@@ -517,7 +567,8 @@ class Regionenfeld {
   }
 
  private:
-  std::vector<uint64_t> Bits;
+  std::vector<uint64_t> Eigene;  // leer, wenn das Feld fremde Worte liest
+  const uint64_t* Bits;
   std::vector<uint64_t> Muster;
 };
 
@@ -586,7 +637,10 @@ Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int E
       if (Gefundene.size() <= Sperrgrenze) {
         for (const auto& [RFest, REins] : Gefundene) {
           uint32_t Neues = RFest & ~Fest;
-          if (std::has_single_bit(Neues) && ((REins ^ c.N1) & RFest & Fest) == 0) {
+          // Genau ein Bit, ohne Bitzaehlung: ohne POPCNT-Befehl waere sie ein Funktionsaufruf,
+          // und diese Schleife laeuft je Kandidat ueber alle Ergebnisse.
+          Boolean einBit = Neues != 0 && (Neues & (Neues - 1)) == 0;
+          if (einBit && ((REins ^ c.N1) & RFest & Fest) == 0) {
             Gesperrt |= Neues;
           }
         }
@@ -692,6 +746,45 @@ List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allg
     }
   }
   return Ergebnis;
+}
+
+// Wie TopDownDeduktion, das Bitfeld sind die Worte der Menge selbst.
+List* TopDownDeduktion_Menge(const Regionen& M, Boolean Direkte_Ausgabe, Boolean Allgemein) {
+  int n = Beganz > 0 ? Beganz : 0;
+  if (n > Bitfeldgrenze || M.Anzahl() != Regionen_der_Ebene(n)) {
+    List* Liste = Menge_zu_Wuerfeln(M);
+    List* Ergebnis = TopDownDeduktion_paarweise(Liste, Direkte_Ausgabe, Allgemein);
+    delete Liste;
+    return Ergebnis;
+  }
+  uint32_t Voll = static_cast<uint32_t>(Vollmaske());
+  Regionenfeld Feld(n, M.Worte.data());
+  int EndEbene = n - Eins(MaximumMaske(Allgemein));
+  List* Ergebnis = new List;
+  uint64_t Zahl = M.Zahl();
+  if (Zahl == Regionen_der_Ebene(n)) {
+    Anhaengen(Ergebnis, 0, Voll);
+    if (Direkte_Ausgabe) {
+      Einzeln_ausgeben(0, Voll, Allgemein);
+    }
+    return Ergebnis;
+  }
+  for (const auto& [N1, N2] : Suche_von_oben(Feld, n, Zahl, EndEbene)) {
+    Anhaengen(Ergebnis, N1, N2);
+    if (Direkte_Ausgabe) {
+      Einzeln_ausgeben(N1, N2, Allgemein);
+    }
+  }
+  return Ergebnis;
+}
+
+List* NormDeduktion_Menge(const Regionen& M, Boolean& Direkte_Ausgabe, Boolean Allgemein) {
+  int Drittel = (Beganz > 0 ? Beganz : 0) / 3;
+  if (M.Zahl() > Regionen_der_Ebene(Drittel)) {
+    return TopDownDeduktion_Menge(M, Direkte_Ausgabe, Allgemein);
+  }
+  Direkte_Ausgabe = false;
+  return BottomUpDeduktion_Menge(M);
 }
 
 List* NormDeduktion(List* AnfangsListe, Boolean& Direkte_Ausgabe, Boolean Allgemein) {

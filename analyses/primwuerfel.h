@@ -23,9 +23,12 @@
 #ifndef ORBEL_ANALYSES_PRIMWUERFEL_H_
 #define ORBEL_ANALYSES_PRIMWUERFEL_H_
 
+#include <cstdint>
+
 #include "foundation/typen.h"
 
 class List;
+class Regionen;
 
 // Zahl der 0-Bits bzw. 1-Bits unter den untersten Beganz Bits von Num.
 int Null(unsigned long Num);
@@ -65,6 +68,15 @@ List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allg
 // Teilende Suche bei mehr als 2^(Beganz/3) Eintraegen, sonst die verschmelzende; dann wird
 // Direkte_Ausgabe falsch, denn die verschmelzende Suche schreibt nichts.
 List* NormDeduktion(List* AnfangsListe, Boolean& Direkte_Ausgabe, Boolean Allgemein);
+
+// Dieselben Suchen auf einer Regionenmenge des Diagramms statt einer Liste einzelner Regionen:
+// gleiche Ergebnisse in gleicher Reihenfolge, aber ohne einen Listenknoten je Region. Die
+// teilende Suche liest die Worte der Menge selbst.
+List* BottomUpDeduktion_Menge(const Regionen& M);
+List* TopDownDeduktion_Menge(const Regionen& M, Boolean Direkte_Ausgabe, Boolean Allgemein);
+List* NormDeduktion_Menge(const Regionen& M, Boolean& Direkte_Ausgabe, Boolean Allgemein);
+// Obergrenze der Bytes, die die verschmelzende Suche fuer Zahl einzelne Regionen braucht.
+uint64_t Verschmelzungsbytes(uint64_t Zahl);
 
 // Die Fassungen mit paarweisem Vergleich der Wuerfel: der Rueckfallweg der beiden Suchen oben
 // und ihr Massstab in Tests und Benchmarks; gleiche Ergebnisse in gleicher Reihenfolge.

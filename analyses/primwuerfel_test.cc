@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/diagramm.h"
+#include "engine/regionen.h"
 #include "foundation/liste.h"
 #include "task/start.h"
 #include "tests/testhilfe.h"
@@ -279,6 +280,20 @@ void Schnell_wie_paarweise(List* Wuerfel, const std::vector<uint32_t>& Regionen,
   EXPECT_EQ(Paare(TopDownDeduktion_paarweise(R, false, true)),
             Paare(TopDownDeduktion(R, false, true)))
       << Fall;
+  // Dieselben Regionen als Menge des Diagramms: gleiche Listen wie aus der Regionsliste.
+  ::Regionen M(uint64_t{1} << Beganz);
+  for (uint32_t r : Regionen) {
+    M.Setze(r);
+  }
+  EXPECT_EQ(Paare(BottomUpDeduktion(R)), Paare(BottomUpDeduktion_Menge(M))) << Fall;
+  EXPECT_EQ(Paare(TopDownDeduktion(R, false, true)), Paare(TopDownDeduktion_Menge(M, false, true)))
+      << Fall;
+  Boolean Direkt_Liste = true;
+  Boolean Direkt_Menge = true;
+  EXPECT_EQ(Paare(NormDeduktion(R, Direkt_Liste, true)),
+            Paare(NormDeduktion_Menge(M, Direkt_Menge, true)))
+      << Fall;
+  EXPECT_EQ(Direkt_Liste, Direkt_Menge) << Fall;
   delete R;
 }
 

@@ -210,6 +210,30 @@ TEST_F(AnalysenTest, JedesUrteilDerDeduktionFolgt) {
   EXPECT_GT(AusIndividuen, 20);
 }
 
+// Ein Stern ueber fast allen 2^30 Regionen: die verschmelzende Suche braechte Hunderte von GiB.
+// Die Deduktion sagt das vorher und schreibt keinen Bericht; Konklusionentest und Diagramm
+// bleiben brauchbar.
+TEST_F(AnalysenTest, DeduktionOhneSpeicherSagtEsVorher) {
+  std::string Elemente;
+  std::string Oder;
+  for (int i = 1; i <= 30; i++) {
+    Elemente += Erzeugter_Name(i) + "\n";
+    Oder += (i > 1 ? " ODER " : "") + Erzeugter_Name(i);
+  }
+  std::string Praemisse = "Einige " + Oder + " sind " + Oder;
+  Aufgabe(Elemente.c_str(), Praemisse.c_str(), "Einige X01 sind X01");
+  Ausgabe_leeren();
+  Deduktion();
+  std::string Text = Ausgabe();
+  EXPECT_NE(std::string::npos, Text.find("\n\nZu wenig Speicher fuer die Deduktion: ")) << Text;
+  EXPECT_EQ(std::string::npos, Text.find("Die Deduktion:")) << Text;
+  EXPECT_EQ(0, Fehler);
+  ASSERT_NE(nullptr, Diagramm);
+  Ausgabe_leeren();
+  Konklusionentest();
+  EXPECT_NE(std::string::npos, Ausgabe().find("<FOLGT NICHT>")) << Ausgabe();
+}
+
 // Jede Praemisse, die die Suche ohne Einrueckung nennt, laesst sich streichen, ohne dass sich
 // ein Ergebnis des Konklusionentests aendert, auch mit Individuen. Geprueft werden die
 // erzeugten Konklusionen, alle Praemissen selbst, die Zeilen der Deduktion und fuer jedes

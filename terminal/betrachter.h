@@ -6,7 +6,7 @@
 // weiter. Waehrend das Protokoll gezeigt wird, ist sein Strom geschlossen (die Datei ist also
 // vollstaendig) und wird danach zum Anhaengen wieder geoeffnet. Die Zerlegung in
 // Bildschirmzeilen und das Rollen sind ohne Bildschirm pruefbar.
-// Baut auf: protokoll, bildschirm.
+// Baut auf: datei, protokoll, bildschirm.
 
 #ifndef ORBEL_TERMINAL_BETRACHTER_H_
 #define ORBEL_TERMINAL_BETRACHTER_H_

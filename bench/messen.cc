@@ -3,6 +3,7 @@
 // (getrusage ueber wait4) als Tabelle.
 //
 //   orbel_messen [-p orbel] [-a ANALYSEN] [-s LOESER] MODUS N1,N2,... M K [SAAT]
+//   orbel_messen -t MODUS N M K SAAT ANALYSEN     (nur den Text der Aufgabe ausgeben)
 //
 // MODUS 0 KRT, 1 SWD, 2 Aussagenlogik; je N eine Aufgabe mit N Grundelementen, M Praemissen,
 // K Konklusionen; ANALYSEN ist der Text der Analysezeile (Vorgabe KONKLUSIONENTEST).
@@ -97,6 +98,14 @@ std::string Urteile_im_Protokoll(const std::string& Datei) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 8 && std::string(argv[1]) == "-t") {
+    std::fputs(Erzeuge_Aufgabe(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                               std::atoi(argv[5]), static_cast<unsigned>(std::atoi(argv[6])),
+                               argv[7])
+                   .c_str(),
+               stdout);
+    return 0;
+  }
   std::string Programm = ORBEL_BINARY;
   std::string Analysen = "KONKLUSIONENTEST";
   std::string Loeser;

@@ -195,6 +195,7 @@ void Analyse_starten(const char* Status, const char* Loeschtext, void (*Arbeit)(
   Abbrechbar = true;
   Arbeit();
   Abbrechbar = false;
+  Ausgabe_nachziehen();
   Status_loeschen(Loeschtext);
   if (Abbruch) {
     Abbruch = false;

@@ -4,11 +4,13 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "foundation/mystring.h"
 #include "language/katalog.h"
@@ -46,6 +48,13 @@ char Statustext[128] = "";
 constexpr size_t VERLAUFGROESSE = 1 << 18;
 char* Verlauf = nullptr;
 size_t VerlaufLaenge = 0;
+
+// Text fuer das Pad, der waehrend einer Analyse auf die naechste Anzeige wartet (siehe
+// Ausgabe_Bildschirm); ebenso einmal angelegt. 1 MiB haelt AUSGABEZEILEN Zeilen bis zu 1 KiB.
+constexpr size_t AUSSTEHENDGROESSE = 1 << 20;
+char* Ausstehend = nullptr;
+size_t AusstehendLaenge = 0;
+Boolean Pad_ersetzen = false;  // Ausstehend allein fuellt das Pad (alles davor ist hinaus)
 
 // Nach so vielen Fehlschlaegen in Folge gilt die Eingabe als verloren (Terminal weg).
 constexpr int MAXFEHLTASTEN = 1000;
@@ -203,6 +212,9 @@ void Rahmen_zeichnen() {
 
 // Schritt 9: das Ausgabepad, gefuellt mit dem Verlauf, und seine Ansicht am Ende.
 void Ausgabepad_anlegen() {
+  // Der Verlauf enthaelt auch, was noch auf die Anzeige wartete.
+  AusstehendLaenge = 0;
+  Pad_ersetzen = false;
   winAusgabe = newpad(AUSGABEZEILEN, COLS - 2);
   wattrset(winAusgabe, A_NORMAL);
   myWerase(winAusgabe);
@@ -342,6 +354,8 @@ void Terminalinit() {
   }
   Verlauf = new char[VERLAUFGROESSE];
   VerlaufLaenge = 0;
+  Ausstehend = new char[AUSSTEHENDGROESSE];
+  AusstehendLaenge = 0;
   FehlTasten = 0;
 
   // 6. bis 9.
@@ -368,6 +382,9 @@ void Terminalexit() {
   delete[] Verlauf;
   Verlauf = nullptr;
   VerlaufLaenge = 0;
+  delete[] Ausstehend;
+  Ausstehend = nullptr;
+  AusstehendLaenge = 0;
 }
 
 void Terminal_Notende() {
@@ -570,22 +587,111 @@ int Taste(WINDOW* w) {
   return t;
 }
 
-void Ausgabe_Bildschirm(const char* text) {
-  if (!Terminal || winAusgabe == nullptr) {
+namespace {
+
+// Waehrend einer Analyse zeigt der Ausgabebereich sein Ende hoechstens an jedem Zeilenende und
+// hoechstens alle 30 ms (etwa die Bildfolge eines Terminals); sonst kostete jedes Stueck Text,
+// das der Schreiber bekommt, Schreibzugriffe auf das Terminal. Bis dahin sammelt sich der Text
+// in Ausstehend und kommt erst bei der Anzeige ins Pad: jede Zeile am Ende des Pads schiebt
+// alle seine AUSGABEZEILEN Zeilen, und von einem langen Stueck bleiben ohnehin nur die letzten.
+// Am Ende der Analyse wird nachgezogen (Ausgabe_nachziehen), so dass Inhalt, Ansicht und Marke
+// dieselben sind wie bei sofortiger Anzeige.
+constexpr std::chrono::milliseconds Anzeigeabstand{30};
+std::chrono::steady_clock::time_point Letzte_Anzeige;
+
+// Wo in Ausstehend die letzten AUSGABEZEILEN Zeilen anfangen (nach dem Zeilenende davor), oder
+// 0, wenn es nicht mehr Zeilen hat.
+size_t Anfang_der_letzten_Zeilen() {
+  size_t Zeilen = 0;
+  for (size_t i = AusstehendLaenge; i > 0; i--) {
+    if (Ausstehend[i - 1] == '\n' && ++Zeilen > static_cast<size_t>(AUSGABEZEILEN)) {
+      return i;
+    }
+  }
+  return 0;
+}
+
+// Bringt Ausstehend ins Pad. Hat es mehr als AUSGABEZEILEN Zeilen, fuellen seine letzten
+// AUSGABEZEILEN Zeilen (ab einem Zeilenanfang, also wie im ganzen Strom umbrochen) das Pad
+// allein: alles davor waere ohnehin hinausgeschoben.
+void Ausstehendes_eintragen() {
+  size_t Ab = Anfang_der_letzten_Zeilen();
+  if (Ab > 0 || Pad_ersetzen) {
+    myWerase(winAusgabe);
+    wmove(winAusgabe, 0, 0);
+  }
+  if (AusstehendLaenge > Ab) {
+    waddnstr(winAusgabe, Ausstehend + Ab, static_cast<int>(AusstehendLaenge - Ab));
+  }
+  AusstehendLaenge = 0;
+  Pad_ersetzen = false;
+}
+
+// Haengt text an Ausstehend. Ist kein Platz, bleiben von mehr als AUSGABEZEILEN Zeilen nur die
+// letzten; reicht auch das nicht, kommt das Bisherige ins Pad, und ein Text, der allein nicht
+// passt, gleich mit.
+void Ausstehend_anhaengen(const char* text) {
+  size_t n = std::strlen(text);
+  if (AusstehendLaenge + n > AUSSTEHENDGROESSE) {
+    size_t Ab = Anfang_der_letzten_Zeilen();
+    if (Ab > 0) {
+      std::memmove(Ausstehend, Ausstehend + Ab, AusstehendLaenge - Ab);
+      AusstehendLaenge -= Ab;
+      Pad_ersetzen = true;
+    }
+  }
+  if (AusstehendLaenge + n > AUSSTEHENDGROESSE) {
+    Ausstehendes_eintragen();
+  }
+  if (n > AUSSTEHENDGROESSE) {
+    waddstr(winAusgabe, text);
     return;
   }
-  Verlauf_anhaengen(text);
-  waddstr(winAusgabe, text);
-  if (ZuKlein) {
-    return;
-  }
+  std::memcpy(Ausstehend + AusstehendLaenge, text, n);
+  AusstehendLaenge += n;
+}
+
+// Der Ausgabebereich bei seinem Ende, mit der Marke.
+void Ende_anzeigen() {
+  Ausstehendes_eintragen();
   MarkerDelete();
   AusEnde = getcury(winAusgabe) > LINES - 4 ? getcury(winAusgabe) : LINES - 4;
   CurrentPos = AusEnde;
   prefresh(winAusgabe, AusEnde - (LINES - 4), 0, 2, 1, LINES - 3, COLS - 2);
   MarkerUpdate();
+  Letzte_Anzeige = std::chrono::steady_clock::now();
+}
+
+}  // namespace
+
+void Ausgabe_Bildschirm(const char* text) {
+  if (!Terminal || winAusgabe == nullptr) {
+    return;
+  }
+  Verlauf_anhaengen(text);
+  if (ZuKlein) {
+    Ausstehendes_eintragen();
+    waddstr(winAusgabe, text);
+    return;
+  }
+  Ausstehend_anhaengen(text);
+  Boolean Zeilenende = std::strchr(text, '\n') != nullptr;
+  if (!Abbrechbar) {
+    Ende_anzeigen();
+    return;
+  }
+  if (Zeilenende && std::chrono::steady_clock::now() - Letzte_Anzeige >= Anzeigeabstand) {
+    Ende_anzeigen();
+  }
   // Am Ende jeder Zeile einer Analyse: hat der Benutzer ESC gedrueckt?
-  if (Abbrechbar && std::strchr(text, '\n') != nullptr) {
+  if (Zeilenende) {
     Abbruch_pruefen();
   }
+}
+
+void Ausgabe_nachziehen() {
+  if (!Terminal || winAusgabe == nullptr || ZuKlein || AusstehendLaenge == 0) {
+    return;
+  }
+  Ende_anzeigen();
 }

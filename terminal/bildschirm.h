@@ -90,6 +90,9 @@ int Taste(WINDOW* w);
 // Bildschirm besteht. Der Bildschirmzweig von Schreibe. Ist Abbrechbar wahr und endet mit text
 // eine Zeile, setzt ein anliegendes ESC Abbruch (andere Tasten bleiben in der Eingabe).
 void Ausgabe_Bildschirm(const char* text);
+// Waehrend einer Analyse (Abbrechbar) zeigt Ausgabe_Bildschirm das Ende des Ausgabebereichs nur
+// an Zeilenenden und hoechstens alle 30 ms; danach holt dies die letzte Anzeige nach.
+void Ausgabe_nachziehen();
 
 // Stellt das Terminal wieder her, falls es im Bildschirmmodus ist (Speichermangel, Signale).
 void Terminal_Notende();

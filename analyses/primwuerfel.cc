@@ -11,6 +11,7 @@
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "engine/urteilsausgabe.h"
+#include "foundation/fortschritt.h"
 #include "foundation/liste.h"
 #include "task/zustand.h"
 
@@ -309,6 +310,7 @@ void Verschmelzen(std::vector<std::vector<Wuerfel>> Gruppen, List* Ergebnis) {
     std::vector<std::vector<Wuerfel>> Neue(n + 1);
     Wuerfeltabelle Schon_da(Zahl);
     for (int i = 0; i < n; i++) {
+      Fortschritt_melden(static_cast<uint64_t>(i), static_cast<uint64_t>(n));
       for (Wuerfel& a : Gruppen[i]) {
         Partner.clear();
         for (uint32_t Rest = a.N1; Rest != 0; Rest &= Rest - 1) {
@@ -627,9 +629,16 @@ Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int E
   // jeder Wuerfel im anderen Teil laesst sich mit r ueber Bit j zu einem groesseren
   // vereinigen, ist also nicht prim und kaeme nie ins Ergebnis.
   std::vector<std::pair<uint32_t, uint32_t>> Gefundene;  // (feste Bits, feste Einsen)
+  int Ebene = n;  // die Ebene, die gerade geteilt wird (fuer den Fortschritt)
   auto Teile = [&](const std::vector<Kandidat>& Alt) {
     std::vector<Kandidat> Neu;
-    for (const Kandidat& c : Alt) {
+    for (size_t k = 0; k < Alt.size(); k++) {
+      const Kandidat& c = Alt[k];
+      // Fortschritt: erledigte Ebenen, dazu der Anteil dieser Ebene (je Tausend).
+      if (k % 4096 == 0) {
+        Fortschritt_melden(static_cast<uint64_t>(n - Ebene) * 1000 + k * 1000 / Alt.size(),
+                           static_cast<uint64_t>(n - EndEbene + 1) * 1000);
+      }
       uint32_t Frei = c.N2 ^ c.N1;
       uint32_t Fest = Voll ^ Frei;
       int h = std::bit_width(Fest);
@@ -663,9 +672,11 @@ Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int E
     return Neu;
   };
   int L = n;
+  Ebene = L;
   while (L >= EndEbene && Zahl < Regionen_der_Ebene(L)) {
     Kandidaten = Teile(Kandidaten);
     L--;
+    Ebene = L;
   }
   std::unordered_set<uint64_t> Gefunden;
   std::vector<Kandidat> Bleiben;
@@ -703,6 +714,7 @@ Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int E
       }
     }
     L--;
+    Ebene = L;
     if (L >= EndEbene) {
       Kandidaten = Teile(Bleiben);
     }

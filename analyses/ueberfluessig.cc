@@ -8,6 +8,7 @@
 #include "engine/regionen.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/bitvektor.h"
+#include "foundation/fortschritt.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "task/protokoll.h"
@@ -296,6 +297,8 @@ void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
         vollstaendig = false;
         break;
       }
+      // Fortschritt hinter der Grenze: wie viel des Zaehlaufwands verbraucht ist.
+      Fortschritt_melden(Aufwand, ZAEHLAUFWAND);
     }
     int b = E.Bit;
     Boolean warBehalten = Test->BVWert(b) == 0;
@@ -311,6 +314,7 @@ void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
     } else {
       Zeile_schreiben(b, spaces + 2 * static_cast<int>(Stapel.size() - 1));
       Geschrieben++;
+      Fortschritt_melden(Geschrieben, BAUMZEILEN);
     }
     Stapel.push_back(Ebene{b + 1, Zaehle_Streichungen(Test)});
   }

@@ -1,8 +1,12 @@
 #include "task/diagnose.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include "foundation/fortschritt.h"
 
 #include "engine/diagramm.h"
 #include "language/katalog.h"
@@ -99,6 +103,38 @@ void Startmeldungen_ausgeben() {
 
 void Fehlerausgabe(const std::string& Meldung) {
   std::fprintf(stderr, "%s\n", Meldung.c_str());
+}
+
+namespace {
+
+int Zeilenlaenge = 0;  // Zeichen der zuletzt gezeigten Fortschrittszeile
+
+// Ueberschreibt die Zeile; ein fester Puffer, denn die Anzeige fordert keinen Speicher an.
+void Fortschrittszeile_zeigen(const char* Was, uint64_t Erledigt, uint64_t Gesamt) {
+  int Anteil = static_cast<int>(100.0 * static_cast<double>(Erledigt) / static_cast<double>(Gesamt));
+  char Zeile[160];
+  int n = std::snprintf(Zeile, sizeof Zeile, "orbel: %s: %3d %%", Was, Anteil);
+  n = n < 0 ? 0 : (n >= static_cast<int>(sizeof Zeile) ? static_cast<int>(sizeof Zeile) - 1 : n);
+  std::fprintf(stderr, "\r%s%*s", Zeile, Zeilenlaenge > n ? Zeilenlaenge - n : 0, "");
+  std::fflush(stderr);
+  Zeilenlaenge = n;
+}
+
+void Fortschrittszeile_wegnehmen() {
+  std::fprintf(stderr, "\r%*s\r", Zeilenlaenge, "");
+  std::fflush(stderr);
+  Zeilenlaenge = 0;
+}
+
+const Fortschrittsanzeige Fortschrittszeile = {Fortschrittszeile_zeigen,
+                                               Fortschrittszeile_wegnehmen};
+
+}  // namespace
+
+void Fortschrittszeile_anmelden() {
+  if (isatty(STDERR_FILENO)) {
+    Fortschritt_anzeigen(&Fortschrittszeile);
+  }
 }
 
 std::string Meldungsort(const char* Datei, long Zeile) {

@@ -27,6 +27,11 @@ void Startmeldungen_ausgeben();
 // Schreibt Meldung mit Zeilenende auf die Standardfehlerausgabe.
 void Fehlerausgabe(const std::string& Meldung);
 
+// Ist die Standardfehlerausgabe ein Terminal, zeigt dort eine Zeile den Fortschritt langer
+// Analysen des Stapellaufs ("orbel: Deduktion:  45 %", mit Wagenruecklauf ueberschrieben) und
+// verschwindet an ihrem Ende (foundation/fortschritt); sonst geschieht nichts.
+void Fortschrittszeile_anmelden();
+
 // Die Meldung zum Fehler in Fehler (Voraussetzung: Fehler != 0), ohne Zeilenende. Zu einem
 // Syntaxfehler: Ort (Datei und Zeile der Aufgabe), der Fehlertext, das Wort, an dem die
 // Pruefung scheiterte, und welche Zeile des Abschnitts es war. Zum Diagrammfehler (zu viele

@@ -15,6 +15,7 @@
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "foundation/bitvektor.h"
+#include "foundation/fortschritt.h"
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
@@ -112,25 +113,32 @@ void Moduseinstellung() {
 
 namespace {
 
-// Die Analyse des Bits 16, 8, 4, 2 oder 1 der Analysezeile.
+// Die Analyse des Bits 16, 8, 4, 2 oder 1 der Analysezeile, mit ihrem Namen fuer die
+// Fortschrittsanzeige.
 void Analyse_des_Bits(int Bit) {
   switch (Bit) {
   case 16:
+    Fortschritt_beginnen("Konklusionentest");
     Konklusionentest();
     break;
   case 8:
+    Fortschritt_beginnen("Ausfuehrliche Analyse");
     Ausfuehrliche_Analyse();
     break;
   case 4:
+    Fortschritt_beginnen("Deduktion");
     Deduktion();
     break;
   case 2:
+    Fortschritt_beginnen(Modusnummer == 2 ? "Tautologietest" : "Widerspruchstest");
     Widersprueche_starten();
     break;
   case 1:
+    Fortschritt_beginnen("Test auf Ueberfluessiges");
     Ueberfluessiges();
     break;
   }
+  Fortschritt_beenden();
 }
 
 // Eine Aufgabendatei liess sich nicht oeffnen oder lesen; der Stapellauf endet mit Status 1.
@@ -272,10 +280,14 @@ void Stapellauf() {
   }
   // Die hinzugekommenen Analysen laufen danach, in der Reihenfolge von Zusatznamen.
   if (std::strstr(AnalyseStr, Zusatznamen[0]) != nullptr) {
+    Fortschritt_beginnen("Bild");
     Diagrammbild();
+    Fortschritt_beenden();
   }
   if (std::strstr(AnalyseStr, Zusatznamen[1]) != nullptr) {
+    Fortschritt_beginnen("Gegenbeispiele");
     Gegenbeispiele();
+    Fortschritt_beenden();
   }
 }
 
@@ -376,7 +388,9 @@ int Orbel_Main(int argc, char** argv, Boolean (*Dialog)()) {
   Boolean Aufgabenfehler = false;
   Boolean Dialog_gelungen = true;
   if (Parameter) {
+    Fortschrittszeile_anmelden();
     Aufgabenfehler = Stapellauf_mit_Meldungen();
+    Fortschritt_anzeigen(nullptr);
   } else {
     Terminalset = true;
     Dialog_gelungen = Dialog();

@@ -10,6 +10,7 @@
 #include "analyses/ueberfluessig.h"
 #include "analyses/widerspruch.h"
 #include "engine/konklusionentest.h"
+#include "foundation/fortschritt.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "proof/ausfuehrlich.h"
@@ -186,6 +187,27 @@ void Eingabe_Aktion(int Punkt) {
   }
 }
 
+namespace {
+
+// Der Fortschritt einer langen Analyse hinter ihrem Statustext ("Deduktion laeuft...  45 %").
+// Feste Puffer: die Anzeige fordert keinen Speicher an.
+char Fortschrittstext[128] = "";
+
+void Status_mit_Anteil(const char* Was, uint64_t Erledigt, uint64_t Gesamt) {
+  int Anteil = static_cast<int>(100.0 * static_cast<double>(Erledigt) / static_cast<double>(Gesamt));
+  std::snprintf(Fortschrittstext, sizeof Fortschrittstext, "%s %3d %%", Was, Anteil);
+  ActionMessage(Fortschrittstext);
+}
+
+void Status_ohne_Anteil() {
+  Status_loeschen(Fortschrittstext);
+  Fortschrittstext[0] = '\0';
+}
+
+const Fortschrittsanzeige Statusfortschritt = {Status_mit_Anteil, Status_ohne_Anteil};
+
+}  // namespace
+
 // Eine Analyse mit Statustext, abbrechbar mit ESC: sie endet dann an der naechsten Zeile, die
 // sie schreibt, und der Ausgabebereich sagt es. Loeschtext gibt die Laenge des zu loeschenden
 // Statustexts.
@@ -193,7 +215,11 @@ void Analyse_starten(const char* Status, const char* Loeschtext, void (*Arbeit)(
   ActionMessage(Status);
   Abbruch = false;
   Abbrechbar = true;
+  Fortschritt_anzeigen(&Statusfortschritt);
+  Fortschritt_beginnen(Status);
   Arbeit();
+  Fortschritt_beenden();
+  Fortschritt_anzeigen(nullptr);
   Abbrechbar = false;
   Ausgabe_nachziehen();
   Status_loeschen(Loeschtext);

@@ -323,7 +323,7 @@ void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
   for (size_t i = 0; i + 1 < Stapel.size(); i++) {
     *Test -= Stapel[i].Bit;
   }
-  if (Geschrieben >= BAUMZEILEN && (Ausgelassen > 0 || !vollstaendig)) {
+  if (Geschrieben >= BAUMZEILEN && (Ausgelassen > 0 || !vollstaendig) && !Abbruch) {
     Schnitt_schreiben(Ausgelassen, vollstaendig);
   }
 }

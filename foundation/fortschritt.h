@@ -5,6 +5,7 @@
 // des Bildschirmprogramms), von dem, der sich mit Fortschritt_anzeigen angemeldet hat. Ohne
 // Anmeldung geschieht nichts. Wer eine Arbeit beginnt (eine Analyse), nennt ihren Namen;
 // gezeigt wird erst, wenn sie laenger als eine Sekunde laeuft, und dann hoechstens alle 100 ms.
+// Meldungen kommen auch aus Arbeit, die keine Zeilen schreibt (Zaehlen, Suchen).
 // Gemeldet wird nur aus dem Hauptfaden. Baut auf nichts.
 
 #ifndef ORBEL_FOUNDATION_FORTSCHRITT_H_
@@ -17,6 +18,9 @@ struct Fortschrittsanzeige {
   void (*Zeigen)(const char* Was, uint64_t Erledigt, uint64_t Gesamt);
   // Nimmt die Anzeige wieder weg; nur nach einem Zeigen.
   void (*Wegnehmen)();
+  // Wird, wenn nicht null, auch vor der ersten Sekunde hoechstens alle 20 ms gerufen (der
+  // Dialog sieht dann nach, ob ESC die Analyse abbrechen soll).
+  void (*Nachsehen)();
 };
 
 // Meldet die Anzeige an (null meldet sie ab); sie muss leben, solange sie angemeldet ist.

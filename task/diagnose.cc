@@ -127,7 +127,7 @@ void Fortschrittszeile_wegnehmen() {
 }
 
 const Fortschrittsanzeige Fortschrittszeile = {Fortschrittszeile_zeigen,
-                                               Fortschrittszeile_wegnehmen};
+                                               Fortschrittszeile_wegnehmen, nullptr};
 
 }  // namespace
 

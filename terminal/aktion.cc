@@ -204,7 +204,9 @@ void Status_ohne_Anteil() {
   Fortschrittstext[0] = '\0';
 }
 
-const Fortschrittsanzeige Statusfortschritt = {Status_mit_Anteil, Status_ohne_Anteil};
+// Auch Arbeit, die lange keine Zeile schreibt, laesst sich mit ESC abbrechen.
+const Fortschrittsanzeige Statusfortschritt = {Status_mit_Anteil, Status_ohne_Anteil,
+                                               Abbruch_nachsehen};
 
 }  // namespace
 

@@ -689,6 +689,12 @@ void Ausgabe_Bildschirm(const char* text) {
   }
 }
 
+void Abbruch_nachsehen() {
+  if (Terminal && winAusgabe != nullptr && Abbrechbar) {
+    Abbruch_pruefen();
+  }
+}
+
 void Ausgabe_nachziehen() {
   if (!Terminal || winAusgabe == nullptr || ZuKlein || AusstehendLaenge == 0) {
     return;

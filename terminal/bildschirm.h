@@ -93,6 +93,8 @@ void Ausgabe_Bildschirm(const char* text);
 // Waehrend einer Analyse (Abbrechbar) zeigt Ausgabe_Bildschirm das Ende des Ausgabebereichs nur
 // an Zeilenenden und hoechstens alle 30 ms; danach holt dies die letzte Anzeige nach.
 void Ausgabe_nachziehen();
+// Waehrend einer Analyse: setzt ein anliegendes ESC Abbruch, wie am Ende einer Zeile.
+void Abbruch_nachsehen();
 
 // Stellt das Terminal wieder her, falls es im Bildschirmmodus ist (Speichermangel, Signale).
 void Terminal_Notende();

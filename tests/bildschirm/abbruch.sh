@@ -29,8 +29,10 @@ warte_auf "Test auf Ueberfluessiges laeuft..."
 taste Escape
 warte_auf "Analyse abgebrochen."
 warte_bis_weg "Test auf Ueberfluessiges laeuft..."
+# Der Baum hat hoechstens 10000 Zeilen; kommt ESC erst, wenn sie stehen, haelt es das Zaehlen
+# der ausgelassenen an, und die Schlusszeile fehlt.
 zeilen=$(grep -c "^ *Alle K" "$ARBEIT/orbel.pro")
-[ "$zeilen" -lt 10000 ] || fehlschlag "Analyse lief weiter: $zeilen Zeilen im Protokoll"
+[ "$zeilen" -le 10000 ] || fehlschlag "Analyse lief weiter: $zeilen Zeilen im Protokoll"
 grep -qF "Der Baum ist nach" "$ARBEIT/orbel.pro" && fehlschlag "Schlusszeile trotz Abbruch"
 tail -n 2 "$ARBEIT/orbel.pro" | head -n 1 | grep -qxF "Analyse abgebrochen." ||
   fehlschlag "Protokoll endet nicht mit dem Abbruch"

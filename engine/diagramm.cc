@@ -327,6 +327,7 @@ Boolean Speicher_reicht(uint64_t Bytes, const char* Wofuer) {
                         std::to_string(Noetig >> 20) + " MiB waeren noetig, " +
                         std::to_string(Vorrat >> 20) + " MiB hat die Maschine!\n\n";
   Schreibe(Meldung.c_str());
+  Speicher_verweigert = true;
   return false;
 }
 

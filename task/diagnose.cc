@@ -164,6 +164,12 @@ std::string Aufgabenfehlermeldung() {
   return Text + " " + Abschnittsangabe(S.Teil, S.Nummer);
 }
 
+std::string Speichermangelmeldung() {
+  return Meldungsort(DateiName, 0) +
+         "Eine Analyse unterblieb, weil der Speicher nicht reichte (die Meldung steht im "
+         "Protokoll)";
+}
+
 std::string Analysezeilenmeldung() {
   // Der Widerspruchstest heisst in der Aussagenlogik anders: der Name des anderen Modus
   // waehlt nichts.

@@ -37,6 +37,9 @@ void Fortschrittszeile_anmelden();
 // Pruefung scheiterte, und welche Zeile des Abschnitts es war. Zum Diagrammfehler (zu viele
 // Grundelemente, zu wenig Speicher): die Aufgabendatei und der Verweis aufs Protokoll.
 std::string Aufgabenfehlermeldung();
+// Die Meldung, dass eine Analyse mangels Speicher unterblieb (Speicher_verweigert), mit der
+// Aufgabendatei und dem Verweis aufs Protokoll, ohne Zeilenende.
+std::string Speichermangelmeldung();
 // Die Meldung mit Ort zur Analysezeile AnalyseStr im Modus Modusnummer, oder "", wenn die
 // Zeile mindestens eine Analyse nennt und keinen Namen, der nur im anderen Modus gilt. Hatte
 // keine geladene Aufgabendatei eine Analysezeile, sagt sie, welche voreingestellte gilt. Sie

@@ -34,6 +34,7 @@ int32_t AllgemPrae = 0;
 int32_t PartikPrae = 0;
 int32_t IndiviPrae = 0;
 int32_t error = 0;
+Boolean Speicher_verweigert = false;
 
 List* GrundelementeZwischenListe = nullptr;
 List* GrundelementeListe = nullptr;
@@ -66,6 +67,7 @@ void Zustand_zuruecksetzen() {
   PartikPrae = 0;
   IndiviPrae = 0;
   error = 0;
+  Speicher_verweigert = false;
   Abbruch = false;
   Diagramm_loeschen();
   for (List** L : Zustandslisten) {
@@ -215,7 +217,7 @@ const char* const Aufrufhilfe =
     "     sich nicht anlegen oder schreiben, oder ein anderer Lauf arbeitet im selben\n"
     "     Verzeichnis\n"
     "  2  ein Fehler der Aufgabe (Syntaxfehler, zu viele Grundelemente) hielt eine\n"
-    "     Analyse an\n"
+    "     Analyse an, oder eine Analyse unterblieb, weil der Speicher nicht reichte\n"
     "Das Bildschirmprogramm braucht ein Terminal; ohne eines endet es mit Status 2,\n"
     "mit einer Terminalart ohne Cursorsteuerung (TERM fehlt, unbekannt, dumb) mit\n"
     "Status 1. Dort haelt ESC eine laufende Analyse an.\n"
@@ -344,7 +346,8 @@ Boolean Stapellauf_verlangt(int argc, char** argv) {
 namespace {
 
 // Der Stapellauf mit seinen Meldungen auf der Standardfehlerausgabe; gibt zurueck, ob ein
-// Fehler der Aufgabe (Syntax, zu grosses Diagramm) eine Analyse anhielt.
+// Fehler der Aufgabe (Syntax, zu grosses Diagramm) eine Analyse anhielt oder eine Analyse
+// mangels Speicher unterblieb.
 Boolean Stapellauf_mit_Meldungen() {
   Startmeldungen_ausgeben();
   std::string Hinweis = Analysezeilenmeldung();
@@ -356,6 +359,12 @@ Boolean Stapellauf_mit_Meldungen() {
   // mehr): es gibt hoechstens einen.
   if (Fehler != 0) {
     Fehlerausgabe(Aufgabenfehlermeldung());
+    return true;
+  }
+  // Eine Analyse, die mangels Speicher nichts berichtete (die Meldung steht im Protokoll),
+  // lief nicht: der Lauf endet nicht, als waere alles gelaufen.
+  if (Speicher_verweigert) {
+    Fehlerausgabe(Speichermangelmeldung());
     return true;
   }
   return false;

@@ -570,6 +570,30 @@ TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
   }
 }
 
+// Eine Analyse, die mangels Speicher nichts berichtet, lief nicht: der Stapellauf sagt es auf
+// der Standardfehlerausgabe und endet mit 2, nicht mit 0. Ein Stern ueber fast allen 2^30
+// Regionen braechte der Deduktion Hunderte von GiB; der Konklusionentest davor laeuft.
+TEST_F(ProgrammTest, DeduktionOhneSpeicherEndetNichtAlsErfolg) {
+  std::string Elemente;
+  std::string Oder;
+  for (int i = 1; i <= 30; i++) {
+    Elemente += (i > 1 ? "\n" : "") + std::string("X") + (i < 10 ? "0" : "") + std::to_string(i);
+    Oder += (i > 1 ? " ODER X" : "X") + std::string(i < 10 ? "0" : "") + std::to_string(i);
+  }
+  std::string Praemisse = "Einige " + Oder + " sind " + Oder;
+  Aufgabe_in_lauf("t.orb", Aufgabentext(0, "-ANALYSE: KONKLUSIONENTEST DEDUKTION-",
+                                        Elemente.c_str(), Praemisse.c_str(), "Einige X01 sind X01"));
+  Lauf L = Starte("/c t.orb");
+  EXPECT_EQ(2, L.Status) << L.Fehler;
+  EXPECT_EQ(
+      "t.orb: Eine Analyse unterblieb, weil der Speicher nicht reichte (die Meldung steht im "
+      "Protokoll)\n",
+      L.Fehler);
+  EXPECT_NE(std::string::npos, L.Protokolltext.find("<FOLGT NICHT>")) << L.Protokolltext;
+  EXPECT_NE(std::string::npos, L.Protokolltext.find("Zu wenig Speicher fuer die Deduktion: "))
+      << L.Protokolltext;
+}
+
 // Ohne Terminal (Standardein- oder -ausgabe) startet das Bildschirmprogramm nicht: eine Zeile,
 // Status 2, und ein altes Protokoll bleibt. Ein Stapellauf braucht kein Terminal.
 TEST_F(ProgrammTest, BildschirmprogrammBrauchtTerminal) {

@@ -14,6 +14,8 @@
 //   Analysenummer               Stapellauf (start)
 //   AllgemPrae, PartikPrae,     Vorspiel (diagramm) setzt sie auf 0, Syntaxcheck zaehlt
 //   IndiviPrae
+//   Speicher_verweigert         Speicher_reicht (diagramm) setzt ihn, wenn eine Analyse
+//                               mangels Speicher unterbleibt; Orbel_Main (start) liest ihn
 //   error                       Protokolldatei_loeschen (protokoll), fuer Init_Prog (start)
 //                               und das Protokollmenue (aktion)
 //   GrListe, PrListe, KlListe,  Lade_Aufgabe, Aufgabe_loeschen (aufgabe), Editor und
@@ -45,6 +47,7 @@ extern int32_t AllgemPrae;     // Zahl der allgemeinen Praemissen
 extern int32_t PartikPrae;     // Zahl der partikulaeren Praemissen
 extern int32_t IndiviPrae;     // Zahl der individuellen Praemissen
 extern int32_t error;          // Ergebnis der letzten Dateiloeschung; nie ausgewertet
+extern Boolean Speicher_verweigert;  // eine Analyse unterblieb, weil der Speicher nicht reichte
 
 extern List* GrundelementeZwischenListe;  // angenommene Grundelemente
 extern List* GrundelementeListe;          // benutzte Grundelemente in Reihenfolge

@@ -2,11 +2,13 @@
 // temporaeren Verzeichnis laufen und schreibt Laufzeit und Spitzenspeicher des Kindprozesses
 // (getrusage ueber wait4) als Tabelle.
 //
-//   orbel_messen [-p orbel] [-a ANALYSEN] [-s LOESER] MODUS N1,N2,... M K [SAAT]
+//   orbel_messen [-p orbel] [-a ANALYSEN] [-s LOESER] [-f] [-g] MODUS N1,N2,... M K [SAAT]
 //   orbel_messen -t MODUS N M K SAAT ANALYSEN     (nur den Text der Aufgabe ausgeben)
 //
 // MODUS 0 KRT, 1 SWD, 2 Aussagenlogik; je N eine Aufgabe mit N Grundelementen, M Praemissen,
-// K Konklusionen; ANALYSEN ist der Text der Analysezeile (Vorgabe KONKLUSIONENTEST).
+// K Konklusionen; ANALYSEN ist der Text der Analysezeile (Vorgabe KONKLUSIONENTEST). Mit -f
+// sind die Konklusionen die ersten K Praemissen: sie folgen alle (fuer die Beweise der
+// ausfuehrlichen Analyse); -g haengt die Groesse von "orbel.pro" als letzte Spalte an.
 //
 // Mit -s (nur Aussagenlogik) entscheidet daneben der SAT-Loeser LOESER (etwa minisat) dieselben
 // K Folgerungen, je Konklusion ein Aufruf auf ihrer Klauselmenge (bench/klauseln); die Tabelle
@@ -18,6 +20,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -110,9 +113,15 @@ int main(int argc, char** argv) {
   std::string Analysen = "KONKLUSIONENTEST";
   std::string Loeser;
   std::vector<std::string> Rest;
+  bool Folgend = false;
+  bool Groesse = false;
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
-    if (a == "-p" && i + 1 < argc) {
+    if (a == "-f") {
+      Folgend = true;
+    } else if (a == "-g") {
+      Groesse = true;
+    } else if (a == "-p" && i + 1 < argc) {
       Programm = argv[++i];
     } else if (a == "-a" && i + 1 < argc) {
       Analysen = argv[++i];
@@ -124,7 +133,8 @@ int main(int argc, char** argv) {
   }
   if (Rest.size() < 4) {
     std::fprintf(stderr,
-                 "Aufruf: %s [-p orbel] [-a ANALYSEN] [-s LOESER] MODUS N1,N2,... M K [SAAT]\n",
+                 "Aufruf: %s [-p orbel] [-a ANALYSEN] [-s LOESER] [-f] [-g] MODUS N1,N2,... M K "
+                 "[SAAT]\n",
                  argv[0]);
     return 2;
   }
@@ -141,10 +151,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::printf("| Modus | n | Praemissen | Konklusionen | Sekunden | Spitzenspeicher MiB | Status |");
-  std::printf(Loeser.empty() ? "\n|---|---|---|---|---|---|---|\n"
-                             : " %s Sekunden | %s MiB | Verhaeltnis | gleiche Urteile |\n"
-                               "|---|---|---|---|---|---|---|---|---|---|---|\n",
-              Loeser.c_str(), Loeser.c_str());
+  if (!Loeser.empty()) {
+    std::printf(" %s Sekunden | %s MiB | Verhaeltnis | gleiche Urteile |", Loeser.c_str(),
+                Loeser.c_str());
+  }
+  std::printf(Groesse ? " Protokoll KiB |\n" : "\n");
+  std::printf("|---|---|---|---|---|---|---|%s%s\n", Loeser.empty() ? "" : "---|---|---|---|",
+              Groesse ? "---|" : "");
   std::fflush(stdout);
   for (int n : Zahlen(Rest[1])) {
     std::string Muster = (std::filesystem::temp_directory_path() / "orbel-messen.XXXXXX").string();
@@ -153,6 +166,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::string Text = Erzeuge_Aufgabe(Modus, n, m, k, Saat, Analysen);
+    if (Folgend) {
+      Text = Praemissen_als_Konklusionen(Text, k);
+    }
     {
       std::ofstream Aus(Muster + "/aufgabe.orb", std::ios::binary);
       Aus << Text;
@@ -173,6 +189,11 @@ int main(int argc, char** argv) {
       std::printf(" %.3f | %.1f | %.2f | %s |", S.Sekunden,
                   static_cast<double>(S.SpitzeKiB) / 1024.0,
                   S.Sekunden > 0 ? M.Sekunden / S.Sekunden : 0.0, Gleich ? "ja" : "NEIN");
+    }
+    if (Groesse) {
+      std::error_code Fehler_Groesse;
+      uintmax_t Bytes = std::filesystem::file_size(Muster + "/orbel.pro", Fehler_Groesse);
+      std::printf(" %.1f |", Fehler_Groesse ? 0.0 : static_cast<double>(Bytes) / 1024.0);
     }
     std::printf("\n");
     std::fflush(stdout);

@@ -150,18 +150,27 @@ void Loesungen::Dump() {
   }
 }
 
-// Begruendung eines Schritts: "Praemisse" oder "AUS n UND m ...", dann eine Leerzeile.
-static void Begruendung(List* Zitate) {
-  if (Zitate == nullptr || Zitate->Empty()) {
-    Schreibe(PraemStrx);
-  } else {
-    Boolean erster = true;
+// Begruendung eines Schritts: "Praemisse" oder "AUS n UND m ...", dann eine Leerzeile. Nach
+// den Zitaten die Schritte der Sammelliste, wenn es eine gibt.
+static void Begruendung(List* Zitate, List* Sammelzitate) {
+  Boolean erster = true;
+  auto Nummer = [&erster](const Beweisschritt* Ziel) {
+    Schreibe(erster ? AusStr : UndStr);
+    erster = false;
+    Schreibe(std::to_string(Ziel != nullptr ? Ziel->BNum : 0).c_str());
+  };
+  if (Zitate != nullptr) {
     for (Node* N = Zitate->First(); N != nullptr; N = Zitate->Next(N)) {
-      Schreibe(erster ? AusStr : UndStr);
-      erster = false;
-      Beweisschritt* Ziel = static_cast<Praemissen*>(N)->Schritt();
-      Schreibe(std::to_string(Ziel != nullptr ? Ziel->BNum : 0).c_str());
+      Nummer(static_cast<Praemissen*>(N)->Schritt());
     }
+  }
+  if (Sammelzitate != nullptr) {
+    for (Node* N = Sammelzitate->First(); N != nullptr; N = Sammelzitate->Next(N)) {
+      Nummer(static_cast<Beweisschritt*>(N));
+    }
+  }
+  if (erster) {
+    Schreibe(PraemStrx);
   }
   Schreibe("\n\n");
 }
@@ -178,7 +187,7 @@ void Beweise::Dump() {
   List Wuerfel;
   Wuerfel.Append(new Feldklammer(Nummer1, Nummer2, false), Wuerfel.Last);
   UrteilsAusgabe(&Wuerfel, Allgemein, true, BNum);
-  Begruendung(PraemissenListe);
+  Begruendung(PraemissenListe, Sammelzitate);
 }
 
 UBeweise::UBeweise(const char* SubText, const char* PraeText, int32_t Numx, Boolean Benu,
@@ -203,5 +212,5 @@ void UBeweise::Dump() {
   Schreibe("): ");
   PrintUrteil(Subjekt, Praedikat, Nummer);
   Schreibe("\n");
-  Begruendung(PraemissenListe);
+  Begruendung(PraemissenListe, Sammelzitate);
 }

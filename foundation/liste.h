@@ -126,6 +126,11 @@ class Beweisschritt : public Node {
   Boolean Benutzt;        // gehoert zum gezeigten Beweis
   List* PraemissenListe;  // Praemissen-Knoten auf fruehere Schritte; gehoert dem Schritt
   int32_t BNum;           // Nummer beim Ausdruck
+  // Nach den Zitaten von PraemissenListe zitiert der Schritt jeden Schritt dieser Liste, in
+  // ihrer Reihenfolge (null: keinen). Die Liste gehoert ihm nicht. So teilen viele Schritte
+  // einer Zeile partikulaerer Schritte, die alle dieselbe lange Liste zitieren, diese eine Liste,
+  // statt sie je zu kopieren.
+  List* Sammelzitate = nullptr;
 
   Beweisschritt(Boolean Benu, List* Praemi, int32_t Num)
       : Benutzt(Benu), PraemissenListe(Praemi), BNum(Num) {}

@@ -1,6 +1,7 @@
 #include "proof/abduktion.h"
 
-#include "analyses/primwuerfel.h"
+#include <cstdint>
+
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "engine/urteilsausgabe.h"
@@ -17,11 +18,9 @@ namespace {
 // Urteil auf einer Zeile " -  ...".
 void Benoetigte_Beziehungen(Regionen R) {
   R.Ohne(Diagramm->Gestrichen);
-  List* Regionenliste = Menge_zu_Wuerfeln(R);
-  List* Implikanten = BottomUpDeduktion(Regionenliste);
+  List* Implikanten = Primwuerfel_der_Menge(R, UINT32_MAX);
   UrteilsAusgabe(Implikanten, true, false, 0);
   delete Implikanten;
-  delete Regionenliste;
 }
 
 // Die Existenzaussage selbst: eine Region von L ist bewohnt. Gestrichene Regionen ausserhalb
@@ -30,8 +29,7 @@ void Benoetigte_Beziehungen(Regionen R) {
 void Existenzaussage(const Regionen& L) {
   Regionen R = Diagramm->Gestrichen;
   R |= L;
-  List* Regionenliste = Menge_zu_Wuerfeln(R);
-  List* Implikanten = BottomUpDeduktion(Regionenliste);
+  List* Implikanten = Primwuerfel_der_Menge(R, UINT32_MAX);
   PartDeduktion = new List;
   UrteilsAusgabe(Implikanten, false, false, 0);
   if (PartDeduktion->Empty() && !Implikanten->Empty()) {
@@ -46,7 +44,6 @@ void Existenzaussage(const Regionen& L) {
   delete PartDeduktion;
   PartDeduktion = nullptr;
   delete Implikanten;
-  delete Regionenliste;
 }
 
 // Je Praemisse, deren Sternmenge Q L in einer unverstrichenen Region trifft, was von Q

@@ -8,7 +8,8 @@
 // Alternativen trennt die Zeile "   ODER:". Die Regionen werden zu Primimplikanten
 // zusammengefasst, so dass der Vorschlag so wenige und so allgemeine Urteile nennt, wie die
 // Menge zulaesst. Baut auf: liste, katalog, protokoll, zustand, regionen, diagramm,
-// urteilsausgabe, primwuerfel, beweissuche (Urteil_Regionen), partbeweis (Sternpraemisse).
+// urteilsausgabe, beweissuche (Urteil_Regionen, Primwuerfel_der_Menge), partbeweis
+// (Sternpraemisse).
 
 #ifndef ORBEL_PROOF_ABDUKTION_H_
 #define ORBEL_PROOF_ABDUKTION_H_

@@ -19,6 +19,11 @@ void Ausfuehrliche_Analyse() {
   if (!Analysevorspiel(true)) {
     return;
   }
+  // Die Beweissuche liest die Spalten der Praemissenbits oft: alle werden vorher gebaut, wenn
+  // der Speicher reicht.
+  if (!Diagramm->Spalten_bauen(0, Diagramm->Bits(), "die ausfuehrliche Analyse")) {
+    return;
+  }
   Berichtskopf(Ausfuehrstr, Ausfuehrstr2);
   int Nummer = 1;
   for (Node* N = KonklusionenListe->First(); N != nullptr && !Abbruch;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
@@ -25,16 +26,27 @@ void Zitate_uebernehmen(Beweisschritt* Schritt, const Beweisschritt* Vorbild) {
   List* Neu = CopyP(Vorbild->PraemissenListe);
   delete Schritt->PraemissenListe;
   Schritt->PraemissenListe = Neu;
+  Schritt->Sammelzitate = Vorbild->Sammelzitate;
 }
 
+// Eine Sammelliste, die viele Schritte teilen, wird je Aufruf einmal durchlaufen.
 void Zitierte_markieren(List* Liste) {
+  std::unordered_set<const List*> Gesammelt;
   for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
     Beweisschritt* S = static_cast<Beweisschritt*>(N);
-    if (!S->Benutzt || S->PraemissenListe == nullptr) {
+    if (!S->Benutzt) {
       continue;
     }
-    for (Node* Z = S->PraemissenListe->First(); Z != nullptr; Z = S->PraemissenListe->Next(Z)) {
-      static_cast<Praemissen*>(Z)->Schritt()->Benutzt = true;
+    if (S->PraemissenListe != nullptr) {
+      for (Node* Z = S->PraemissenListe->First(); Z != nullptr;
+           Z = S->PraemissenListe->Next(Z)) {
+        static_cast<Praemissen*>(Z)->Schritt()->Benutzt = true;
+      }
+    }
+    if (S->Sammelzitate != nullptr && Gesammelt.insert(S->Sammelzitate).second) {
+      for (Node* Z = S->Sammelzitate->First(); Z != nullptr; Z = S->Sammelzitate->Next(Z)) {
+        static_cast<Beweisschritt*>(Z)->Benutzt = true;
+      }
     }
   }
 }

@@ -119,7 +119,7 @@ List* Transfer(const Regionen& NList, uint32_t Maske) {
   List* Ergebnis = new List;
   // Die Wuerfel unterscheiden sich nur in r UND Maske; ein Feld ueber diese Werte merkt sich,
   // welche schon da sind.
-  std::vector<bool> Schon(static_cast<size_t>(Voll) + 1, false);
+  std::vector<bool> Schon(static_cast<size_t>(Maske & Voll) + 1, false);
   for (uint64_t r = NList.Naechste(0); r < NList.Anzahl(); r = NList.Naechste(r + 1)) {
     uint32_t R = static_cast<uint32_t>(r);
     uint32_t N1 = R & Maske;
@@ -128,6 +128,244 @@ List* Transfer(const Regionen& NList, uint32_t Maske) {
     }
     Schon[N1] = true;
     Ergebnis->Append(new Feldklammer(N1, R | Frei, false), Ergebnis->Last);
+  }
+  return Ergebnis;
+}
+
+// ============================================================================================
+// Primimplikanten einer Regionenmenge
+// ============================================================================================
+
+namespace {
+
+// Bits von Wort w, deren Region Bit b (< 6) nicht gesetzt hat.
+constexpr uint64_t Untere_Haelfte[6] = {0x5555555555555555ULL, 0x3333333333333333ULL,
+                                        0x0F0F0F0F0F0F0F0FULL, 0x00FF00FF00FF00FFULL,
+                                        0x0000FFFF0000FFFFULL, 0x00000000FFFFFFFFULL};
+
+// E[x] = I[x] UND I[x + 2^b] fuer jedes x ohne Bit b, sonst 0: die Wuerfel, die um Bit b
+// wachsen koennen (x ist dann ihr Punkt mit Bit b fest 0).
+void Paare(const std::vector<uint64_t>& I, int b, std::vector<uint64_t>& E) {
+  size_t W = I.size();
+  E.assign(W, 0);
+  if (b < 6) {
+    uint64_t Maske = Untere_Haelfte[b];
+    for (size_t w = 0; w < W; w++) {
+      E[w] = I[w] & (I[w] >> (1U << b)) & Maske;
+    }
+    return;
+  }
+  size_t Abstand = size_t{1} << (b - 6);
+  for (size_t w = 0; w < W; w++) {
+    if ((w & Abstand) == 0 && w + Abstand < W) {
+      E[w] = I[w] & I[w + Abstand];
+    }
+  }
+}
+
+// Setzt in P die Punkte x und x + 2^b jedes x aus E zurueck.
+void Ohne_Paare(std::vector<uint64_t>& P, const std::vector<uint64_t>& E, int b) {
+  size_t W = P.size();
+  if (b < 6) {
+    for (size_t w = 0; w < W; w++) {
+      P[w] &= ~(E[w] | (E[w] << (1U << b)));
+    }
+    return;
+  }
+  size_t Abstand = size_t{1} << (b - 6);
+  for (size_t w = 0; w < W; w++) {
+    if ((w & Abstand) == 0 && w + Abstand < W) {
+      P[w] &= ~E[w];
+      P[w + Abstand] &= ~E[w];
+    }
+  }
+}
+
+struct Primwuerfel {
+  uint32_t N1;
+  uint32_t N2;
+  uint32_t Frei;  // die Bits, die in diesem Wuerfel frei werden (ohne die aus Transfer)
+};
+
+}  // namespace
+
+// Bis zu so vielen Bits der Maske rechnet Primwuerfel_der_Menge mit Feldern ueber alle 2^d
+// Punkte (bei 20: je Menge 128 KiB, der Pfad hoechstens 20 davon und ihre Kinder).
+constexpr int Hoechstens_kompakt = 20;
+
+// Verteilt die Bits 0, 1, ... von x auf die gesetzten Bits von Maske (von unten nach oben).
+uint32_t Verteilen(uint32_t x, uint32_t Maske) {
+  uint32_t Ergebnis = 0;
+  for (uint32_t Rest = Maske; Rest != 0 && x != 0; Rest &= Rest - 1, x >>= 1) {
+    if ((x & 1U) != 0) {
+      Ergebnis |= Rest & (~Rest + 1);
+    }
+  }
+  return Ergebnis;
+}
+
+// Die Menge E ueber 2^m Punkte belegt nur Punkte mit Bit b = 0; das Ergebnis ist dieselbe
+// Menge ueber 2^(m-1) Punkte, deren Nummern Bit b nicht mehr haben.
+std::vector<uint64_t> Bit_entfernen(const std::vector<uint64_t>& E, int b, int m) {
+  if (b >= 6) {
+    std::vector<uint64_t> Ergebnis;
+    size_t Abstand = size_t{1} << (b - 6);
+    for (size_t w = 0; w < E.size(); w++) {
+      if ((w & Abstand) == 0) {
+        Ergebnis.push_back(E[w]);
+      }
+    }
+    return Ergebnis;
+  }
+  // Innerhalb eines Worts: die Laeufe von 2^b Bits zusammenschieben, bis 32 Bits unten liegen.
+  static constexpr uint64_t Laeufe[5] = {0x3333333333333333ULL, 0x0F0F0F0F0F0F0F0FULL,
+                                         0x00FF00FF00FF00FFULL, 0x0000FFFF0000FFFFULL,
+                                         0x00000000FFFFFFFFULL};
+  auto Schieben = [b](uint64_t x) {
+    x &= Untere_Haelfte[b];
+    for (int t = b; t < 5; t++) {
+      x = (x | (x >> (1U << t))) & Laeufe[t];
+    }
+    return x;
+  };
+  if (m <= 6) {
+    return {Schieben(E[0])};
+  }
+  std::vector<uint64_t> Ergebnis(E.size() / 2);
+  for (size_t w = 0; w < Ergebnis.size(); w++) {
+    Ergebnis[w] = Schieben(E[2 * w]) | (Schieben(E[2 * w + 1]) << 32);
+  }
+  return Ergebnis;
+}
+
+// Ein Wuerfel mit den freien Bits F (aus Maske) und dem Punkt x (F in x geloescht) ist
+// Implikant, wenn alle 2^|F| Punkte in der projizierten Menge liegen: I_F[x]. Gerechnet wird
+// im Raum der d Bits von Maske (Punkt k steht fuer Verteilen(k, Maske)); Verteilen erhaelt die
+// Ordnung, so dass die Sortierung am Ende dieselbe bleibt. I_F entsteht aus I_(F ohne sein
+// hoechstes Bit b) als Paare(b); so wird jedes F einmal besucht, in einer Tiefensuche, die nur
+// den Pfad haelt. Ein Knoten haelt I_F nur ueber den Punkten, deren Bits aus F 0 sind (ihre
+// Nummern ohne diese Bits), so dass die Arbeit mit jedem freien Bit auf die Haelfte faellt.
+// Prim ist, was um kein weiteres Bit wachsen kann; die Paare, die dafuer ohnehin entstehen,
+// sind die Mengen der Kinder.
+List* Primwuerfel_der_Menge(const Regionen& M, uint32_t Maske) {
+  uint32_t Voll = Vollmaske();
+  Maske &= Voll;
+  uint32_t Transferfrei = ~Maske & Voll;
+  int d = std::popcount(Maske);
+  if (d > Hoechstens_kompakt) {
+    // Zu gross fuer Felder ueber den ganzen kleinen Raum: die verschmelzende Suche selbst.
+    List* Projiziert = Transfer(M, Maske);
+    List* Ergebnis = BottomUpDeduktion(Projiziert);
+    delete Projiziert;
+    return Ergebnis;
+  }
+  uint32_t Alle_d = d == 0 ? 0 : (uint32_t{0xFFFFFFFF} >> (32 - d));
+  uint64_t Punkte = uint64_t{1} << d;
+  std::vector<uint64_t> Start(static_cast<size_t>((Punkte + 63) / 64), 0);
+  // Die projizierte Menge: Punkt k, wenn eine Region r von M mit r UND Maske =
+  // Verteilen(k, Maske) liegt. Die verschmelzende Suche ordnet die Wuerfel nach ihrer Stelle in
+  // Transfer, also nach der kleinsten Region, die auf sie faellt; die Sortierung unten setzt
+  // voraus, dass das die Ordnung der Wuerfel selbst ist (so bei jeder Menge, die von den Bits
+  // ausserhalb Maske nicht abhaengt, wie den Mengen der Urteile ueber ihren Elementen).
+  // Sonst rechnet die verschmelzende Suche selbst.
+  Boolean Aufsteigend = true;
+  uint64_t Letzter = 0;
+  Boolean Erster = true;
+  for (uint64_t r = M.Naechste(0); r < M.Anzahl(); r = M.Naechste(r + 1)) {
+    uint32_t x = static_cast<uint32_t>(r) & Maske;
+    uint32_t k = 0;
+    int i = 0;
+    for (uint32_t Rest = Maske; Rest != 0; Rest &= Rest - 1, i++) {
+      if ((x & Rest & (~Rest + 1)) != 0) {
+        k |= uint32_t{1} << i;
+      }
+    }
+    if (((Start[k >> 6] >> (k & 63)) & 1U) == 0) {
+      Aufsteigend = Aufsteigend && (Erster || k > Letzter);
+      Erster = false;
+      Letzter = k;
+    }
+    Start[k >> 6] |= uint64_t{1} << (k & 63);
+  }
+  if (!Aufsteigend) {
+    List* Projiziert = Transfer(M, Maske);
+    List* Ergebnis = BottomUpDeduktion(Projiziert);
+    delete Projiziert;
+    return Ergebnis;
+  }
+  std::vector<Primwuerfel> Prim;
+  struct Stufe {
+    uint32_t Frei;  // freie Bits im Raum der d Bits
+    std::vector<std::pair<int, std::vector<uint64_t>>> Kinder;  // (Bit, Menge), das letzte zuerst
+    std::vector<uint64_t> I;  // ueber den Punkten ohne die Bits aus Frei
+  };
+  std::vector<Stufe> Pfad;
+  std::vector<uint64_t> P;
+  std::vector<uint64_t> E;
+  auto Besuchen = [&](Stufe& S) {
+    P = S.I;
+    int m = d - std::popcount(S.Frei);
+    int Hoechstes = S.Frei == 0 ? -1 : 31 - std::countl_zero(S.Frei);
+    int Stelle = 0;  // Stelle des Bits b unter den nicht freien Bits
+    for (int b = 0; b < d; b++) {
+      if ((S.Frei >> b) & 1U) {
+        continue;
+      }
+      Paare(S.I, Stelle, E);
+      Ohne_Paare(P, E, Stelle);
+      Boolean leer = true;
+      for (uint64_t w : E) {
+        leer = leer && w == 0;
+      }
+      if (b > Hoechstes && !leer) {
+        S.Kinder.emplace_back(b, Bit_entfernen(E, Stelle, m));
+      }
+      Stelle++;
+    }
+    uint32_t Nicht_frei = ~S.Frei & Alle_d;
+    uint32_t Frei = Verteilen(S.Frei, Maske);
+    for (size_t w = 0; w < P.size(); w++) {
+      for (uint64_t Rest = P[w]; Rest != 0; Rest &= Rest - 1) {
+        uint32_t k = static_cast<uint32_t>(w * 64 + static_cast<size_t>(std::countr_zero(Rest)));
+        uint32_t x = Verteilen(Verteilen(k, Nicht_frei), Maske);
+        Prim.push_back({x, x | Frei | Transferfrei, Frei});
+      }
+    }
+    std::reverse(S.Kinder.begin(), S.Kinder.end());
+  };
+  Pfad.push_back({0, {}, std::move(Start)});
+  Besuchen(Pfad.back());
+  while (!Pfad.empty()) {
+    Stufe& S = Pfad.back();
+    if (S.Kinder.empty()) {
+      Pfad.pop_back();
+      continue;
+    }
+    Stufe Kind{S.Frei | (uint32_t{1} << S.Kinder.back().first), {},
+               std::move(S.Kinder.back().second)};
+    S.Kinder.pop_back();
+    Pfad.push_back(std::move(Kind));
+    Besuchen(Pfad.back());
+  }
+  std::sort(Prim.begin(), Prim.end(), [](const Primwuerfel& a, const Primwuerfel& b) {
+    int fa = std::popcount(a.Frei);
+    int fb = std::popcount(b.Frei);
+    if (fa != fb) {
+      return fa < fb;
+    }
+    int ea = std::popcount(a.N2);
+    int eb = std::popcount(b.N2);
+    if (ea != eb) {
+      return ea > eb;
+    }
+    if (a.N2 != b.N2) {
+      return a.N2 < b.N2;
+    }
+    return a.Frei > b.Frei;
+  });
+  List* Ergebnis = new List;
+  for (const Primwuerfel& W : Prim) {
+    Ergebnis->Append(new Feldklammer(W.N1, W.N2, false), Ergebnis->Last);
   }
   return Ergebnis;
 }
@@ -295,9 +533,7 @@ void Individualregel(const Urteile* X, const Regionen& LX, List* PListe, List* E
 // kommen nach NListe; ein schon vorhandener Wuerfel bekommt die Zitate dazu.
 void Implikanten_eintragen(const Regionen& LX, uint32_t Maske, UBeweise* Praemisse, List* Extra,
                            List* NListe, std::unordered_map<uint64_t, Beweise*>& NTabelle) {
-  List* Projiziert = Transfer(LX, Maske);
-  List* Implikanten = BottomUpDeduktion(Projiziert);
-  delete Projiziert;
+  List* Implikanten = Primwuerfel_der_Menge(LX, Maske);
   for (Node* N = Implikanten->First(); N != nullptr; N = Implikanten->Next(N)) {
     Feldklammer* F = static_cast<Feldklammer*>(N);
     uint64_t k = Schluessel(F->Nummer1, F->Nummer2);
@@ -409,6 +645,72 @@ void Finde_Allgemeine_Praemissen(const Regionen& L, List* PListe, List* NListe, 
 
 namespace {
 
+// Tabelle Wuerfelschluessel -> Zahl mit offener Adressierung: ein Feld, keine Knoten je
+// Eintrag; sie waechst, bevor sie halb voll ist. Kein gueltiger Schluessel ist Leer (Nummer1
+// und Nummer2 haben hoechstens 30 Bits).
+class Offene_Tabelle {
+ public:
+  explicit Offene_Tabelle(size_t Zahl) {
+    size_t Groesse = 16;
+    while (Groesse < 2 * Zahl + 1) {
+      Groesse *= 2;
+    }
+    Schluessel_.assign(Groesse, Leer);
+    Werte.assign(Groesse, 0);
+  }
+  // Traegt ein, wenn der Schluessel fehlt; wahr, wenn er neu war.
+  Boolean Eintragen(uint64_t k, uint32_t Wert) {
+    size_t i = Platz_von(k);
+    if (Schluessel_[i] == k) {
+      return false;
+    }
+    Schluessel_[i] = k;
+    Werte[i] = Wert;
+    if (2 * ++Belegt >= Schluessel_.size()) {
+      Wachsen();
+    }
+    return true;
+  }
+  // Der Wert zum Schluessel, oder -1.
+  int64_t Finde(uint64_t k) const {
+    size_t i = Platz_von(k);
+    return Schluessel_[i] == k ? static_cast<int64_t>(Werte[i]) : -1;
+  }
+
+ private:
+  static constexpr uint64_t Leer = UINT64_MAX;
+  void Wachsen() {
+    std::vector<uint64_t> Alte_Schluessel(Schluessel_.size() * 2, Leer);
+    std::vector<uint32_t> Alte_Werte(Schluessel_.size() * 2, 0);
+    Alte_Schluessel.swap(Schluessel_);
+    Alte_Werte.swap(Werte);
+    for (size_t j = 0; j < Alte_Schluessel.size(); j++) {
+      if (Alte_Schluessel[j] != Leer) {
+        size_t i = Platz_von(Alte_Schluessel[j]);
+        Schluessel_[i] = Alte_Schluessel[j];
+        Werte[i] = Alte_Werte[j];
+      }
+    }
+  }
+  size_t Platz_von(uint64_t k) const {
+    size_t Maske = Schluessel_.size() - 1;
+    // Beide Haelften des Schluessels mischen (wie splitmix64), sonst fielen die vielen Wuerfel
+    // mit derselben Nummer2 auf wenige Plaetze.
+    uint64_t h = k;
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+    h ^= h >> 31;
+    size_t i = static_cast<size_t>(h) & Maske;
+    while (Schluessel_[i] != Leer && Schluessel_[i] != k) {
+      i = (i + 1) & Maske;
+    }
+    return i;
+  }
+  std::vector<uint64_t> Schluessel_;
+  std::vector<uint32_t> Werte;
+  size_t Belegt = 0;
+};
+
 // Beganz + 1 leere Gruppen (Loesungen mit Nummer 0 .. Beganz).
 List* Neue_Gruppen() {
   List* Gruppen = new List;
@@ -427,7 +729,9 @@ std::vector<List*> Gruppenfeld(List* Gruppen) {
 }
 
 Beweise* Kopie(const Beweise* B, Boolean Allgem) {
-  return new Beweise(B->Nummer1, B->Nummer2, false, CopyP(B->PraemissenListe), 0, Allgem);
+  Beweise* K = new Beweise(B->Nummer1, B->Nummer2, false, CopyP(B->PraemissenListe), 0, Allgem);
+  K->Sammelzitate = B->Sammelzitate;
+  return K;
 }
 
 // Ebene 0: die Schritte von Pliste in ihren Gruppen, mit denselben Zitaten.
@@ -551,26 +855,30 @@ List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem) {
     std::vector<List*> Feld = Gruppenfeld(Ebene);
     // Je Gruppe die Schritte als Feld und jeder Wuerfel mit seinem Platz in der Gruppe.
     std::vector<std::vector<Beweise*>> Schritte(Feld.size());
-    std::unordered_map<uint64_t, uint32_t> Platz;
+    size_t Zahl = 0;
+    for (List* G : Feld) {
+      Zahl += G->Eintraege;
+    }
+    Offene_Tabelle Platz(Zahl);
     for (size_t g = 0; g < Feld.size(); g++) {
       for (Node* N = Feld[g]->First(); N != nullptr; N = Feld[g]->Next(N)) {
         Beweise* B = static_cast<Beweise*>(N);
-        Platz.emplace(Schluessel(B->Nummer1, B->Nummer2),
-                      static_cast<uint32_t>(Schritte[g].size()));
+        Platz.Eintragen(Schluessel(B->Nummer1, B->Nummer2),
+                        static_cast<uint32_t>(Schritte[g].size()));
         Schritte[g].push_back(B);
       }
     }
     List* Naechste = Neue_Gruppen();
     std::vector<List*> NeuesFeld = Gruppenfeld(Naechste);
-    std::unordered_set<uint64_t> Schon_da;
+    Offene_Tabelle Schon_da(Zahl);
     for (size_t g = 0; g + 1 < Schritte.size(); g++) {
       for (Beweise* a : Schritte[g]) {
         Partner.clear();
         for (uint32_t Rest = a->Nummer1; Rest != 0; Rest &= Rest - 1) {
           uint32_t d = Rest & (~Rest + 1);
-          auto Treffer = Platz.find(Schluessel(a->Nummer1 ^ d, a->Nummer2 ^ d));
-          if (Treffer != Platz.end()) {
-            Partner.emplace_back(Treffer->second, d);
+          int64_t Treffer = Platz.Finde(Schluessel(a->Nummer1 ^ d, a->Nummer2 ^ d));
+          if (Treffer >= 0) {
+            Partner.emplace_back(static_cast<uint32_t>(Treffer), d);
           }
         }
         std::sort(Partner.begin(), Partner.end());
@@ -580,7 +888,7 @@ List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem) {
           b->Benutzt = true;
           verschmolzen = true;
           uint32_t M1 = a->Nummer1 & ~d;
-          if (Schon_da.insert(Schluessel(M1, a->Nummer2)).second) {
+          if (Schon_da.Eintragen(Schluessel(M1, a->Nummer2), 0)) {
             List* Zitate = new List;
             Zitat_anhaengen(Zitate, a);
             Zitat_anhaengen(Zitate, b);

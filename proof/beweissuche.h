@@ -47,6 +47,14 @@ int NextPraemisse(Regionen& L2, Regionen& LX, Urteile*& AktPraemi);
 // r ODER (NICHT Maske UND 2^Beganz-1)), jeder einmal. Elemente ausserhalb Maske werden frei.
 List* Transfer(const Regionen& NList, uint32_t Maske);
 
+// Die Primimplikanten von Transfer(M, Maske), als neue Liste von Feldklammer: dieselbe Liste in
+// derselben Reihenfolge wie BottomUpDeduktion(Transfer(M, Maske)), ohne die Zwischenebenen des
+// Verschmelzens (bei grossen Mengen Millionen von Wuerfeln) aufzubauen. Die Reihenfolge der
+// verschmelzenden Suche auf aufsteigenden Regionen ist: nach der Zahl der freien Bits, dann
+// nach der Zahl der festen Nullen, dann nach Nummer2 aufsteigend, dann nach den freien Bits
+// als Zahl absteigend.
+List* Primwuerfel_der_Menge(const Regionen& M, uint32_t Maske);
+
 // Neue Liste von Praemissen-Knoten, die auf dieselben Schritte zeigen wie die von NList.
 List* CopyP(List* NList);
 

@@ -214,4 +214,59 @@ TEST_F(BeweissucheTest, VerschmelzenWieDerPaarweiseVergleich) {
   }
 }
 
+// Die Primimplikanten einer Menge ohne Zwischenebenen: dieselbe Liste in derselben
+// Reihenfolge wie die verschmelzende Suche auf den projizierten Regionen, fuer dichte und
+// duenne Mengen, mit und ohne Projektion.
+TEST_F(BeweissucheTest, PrimwuerfelDerMengeWieDieVerschmelzendeSuche) {
+  // Acht Elemente, und zuletzt zehn (Mengen ueber mehrere Worte, Bits ueber 6); die Praemisse
+  // nennt jedes, sonst zaehlte das Diagramm es nicht.
+  Diagramm_aus("A\nB\nC\nD\nE\nF\nG\nH", "Alle A und B und C und D sind E oder F oder G oder H");
+  ASSERT_EQ(256U, Diagramm->Anz_Elemente());
+  for (unsigned Saat = 1; Saat <= 180; Saat++) {
+    if (Saat == 151) {
+      Diagramm_aus("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ",
+                   "Alle A und B und C und D und E sind F oder G oder H oder I oder J");
+      ASSERT_EQ(1024U, Diagramm->Anz_Elemente());
+    }
+    Zufall Z(Saat);
+    int Dichte = 1 + Z.Unter(6);
+    Regionen M(Diagramm->Anz_Elemente());
+    for (uint64_t r = 0; r < M.Anzahl(); r++) {
+      // Saat 1: die leere Menge, Saat 2: alle Regionen.
+      if (Saat == 2 || (Saat != 1 && Z.Unter(Dichte + 1) != 0)) {
+        M.Setze(r);
+      }
+    }
+    uint32_t Alle = static_cast<uint32_t>(Diagramm->Anz_Elemente() - 1);
+    uint32_t Maske = Saat % 3 == 0 ? Alle : static_cast<uint32_t>(Z.Unter(static_cast<int>(Alle) + 1));
+    if (Saat % 2 == 1) {
+      // Eine Menge, die von den Bits ausserhalb Maske nicht abhaengt, wie die eines Urteils.
+      for (uint64_t r = 0; r < M.Anzahl(); r++) {
+        if (M.Enthaelt(r & Maske)) {
+          M.Setze(r);
+        } else {
+          M.Loesche(r);
+        }
+      }
+    }
+    List* Projiziert = Transfer(M, Maske);
+    List* Erwartet = BottomUpDeduktion(Projiziert);
+    List* Schnell = Primwuerfel_der_Menge(M, Maske);
+    std::string E;
+    std::string S;
+    for (Node* N = Erwartet->First(); N != nullptr; N = Erwartet->Next(N)) {
+      auto* F = static_cast<Feldklammer*>(N);
+      E += std::to_string(F->Nummer1) + "/" + std::to_string(F->Nummer2) + " ";
+    }
+    for (Node* N = Schnell->First(); N != nullptr; N = Schnell->Next(N)) {
+      auto* F = static_cast<Feldklammer*>(N);
+      S += std::to_string(F->Nummer1) + "/" + std::to_string(F->Nummer2) + " ";
+    }
+    EXPECT_EQ(E, S) << "Saat " << Saat << ", Maske " << Maske;
+    delete Projiziert;
+    delete Erwartet;
+    delete Schnell;
+  }
+}
+
 }  // namespace

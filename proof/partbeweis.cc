@@ -3,9 +3,9 @@
 #include <bit>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
-#include "analyses/primwuerfel.h"
 #include "engine/diagramm.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/liste.h"
@@ -30,6 +30,36 @@ void Wuerfel_anhaengen(List* Liste, uint32_t N1, uint32_t N2) {
   Liste->Append(new Feldklammer(N1, N2, false), Liste->Last);
 }
 
+// Die Nummern der Schritte, die markierte Schritte zitieren, jede einmal, in der Reihenfolge
+// ihres ersten Auftretens (wie PrInsert), mit einer Tabelle statt der Suche in der Liste; eine
+// Sammelliste, die viele Schritte teilen, wird einmal gelesen.
+class Nummernsammlung {
+ public:
+  void Zitate_von(const Beweisschritt* S) {
+    if (S->PraemissenListe != nullptr) {
+      for (Node* Z = S->PraemissenListe->First(); Z != nullptr;
+           Z = S->PraemissenListe->Next(Z)) {
+        Eine(static_cast<Praemissen*>(Z)->Schritt()->BNum);
+      }
+    }
+    if (S->Sammelzitate != nullptr && Listen.insert(S->Sammelzitate).second) {
+      for (Node* Z = S->Sammelzitate->First(); Z != nullptr; Z = S->Sammelzitate->Next(Z)) {
+        Eine(static_cast<Beweisschritt*>(Z)->BNum);
+      }
+    }
+  }
+  std::vector<int32_t> Nummern;
+
+ private:
+  void Eine(int32_t n) {
+    if (Schon.insert(n).second) {
+      Nummern.push_back(n);
+    }
+  }
+  std::unordered_set<int32_t> Schon;
+  std::unordered_set<const List*> Listen;
+};
+
 // Die eine Zeile fuer die Schritte (und die Wuerfel von Zusatz, die nichts zitieren).
 void Zeile_schreiben(const std::vector<Beweise*>& Schritte, List* Zusatz) {
   Boolean markiert = false;
@@ -41,10 +71,10 @@ void Zeile_schreiben(const std::vector<Beweise*>& Schritte, List* Zusatz) {
   }
   // Gezeigt werden nur die Nummern, die markierte Schritte zitieren: ein unmarkierter kann
   // einen Schritt zitieren, der nie geschrieben wurde.
-  List Nummern;
+  Nummernsammlung Nummern;
   for (const Beweise* B : Schritte) {
     if (B->Benutzt) {
-      PrInsert(&Nummern, B->PraemissenListe);
+      Nummern.Zitate_von(B);
     }
   }
   BeweisSchritt++;
@@ -74,14 +104,14 @@ void Zeile_schreiben(const std::vector<Beweise*>& Schritte, List* Zusatz) {
   delete PartDeduktion;
   PartDeduktion = nullptr;
   Schreibe("\n");
-  if (Nummern.Empty()) {
+  if (Nummern.Nummern.empty()) {
     Schreibe(PraemStrx);
   }
   Boolean erste = true;
-  for (Node* N = Nummern.First(); N != nullptr; N = Nummern.Next(N)) {
+  for (int32_t n : Nummern.Nummern) {
     Schreibe(erste ? AusStr : UndStr);
     erste = false;
-    Schreibe(std::to_string(static_cast<Feldnummer*>(N)->Nummer).c_str());
+    Schreibe(std::to_string(static_cast<uint32_t>(n)).c_str());
   }
   Schreibe("\n\n");
 }
@@ -126,7 +156,7 @@ void PartDump(List* xy, List* Zusatz) {
 void Finde_Partikulaere_Praemissen(const Regionen& LA, List* PListe, List* PNListe, List* PSNListe,
                                    uint32_t Maske) {
   List* Projiziert = Transfer(LA, Maske);
-  List* Implikanten = BottomUpDeduktion(Projiziert);
+  List* Implikanten = Primwuerfel_der_Menge(LA, Maske);
   for (Node* N = Implikanten->First(); N != nullptr; N = Implikanten->Next(N)) {
     Feldklammer* F = static_cast<Feldklammer*>(N);
     List* Zitate = new List;
@@ -289,7 +319,12 @@ void Alternative(const char* Subjekt, const char* Praedikat, int Nummer, const R
   LA.Ohne(L);
   Regionen Innen = Q;
   Innen &= L;
-  uint32_t MaskeP = Grund(U->Subjekt, U->Praedikat, U->Nummer) | MaskeX;
+  // Ein Individuum steht hier wie "Einige X sind X": seine Sternmenge sind die Regionen seines
+  // Terms, seine Elemente die des Terms (nicht alle, wie fuer sein Ausschlussbit). Sonst liefe
+  // die Kette ueber alle 2^n Regionen, und ihre Zeilen naennten Zehntausende von Wuerfeln.
+  uint32_t MaskeP = (Individuelle_Art(U->Nummer) ? Grund(U->Subjekt, U->Subjekt, 16)
+                                                 : Grund(U->Subjekt, U->Praedikat, U->Nummer)) |
+                    MaskeX;
   Partikulaere_Listen B;
   Finde_Allgemeine_Praemissen(LA, &B.PListe, &B.NListe, &B.SNListe, MaskeP);
   B.PPListe.Append(new UBeweise(U->Subjekt, U->Praedikat, U->Nummer, false, new List, 0),
@@ -299,19 +334,18 @@ void Alternative(const char* Subjekt, const char* Praedikat, int Nummer, const R
   List* Projiziert = Transfer(Innen, MaskeP);
   for (Node* N = Projiziert->First(); N != nullptr; N = Projiziert->Next(N)) {
     Feldklammer* F = static_cast<Feldklammer*>(N);
+    // Jeder dieser Schritte zitiert den letzten Schritt von PSNListe und jeden von SNListe;
+    // die lange Liste teilen sie, statt sie je zu kopieren.
     List* Zitate = new List;
     Zitat_anhaengen(Zitate, B.PSNListe.Last);
-    for (Node* S = B.SNListe.First(); S != nullptr; S = B.SNListe.Next(S)) {
-      Zitat_anhaengen(Zitate, S);
-    }
-    B.PKListe.Append(new Beweise(F->Nummer1, F->Nummer2, false, Zitate, 0, false), B.PKListe.Last);
+    Beweise* K = new Beweise(F->Nummer1, F->Nummer2, false, Zitate, 0, false);
+    K->Sammelzitate = B.SNListe.Empty() ? nullptr : &B.SNListe;
+    B.PKListe.Append(K, B.PKListe.Last);
   }
   delete Projiziert;
   B.BUListe = BottomUpBeweis(&B.PKListe, B.EndListe, false);
   // Die Menge der Konklusion ueber ihren eigenen Elementen.
-  Projiziert = Transfer(L, MaskeX);
-  List* Implikanten = BottomUpDeduktion(Projiziert);
-  delete Projiziert;
+  List* Implikanten = Primwuerfel_der_Menge(L, MaskeX);
   for (Node* N = Implikanten->First(); N != nullptr; N = Implikanten->Next(N)) {
     Feldklammer* F = static_cast<Feldklammer*>(N);
     List* Zitate = new List;

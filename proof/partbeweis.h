@@ -10,8 +10,8 @@
 // Ein Beweis verbindet die allgemeine Suche (fuer Q ohne L) mit einer Kette partikulaerer
 // Schritte. Ein partikulaerer Schritt steht fuer eine ganze Liste von Wuerfeln, von denen einer
 // bewohnt ist, und wird als eine Zeile geschrieben (PartDump). Baut auf: liste, katalog,
-// protokoll, zustand, regionen, diagramm, urteilsausgabe, primwuerfel, syntaxcheck (Grund),
-// beweissuche, beweis.
+// protokoll, zustand, regionen, diagramm, urteilsausgabe, syntaxcheck (Grund), beweissuche,
+// beweis.
 
 #ifndef ORBEL_PROOF_PARTBEWEIS_H_
 #define ORBEL_PROOF_PARTBEWEIS_H_

@@ -175,3 +175,24 @@ std::string Erzeuge_Aufgabe(int Modus, int n, int m, int k, unsigned Saat,
   A += "-ENDE-\n";
   return A;
 }
+
+std::string Praemissen_als_Konklusionen(const std::string& Text, int k) {
+  const std::string P = "-PRAEMISSEN:-\n";
+  const std::string K = "-KONKLUSIONEN:-\n";
+  const std::string E = "-ENDE-";
+  size_t p = Text.find(P);
+  size_t q = Text.find(K);
+  size_t e = Text.rfind(E);
+  if (p == std::string::npos || q == std::string::npos || e == std::string::npos || q < p ||
+      e < q) {
+    return Text;
+  }
+  std::string Konklusionen;
+  size_t a = p + P.size();
+  for (int i = 0; i < k && a < q; i++) {
+    size_t z = Text.find('\n', a);
+    Konklusionen += Text.substr(a, z + 1 - a);
+    a = z + 1;
+  }
+  return Text.substr(0, q + K.size()) + Konklusionen + Text.substr(e);
+}

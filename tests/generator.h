@@ -18,6 +18,10 @@
 std::string Erzeuge_Aufgabe(int Modus, int n, int m, int k, unsigned Saat,
                             const std::string& Analysen = "KONKLUSIONENTEST");
 
+// Derselbe Text mit den ersten hoechstens k Praemissen als Konklusionen (statt der
+// Konklusionen des Texts): sie folgen alle. Voraussetzung: Text ist eine erzeugte Aufgabe.
+std::string Praemissen_als_Konklusionen(const std::string& Text, int k);
+
 // Name des Grundelements i (ab 1) in den erzeugten Aufgaben: "X01", "X02", ...
 std::string Erzeugter_Name(int i);
 

@@ -1,9 +1,11 @@
 #include "proof/ausfuehrlich.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
+#include "foundation/fortschritt.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "proof/abduktion.h"
@@ -14,7 +16,7 @@
 // Dasselbe Vorspiel wie beim Konklusionentest: die Konklusionen werden jedes Mal neu geprueft,
 // das Diagramm nur nach einer Aenderung oder fuer neue Grundelemente der Konklusionen neu gebaut.
 // Nach ESC im Bildschirmprogramm (Abbruch) schreibt Schreibe nichts mehr; die Analyse hoert
-// dann nach der laufenden Konklusion auf.
+// dann nach der laufenden Konklusion auf. Der Fortschritt zaehlt die erledigten Konklusionen.
 void Ausfuehrliche_Analyse() {
   if (!Analysevorspiel(true)) {
     return;
@@ -29,6 +31,7 @@ void Ausfuehrliche_Analyse() {
   for (Node* N = KonklusionenListe->First(); N != nullptr && !Abbruch;
        N = KonklusionenListe->Next(N)) {
     Urteile* K = static_cast<Urteile*>(N);
+    Fortschritt_melden(static_cast<uint64_t>(Nummer - 1), KonklusionenListe->Eintraege);
     Schreibe(std::to_string(Nummer++).c_str());
     Schreibe(Konklstr3);
     K->Dump();

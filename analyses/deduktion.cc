@@ -70,9 +70,9 @@ void Individueller_Teil() {
   }
 }
 
-// Der groesste Bedarf: die unverstrichenen Regionen eines Sterns als Menge und ihre
-// verschmelzende Suche, fuer den Stern mit den meisten. Reicht der Speicher nicht, steht die
-// Meldung da und die Deduktion schreibt nichts.
+// Der groesste Bedarf: die Zusammenfassung der teilenden Suche oder die unverstrichenen
+// Regionen eines Sterns als Menge und ihre verschmelzende Suche, fuer den Stern mit den
+// meisten. Reicht der Speicher nicht, steht die Meldung da und die Deduktion schreibt nichts.
 Boolean Speicher_fuer_Deduktion() {
   uint64_t Groesster = 0;
   int Erstes = AllgemPrae + IndiviPrae;
@@ -80,11 +80,9 @@ Boolean Speicher_fuer_Deduktion() {
   for (int b = Erstes; b < Ende && b < Diagramm->Bits(); b++) {
     Groesster = std::max(Groesster, Diagramm->Freie_Zahl(b));
   }
-  if (Groesster == 0) {
-    return true;
-  }
-  return Speicher_reicht(Diagramm->Mengenbytes() + Verschmelzungsbytes(Groesster),
-                         "die Deduktion");
+  // Erst laeuft die teilende Suche (allgemeiner Teil), danach je Stern die verschmelzende.
+  uint64_t Sterne = Groesster == 0 ? 0 : Diagramm->Mengenbytes() + Verschmelzungsbytes(Groesster);
+  return Speicher_reicht(std::max(Teilungsbytes(), Sterne), "die Deduktion");
 }
 
 }  // namespace

@@ -514,6 +514,9 @@ enum class Lage : uint8_t { Leer, Teil, Voll };
 // deren Nummer diese Bits traegt; die festen Bits darunter waehlen ein Muster im Wort.
 class Regionenfeld {
  public:
+  // Hoechstens so viele Bits der Wortnummer (28 Elemente) bekommen eine Zusammenfassung.
+  static constexpr int Zusammenfassungsgrenze = 22;
+
   // Ein leeres Feld (Setze fuellt es) oder, mit Worte, die Worte einer Regionenmenge ueber n
   // Elementen (gleiche Anordnung), die nicht kopiert werden und leben muessen, solange das
   // Feld gebraucht wird.
@@ -545,21 +548,60 @@ class Regionenfeld {
     return neu;
   }
 
+  // Fasst die Worte fuer Pruefe zusammen (nach dem letzten Setze): Oder[c][i] und Und[c][i]
+  // verknuepfen alle Worte, deren Nummer modulo 2^c gleich i ist, fuer c = 0 .. Hoch-1 (Hoch
+  // Bits hat die Wortnummer). Zusammen so gross wie die Menge selbst, zweimal; ueber
+  // Zusammenfassungsgrenze Bits der Wortnummer (64 MiB) bleibt es aus.
+  void Zusammenfassen(int n) {
+    int h = n > 6 ? n - 6 : 0;
+    if (h > Zusammenfassungsgrenze) {
+      return;
+    }
+    Hoch = h;
+    Oder.assign(static_cast<size_t>(h), {});
+    Und.assign(static_cast<size_t>(h), {});
+    const uint64_t* OderOben = Bits;
+    const uint64_t* UndOben = Bits;
+    for (int c = h - 1; c >= 0; c--) {
+      size_t Groesse = size_t{1} << c;
+      Oder[c].resize(Groesse);
+      Und[c].resize(Groesse);
+      for (size_t i = 0; i < Groesse; i++) {
+        Oder[c][i] = OderOben[i] | OderOben[i + Groesse];
+        Und[c][i] = UndOben[i] & UndOben[i + Groesse];
+      }
+      OderOben = Oder[c].data();
+      UndOben = Und[c].data();
+    }
+  }
+
   // Lage des Wuerfels (N1, N2). Die Worte werden durchgegangen, bis eine Region in der Menge
   // und eine ausserhalb gefunden ist; nur ganz volle und ganz leere Wuerfel kosten alle
-  // ihre Worte.
+  // ihre Worte. Sind die Bits der Wortnummer ab c alle frei, stehen fuer je 2^(Hoch-c) Worte
+  // ihr Oder und ihr Und in der Zusammenfassung: es bleiben die Teilmengen der freien Bits
+  // unter c.
   Lage Pruefe(uint32_t N1, uint32_t N2) const {
     uint32_t Frei = N2 ^ N1;
     uint64_t M = Muster[(~Frei & 63) * 64 + (N1 & 63)];
     uint32_t FreiHoch = Frei >> 6;
     uint32_t FestHoch = N1 >> 6;
+    const uint64_t* O = Bits;
+    const uint64_t* U = Bits;
+    if (Hoch > 0) {
+      uint32_t Alle = (uint32_t{1} << Hoch) - 1;
+      int c = std::bit_width(~FreiHoch & Alle);
+      if (c < Hoch) {
+        O = Oder[c].data();
+        U = Und[c].data();
+        FreiHoch &= (uint32_t{1} << c) - 1;
+      }
+    }
     Boolean Drin = false;
     Boolean Draussen = false;
     uint32_t s = 0;
     do {
-      uint64_t x = Bits[FestHoch | s];
-      Drin = Drin || (x & M) != 0;
-      Draussen = Draussen || (~x & M) != 0;
+      Drin = Drin || (O[FestHoch | s] & M) != 0;
+      Draussen = Draussen || (~U[FestHoch | s] & M) != 0;
       if (Drin && Draussen) {
         return Lage::Teil;
       }
@@ -572,6 +614,9 @@ class Regionenfeld {
   std::vector<uint64_t> Eigene;  // leer, wenn das Feld fremde Worte liest
   const uint64_t* Bits;
   std::vector<uint64_t> Muster;
+  int Hoch = 0;                           // Bits der Wortnummer mit Zusammenfassung, sonst 0
+  std::vector<std::vector<uint64_t>> Oder;  // je c: Oder der Worte gleicher Nummer mod 2^c
+  std::vector<std::vector<uint64_t>> Und;   // je c: ihr Und
 };
 
 struct Kandidat {
@@ -628,7 +673,12 @@ Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int E
   // c an Bit j nicht geteilt: der Teil mit dem Wert von r liegt in r und wird verworfen, und
   // jeder Wuerfel im anderen Teil laesst sich mit r ueber Bit j zu einem groesseren
   // vereinigen, ist also nicht prim und kaeme nie ins Ergebnis.
-  std::vector<std::pair<uint32_t, uint32_t>> Gefundene;  // (feste Bits, feste Einsen)
+  // Die Ergebnisse als (feste Bits, feste Einsen), nach ihrem hoechsten festen Bit: nur eines
+  // ab dem Bit h, ueber dem ein Kandidat geteilt wird, kann eine Teilung sperren (sein neues
+  // Bit ist dann sein hoechstes), die anderen legen nichts fest, was der Kandidat nicht auch
+  // festlegt.
+  std::vector<std::vector<std::pair<uint32_t, uint32_t>>> Gefundene(static_cast<size_t>(n));
+  size_t Gefundene_Zahl = 0;
   int Ebene = n;  // die Ebene, die gerade geteilt wird (fuer den Fortschritt)
   auto Teile = [&](const std::vector<Kandidat>& Alt) {
     std::vector<Kandidat> Neu;
@@ -643,14 +693,16 @@ Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int E
       uint32_t Fest = Voll ^ Frei;
       int h = std::bit_width(Fest);
       uint32_t Gesperrt = 0;
-      if (Gefundene.size() <= Sperrgrenze) {
-        for (const auto& [RFest, REins] : Gefundene) {
-          uint32_t Neues = RFest & ~Fest;
-          // Genau ein Bit, ohne Bitzaehlung: ohne POPCNT-Befehl waere sie ein Funktionsaufruf,
-          // und diese Schleife laeuft je Kandidat ueber alle Ergebnisse.
-          Boolean einBit = Neues != 0 && (Neues & (Neues - 1)) == 0;
-          if (einBit && ((REins ^ c.N1) & RFest & Fest) == 0) {
-            Gesperrt |= Neues;
+      if (Gefundene_Zahl <= Sperrgrenze) {
+        for (int Oben = h; Oben < n; Oben++) {
+          for (const auto& [RFest, REins] : Gefundene[static_cast<size_t>(Oben)]) {
+            uint32_t Neues = RFest & ~Fest;
+            // Genau ein Bit, ohne Bitzaehlung: ohne POPCNT-Befehl waere sie ein
+            // Funktionsaufruf.
+            Boolean einBit = Neues != 0 && (Neues & (Neues - 1)) == 0;
+            if (einBit && ((REins ^ c.N1) & RFest & Fest) == 0) {
+              Gesperrt |= Neues;
+            }
           }
         }
       }
@@ -710,7 +762,10 @@ Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int E
       if (!schon) {
         Ergebnis.push_back({c.N1, c.N2});
         Gefunden.insert(Schluessel(c.N1, c.N2));
-        Gefundene.push_back({Fest, c.N1});
+        if (Fest != 0) {
+          Gefundene[static_cast<size_t>(std::bit_width(Fest) - 1)].push_back({Fest, c.N1});
+        }
+        Gefundene_Zahl++;
       }
     }
     L--;
@@ -751,6 +806,7 @@ List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allg
     }
     return Ergebnis;
   }
+  Feld.Zusammenfassen(n);
   for (const auto& [N1, N2] : Suche_von_oben(Feld, n, Zahl, EndEbene)) {
     Anhaengen(Ergebnis, N1, N2);
     if (Direkte_Ausgabe) {
@@ -781,6 +837,7 @@ List* TopDownDeduktion_Menge(const Regionen& M, Boolean Direkte_Ausgabe, Boolean
     }
     return Ergebnis;
   }
+  Feld.Zusammenfassen(n);
   for (const auto& [N1, N2] : Suche_von_oben(Feld, n, Zahl, EndEbene)) {
     Anhaengen(Ergebnis, N1, N2);
     if (Direkte_Ausgabe) {
@@ -788,6 +845,11 @@ List* TopDownDeduktion_Menge(const Regionen& M, Boolean Direkte_Ausgabe, Boolean
     }
   }
   return Ergebnis;
+}
+
+uint64_t Teilungsbytes() {
+  int h = Beganz > 6 ? Beganz - 6 : 0;
+  return h > Regionenfeld::Zusammenfassungsgrenze ? 0 : 2 * (uint64_t{1} << h) * sizeof(uint64_t);
 }
 
 List* NormDeduktion_Menge(const Regionen& M, Boolean& Direkte_Ausgabe, Boolean Allgemein) {

@@ -77,6 +77,9 @@ List* TopDownDeduktion_Menge(const Regionen& M, Boolean Direkte_Ausgabe, Boolean
 List* NormDeduktion_Menge(const Regionen& M, Boolean& Direkte_Ausgabe, Boolean Allgemein);
 // Obergrenze der Bytes, die die verschmelzende Suche fuer Zahl einzelne Regionen braucht.
 uint64_t Verschmelzungsbytes(uint64_t Zahl);
+// Bytes, die die teilende Suche auf einer Menge ueber Beganz Elementen fuer ihre
+// Zusammenfassung der Worte braucht (ohne die Kandidaten, deren Zahl vorher niemand kennt).
+uint64_t Teilungsbytes();
 
 // Die Fassungen mit paarweisem Vergleich der Wuerfel: der Rueckfallweg der beiden Suchen oben
 // und ihr Massstab in Tests und Benchmarks; gleiche Ergebnisse in gleicher Reihenfolge.

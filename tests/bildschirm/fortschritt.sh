@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Fortschritt einer langen Analyse (eine Deduktion von einigen Sekunden): im Stapellauf eine
+# Fortschritt einer langen Analyse (eine Deduktion von mehreren Sekunden): im Stapellauf eine
 # Zeile auf der Standardfehlerausgabe, wenn sie ein Terminal ist, die am Ende verschwindet, und
 # nichts, wenn sie in eine Datei geht; im Bildschirmprogramm der Anteil in der Statuszeile.
 source "$(dirname "$0")/lib/tmux.sh" "$@"
 WARTEZEIT=120
 
-"$(dirname "$ORBEL")/orbel_messen" -t 0 21 30 10 1 DEDUKTION > "$ARBEIT/lang.orb"
+"$(dirname "$ORBEL")/orbel_messen" -t 0 24 30 10 1 DEDUKTION > "$ARBEIT/lang.orb"
 
 # Die Standardfehlerausgabe ist das Terminal des Fensters.
 ALS="sh -c 'exec \"\$0\" \"\$@\" 2>/dev/tty'" orbel_starten 25 80 /c lang.orb

@@ -42,12 +42,7 @@ void Partikulaerer_Teil() {
     UrteilsAusgabe(Wuerfel, false, false, 0);
     delete Wuerfel;
   }
-  for (Node* N = PartDeduktion->First(); N != nullptr; N = PartDeduktion->Next(N)) {
-    Urteile* U = static_cast<Urteile*>(N);
-    Schreibe(" -  ");
-    PrintUrteil(U->Subjekt, U->Praedikat, U->Nummer);
-    Schreibe("\n");
-  }
+  Urteilszeilen(PartDeduktion);
   delete PartDeduktion;
   PartDeduktion = nullptr;
 }
@@ -61,9 +56,7 @@ void Individueller_Teil() {
       Urteile* U = static_cast<Urteile*>(N);
       if (Individuelle_Art(U->Nummer) && Konklusiontest(Name, U->Subjekt, 4) &&
           Konklusiontest(Name, U->Subjekt, 2)) {
-        Schreibe(" -  ");
-        PrintUrteil(Name, Name, 256);
-        Schreibe("\n");
+        Urteilszeile(Name, Name, 256);
         break;
       }
     }

@@ -127,15 +127,17 @@ Boolean Quine(unsigned long ANum1, unsigned long ANum2, unsigned long ANum3, uns
   return true;
 }
 
-void Neuer_Eintrag(unsigned long Num1, unsigned long Num2, List* Liste5) {
-  int Gruppe = Null(Num2);
-  List* Ziel = nullptr;
+List* Gruppenliste(List* Liste5, int Gruppe) {
   for (Node* N = Liste5->First(); N != nullptr; N = Liste5->Next(N)) {
     if (static_cast<Loesungen*>(N)->Nummer == Gruppe) {
-      Ziel = static_cast<Loesungen*>(N)->Liste;
-      break;
+      return static_cast<Loesungen*>(N)->Liste;
     }
   }
+  return nullptr;
+}
+
+void Neuer_Eintrag(unsigned long Num1, unsigned long Num2, List* Liste5) {
+  List* Ziel = Gruppenliste(Liste5, Null(Num2));
   if (Ziel == nullptr) {
     return;
   }

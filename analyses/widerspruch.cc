@@ -78,9 +78,7 @@ void Tautologietest() {
   }
   for (; r < Moeglich.Anzahl(); r = Moeglich.Naechste(r + 1)) {
     std::string Formel = Belegungstext(r);
-    Schreibe(" -  ");
-    PrintUrteil(Formel.c_str(), Formel.c_str(), 5);
-    Schreibe("\n");
+    Urteilszeile(Formel.c_str(), Formel.c_str(), 5);
   }
   Schreibe("\n");
 }

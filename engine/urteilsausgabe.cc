@@ -96,6 +96,19 @@ void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer) {
   }
 }
 
+void Urteilszeile(const char* Subjekt, const char* Praedikat, int Nummer) {
+  Schreibe(" -  ");
+  PrintUrteil(Subjekt, Praedikat, Nummer);
+  Schreibe("\n");
+}
+
+void Urteilszeilen(List* Urteilsliste) {
+  for (Node* N = Urteilsliste->First(); N != nullptr; N = Urteilsliste->Next(N)) {
+    Urteile* U = static_cast<Urteile*>(N);
+    Urteilszeile(U->Subjekt, U->Praedikat, U->Nummer);
+  }
+}
+
 // ============================================================================================
 // Urteile aus Wuerfeln
 // ============================================================================================
@@ -200,10 +213,10 @@ void Allgemeine_Zeile(const Feldklammer* W, Boolean Nullform, long BNum) {
     P = NullStr;
   }
   if (BNum == 0) {
-    Schreibe(" -  ");
-  } else {
-    Schreibe(("(" + std::to_string(BNum) + "): ").c_str());
+    Urteilszeile(S.c_str(), P.c_str(), Art);
+    return;
   }
+  Schreibe(("(" + std::to_string(BNum) + "): ").c_str());
   PrintUrteil(S.c_str(), P.c_str(), Art);
   Schreibe("\n");
 }

@@ -22,6 +22,10 @@ extern List* PartDeduktion;
 
 // Schreibt das Urteil ohne Zeilenende.
 void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer);
+// Schreibt das Urteil als Zeile eines Berichts: " -  ", das Urteil, Zeilenende.
+void Urteilszeile(const char* Subjekt, const char* Praedikat, int Nummer);
+// Schreibt jedes Urteil (Urteile) der Liste als Urteilszeile, in Listenordnung.
+void Urteilszeilen(List* Urteilsliste);
 // Allgem: je Wuerfel eine Zeile mit dem allgemeinen Urteil; sonst ein partikulaeres Urteil
 // fuer die Vereinigung aller Wuerfel in PartDeduktion. BNum != 0 nummeriert die Zeile.
 void UrteilsAusgabe(List* AListe, Boolean Allgem, Boolean Nullform, long BNum);

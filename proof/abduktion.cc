@@ -35,12 +35,7 @@ void Existenzaussage(const Regionen& L) {
   if (PartDeduktion->Empty() && !Implikanten->Empty()) {
     PartDeduktion->Append(new Urteile(EinsStr, NullStr, 32), PartDeduktion->Last);
   }
-  for (Node* N = PartDeduktion->First(); N != nullptr; N = PartDeduktion->Next(N)) {
-    Urteile* U = static_cast<Urteile*>(N);
-    Schreibe(" -  ");
-    PrintUrteil(U->Subjekt, U->Praedikat, U->Nummer);
-    Schreibe("\n");
-  }
+  Urteilszeilen(PartDeduktion);
   delete PartDeduktion;
   PartDeduktion = nullptr;
   delete Implikanten;

@@ -777,14 +777,7 @@ Boolean Saubere_Eingabe(List* Liste) {
 
 void Neuer_EintragB(Beweise* Akt, Beweise* Akt2, uint32_t Num1, uint32_t Num2, List* Liste5,
                     Boolean Allgem) {
-  int Gruppe = Null(Num2);
-  List* Ziel = nullptr;
-  for (Node* N = Liste5->First(); N != nullptr; N = Liste5->Next(N)) {
-    if (static_cast<Loesungen*>(N)->Nummer == Gruppe) {
-      Ziel = static_cast<Loesungen*>(N)->Liste;
-      break;
-    }
-  }
+  List* Ziel = Gruppenliste(Liste5, Null(Num2));
   if (Ziel == nullptr) {
     return;
   }

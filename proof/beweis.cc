@@ -158,7 +158,9 @@ namespace {
 void Beweis_abschliessen(const char* Subjekt, const char* Praedikat, int Nummer, List* PListe,
                          List* NListe, List* SNListe, Beweisschritt* Erstes) {
   List* EndListe = nullptr;
-  List* BUListe = BottomUpBeweis(SNListe, EndListe, true);
+  // Geschrieben werden nur markierte Schritte; jeder markierte Schritt der Ebenen haengt an einem
+  // Endschritt, also genuegen die Ebenen mit diesen Schritten.
+  List* BUListe = BottomUpBeweis_zitiert(SNListe, EndListe, true);
   List* Zitate = new List;
   if (Erstes != nullptr) {
     Zitate->Append(new Praemissen(static_cast<void*>(static_cast<Node*>(Erstes))), Zitate->Last);

@@ -897,3 +897,148 @@ List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem) {
   }
   return Ergebnis;
 }
+
+namespace {
+
+// Ein Schritt einer Ebene ohne Knoten: Wuerfel und die Plaetze der beiden zitierten Schritte
+// in den Gruppen g und g + 1 der vorigen Ebene (in Ebene 0 der Platz in Pliste je Gruppe).
+struct Knapper_Schritt {
+  uint32_t Nummer1;
+  uint32_t Nummer2;
+  uint32_t A;
+  uint32_t B;
+};
+
+using Knappe_Ebene = std::vector<std::vector<Knapper_Schritt>>;
+
+}  // namespace
+
+// Wie BottomUpBeweis, mit derselben Reihenfolge der Durchgaenge, aber jede Ebene zuerst als
+// Feld von Wuerfeln; erst danach werden die Schritte, von denen ein Endschritt ueber Zitate
+// abhaengt, als Beweise angelegt.
+List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
+  if (!Saubere_Eingabe(Pliste)) {
+    return BottomUpBeweis(Pliste, EndListe, Allgem);
+  }
+  const size_t G = static_cast<size_t>(std::max(Beganz, 0)) + 1;
+  std::vector<std::vector<Beweise*>> Quelle(G);
+  std::vector<Knappe_Ebene> Ebenen(1, Knappe_Ebene(G));
+  for (Node* N = Pliste->First(); N != nullptr; N = Pliste->Next(N)) {
+    Beweise* B = static_cast<Beweise*>(N);
+    size_t g = static_cast<size_t>(Null(B->Nummer2));
+    Ebenen[0][g].push_back(
+        {B->Nummer1, B->Nummer2, static_cast<uint32_t>(Quelle[g].size()), 0});
+    Quelle[g].push_back(B);
+  }
+  // Verschmolzen[e][g][i]: der Schritt i der Gruppe g von Ebene e verschmolz (sonst ist er prim).
+  std::vector<std::vector<std::vector<char>>> Verschmolzen;
+  std::vector<std::pair<uint32_t, uint32_t>> Partner;  // (Platz in Gruppe g + 1, Bit)
+  Boolean verschmolzen = true;
+  while (verschmolzen) {
+    verschmolzen = false;
+    const Knappe_Ebene& E = Ebenen.back();
+    size_t Zahl = 0;
+    for (const auto& Gruppe : E) {
+      Zahl += Gruppe.size();
+    }
+    Offene_Tabelle Platz(Zahl);
+    std::vector<std::vector<char>> Benutzt(G);
+    for (size_t g = 0; g < G; g++) {
+      for (size_t i = 0; i < E[g].size(); i++) {
+        Platz.Eintragen(Schluessel(E[g][i].Nummer1, E[g][i].Nummer2), static_cast<uint32_t>(i));
+      }
+      Benutzt[g].assign(E[g].size(), 0);
+    }
+    Knappe_Ebene Neu(G);
+    Offene_Tabelle Schon_da(Zahl);
+    for (size_t g = 0; g + 1 < G; g++) {
+      for (size_t i = 0; i < E[g].size(); i++) {
+        const Knapper_Schritt& a = E[g][i];
+        Partner.clear();
+        for (uint32_t Rest = a.Nummer1; Rest != 0; Rest &= Rest - 1) {
+          uint32_t d = Rest & (~Rest + 1);
+          int64_t Treffer = Platz.Finde(Schluessel(a.Nummer1 ^ d, a.Nummer2 ^ d));
+          if (Treffer >= 0) {
+            Partner.emplace_back(static_cast<uint32_t>(Treffer), d);
+          }
+        }
+        std::sort(Partner.begin(), Partner.end());
+        for (const auto& [Stelle, d] : Partner) {
+          Benutzt[g][i] = 1;
+          Benutzt[g + 1][Stelle] = 1;
+          verschmolzen = true;
+          uint32_t M1 = a.Nummer1 & ~d;
+          if (Schon_da.Eintragen(Schluessel(M1, a.Nummer2), 0)) {
+            Neu[g].push_back({M1, a.Nummer2, static_cast<uint32_t>(i), Stelle});
+          }
+        }
+      }
+    }
+    Verschmolzen.push_back(std::move(Benutzt));
+    Ebenen.push_back(std::move(Neu));
+  }
+  // Rueckwaerts von den Endschritten: welche Schritte ueber Zitate gebraucht werden.
+  std::vector<std::vector<std::vector<char>>> Noetig(Ebenen.size());
+  for (size_t e = 0; e < Ebenen.size(); e++) {
+    Noetig[e].resize(G);
+    for (size_t g = 0; g < G; g++) {
+      Noetig[e][g].assign(Ebenen[e][g].size(), 0);
+      if (e < Verschmolzen.size()) {
+        for (size_t i = 0; i < Ebenen[e][g].size(); i++) {
+          Noetig[e][g][i] = Verschmolzen[e][g][i] == 0 ? 1 : 0;
+        }
+      }
+    }
+  }
+  for (size_t e = Ebenen.size() - 1; e >= 1; e--) {
+    for (size_t g = 0; g + 1 < G; g++) {
+      for (size_t i = 0; i < Ebenen[e][g].size(); i++) {
+        if (Noetig[e][g][i] != 0) {
+          Noetig[e - 1][g][Ebenen[e][g][i].A] = 1;
+          Noetig[e - 1][g + 1][Ebenen[e][g][i].B] = 1;
+        }
+      }
+    }
+  }
+  List* Ergebnis = new List;
+  EndListe = new List;
+  std::vector<std::vector<Beweise*>> Vorige;
+  for (size_t e = 0; e < Ebenen.size(); e++) {
+    List* Gruppen = Neue_Gruppen();
+    std::vector<List*> Feld = Gruppenfeld(Gruppen);
+    std::vector<std::vector<Beweise*>> Diese(G);
+    for (size_t g = 0; g < G; g++) {
+      Diese[g].assign(Ebenen[e][g].size(), nullptr);
+      for (size_t i = 0; i < Ebenen[e][g].size(); i++) {
+        if (Noetig[e][g][i] == 0) {
+          continue;
+        }
+        const Knapper_Schritt& k = Ebenen[e][g][i];
+        Beweise* B = nullptr;
+        if (e == 0) {
+          B = Kopie(Quelle[g][k.A], Allgem);
+        } else {
+          List* Zitate = new List;
+          Zitat_anhaengen(Zitate, Vorige[g][k.A]);
+          Zitat_anhaengen(Zitate, Vorige[g + 1][k.B]);
+          B = new Beweise(k.Nummer1, k.Nummer2, false, Zitate, 0, Allgem);
+        }
+        B->Benutzt = e < Verschmolzen.size() && Verschmolzen[e][g][i] != 0;
+        Feld[g]->Append(B, Feld[g]->Last);
+        Diese[g][i] = B;
+      }
+    }
+    if (e < Verschmolzen.size()) {
+      for (size_t g = 0; g < G; g++) {
+        for (size_t i = 0; i < Ebenen[e][g].size(); i++) {
+          if (Verschmolzen[e][g][i] == 0) {
+            EndListe->Append(Kopie(Diese[g][i], Allgem), EndListe->Last);
+          }
+        }
+      }
+    }
+    Ergebnis->Append(new Loesungen(Gruppen, 0), Ergebnis->Last);
+    Vorige = std::move(Diese);
+  }
+  return Ergebnis;
+}

@@ -87,5 +87,11 @@ void Neuer_EintragB(Beweise* Akt, Beweise* Akt2, uint32_t Num1, uint32_t Num2, L
 List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem);
 // Dieselben Ebenen durch Vergleich aller Paare benachbarter Gruppen; Massstab fuer Tests.
 List* BottomUpBeweis_paarweise(List* Pliste, List*& EndListe, Boolean Allgem);
+// Dieselben Ebenen und Endschritte, aber die Ebenen halten nur die Schritte, von denen ein
+// Endschritt ueber Zitate abhaengt, in derselben Reihenfolge und mit denselben Zitaten; die
+// uebrigen entstehen nur als Wuerfel, nicht als Beweise. Fuer Beweise, die nur die Schritte
+// schreiben, auf die die Konklusion baut (bei k freien Bits bis zu 3^k Schritte, von denen
+// meist wenige geschrieben werden).
+List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem);
 
 #endif  // ORBEL_PROOF_BEWEISSUCHE_H_

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "analyses/primwuerfel.h"
@@ -209,6 +212,103 @@ TEST_F(BeweissucheTest, VerschmelzenWieDerPaarweiseVergleich) {
     delete Prim;
     delete Schnell;
     delete Paarweise;
+    delete End1;
+    delete End2;
+  }
+}
+
+// Die Ebenen nur mit den Schritten, von denen ein Endschritt abhaengt: dieselben Endschritte,
+// und in jeder Ebene und Gruppe genau die Schritte der vollen Ebenen, die ein Endschritt ueber
+// Zitate erreicht, in derselben Reihenfolge und mit Zitaten auf dieselben Wuerfel; die Eingabe
+// in beliebiger Reihenfolge, mit und ohne Bits, die ueberall frei sind.
+TEST_F(BeweissucheTest, ZitierteEbenenWieDieVollenEbenen) {
+  // Die Praemisse nennt jedes Element, sonst zaehlte das Diagramm es nicht.
+  Diagramm_aus("A\nB\nC\nD\nE\nF", "Alle A und B und C sind D oder E oder F");
+  ASSERT_EQ(64U, Diagramm->Anz_Elemente());
+  for (unsigned Saat = 1; Saat <= 80; Saat++) {
+    Zufall Z(Saat);
+    uint32_t Frei = Saat % 2 == 0 ? static_cast<uint32_t>(Z.Unter(64)) & 0x2DU : 0;
+    std::vector<uint32_t> Menge;
+    for (uint32_t r = 0; r < 64; r++) {
+      if ((r & Frei) == 0 && Z.Unter(4) != 0) {
+        Menge.push_back(r);
+      }
+    }
+    for (size_t i = Menge.size(); i > 1; i--) {
+      std::swap(Menge[i - 1], Menge[static_cast<size_t>(Z.Unter(static_cast<int>(i)))]);
+    }
+    List Eingabe;
+    for (uint32_t r : Menge) {
+      Eingabe.Append(new Beweise(r, r | Frei, false, new List, 0, true), Eingabe.Last);
+    }
+    // Beschreibung der Ebenen: alle Schritte, oder nur die, die ein Endschritt erreicht;
+    // Zitate als Ebene, Gruppe und Wuerfel.
+    auto Beschreibung = [&](List* Ebenen, List* EndListe, bool alle) {
+      std::unordered_map<const Node*, std::string> Name;
+      std::vector<std::vector<List*>> Gruppen;
+      int e = 0;
+      for (Node* E = Ebenen->First(); E != nullptr; E = Ebenen->Next(E), e++) {
+        Gruppen.emplace_back();
+        List* GL = static_cast<Loesungen*>(E)->Liste;
+        int g = 0;
+        for (Node* G = GL->First(); G != nullptr; G = GL->Next(G), g++) {
+          List* L = static_cast<Loesungen*>(G)->Liste;
+          Gruppen.back().push_back(L);
+          for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
+            Name[N] = "E" + std::to_string(e) + "G" + std::to_string(g) + ":" +
+                      Wuerfel(static_cast<Beweise*>(N));
+          }
+        }
+      }
+      auto Zitiert = [&](const Beweisschritt* S) {
+        std::string T;
+        for (Node* Z2 = S->PraemissenListe->First(); Z2 != nullptr;
+             Z2 = S->PraemissenListe->Next(Z2)) {
+          auto Treffer = Name.find(static_cast<Praemissen*>(Z2)->Schritt());
+          T += (Treffer == Name.end() ? std::string("?") : Treffer->second) + ",";
+        }
+        return T;
+      };
+      std::unordered_set<const Node*> Erreicht;
+      std::vector<const Beweisschritt*> Offen;
+      std::string T;
+      for (Node* N = EndListe->First(); N != nullptr; N = EndListe->Next(N)) {
+        auto* B = static_cast<Beweise*>(N);
+        T += "End " + Wuerfel(B) + "<" + Zitiert(B) + "> ";
+        Offen.push_back(B);
+      }
+      while (!Offen.empty()) {
+        const Beweisschritt* S = Offen.back();
+        Offen.pop_back();
+        for (Node* Z2 = S->PraemissenListe->First(); Z2 != nullptr;
+             Z2 = S->PraemissenListe->Next(Z2)) {
+          const Beweisschritt* Ziel = static_cast<Praemissen*>(Z2)->Schritt();
+          if (Name.count(Ziel) != 0 && Erreicht.insert(Ziel).second) {
+            Offen.push_back(Ziel);
+          }
+        }
+      }
+      for (const auto& Ebene : Gruppen) {
+        T += "| ";
+        for (List* L : Ebene) {
+          for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
+            auto* B = static_cast<Beweise*>(N);
+            // Dazu jeder Schritt, der nicht verschmolz: seine Kopie ist der Endschritt.
+            if (alle || Erreicht.count(N) != 0 || !B->Benutzt) {
+              T += Name[N] + "<" + Zitiert(B) + "> ";
+            }
+          }
+        }
+      }
+      return T;
+    };
+    List* End1 = nullptr;
+    List* End2 = nullptr;
+    List* Voll = BottomUpBeweis(&Eingabe, End1, true);
+    List* Zitiert = BottomUpBeweis_zitiert(&Eingabe, End2, true);
+    EXPECT_EQ(Beschreibung(Voll, End1, false), Beschreibung(Zitiert, End2, true)) << Saat;
+    delete Voll;
+    delete Zitiert;
     delete End1;
     delete End2;
   }

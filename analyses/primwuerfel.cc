@@ -779,6 +779,31 @@ Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int E
   return Ergebnis;
 }
 
+
+// Die Suche von oben auf dem gefuellten Feld mit Zahl gesetzten Regionen: die Wuerfel in der
+// Reihenfolge der Funde in einer neuen Liste, mit Direkte_Ausgabe auch geschrieben.
+List* Suche_im_Feld(Regionenfeld& Feld, int n, uint64_t Zahl, Boolean Direkte_Ausgabe,
+                    Boolean Allgemein) {
+  uint32_t Voll = static_cast<uint32_t>(Vollmaske());
+  int EndEbene = n - Eins(MaximumMaske(Allgemein));
+  List* Ergebnis = new List;
+  if (Zahl == Regionen_der_Ebene(n)) {
+    Anhaengen(Ergebnis, 0, Voll);
+    if (Direkte_Ausgabe) {
+      Einzeln_ausgeben(0, Voll, Allgemein);
+    }
+    return Ergebnis;
+  }
+  Feld.Zusammenfassen(n);
+  for (const auto& [N1, N2] : Suche_von_oben(Feld, n, Zahl, EndEbene)) {
+    Anhaengen(Ergebnis, N1, N2);
+    if (Direkte_Ausgabe) {
+      Einzeln_ausgeben(N1, N2, Allgemein);
+    }
+  }
+  return Ergebnis;
+}
+
 }  // namespace
 
 // Die Menge kommt in ein Bitfeld, die Suche laeuft darauf (Suche_von_oben); geschrieben wird
@@ -798,24 +823,7 @@ List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allg
       return TopDownDeduktion_paarweise(AnfangsListe, Direkte_Ausgabe, Allgemein);
     }
   }
-  int EndEbene = n - Eins(MaximumMaske(Allgemein));
-  List* Ergebnis = new List;
-  uint64_t Zahl = AnfangsListe->Eintraege;
-  if (Zahl == Regionen_der_Ebene(n)) {
-    Anhaengen(Ergebnis, 0, Voll);
-    if (Direkte_Ausgabe) {
-      Einzeln_ausgeben(0, Voll, Allgemein);
-    }
-    return Ergebnis;
-  }
-  Feld.Zusammenfassen(n);
-  for (const auto& [N1, N2] : Suche_von_oben(Feld, n, Zahl, EndEbene)) {
-    Anhaengen(Ergebnis, N1, N2);
-    if (Direkte_Ausgabe) {
-      Einzeln_ausgeben(N1, N2, Allgemein);
-    }
-  }
-  return Ergebnis;
+  return Suche_im_Feld(Feld, n, AnfangsListe->Eintraege, Direkte_Ausgabe, Allgemein);
 }
 
 // Wie TopDownDeduktion, das Bitfeld sind die Worte der Menge selbst.
@@ -827,26 +835,8 @@ List* TopDownDeduktion_Menge(const Regionen& M, Boolean Direkte_Ausgabe, Boolean
     delete Liste;
     return Ergebnis;
   }
-  uint32_t Voll = static_cast<uint32_t>(Vollmaske());
   Regionenfeld Feld(n, M.Worte.data());
-  int EndEbene = n - Eins(MaximumMaske(Allgemein));
-  List* Ergebnis = new List;
-  uint64_t Zahl = M.Zahl();
-  if (Zahl == Regionen_der_Ebene(n)) {
-    Anhaengen(Ergebnis, 0, Voll);
-    if (Direkte_Ausgabe) {
-      Einzeln_ausgeben(0, Voll, Allgemein);
-    }
-    return Ergebnis;
-  }
-  Feld.Zusammenfassen(n);
-  for (const auto& [N1, N2] : Suche_von_oben(Feld, n, Zahl, EndEbene)) {
-    Anhaengen(Ergebnis, N1, N2);
-    if (Direkte_Ausgabe) {
-      Einzeln_ausgeben(N1, N2, Allgemein);
-    }
-  }
-  return Ergebnis;
+  return Suche_im_Feld(Feld, n, M.Zahl(), Direkte_Ausgabe, Allgemein);
 }
 
 uint64_t Teilungsbytes() {

@@ -105,33 +105,6 @@ std::string Mit_Individuen(const std::string& Text, int m, int n, unsigned Saat)
 
 class AnalysenTest : public OrbelTest {
  protected:
-  // Laedt den Text einer Aufgabendatei wie beim Start; ohneIndividuen entfernt die
-  // individuellen Praemissen.
-  void Lade(int m, const std::string& Text, Boolean ohneIndividuen) {
-    // Ein frisches Protokoll haelt das Nachlesen der Ausgabe kurz.
-    Protokoll_beenden();
-    std::filesystem::remove("orbel.pro");
-    Protokoll_aktivieren();
-    Ausgabe_leeren();
-    Aufgabe_loeschen();
-    Datei_schreiben("erzeugt.orb", Text);
-    Lesedatei_oeffnen(PEingabe, "erzeugt.orb", AUFGABE_HOECHSTGROESSE);
-    ASSERT_TRUE(Lade_Aufgabe());
-    PEingabe.clear();
-    Modus(m);
-    if (ohneIndividuen) {
-      Node* N = PrListe->First();
-      while (N != nullptr) {
-        Node* Weiter = PrListe->Next(N);
-        std::string Z = static_cast<GElemente*>(N)->Name;
-        if (Z.find("Individualbegriff") != std::string::npos || Z.find("^I") != std::string::npos) {
-          PrListe->Remove(N);
-        }
-        N = Weiter;
-      }
-    }
-    changes = true;
-  }
 
   // Ersetzt die Konklusionen und liefert je Konklusion, ob sie folgt; leer bei Syntaxfehler.
   std::vector<Boolean> Folgt(const std::vector<std::string>& Konklusionen) {

@@ -148,33 +148,7 @@ class AusfuehrlichTest : public OrbelTest {
  public:
   std::string Ausgabe_() { return Ausgabe(); }
   void Ausgabe_leeren_() { Ausgabe_leeren(); }
-
-  // Laedt den Text einer Aufgabendatei wie beim Start, in einem frischen Protokoll;
-  // ohneIndividuen entfernt die individuellen Praemissen.
-  void Lade(int m, const std::string& Text, Boolean ohneIndividuen) {
-    Protokoll_beenden();
-    std::filesystem::remove("orbel.pro");
-    Protokoll_aktivieren();
-    Ausgabe_leeren();
-    Aufgabe_loeschen();
-    Datei_schreiben("erzeugt.orb", Text);
-    PEingabe.open("erzeugt.orb");
-    ASSERT_TRUE(Lade_Aufgabe());
-    PEingabe.clear();
-    Modus(m);
-    if (ohneIndividuen) {
-      Node* N = PrListe->First();
-      while (N != nullptr) {
-        Node* Weiter = PrListe->Next(N);
-        std::string Z = static_cast<GElemente*>(N)->Name;
-        if (Z.find("Individualbegriff") != std::string::npos || Z.find("^I") != std::string::npos) {
-          PrListe->Remove(N);
-        }
-        N = Weiter;
-      }
-    }
-    changes = true;
-  }
+  using OrbelTest::Lade;
 
   // Je Konklusion, ob sie folgt (Konklusionentest); die Konklusionen der Aufgabe bleiben.
   std::vector<Boolean> Folgt(const std::vector<std::string>& Konklusionen) {

@@ -169,6 +169,34 @@ class OrbelTest : public ::testing::Test {
     Moduseinstellung();
   }
 
+  // Laedt den Text einer Aufgabendatei im Modus m wie beim Start, in einem frischen Protokoll
+  // (das haelt das Nachlesen der Ausgabe kurz); ohneIndividuen entfernt die individuellen
+  // Praemissen.
+  void Lade(int m, const std::string& Text, Boolean ohneIndividuen) {
+    Protokoll_beenden();
+    std::filesystem::remove("orbel.pro");
+    Protokoll_aktivieren();
+    Ausgabe_leeren();
+    Aufgabe_loeschen();
+    Datei_schreiben("erzeugt.orb", Text);
+    Lesedatei_oeffnen(PEingabe, "erzeugt.orb", AUFGABE_HOECHSTGROESSE);
+    ASSERT_TRUE(Lade_Aufgabe());
+    PEingabe.clear();
+    Modus(m);
+    if (ohneIndividuen) {
+      Node* N = PrListe->First();
+      while (N != nullptr) {
+        Node* Weiter = PrListe->Next(N);
+        std::string Z = static_cast<GElemente*>(N)->Name;
+        if (Z.find("Individualbegriff") != std::string::npos || Z.find("^I") != std::string::npos) {
+          PrListe->Remove(N);
+        }
+        N = Weiter;
+      }
+    }
+    changes = true;
+  }
+
   // Ersetzt die Aufgabe: Grundelement-, Praemissen- und Konklusionenzeilen, je Zeile durch
   // "\n" getrennt. Setzt changes, wie es der Editor tut.
   void Aufgabe(const char* Grundelemente, const char* Praemissenzeilen,

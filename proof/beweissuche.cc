@@ -933,6 +933,15 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
   // Verschmolzen[e][g][i]: der Schritt i der Gruppe g von Ebene e verschmolz (sonst ist er prim).
   std::vector<std::vector<std::vector<char>>> Verschmolzen;
   std::vector<std::pair<uint32_t, uint32_t>> Partner;  // (Platz in Gruppe g + 1, Bit)
+  // Jeder Wuerfel der Ebene mit seinem Platz in der Gruppe; die Tabelle der naechsten Ebene
+  // entsteht beim Eintragen ihrer Wuerfel.
+  Offene_Tabelle Platz(Pliste->Eintraege);
+  for (size_t g = 0; g < G; g++) {
+    for (size_t i = 0; i < Ebenen[0][g].size(); i++) {
+      Platz.Eintragen(Schluessel(Ebenen[0][g][i].Nummer1, Ebenen[0][g][i].Nummer2),
+                      static_cast<uint32_t>(i));
+    }
+  }
   Boolean verschmolzen = true;
   while (verschmolzen) {
     verschmolzen = false;
@@ -941,12 +950,8 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
     for (const auto& Gruppe : E) {
       Zahl += Gruppe.size();
     }
-    Offene_Tabelle Platz(Zahl);
     std::vector<std::vector<char>> Benutzt(G);
     for (size_t g = 0; g < G; g++) {
-      for (size_t i = 0; i < E[g].size(); i++) {
-        Platz.Eintragen(Schluessel(E[g][i].Nummer1, E[g][i].Nummer2), static_cast<uint32_t>(i));
-      }
       Benutzt[g].assign(E[g].size(), 0);
     }
     Knappe_Ebene Neu(G);
@@ -968,7 +973,8 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
           Benutzt[g + 1][Stelle] = 1;
           verschmolzen = true;
           uint32_t M1 = a.Nummer1 & ~d;
-          if (Schon_da.Eintragen(Schluessel(M1, a.Nummer2), 0)) {
+          if (Schon_da.Eintragen(Schluessel(M1, a.Nummer2),
+                                 static_cast<uint32_t>(Neu[g].size()))) {
             Neu[g].push_back({M1, a.Nummer2, static_cast<uint32_t>(i), Stelle});
           }
         }
@@ -976,6 +982,7 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
     }
     Verschmolzen.push_back(std::move(Benutzt));
     Ebenen.push_back(std::move(Neu));
+    Platz = std::move(Schon_da);
   }
   // Rueckwaerts von den Endschritten: welche Schritte ueber Zitate gebraucht werden.
   std::vector<std::vector<std::vector<char>>> Noetig(Ebenen.size());

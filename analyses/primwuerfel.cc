@@ -62,24 +62,6 @@ void Einzeln_ausgeben(uint32_t N1, uint32_t N2, Boolean Allgemein) {
   UrteilsAusgabe(&Einer, Allgemein, false, 0);
 }
 
-// Beganz + 1 leere Gruppen (Loesungen mit Nummer 0 .. Beganz).
-List* Neue_Gruppen() {
-  List* Gruppen = new List;
-  for (int i = 0; i <= Beganz; i++) {
-    Gruppen->Append(new Loesungen(new List, i), Gruppen->Last);
-  }
-  return Gruppen;
-}
-
-// Die Listen der Gruppen, nach Nummer.
-std::vector<List*> Gruppenfeld(List* Gruppen) {
-  std::vector<List*> Feld;
-  for (Node* N = Gruppen->First(); N != nullptr; N = Gruppen->Next(N)) {
-    Feld.push_back(static_cast<Loesungen*>(N)->Liste);
-  }
-  return Feld;
-}
-
 // Wahr, wenn jeder Wuerfel der Liste gueltig ist (Nummer1 in Nummer2, nichts oberhalb von
 // Beganz) und keiner doppelt vorkommt. Nur solche Eingaben nehmen den schnellen Weg der
 // verschmelzenden Suche; alle anderen gehen den paarweisen.
@@ -125,6 +107,22 @@ Boolean Quine(unsigned long ANum1, unsigned long ANum2, unsigned long ANum3, uns
   Num1 = ANum1 & ANum3;
   Num2 = ANum2 | ANum4;
   return true;
+}
+
+List* Neue_Gruppen() {
+  List* Gruppen = new List;
+  for (int i = 0; i <= std::max(Beganz, 0); i++) {
+    Gruppen->Append(new Loesungen(new List, i), Gruppen->Last);
+  }
+  return Gruppen;
+}
+
+std::vector<List*> Gruppenfeld(List* Gruppen) {
+  std::vector<List*> Feld;
+  for (Node* N = Gruppen->First(); N != nullptr; N = Gruppen->Next(N)) {
+    Feld.push_back(static_cast<Loesungen*>(N)->Liste);
+  }
+  return Feld;
 }
 
 List* Gruppenliste(List* Liste5, int Gruppe) {

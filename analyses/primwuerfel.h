@@ -24,6 +24,7 @@
 #define ORBEL_ANALYSES_PRIMWUERFEL_H_
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/typen.h"
 
@@ -40,6 +41,10 @@ int Eins(unsigned long Num);
 Boolean Quine(unsigned long ANum1, unsigned long ANum2, unsigned long ANum3, unsigned long ANum4,
               unsigned long& Num1, unsigned long& Num2);
 
+// Beganz + 1 leere Gruppen (Loesungen mit Nummer 0 .. Beganz), fuer die verschmelzenden Suchen.
+List* Neue_Gruppen();
+// Die Listen der Gruppen, nach Nummer.
+std::vector<List*> Gruppenfeld(List* Gruppen);
 // Die Liste der Gruppe mit der Nummer Gruppe in der Gruppenliste Liste5 (Loesungen), oder
 // nullptr, wenn es sie nicht gibt.
 List* Gruppenliste(List* Liste5, int Gruppe);

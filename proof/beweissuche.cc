@@ -711,23 +711,6 @@ class Offene_Tabelle {
   size_t Belegt = 0;
 };
 
-// Beganz + 1 leere Gruppen (Loesungen mit Nummer 0 .. Beganz).
-List* Neue_Gruppen() {
-  List* Gruppen = new List;
-  for (int i = 0; i <= std::max(Beganz, 0); i++) {
-    Gruppen->Append(new Loesungen(new List, i), Gruppen->Last);
-  }
-  return Gruppen;
-}
-
-std::vector<List*> Gruppenfeld(List* Gruppen) {
-  std::vector<List*> Feld;
-  for (Node* N = Gruppen->First(); N != nullptr; N = Gruppen->Next(N)) {
-    Feld.push_back(static_cast<Loesungen*>(N)->Liste);
-  }
-  return Feld;
-}
-
 Beweise* Kopie(const Beweise* B, Boolean Allgem) {
   Beweise* K = new Beweise(B->Nummer1, B->Nummer2, false, CopyP(B->PraemissenListe), 0, Allgem);
   K->Sammelzitate = B->Sammelzitate;

@@ -16,6 +16,7 @@
 #include "task/aufgabe.h"
 #include "task/diagnose.h"
 #include "task/protokoll.h"
+#include "tests/generator.h"
 #include "tests/testhilfe.h"
 
 namespace {
@@ -577,8 +578,8 @@ TEST_F(ProgrammTest, DeduktionOhneSpeicherEndetNichtAlsErfolg) {
   std::string Elemente;
   std::string Oder;
   for (int i = 1; i <= 30; i++) {
-    Elemente += (i > 1 ? "\n" : "") + std::string("X") + (i < 10 ? "0" : "") + std::to_string(i);
-    Oder += (i > 1 ? " ODER X" : "X") + std::string(i < 10 ? "0" : "") + std::to_string(i);
+    Elemente += (i > 1 ? "\n" : "") + Erzeugter_Name(i);
+    Oder += (i > 1 ? " ODER " : "") + Erzeugter_Name(i);
   }
   std::string Praemisse = "Einige " + Oder + " sind " + Oder;
   Aufgabe_in_lauf("t.orb", Aufgabentext(0, "-ANALYSE: KONKLUSIONENTEST DEDUKTION-",

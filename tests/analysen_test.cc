@@ -26,16 +26,6 @@
 
 namespace {
 
-std::vector<std::string> Zeilen(const std::string& Text) {
-  std::vector<std::string> Z;
-  std::istringstream Ein(Text);
-  std::string Zeile;
-  while (std::getline(Ein, Zeile)) {
-    Z.push_back(Zeile);
-  }
-  return Z;
-}
-
 // Die Zeilen eines Berichts nach seinem Kopf (Ueberschrift, Strichlinie, Leerzeile) bis zur
 // naechsten Leerzeile.
 std::vector<std::string> Bericht(const std::string& Text, const std::string& Kopf) {

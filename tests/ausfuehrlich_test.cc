@@ -25,16 +25,6 @@
 
 namespace {
 
-std::vector<std::string> Zeilen(const std::string& Text) {
-  std::vector<std::string> Z;
-  std::istringstream Ein(Text);
-  std::string Zeile;
-  while (std::getline(Ein, Zeile)) {
-    Z.push_back(Zeile);
-  }
-  return Z;
-}
-
 // Ein geschriebener Beweisschritt: Nummer, Urteil und die zitierten Nummern (leer bei
 // "Praemisse").
 struct Schritt {

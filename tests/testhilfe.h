@@ -34,6 +34,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/diagramm.h"
 #include "engine/urteilsausgabe.h"
@@ -55,6 +56,17 @@ inline std::string Datei_lesen(const std::string& Name) {
 }
 
 // Schreibt Inhalt unveraendert (binaer) in die Datei Name.
+// Die Zeilen eines Textes, ohne ihr Zeilenende.
+inline std::vector<std::string> Zeilen(const std::string& Text) {
+  std::vector<std::string> Z;
+  std::istringstream Ein(Text);
+  std::string Zeile;
+  while (std::getline(Ein, Zeile)) {
+    Z.push_back(Zeile);
+  }
+  return Z;
+}
+
 inline void Datei_schreiben(const std::string& Name, const std::string& Inhalt) {
   std::ofstream Aus(Name, std::ios::binary | std::ios::trunc);
   Aus << Inhalt;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "analyses/zerlegung.h"
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "engine/urteilsausgabe.h"
@@ -20,6 +21,15 @@ namespace {
 // ---------------------------------------------------------------------------------------
 // Hilfen fuer Wuerfel
 // ---------------------------------------------------------------------------------------
+
+// Hoechstens so viele Elemente nimmt die teilende Suche ins Bitfeld (ein Bit je Region, bei 30
+// Elementen 128 MiB); mehr baut das Diagramm nie (MaxGrundelemente). Darueber geht die Suche
+// den paarweisen Weg.
+constexpr int Bitfeldgrenze = 30;
+
+// Hoechstens so viele Eintraege (Teilmengen und Wuerfel) haelt eine Zerlegung, etwa 200 MiB;
+// braucht sie mehr, gehen die Suchen ihren eigenen Weg.
+constexpr uint64_t Zerlegungsgrenze = uint64_t{1} << 22;
 
 // 2^Beganz - 1: alle Elemente; zugleich der ganze Raum als Nummer2.
 unsigned long Vollmaske() {
@@ -365,10 +375,54 @@ List* BottomUpDeduktion(List* Pliste) {
   return Ergebnis;
 }
 
+namespace {
+
+// Bis zu so vielen Regionen verschmilzt die Suche auf einer Menge sie wirklich; groessere
+// Mengen zerlegt sie (analyses/zerlegung) mit hoechstens so vielen Eintraegen wie die
+// teilende Suche und ordnet die Primwuerfel, wie das Verschmelzen sie liefern wuerde.
+constexpr uint64_t Verschmelzungsgrenze = 4096;
+
+// Vorbedingung: die Menge haelt 2^n Regionen, n <= 30.
+//
+// Das Verschmelzen aufsteigender Regionen liefert die Primwuerfel nach Durchgang (Zahl der
+// freien Bits), dann nach Gruppe (Zahl der festen Nullen), dann in der Reihenfolge ihres
+// Entstehens, und die ist nach Nummer2, dann Nummer1: in Durchgang 0 sind es die Regionen
+// selbst; ein Wuerfel entsteht zuerst aus dem Paar, dessen Teil mit der Eins vorn steht, und
+// das ist der mit seinem niedrigsten freien Bit fest 1 (gleiches Nummer2, kleinstes
+// Nummer1), so dass sich die Ordnung von Durchgang zu Durchgang vererbt.
+Boolean Von_unten_zerlegt(const Regionen& M, int n, List* Ergebnis) {
+  bool Erschoepft = true;
+  std::vector<Festwuerfel> P = Primwuerfel_zerlegt(M.Worte.data(), n, n, Zerlegungsgrenze, Erschoepft);
+  if (Erschoepft) {
+    return false;
+  }
+  uint32_t Voll = static_cast<uint32_t>(Vollmaske());
+  auto Rang = [Voll](const Festwuerfel& w) {
+    uint32_t N2 = w.Eins | (Voll & ~w.Fest);
+    return std::make_tuple(-std::popcount(w.Fest), std::popcount(w.Fest & ~w.Eins), N2, w.Eins);
+  };
+  std::sort(P.begin(), P.end(),
+            [&](const Festwuerfel& a, const Festwuerfel& b) { return Rang(a) < Rang(b); });
+  for (const Festwuerfel& w : P) {
+    Anhaengen(Ergebnis, w.Eins, w.Eins | (Voll & ~w.Fest));
+  }
+  return true;
+}
+
+}  // namespace
+
 // Die Regionen aufsteigend als einzelne Wuerfel, wie Menge_zu_Wuerfeln sie liefert, aber ohne
-// Liste: jede gleich in ihre Gruppe.
+// Liste: jede gleich in ihre Gruppe. Grosse Mengen zerlegt die Suche, statt zu verschmelzen.
 List* BottomUpDeduktion_Menge(const Regionen& M) {
   int n = Beganz > 0 ? Beganz : 0;
+  if (n <= Bitfeldgrenze && M.Anzahl() == Regionen_der_Ebene(n) &&
+      M.Zahl() > Verschmelzungsgrenze) {
+    List* Ergebnis = new List;
+    if (Von_unten_zerlegt(M, n, Ergebnis)) {
+      return Ergebnis;
+    }
+    delete Ergebnis;
+  }
   std::vector<std::vector<Wuerfel>> Gruppen(n + 1);
   for (uint64_t r = M.Naechste(0); r < M.Anzahl(); r = M.Naechste(r + 1)) {
     uint32_t R = static_cast<uint32_t>(r);
@@ -540,6 +594,9 @@ class Regionenfeld {
     }
   }
 
+  // Die Worte des Felds (Bit r%64 von Wort r/64).
+  const uint64_t* Worte() const { return Bits; }
+
   // Nimmt Region r auf; falsch, wenn sie schon drin war. Nur fuer ein eigenes Feld.
   Boolean Setze(uint32_t r) {
     uint64_t Bit = uint64_t{1} << (r & 63);
@@ -642,10 +699,6 @@ constexpr size_t Sperrgrenze = 1024;
 // Nachschlagen je Kandidat, auch wenn es viele Ergebnisse gibt.
 constexpr int Teilmengengrenze = 20;
 
-// Hoechstens so viele Elemente nimmt die teilende Suche ins Bitfeld (ein Bit je Region, bei 30
-// Elementen 128 MiB); mehr baut das Diagramm nie (MaxGrundelemente). Darueber geht die Suche
-// den paarweisen Weg.
-constexpr int Bitfeldgrenze = 30;
 
 // Vorbedingung: Feld haelt Zahl Regionen ueber n Elementen, 0 <= EndEbene <= n.
 // Nachbedingung: die Wuerfel der teilenden Suche in ihrer Reihenfolge.
@@ -778,6 +831,56 @@ Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int E
 }
 
 
+// Die Primwuerfel der Zerlegung in der Reihenfolge der teilenden Suche: nach der Zahl der
+// festen Bits, dann wie die Teilung sie erzeugt. Die Teilung haengt an einen Wuerfel nur
+// feste Bits oberhalb seiner eigenen, zuerst das niedrigste mit 0, dann mit 1; zwei Wuerfel
+// gleicher Ebene ordnet also ihr niedrigstes Bit, an dem sie sich in Festlegung oder Wert
+// unterscheiden: wer es festlegt, kommt zuerst, legen es beide fest, der mit 0.
+Wuerfelfeld Von_oben_geordnet(std::vector<Festwuerfel> P, uint32_t Voll) {
+  std::sort(P.begin(), P.end(), [](const Festwuerfel& c, const Festwuerfel& d) {
+    int kc = std::popcount(c.Fest);
+    int kd = std::popcount(d.Fest);
+    if (kc != kd) {
+      return kc < kd;
+    }
+    uint32_t D = (c.Fest ^ d.Fest) | ((c.Eins ^ d.Eins) & c.Fest & d.Fest);
+    uint32_t t = D & (~D + 1);
+    if (t == 0 || (c.Fest & t) == 0) {
+      return false;
+    }
+    return (d.Fest & t) == 0 || (c.Eins & t) == 0;
+  });
+  Wuerfelfeld W;
+  W.reserve(P.size());
+  for (const Festwuerfel& p : P) {
+    W.emplace_back(p.Eins, p.Eins | (Voll & ~p.Fest));
+  }
+  return W;
+}
+
+// Hoechstens so viele Kandidaten kann die teilende Suche bis zur Ebene EndEbene pruefen: alle
+// Wuerfel mit hoechstens n - EndEbene festen Bits.
+uint64_t Kandidatenschranke(int n, int EndEbene) {
+  uint64_t Summe = 0;
+  uint64_t Binom = 1;  // n ueber k
+  for (int k = 0; k <= n - EndEbene; k++) {
+    if (k > 0) {
+      Binom = Binom * static_cast<uint64_t>(n - k + 1) / static_cast<uint64_t>(k);
+    }
+    Summe += Binom << k;
+    if (Summe > (uint64_t{1} << 40)) {
+      break;
+    }
+  }
+  return Summe;
+}
+
+// Bis zu so vielen moeglichen Kandidaten bleibt es bei der teilenden Suche, die dann sicher
+// schnell ist; darueber wird die Menge zerlegt (analyses/zerlegung), was nicht jeden Wuerfel
+// pruefen muss, der teilweise in der Menge liegt. Reicht Zerlegungsgrenze dafuer nicht, sucht
+// doch die teilende Suche.
+constexpr uint64_t Kandidatengrenze = uint64_t{1} << 22;
+
 // Die Suche von oben auf dem gefuellten Feld mit Zahl gesetzten Regionen: die Wuerfel in der
 // Reihenfolge der Funde in einer neuen Liste, mit Direkte_Ausgabe auch geschrieben.
 List* Suche_im_Feld(Regionenfeld& Feld, int n, uint64_t Zahl, Boolean Direkte_Ausgabe,
@@ -792,8 +895,17 @@ List* Suche_im_Feld(Regionenfeld& Feld, int n, uint64_t Zahl, Boolean Direkte_Au
     }
     return Ergebnis;
   }
-  Feld.Zusammenfassen(n);
-  for (const auto& [N1, N2] : Suche_von_oben(Feld, n, Zahl, EndEbene)) {
+  Wuerfelfeld Gefunden;
+  bool Erschoepft = true;
+  if (Kandidatenschranke(n, EndEbene) > Kandidatengrenze) {
+    Gefunden = Von_oben_geordnet(
+        Primwuerfel_zerlegt(Feld.Worte(), n, n - EndEbene, Zerlegungsgrenze, Erschoepft), Voll);
+  }
+  if (Erschoepft) {
+    Feld.Zusammenfassen(n);
+    Gefunden = Suche_von_oben(Feld, n, Zahl, EndEbene);
+  }
+  for (const auto& [N1, N2] : Gefunden) {
     Anhaengen(Ergebnis, N1, N2);
     if (Direkte_Ausgabe) {
       Einzeln_ausgeben(N1, N2, Allgemein);

@@ -65,7 +65,8 @@ void Individueller_Teil() {
 
 // Der groesste Bedarf: die Zusammenfassung der teilenden Suche oder die unverstrichenen
 // Regionen eines Sterns als Menge und ihre verschmelzende Suche, fuer den Stern mit den
-// meisten. Reicht der Speicher nicht, steht die Meldung da und die Deduktion schreibt nichts.
+// meisten. Sterne mit mehr Regionen zerlegt die Suche, und die Zerlegung nimmt sich nur, was
+// frei ist. Reicht der Speicher nicht, steht die Meldung da und die Deduktion schreibt nichts.
 Boolean Speicher_fuer_Deduktion() {
   uint64_t Groesster = 0;
   int Erstes = AllgemPrae + IndiviPrae;
@@ -74,7 +75,8 @@ Boolean Speicher_fuer_Deduktion() {
     Groesster = std::max(Groesster, Diagramm->Freie_Zahl(b));
   }
   // Erst laeuft die teilende Suche (allgemeiner Teil), danach je Stern die verschmelzende.
-  uint64_t Sterne = Groesster == 0 ? 0 : Diagramm->Mengenbytes() + Verschmelzungsbytes(Groesster);
+  uint64_t Sterne =
+      Groesster == 0 ? 0 : Diagramm->Mengenbytes() + Verschmelzungsbytes(std::min(Groesster, Verschmelzungsgrenze));
   return Speicher_reicht(std::max(Teilungsbytes(), Sterne), "die Deduktion");
 }
 

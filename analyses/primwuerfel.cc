@@ -27,9 +27,12 @@ namespace {
 // den paarweisen Weg.
 constexpr int Bitfeldgrenze = 30;
 
-// Hoechstens so viele Eintraege (Teilmengen und Wuerfel) haelt eine Zerlegung, etwa 200 MiB;
-// braucht sie mehr, gehen die Suchen ihren eigenen Weg.
-constexpr uint64_t Zerlegungsgrenze = uint64_t{1} << 22;
+// Hoechstens so viele Eintraege (Teilmengen, Schnitte und Wuerfel, je bis zu 64 Bytes) haelt
+// eine Zerlegung: bis 2^24 (1 GiB), soweit der freie Speicher reicht. Braucht sie mehr, gehen
+// die Suchen ihren eigenen Weg.
+uint64_t Zerlegungsgrenze() {
+  return std::clamp<uint64_t>(Freier_Speicher() / 64, uint64_t{1} << 16, uint64_t{1} << 24);
+}
 
 // 2^Beganz - 1: alle Elemente; zugleich der ganze Raum als Nummer2.
 unsigned long Vollmaske() {
@@ -377,11 +380,6 @@ List* BottomUpDeduktion(List* Pliste) {
 
 namespace {
 
-// Bis zu so vielen Regionen verschmilzt die Suche auf einer Menge sie wirklich; groessere
-// Mengen zerlegt sie (analyses/zerlegung) mit hoechstens so vielen Eintraegen wie die
-// teilende Suche und ordnet die Primwuerfel, wie das Verschmelzen sie liefern wuerde.
-constexpr uint64_t Verschmelzungsgrenze = 4096;
-
 // Vorbedingung: die Menge haelt 2^n Regionen, n <= 30.
 //
 // Das Verschmelzen aufsteigender Regionen liefert die Primwuerfel nach Durchgang (Zahl der
@@ -392,7 +390,7 @@ constexpr uint64_t Verschmelzungsgrenze = 4096;
 // Nummer1), so dass sich die Ordnung von Durchgang zu Durchgang vererbt.
 Boolean Von_unten_zerlegt(const Regionen& M, int n, List* Ergebnis) {
   bool Erschoepft = true;
-  std::vector<Festwuerfel> P = Primwuerfel_zerlegt(M.Worte.data(), n, n, Zerlegungsgrenze, Erschoepft);
+  std::vector<Festwuerfel> P = Primwuerfel_zerlegt(M.Worte.data(), n, n, Zerlegungsgrenze(), Erschoepft);
   if (Erschoepft) {
     return false;
   }
@@ -884,7 +882,7 @@ constexpr uint64_t Kandidatengrenze = uint64_t{1} << 22;
 // Die Suche von oben auf dem gefuellten Feld mit Zahl gesetzten Regionen: die Wuerfel in der
 // Reihenfolge der Funde in einer neuen Liste, mit Direkte_Ausgabe auch geschrieben.
 List* Suche_im_Feld(Regionenfeld& Feld, int n, uint64_t Zahl, Boolean Direkte_Ausgabe,
-                    Boolean Allgemein) {
+                    Boolean Allgemein, Boolean Zerlegen = true) {
   uint32_t Voll = static_cast<uint32_t>(Vollmaske());
   int EndEbene = n - Eins(MaximumMaske(Allgemein));
   List* Ergebnis = new List;
@@ -897,9 +895,9 @@ List* Suche_im_Feld(Regionenfeld& Feld, int n, uint64_t Zahl, Boolean Direkte_Au
   }
   Wuerfelfeld Gefunden;
   bool Erschoepft = true;
-  if (Kandidatenschranke(n, EndEbene) > Kandidatengrenze) {
+  if (Zerlegen && Kandidatenschranke(n, EndEbene) > Kandidatengrenze) {
     Gefunden = Von_oben_geordnet(
-        Primwuerfel_zerlegt(Feld.Worte(), n, n - EndEbene, Zerlegungsgrenze, Erschoepft), Voll);
+        Primwuerfel_zerlegt(Feld.Worte(), n, n - EndEbene, Zerlegungsgrenze(), Erschoepft), Voll);
   }
   if (Erschoepft) {
     Feld.Zusammenfassen(n);
@@ -916,10 +914,13 @@ List* Suche_im_Feld(Regionenfeld& Feld, int n, uint64_t Zahl, Boolean Direkte_Au
 
 }  // namespace
 
-// Die Menge kommt in ein Bitfeld, die Suche laeuft darauf (Suche_von_oben); geschrieben wird
-// danach in der Reihenfolge der Funde, was dieselbe Ausgabe ergibt wie das Schreiben beim
-// Finden.
-List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein) {
+namespace {
+
+// Die Menge kommt in ein Bitfeld, die Suche laeuft darauf (Suche_von_oben oder die Zerlegung);
+// geschrieben wird danach in der Reihenfolge der Funde, was dieselbe Ausgabe ergibt wie das
+// Schreiben beim Finden.
+List* Von_oben_aus_Liste(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein,
+                         Boolean Zerlegen) {
   if (Beganz > Bitfeldgrenze) {
     return TopDownDeduktion_paarweise(AnfangsListe, Direkte_Ausgabe, Allgemein);
   }
@@ -933,7 +934,17 @@ List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allg
       return TopDownDeduktion_paarweise(AnfangsListe, Direkte_Ausgabe, Allgemein);
     }
   }
-  return Suche_im_Feld(Feld, n, AnfangsListe->Eintraege, Direkte_Ausgabe, Allgemein);
+  return Suche_im_Feld(Feld, n, AnfangsListe->Eintraege, Direkte_Ausgabe, Allgemein, Zerlegen);
+}
+
+}  // namespace
+
+List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein) {
+  return Von_oben_aus_Liste(AnfangsListe, Direkte_Ausgabe, Allgemein, true);
+}
+
+List* TopDownDeduktion_teilend(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein) {
+  return Von_oben_aus_Liste(AnfangsListe, Direkte_Ausgabe, Allgemein, false);
 }
 
 // Wie TopDownDeduktion, das Bitfeld sind die Worte der Menge selbst.

@@ -5,7 +5,11 @@
 // bitweise. Die Primwuerfel einer Menge sind die groessten Wuerfel, die ganz in ihr liegen.
 // Zwei Suchen finden sie: die verschmelzende von den einzelnen Regionen aufwaerts
 // (BottomUpDeduktion) und die teilende vom ganzen Raum abwaerts bis zu einer Tiefe, die die
-// Praemissen begrenzen (TopDownDeduktion); NormDeduktion waehlt zwischen beiden.
+// Praemissen begrenzen (TopDownDeduktion); NormDeduktion waehlt zwischen beiden. Muessten sie
+// sehr viele Wuerfel bilden (die teilende alle, die teilweise in der Menge liegen, bis hinab
+// zu einzelnen Regionen; die verschmelzende jeden Wuerfel in einem grossen Stern), holen sie
+// die Primwuerfel aus der Zerlegung der Menge (analyses/zerlegung) und ordnen sie, wie sie
+// selbst sie gefunden haetten.
 //
 // Beide Suchen liefern ihre Wuerfel in einer festen Reihenfolge, die die Ausgabe der
 // Deduktion bestimmt. Sie vergleichen die Wuerfel nicht paarweise, sondern schlagen Nachbarn
@@ -18,7 +22,7 @@
 //
 // Alle gelieferten Listen sind neu und gehoeren dem Aufrufer; die Eingaben bleiben
 // unveraendert. Gelesen werden nur die untersten Beganz Bits.
-// Baut auf: liste, zustand (MaskenListe, PraemissenListe), diagramm (Beganz), urteilsausgabe.
+// Baut auf: liste, zustand (MaskenListe, PraemissenListe), diagramm (Beganz), urteilsausgabe, zerlegung.
 
 #ifndef ORBEL_ANALYSES_PRIMWUERFEL_H_
 #define ORBEL_ANALYSES_PRIMWUERFEL_H_
@@ -83,11 +87,21 @@ List* NormDeduktion(List* AnfangsListe, Boolean& Direkte_Ausgabe, Boolean Allgem
 List* BottomUpDeduktion_Menge(const Regionen& M);
 List* TopDownDeduktion_Menge(const Regionen& M, Boolean Direkte_Ausgabe, Boolean Allgemein);
 List* NormDeduktion_Menge(const Regionen& M, Boolean& Direkte_Ausgabe, Boolean Allgemein);
+// Bis zu so vielen Regionen verschmilzt BottomUpDeduktion_Menge sie wirklich; groessere Mengen
+// zerlegt sie (analyses/zerlegung) und ordnet die Primwuerfel, wie das Verschmelzen sie
+// liefern wuerde. Das Verschmelzen bildet jeden Wuerfel in der Menge, und schon 2^k Regionen
+// koennen 3^k davon bilden; die Zerlegung liest jedes Wort der Menge einmal.
+constexpr uint64_t Verschmelzungsgrenze = 64;
 // Obergrenze der Bytes, die die verschmelzende Suche fuer Zahl einzelne Regionen braucht.
 uint64_t Verschmelzungsbytes(uint64_t Zahl);
 // Bytes, die die teilende Suche auf einer Menge ueber Beganz Elementen fuer ihre
 // Zusammenfassung der Worte braucht (ohne die Kandidaten, deren Zahl vorher niemand kennt).
 uint64_t Teilungsbytes();
+
+// Die teilende Suche ohne die Zerlegung, die TopDownDeduktion fuer Mengen waehlt, in denen sie
+// sehr viele Wuerfel pruefen muesste (analyses/zerlegung): ihr Massstab in Tests und
+// Benchmarks; gleiche Ergebnisse in gleicher Reihenfolge.
+List* TopDownDeduktion_teilend(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein);
 
 // Die Fassungen mit paarweisem Vergleich der Wuerfel: der Rueckfallweg der beiden Suchen oben
 // und ihr Massstab in Tests und Benchmarks; gleiche Ergebnisse in gleicher Reihenfolge.

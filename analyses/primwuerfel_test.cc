@@ -418,6 +418,61 @@ TEST_F(PrimwuerfelTest, DISABLED_LangeReiheSchnellWiePaarweise) {
   }
 }
 
+// Grosse Mengen: die teilende Suche zerlegt sie, wenn sie sonst sehr viele Wuerfel pruefen
+// muesste (ueber 14 Elementen mit der Maske aller oder zehn Elemente), die Suche auf der Menge
+// zerlegt einen Stern mit mehr als 64 Regionen, statt zu verschmelzen; beide liefern
+// dieselben Listen in derselben Reihenfolge wie ohne Zerlegung. Die Mengen sind
+// Vereinigungen weniger Wuerfel (wie gestrichene Regionen), mit und ohne verstreute Luecken
+// (wie Sterne, aus denen einzelne Regionen gestrichen sind), und duenner Zufall.
+TEST_F(PrimwuerfelTest, ZerlegungWieTeilendeUndVerschmelzendeSuche) {
+  std::mt19937 Zufall(2512);
+  for (int Versuch = 0; Versuch < 9; Versuch++) {
+    int Art = Versuch % 3;
+    int n = 14;
+    Beganz = n;
+    uint32_t Voll = (1U << n) - 1;
+    std::vector<std::pair<uint32_t, uint32_t>> Wuerfel;
+    for (int i = 2 + static_cast<int>(Zufall() % 4); i > 0; i--) {
+      uint32_t Fest = 0;
+      for (int k = 5 + static_cast<int>(Zufall() % 4); k > 0; k--) {
+        Fest |= 1U << (Zufall() % n);
+      }
+      Wuerfel.push_back({Fest, Zufall() & Fest});
+    }
+    std::vector<uint32_t> R;
+    ::Regionen M(uint64_t{1} << n);
+    for (uint32_t r = 0; r <= Voll; r++) {
+      Boolean drin = false;
+      if (Art == 2) {
+        drin = Zufall() % 100 < 2;
+      } else {
+        for (const auto& [Fest, Wert] : Wuerfel) {
+          drin = drin || (r & Fest) == Wert;
+        }
+        drin = drin && !(Art == 1 && Zufall() % 32 == 0);
+      }
+      if (drin) {
+        R.push_back(r);
+        M.Setze(r);
+      }
+    }
+    std::string Fall = "Versuch " + std::to_string(Versuch);
+    List* Eingabe = Regionsliste(R);
+    for (uint32_t Maske : {Voll, (1U << 10) - 1}) {
+      PraemissenListe->Delete();
+      MaskenListe->Delete();
+      PraemissenListe->Append(new Urteile("A", "B", 4), PraemissenListe->Last);
+      MaskenListe->Append(new Feldnummer(Maske), MaskenListe->Last);
+      Wuerfelliste Teilend = Paare(TopDownDeduktion_teilend(Eingabe, false, true));
+      EXPECT_EQ(Teilend, Paare(TopDownDeduktion(Eingabe, false, true))) << Fall;
+      EXPECT_EQ(Teilend, Paare(TopDownDeduktion_Menge(M, false, true))) << Fall;
+    }
+    EXPECT_GT(R.size(), 64u) << Fall;
+    EXPECT_EQ(Paare(BottomUpDeduktion(Eingabe)), Paare(BottomUpDeduktion_Menge(M))) << Fall;
+    delete Eingabe;
+  }
+}
+
 // Eingaben mit doppelten Wuerfeln gehen den paarweisen Weg und bleiben gleich.
 TEST_F(PrimwuerfelTest, DoppelteEingabenWieGeschrieben) {
   Beganz = 2;

@@ -171,6 +171,7 @@ class Zerlegung {
     Kennung Oben = Und(m - 1, a1, b1);
     Kennung Ergebnis = Knoten_zu(m, Unten, Oben);
     Stufen[static_cast<size_t>(m)].Schnitte.emplace(Schluessel, Ergebnis);
+    Erschoepft = Erschoepft || ++Belegt > Grenze_;
     return Ergebnis;
   }
 

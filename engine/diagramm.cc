@@ -331,6 +331,15 @@ Boolean Speicher_reicht(uint64_t Bytes, const char* Wofuer) {
   return false;
 }
 
+uint64_t Freier_Speicher() {
+  uint64_t Belegt = Diagramm != nullptr ? Diagramm->Belegt() : 0;
+  uint64_t Vorrat = Physischer_Speicher();
+  if (Vorrat == 0) {
+    return uint64_t{1} << 40;
+  }
+  return Vorrat / 4 * 3 > Belegt ? Vorrat / 4 * 3 - Belegt : 0;
+}
+
 void Diagramm_loeschen() {
   delete Diagramm;
   Diagramm = nullptr;

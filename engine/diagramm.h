@@ -176,6 +176,9 @@ Boolean gestrichen(Bit_Vektor* V);
 // physischen Speichers passen; sonst schreibt es "Zu wenig Speicher fuer <Wofuer>: N MiB
 // waeren noetig, M MiB hat die Maschine!" und eine Leerzeile und gibt false zurueck.
 Boolean Speicher_reicht(uint64_t Bytes, const char* Wofuer);
+// Wie viele Bytes ueber das Diagramm hinaus noch in drei Viertel des physischen Speichers
+// passen (ohne Meldung); laesst sich der Speicher nicht ermitteln, 2^40.
+uint64_t Freier_Speicher();
 Boolean gesternt(Bit_Vektor* V);
 Boolean gesterntS(Bit_Vektor* V);
 

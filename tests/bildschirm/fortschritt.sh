@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# Fortschritt einer langen Analyse (eine Deduktion von mehreren Sekunden): im Stapellauf eine
-# Zeile auf der Standardfehlerausgabe, wenn sie ein Terminal ist, die am Ende verschwindet, und
-# nichts, wenn sie in eine Datei geht; im Bildschirmprogramm der Anteil in der Statuszeile.
+# Fortschritt einer langen Analyse (ein Test auf Ueberfluessiges von mehreren Sekunden): im
+# Stapellauf eine Zeile auf der Standardfehlerausgabe, wenn sie ein Terminal ist, die am Ende
+# verschwindet, und nichts, wenn sie in eine Datei geht; im Bildschirmprogramm der Anteil in
+# der Statuszeile.
 source "$(dirname "$0")/lib/tmux.sh" "$@"
 WARTEZEIT=120
 
-"$(dirname "$ORBEL")/orbel_messen" -t 0 24 30 10 1 DEDUKTION > "$ARBEIT/lang.orb"
+"$(dirname "$ORBEL")/orbel_messen" -t 0 20 30 10 1 UEBERFLUESSIGES > "$ARBEIT/lang.orb"
 
 # Die Standardfehlerausgabe ist das Terminal des Fensters.
 ALS="sh -c 'exec \"\$0\" \"\$@\" 2>/dev/tty'" orbel_starten 25 80 /c lang.orb
 warte_bis "Fortschrittszeile" sh -c "tmux -L '$SERVER' capture-pane -p -t orbel |
-  grep -qE '^orbel: Deduktion: +[0-9]+ %\$'"
+  grep -qE '^orbel: Test auf Ueberfluessiges: +[0-9]+ %\$'"
 # Am Ende ist die Zeile leer: die Shell schreibt ihre Endezeile allein hinein.
 warte_auf_ende 0
-bildschirm | grep -qF "Deduktion" && fehlschlag "Fortschrittszeile blieb stehen"
+bildschirm | grep -qF "Ueberfluessiges" && fehlschlag "Fortschrittszeile blieb stehen"
 
 # In eine Datei geht kein Fortschritt.
 orbel_starten 25 80 /c lang.orb
@@ -23,9 +24,9 @@ warte_auf_ende 0
 # Im Bildschirmprogramm: der Anteil hinter dem Statustext, danach ist die Statuszeile leer.
 orbel_starten 25 80 lang.orb
 warte_auf "Modus KRT"
-taste a d
+taste a u
 warte_bis "Anteil in der Statuszeile" sh -c "tmux -L '$SERVER' capture-pane -p -t orbel |
-  grep -qE '^  Deduktion laeuft\.\.\. +[0-9]+ %'"
-warte_bis_weg "Deduktion laeuft..."
+  grep -qE '^  Test auf Ueberfluessiges laeuft\.\.\. +[0-9]+ %'"
+warte_bis_weg "Test auf Ueberfluessiges laeuft..."
 taste d e
 warte_auf_ende 0

@@ -75,8 +75,10 @@ Boolean Speicher_fuer_Deduktion() {
     Groesster = std::max(Groesster, Diagramm->Freie_Zahl(b));
   }
   // Erst laeuft die teilende Suche (allgemeiner Teil), danach je Stern die verschmelzende.
-  uint64_t Sterne =
-      Groesster == 0 ? 0 : Diagramm->Mengenbytes() + Verschmelzungsbytes(std::min(Groesster, Verschmelzungsgrenze));
+  uint64_t Sterne = Groesster == 0
+                        ? 0
+                        : Diagramm->Mengenbytes() +
+                              Verschmelzungsbytes(std::min(Groesster, Verschmelzungsgrenze));
   return Speicher_reicht(std::max(Teilungsbytes(), Sterne), "die Deduktion");
 }
 

@@ -27,13 +27,6 @@ namespace {
 // den paarweisen Weg.
 constexpr int Bitfeldgrenze = 30;
 
-// Hoechstens so viele Eintraege (Teilmengen, Schnitte und Wuerfel, je bis zu 64 Bytes) haelt
-// eine Zerlegung: bis 2^24 (1 GiB), soweit der freie Speicher reicht. Braucht sie mehr, gehen
-// die Suchen ihren eigenen Weg.
-uint64_t Zerlegungsgrenze() {
-  return std::clamp<uint64_t>(Freier_Speicher() / 64, uint64_t{1} << 16, uint64_t{1} << 24);
-}
-
 // 2^Beganz - 1: alle Elemente; zugleich der ganze Raum als Nummer2.
 unsigned long Vollmaske() {
   if (Beganz <= 0) {
@@ -99,6 +92,10 @@ Boolean Saubere_Eingabe(List* Liste) {
 // ---------------------------------------------------------------------------------------
 // Bitzaehlung und Verschmelzung
 // ---------------------------------------------------------------------------------------
+
+uint64_t Zerlegungsgrenze() {
+  return std::clamp<uint64_t>(Freier_Speicher() / 64, uint64_t{1} << 16, uint64_t{1} << 24);
+}
 
 int Eins(unsigned long Num) {
   return std::popcount(Num & Vollmaske());
@@ -390,7 +387,8 @@ namespace {
 // Nummer1), so dass sich die Ordnung von Durchgang zu Durchgang vererbt.
 Boolean Von_unten_zerlegt(const Regionen& M, int n, List* Ergebnis) {
   bool Erschoepft = true;
-  std::vector<Festwuerfel> P = Primwuerfel_zerlegt(M.Worte.data(), n, n, Zerlegungsgrenze(), Erschoepft);
+  std::vector<Festwuerfel> P =
+      Primwuerfel_zerlegt(M.Worte.data(), n, n, Zerlegungsgrenze(), Erschoepft);
   if (Erschoepft) {
     return false;
   }
@@ -669,7 +667,7 @@ class Regionenfeld {
   std::vector<uint64_t> Eigene;  // leer, wenn das Feld fremde Worte liest
   const uint64_t* Bits;
   std::vector<uint64_t> Muster;
-  int Hoch = 0;                           // Bits der Wortnummer mit Zusammenfassung, sonst 0
+  int Hoch = 0;                             // Bits der Wortnummer mit Zusammenfassung, sonst 0
   std::vector<std::vector<uint64_t>> Oder;  // je c: Oder der Worte gleicher Nummer mod 2^c
   std::vector<std::vector<uint64_t>> Und;   // je c: ihr Und
 };
@@ -696,7 +694,6 @@ constexpr size_t Sperrgrenze = 1024;
 // Ergebnis. Beide Wege entscheiden dasselbe; die Grenze haelt das Durchgehen unter 2^20
 // Nachschlagen je Kandidat, auch wenn es viele Ergebnisse gibt.
 constexpr int Teilmengengrenze = 20;
-
 
 // Vorbedingung: Feld haelt Zahl Regionen ueber n Elementen, 0 <= EndEbene <= n.
 // Nachbedingung: die Wuerfel der teilenden Suche in ihrer Reihenfolge.
@@ -827,7 +824,6 @@ Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int E
   }
   return Ergebnis;
 }
-
 
 // Die Primwuerfel der Zerlegung in der Reihenfolge der teilenden Suche: nach der Zahl der
 // festen Bits, dann wie die Teilung sie erzeugt. Die Teilung haengt an einen Wuerfel nur

@@ -22,7 +22,8 @@
 //
 // Alle gelieferten Listen sind neu und gehoeren dem Aufrufer; die Eingaben bleiben
 // unveraendert. Gelesen werden nur die untersten Beganz Bits.
-// Baut auf: liste, zustand (MaskenListe, PraemissenListe), diagramm (Beganz), urteilsausgabe, zerlegung.
+// Baut auf: liste, zustand (MaskenListe, PraemissenListe), diagramm (Beganz), urteilsausgabe,
+// zerlegung.
 
 #ifndef ORBEL_ANALYSES_PRIMWUERFEL_H_
 #define ORBEL_ANALYSES_PRIMWUERFEL_H_
@@ -92,6 +93,10 @@ List* NormDeduktion_Menge(const Regionen& M, Boolean& Direkte_Ausgabe, Boolean A
 // liefern wuerde. Das Verschmelzen bildet jeden Wuerfel in der Menge, und schon 2^k Regionen
 // koennen 3^k davon bilden; die Zerlegung liest jedes Wort der Menge einmal.
 constexpr uint64_t Verschmelzungsgrenze = 64;
+// Hoechstens so viele Eintraege (Teilmengen, Schnitte und Wuerfel, je bis zu 64 Bytes) haelt
+// eine Zerlegung: bis 2^24 (1 GiB), soweit der freie Speicher reicht (Freier_Speicher).
+// Braucht sie mehr, gehen die Suchen ihren eigenen Weg.
+uint64_t Zerlegungsgrenze();
 // Obergrenze der Bytes, die die verschmelzende Suche fuer Zahl einzelne Regionen braucht.
 uint64_t Verschmelzungsbytes(uint64_t Zahl);
 // Bytes, die die teilende Suche auf einer Menge ueber Beganz Elementen fuer ihre

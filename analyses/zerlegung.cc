@@ -41,7 +41,7 @@ bool Vor(const Festwuerfel& a, const Festwuerfel& b) {
 class Zerlegung {
  public:
   Zerlegung(int n, uint64_t Grenze) : Grenze_(Grenze), Stufen(static_cast<size_t>(n) + 1) {
-    Listen.emplace_back();                                // 0: keine Wuerfel
+    Listen.emplace_back();                               // 0: keine Wuerfel
     Listen.push_back(std::vector<Festwuerfel>{{0, 0}});  // 1: der ganze Raum
     for (int m = Wortstufe + 1; m <= n; m++) {
       Kennung V = Voll(m - 1);

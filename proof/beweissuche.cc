@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analyses/primwuerfel.h"
+#include "analyses/zerlegung.h"
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "foundation/bitvektor.h"
@@ -252,13 +253,6 @@ List* Primwuerfel_der_Menge(const Regionen& M, uint32_t Maske) {
   Maske &= Voll;
   uint32_t Transferfrei = ~Maske & Voll;
   int d = std::popcount(Maske);
-  if (d > Hoechstens_kompakt) {
-    // Zu gross fuer Felder ueber den ganzen kleinen Raum: die verschmelzende Suche selbst.
-    List* Projiziert = Transfer(M, Maske);
-    List* Ergebnis = BottomUpDeduktion(Projiziert);
-    delete Projiziert;
-    return Ergebnis;
-  }
   uint32_t Alle_d = d == 0 ? 0 : (uint32_t{0xFFFFFFFF} >> (32 - d));
   uint64_t Punkte = uint64_t{1} << d;
   std::vector<uint64_t> Start(static_cast<size_t>((Punkte + 63) / 64), 0);
@@ -287,15 +281,58 @@ List* Primwuerfel_der_Menge(const Regionen& M, uint32_t Maske) {
     }
     Start[k >> 6] |= uint64_t{1} << (k & 63);
   }
-  if (!Aufsteigend) {
+  std::vector<Primwuerfel> Prim;
+  auto Geordnet = [&Prim]() {
+    std::sort(Prim.begin(), Prim.end(), [](const Primwuerfel& a, const Primwuerfel& b) {
+      int fa = std::popcount(a.Frei);
+      int fb = std::popcount(b.Frei);
+      if (fa != fb) {
+        return fa < fb;
+      }
+      int ea = std::popcount(a.N2);
+      int eb = std::popcount(b.N2);
+      if (ea != eb) {
+        return ea > eb;
+      }
+      if (a.N2 != b.N2) {
+        return a.N2 < b.N2;
+      }
+      return a.Frei > b.Frei;
+    });
+    List* Ergebnis = new List;
+    for (const Primwuerfel& W : Prim) {
+      Ergebnis->Append(new Feldklammer(W.N1, W.N2, false), Ergebnis->Last);
+    }
+    return Ergebnis;
+  };
+  uint64_t Zahl = 0;
+  for (uint64_t w : Start) {
+    Zahl += static_cast<uint64_t>(std::popcount(w));
+  }
+  if (Aufsteigend && Zahl > Verschmelzungsgrenze) {
+    // Viele Punkte: die Zerlegung der projizierten Menge, die nicht jeden Implikanten bildet.
+    bool Erschoepft = true;
+    std::vector<Festwuerfel> Z =
+        Primwuerfel_zerlegt(Start.data(), d, d, Zerlegungsgrenze(), Erschoepft);
+    if (!Erschoepft) {
+      for (const Festwuerfel& w : Z) {
+        uint32_t x = Verteilen(w.Eins, Maske);
+        uint32_t Frei = Verteilen(~w.Fest & Alle_d, Maske);
+        Prim.push_back({x, x | Frei | Transferfrei, Frei});
+      }
+      return Geordnet();
+    }
+  }
+  if (!Aufsteigend || d > Hoechstens_kompakt) {
+    // Die verschmelzende Suche selbst: ihre Ordnung folgt hier nicht der Menge, oder der kleine
+    // Raum ist zu gross fuer Felder ueber alle seine Punkte.
     List* Projiziert = Transfer(M, Maske);
     List* Ergebnis = BottomUpDeduktion(Projiziert);
     delete Projiziert;
     return Ergebnis;
   }
-  std::vector<Primwuerfel> Prim;
   struct Stufe {
-    uint32_t Frei;  // freie Bits im Raum der d Bits
+    uint32_t Frei;                                              // freie Bits im Raum der d Bits
     std::vector<std::pair<int, std::vector<uint64_t>>> Kinder;  // (Bit, Menge), das letzte zuerst
     std::vector<uint64_t> I;  // ueber den Punkten ohne die Bits aus Frei
   };
@@ -341,33 +378,13 @@ List* Primwuerfel_der_Menge(const Regionen& M, uint32_t Maske) {
       Pfad.pop_back();
       continue;
     }
-    Stufe Kind{S.Frei | (uint32_t{1} << S.Kinder.back().first), {},
-               std::move(S.Kinder.back().second)};
+    Stufe Kind{
+        S.Frei | (uint32_t{1} << S.Kinder.back().first), {}, std::move(S.Kinder.back().second)};
     S.Kinder.pop_back();
     Pfad.push_back(std::move(Kind));
     Besuchen(Pfad.back());
   }
-  std::sort(Prim.begin(), Prim.end(), [](const Primwuerfel& a, const Primwuerfel& b) {
-    int fa = std::popcount(a.Frei);
-    int fb = std::popcount(b.Frei);
-    if (fa != fb) {
-      return fa < fb;
-    }
-    int ea = std::popcount(a.N2);
-    int eb = std::popcount(b.N2);
-    if (ea != eb) {
-      return ea > eb;
-    }
-    if (a.N2 != b.N2) {
-      return a.N2 < b.N2;
-    }
-    return a.Frei > b.Frei;
-  });
-  List* Ergebnis = new List;
-  for (const Primwuerfel& W : Prim) {
-    Ergebnis->Append(new Feldklammer(W.N1, W.N2, false), Ergebnis->Last);
-  }
-  return Ergebnis;
+  return Geordnet();
 }
 
 List* CopyP(List* NList) {
@@ -909,8 +926,7 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
   for (Node* N = Pliste->First(); N != nullptr; N = Pliste->Next(N)) {
     Beweise* B = static_cast<Beweise*>(N);
     size_t g = static_cast<size_t>(Null(B->Nummer2));
-    Ebenen[0][g].push_back(
-        {B->Nummer1, B->Nummer2, static_cast<uint32_t>(Quelle[g].size()), 0});
+    Ebenen[0][g].push_back({B->Nummer1, B->Nummer2, static_cast<uint32_t>(Quelle[g].size()), 0});
     Quelle[g].push_back(B);
   }
   // Verschmolzen[e][g][i]: der Schritt i der Gruppe g von Ebene e verschmolz (sonst ist er prim).
@@ -956,8 +972,7 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
           Benutzt[g + 1][Stelle] = 1;
           verschmolzen = true;
           uint32_t M1 = a.Nummer1 & ~d;
-          if (Schon_da.Eintragen(Schluessel(M1, a.Nummer2),
-                                 static_cast<uint32_t>(Neu[g].size()))) {
+          if (Schon_da.Eintragen(Schluessel(M1, a.Nummer2), static_cast<uint32_t>(Neu[g].size()))) {
             Neu[g].push_back({M1, a.Nummer2, static_cast<uint32_t>(i), Stelle});
           }
         }

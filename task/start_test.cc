@@ -572,27 +572,30 @@ TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
 }
 
 // Eine Analyse, die mangels Speicher nichts berichtet, lief nicht: der Stapellauf sagt es auf
-// der Standardfehlerausgabe und endet mit 2, nicht mit 0. Ein Stern ueber fast allen 2^30
-// Regionen braechte der Deduktion Hunderte von GiB; der Konklusionentest davor laeuft.
-TEST_F(ProgrammTest, DeduktionOhneSpeicherEndetNichtAlsErfolg) {
+// der Standardfehlerausgabe und endet mit 2, nicht mit 0. 4000 Sterne ueber 30 Grundelementen
+// braechten dem Test auf Ueberfluessiges je eine Spalte von 128 MiB, zusammen 500 GiB.
+TEST_F(ProgrammTest, AnalyseOhneSpeicherEndetNichtAlsErfolg) {
   std::string Elemente;
   std::string Oder;
   for (int i = 1; i <= 30; i++) {
     Elemente += (i > 1 ? "\n" : "") + Erzeugter_Name(i);
     Oder += (i > 1 ? " ODER " : "") + Erzeugter_Name(i);
   }
-  std::string Praemisse = "Einige " + Oder + " sind " + Oder;
-  Aufgabe_in_lauf("t.orb", Aufgabentext(0, "-ANALYSE: KONKLUSIONENTEST DEDUKTION-",
-                                        Elemente.c_str(), Praemisse.c_str(), "Einige X01 sind X01"));
+  std::string Praemissen;
+  for (int i = 0; i < 4000; i++) {
+    Praemissen += (i > 0 ? "\nEinige " : "Einige ") + Oder + " sind X01";
+  }
+  Aufgabe_in_lauf("t.orb", Aufgabentext(0, "-ANALYSE: UEBERFLUESSIGES-", Elemente.c_str(),
+                                        Praemissen.c_str(), ""));
   Lauf L = Starte("/c t.orb");
   EXPECT_EQ(2, L.Status) << L.Fehler;
   EXPECT_EQ(
       "t.orb: Eine Analyse unterblieb, weil der Speicher nicht reichte (die Meldung steht im "
       "Protokoll)\n",
       L.Fehler);
-  EXPECT_NE(std::string::npos, L.Protokolltext.find("<FOLGT NICHT>")) << L.Protokolltext;
-  EXPECT_NE(std::string::npos, L.Protokolltext.find("Zu wenig Speicher fuer die Deduktion: "))
-      << L.Protokolltext;
+  EXPECT_NE(std::string::npos,
+            L.Protokolltext.find("Zu wenig Speicher fuer die ueberfluessigen Praemissen: "))
+      << L.Protokolltext.substr(0, 300);
 }
 
 // Ohne Terminal (Standardein- oder -ausgabe) startet das Bildschirmprogramm nicht: eine Zeile,

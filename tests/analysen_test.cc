@@ -95,7 +95,6 @@ std::string Mit_Individuen(const std::string& Text, int m, int n, unsigned Saat)
 
 class AnalysenTest : public OrbelTest {
  protected:
-
   // Ersetzt die Konklusionen und liefert je Konklusion, ob sie folgt; leer bei Syntaxfehler.
   std::vector<Boolean> Folgt(const std::vector<std::string>& Konklusionen) {
     KlListe->Delete();
@@ -173,23 +172,27 @@ TEST_F(AnalysenTest, JedesUrteilDerDeduktionFolgt) {
   EXPECT_GT(AusIndividuen, 20);
 }
 
-// Ein Stern ueber fast allen 2^30 Regionen: die verschmelzende Suche braechte Hunderte von GiB.
-// Die Deduktion sagt das vorher und schreibt keinen Bericht; Konklusionentest und Diagramm
-// bleiben brauchbar.
-TEST_F(AnalysenTest, DeduktionOhneSpeicherSagtEsVorher) {
+// Ein Stern ueber fast allen 2^30 Regionen: das Verschmelzen braechte Hunderte von GiB, die
+// Zerlegung fasst ihn zu den 30 Grundelementen zusammen. Der Konklusionentest danach laeuft
+// wie sonst.
+TEST_F(AnalysenTest, DeduktionFasstRiesigenSternZusammen) {
   std::string Elemente;
   std::string Oder;
+  std::string Erwartet = " -  Einige ";
   for (int i = 1; i <= 30; i++) {
     Elemente += Erzeugter_Name(i) + "\n";
     Oder += (i > 1 ? " ODER " : "") + Erzeugter_Name(i);
+    Erwartet += (i > 1 ? " ODER ( " : "( ") + Erzeugter_Name(i) + " )";
   }
+  Erwartet += " sind nicht W\n";
   std::string Praemisse = "Einige " + Oder + " sind " + Oder;
   Aufgabe(Elemente.c_str(), Praemisse.c_str(), "Einige X01 sind X01");
   Ausgabe_leeren();
   Deduktion();
   std::string Text = Ausgabe();
-  EXPECT_NE(std::string::npos, Text.find("\n\nZu wenig Speicher fuer die Deduktion: ")) << Text;
-  EXPECT_EQ(std::string::npos, Text.find("Die Deduktion:")) << Text;
+  EXPECT_EQ(std::string::npos, Text.find("Zu wenig Speicher")) << Text.substr(0, 300);
+  EXPECT_NE(std::string::npos, Text.find("Die Deduktion:\n--------------\n\n" + Erwartet + "\n"))
+      << Text.substr(0, 300);
   EXPECT_EQ(0, Fehler);
   ASSERT_NE(nullptr, Diagramm);
   Ausgabe_leeren();

@@ -873,7 +873,7 @@ uint64_t Kandidatenschranke(int n, int EndEbene) {
 // schnell ist; darueber wird die Menge zerlegt (analyses/zerlegung), was nicht jeden Wuerfel
 // pruefen muss, der teilweise in der Menge liegt. Reicht Zerlegungsgrenze dafuer nicht, sucht
 // doch die teilende Suche.
-constexpr uint64_t Kandidatengrenze = uint64_t{1} << 22;
+constexpr uint64_t Kandidatengrenze = uint64_t{1} << 16;
 
 // Die Suche von oben auf dem gefuellten Feld mit Zahl gesetzten Regionen: die Wuerfel in der
 // Reihenfolge der Funde in einer neuen Liste, mit Direkte_Ausgabe auch geschrieben.

@@ -208,8 +208,8 @@ void Bild_(benchmark::State& Zustand) {
   Analyse_messen(Zustand, Diagrammbild, 30);
 }
 
-// Teilende Suche auf den gestrichenen Regionen der duennen Aufgabe (Fassung 0 schnell, 1
-// paarweise).
+// Teilende Suche auf den gestrichenen Regionen der duennen Aufgabe (Fassung 0 schnell, wo
+// noetig mit Zerlegung, 1 paarweise, 2 schnell ohne Zerlegung).
 void Teilende_Suche(benchmark::State& Zustand) {
   int n = static_cast<int>(Zustand.range(1));
   if (!Aufgabe_bauen(1, 0, n, 30)) {
@@ -219,8 +219,9 @@ void Teilende_Suche(benchmark::State& Zustand) {
   List* Gestrichene = Menge_zu_Wuerfeln(Diagramm->Gestrichen);
   uint32_t Wuerfel = 0;
   for (auto _ : Zustand) {
-    List* Ergebnis = Zustand.range(0) == 0 ? TopDownDeduktion(Gestrichene, false, true)
-                                           : TopDownDeduktion_paarweise(Gestrichene, false, true);
+    List* Ergebnis = Zustand.range(0) == 0   ? TopDownDeduktion(Gestrichene, false, true)
+                     : Zustand.range(0) == 1 ? TopDownDeduktion_paarweise(Gestrichene, false, true)
+                                             : TopDownDeduktion_teilend(Gestrichene, false, true);
     Wuerfel = Ergebnis->Eintraege;
     delete Ergebnis;
   }
@@ -230,7 +231,7 @@ void Teilende_Suche(benchmark::State& Zustand) {
 }
 
 // Verschmelzende Suche auf den unverstrichenen Regionen des groessten Sterns der duennen
-// Aufgabe.
+// Aufgabe (Fassung 0 schnell, 1 paarweise, 2 auf der Menge, ueber 64 Regionen zerlegt).
 void Verschmelzende_Suche(benchmark::State& Zustand) {
   int n = static_cast<int>(Zustand.range(1));
   if (!Aufgabe_bauen(1, 0, n, 30)) {
@@ -248,8 +249,9 @@ void Verschmelzende_Suche(benchmark::State& Zustand) {
   List* Regionen_ = Menge_zu_Wuerfeln(Groesster);
   uint32_t Wuerfel = 0;
   for (auto _ : Zustand) {
-    List* Ergebnis = Zustand.range(0) == 0 ? BottomUpDeduktion(Regionen_)
-                                           : BottomUpDeduktion_paarweise(Regionen_);
+    List* Ergebnis = Zustand.range(0) == 0   ? BottomUpDeduktion(Regionen_)
+                     : Zustand.range(0) == 1 ? BottomUpDeduktion_paarweise(Regionen_)
+                                             : BottomUpDeduktion_Menge(Groesster);
     Wuerfel = Ergebnis->Eintraege;
     delete Ergebnis;
   }
@@ -287,10 +289,11 @@ void Bildgroessen(benchmark::internal::Benchmark* B) {
   }
 }
 
-// Fassung 0 die schnelle bis 20 Elemente, Fassung 1 die paarweise bis 16.
+// Fassungen 0 und 2 bis 20 Elemente, Fassung 1 die paarweise bis 16.
 void Fassungen(benchmark::internal::Benchmark* B) {
   for (int n : {8, 12, 16, 20}) {
     B->Args({0, n});
+    B->Args({2, n});
   }
   for (int n : {8, 12, 16}) {
     B->Args({1, n});

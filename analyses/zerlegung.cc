@@ -141,8 +141,10 @@ class Zerlegung {
     Stufe& S = Stufen[static_cast<size_t>(m)];
     auto [Platz, neu] = S.Eindeutig.emplace(std::make_pair(a, b), S.Knoten.size());
     if (neu) {
+      // Ein Knoten steht in der Tabelle und im Feld der Stufe: er zaehlt doppelt.
       S.Knoten.emplace_back(a, b);
-      Erschoepft = Erschoepft || ++Belegt > Grenze_;
+      Belegt += 2;
+      Erschoepft = Erschoepft || Belegt > Grenze_;
     }
     return Platz->second;
   }

@@ -26,8 +26,9 @@ struct Festwuerfel {
 // Vorbedingung: 0 <= n <= 30; Worte haelt die Menge ueber n Elementen (Bit r%64 von Wort r/64
 // ist Region r; max(1, 2^n/64) Worte, bei n < 6 nur die untersten 2^n Bits gueltig).
 // Nachbedingung: alle Primwuerfel der Menge mit hoechstens MaxFest festen Bits, ohne
-// bestimmte Reihenfolge. Hoechstens Grenze Eintraege im Zwischenspeicher (Teilmengen und
-// Wuerfel zusammen); waechst die Rechnung darueber, ist das Ergebnis leer und Erschoepft wahr.
+// bestimmte Reihenfolge. Hoechstens Grenze Eintraege im Zwischenspeicher (je Teilmenge zwei,
+// je Schnitt zweier Teilmengen einer, je gemerkte Liste einer und einer je Wuerfel darin, jeder
+// bis zu 64 Bytes); waechst die Rechnung darueber, ist das Ergebnis leer und Erschoepft wahr.
 std::vector<Festwuerfel> Primwuerfel_zerlegt(const uint64_t* Worte, int n, int MaxFest,
                                              uint64_t Grenze, bool& Erschoepft);
 

@@ -63,22 +63,17 @@ void Individueller_Teil() {
   }
 }
 
-// Der groesste Bedarf: die Zusammenfassung der teilenden Suche oder die unverstrichenen
-// Regionen eines Sterns als Menge und ihre verschmelzende Suche, fuer den Stern mit den
-// meisten. Sterne mit mehr Regionen zerlegt die Suche, und die Zerlegung nimmt sich nur, was
-// frei ist. Reicht der Speicher nicht, steht die Meldung da und die Deduktion schreibt nichts.
+// Der groesste Bedarf: die Zusammenfassung der teilenden Suche oder, gibt es Sterne, die
+// unverstrichenen Regionen eines Sterns als Menge und ihre verschmelzende Suche (hoechstens
+// Verschmelzungsgrenze Regionen; groessere Sterne zerlegt die Suche, und die Zerlegung nimmt
+// sich nur, was frei ist). Reicht der Speicher nicht, steht die Meldung da und die Deduktion
+// schreibt nichts.
 Boolean Speicher_fuer_Deduktion() {
-  uint64_t Groesster = 0;
-  int Erstes = AllgemPrae + IndiviPrae;
-  int Ende = AllgemPrae + 2 * IndiviPrae + PartikPrae;
-  for (int b = Erstes; b < Ende && b < Diagramm->Bits(); b++) {
-    Groesster = std::max(Groesster, Diagramm->Freie_Zahl(b));
-  }
+  int Sternbits = std::min(AllgemPrae + 2 * IndiviPrae + PartikPrae, Diagramm->Bits()) -
+                  (AllgemPrae + IndiviPrae);
   // Erst laeuft die teilende Suche (allgemeiner Teil), danach je Stern die verschmelzende.
-  uint64_t Sterne = Groesster == 0
-                        ? 0
-                        : Diagramm->Mengenbytes() +
-                              Verschmelzungsbytes(std::min(Groesster, Verschmelzungsgrenze));
+  uint64_t Sterne =
+      Sternbits <= 0 ? 0 : Diagramm->Mengenbytes() + Verschmelzungsbytes(Verschmelzungsgrenze);
   return Speicher_reicht(std::max(Teilungsbytes(), Sterne), "die Deduktion");
 }
 

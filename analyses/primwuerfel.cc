@@ -385,6 +385,17 @@ namespace {
 // selbst; ein Wuerfel entsteht zuerst aus dem Paar, dessen Teil mit der Eins vorn steht, und
 // das ist der mit seinem niedrigsten freien Bit fest 1 (gleiches Nummer2, kleinstes
 // Nummer1), so dass sich die Ordnung von Durchgang zu Durchgang vererbt.
+// Wahr, wenn die Menge mehr als k Regionen hat; zaehlt nur, bis es so viele sind.
+Boolean Mehr_als(const Regionen& M, uint64_t k) {
+  uint64_t z = 0;
+  for (uint64_t w : M.Worte) {
+    if (w != 0 && (z += static_cast<uint64_t>(std::popcount(w))) > k) {
+      return true;
+    }
+  }
+  return false;
+}
+
 Boolean Von_unten_zerlegt(const Regionen& M, int n, List* Ergebnis) {
   bool Erschoepft = true;
   std::vector<Festwuerfel> P =
@@ -412,7 +423,7 @@ Boolean Von_unten_zerlegt(const Regionen& M, int n, List* Ergebnis) {
 List* BottomUpDeduktion_Menge(const Regionen& M) {
   int n = Beganz > 0 ? Beganz : 0;
   if (n <= Bitfeldgrenze && M.Anzahl() == Regionen_der_Ebene(n) &&
-      M.Zahl() > Verschmelzungsgrenze) {
+      Mehr_als(M, Verschmelzungsgrenze)) {
     List* Ergebnis = new List;
     if (Von_unten_zerlegt(M, n, Ergebnis)) {
       return Ergebnis;

@@ -108,33 +108,12 @@ Regionen Regionendiagramm::Freie_Regionen(int bit) const {
     uint64_t w0 = Lauf.Anfang(Stueck);
     const uint64_t* Z =
         Spaltenstueck(bit, Stueck, Speicher[Faden].Puffer.data(), Speicher[Faden].Stapel);
-    for (uint64_t i = 0; i < Lauf.Laenge(Stueck); i++) {
+    uint64_t n = Lauf.Laenge(Stueck);
+    for (uint64_t i = 0; i < n; i++) {
       Frei.Worte[w0 + i] = Z[i] & ~Gestrichen.Worte[w0 + i];
     }
   });
   return Frei;
-}
-
-// Je Stueck gezaehlt und in Stueckreihenfolge addiert: die Summe haengt nicht von den Faeden ab.
-uint64_t Regionendiagramm::Freie_Zahl(int bit) const {
-  Regionenlauf Lauf(Gestrichen.Worte.size());
-  std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, Stapelworte(), Stueckworte);
-  std::vector<uint64_t> Zahlen(Lauf.Stuecke(), 0);
-  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
-    uint64_t w0 = Lauf.Anfang(Stueck);
-    const uint64_t* Z =
-        Spaltenstueck(bit, Stueck, Speicher[Faden].Puffer.data(), Speicher[Faden].Stapel);
-    uint64_t z = 0;
-    for (uint64_t i = 0; i < Lauf.Laenge(Stueck); i++) {
-      z += static_cast<uint64_t>(std::popcount(Z[i] & ~Gestrichen.Worte[w0 + i]));
-    }
-    Zahlen[Stueck] = z;
-  });
-  uint64_t Summe = 0;
-  for (uint64_t z : Zahlen) {
-    Summe += z;
-  }
-  return Summe;
 }
 
 Boolean Regionendiagramm::Hat(int bit, uint64_t r) const {
@@ -713,7 +692,8 @@ Boolean Ganz_gestrichen(const Termprogramm& Q) {
   Lauf.Laufen([&](uint64_t Stueck, int Faden) {
     const uint64_t* q = P.Stueck(Stueck, Speicher[Faden].Puffer.data(), Speicher[Faden].Stapel);
     const uint64_t* g = G + Lauf.Anfang(Stueck);
-    for (uint64_t i = 0; i < Lauf.Laenge(Stueck); i++) {
+    uint64_t n = Lauf.Laenge(Stueck);
+    for (uint64_t i = 0; i < n; i++) {
       if ((q[i] & ~g[i]) != 0) {
         Lauf.Beenden();
         return;

@@ -95,8 +95,6 @@ class Regionendiagramm {
   // Neue Menge: die Regionen der Spalte bit, die nicht gestrichen sind (die Spalte wird dafuer
   // nicht gebaut).
   Regionen Freie_Regionen(int bit) const;
-  // Zahl dieser Regionen, ohne die Menge zu bauen.
-  uint64_t Freie_Zahl(int bit) const;
 
   // Gilt Bit bit in Region r?
   Boolean Hat(int bit, uint64_t r) const;

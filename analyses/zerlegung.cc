@@ -49,10 +49,27 @@ class Zerlegung {
     }
   }
 
-  // Die Teilmenge der Worte ab Wort Index * 2^(m-6) auf Stufe m >= 6.
+  // Die Teilmenge der Worte ab Wort Index * 2^(m-6) auf Stufe m >= 6. Je 64 Worte wird erst
+  // geprueft, ob sie leer oder voll sind (duenne und dichte Mengen bestehen meist daraus); das
+  // spart die Rekursion bis hinab zu jedem Wort.
   Kennung Baue(const uint64_t* Worte, int m, uint64_t Index) {
     if (m == Wortstufe) {
       return Worte[Index];
+    }
+    if (m == Wortstufe + 6) {
+      const uint64_t* W = Worte + (Index << 6);
+      uint64_t Oder = 0;
+      uint64_t Und = ~uint64_t{0};
+      for (int i = 0; i < 64; i++) {
+        Oder |= W[i];
+        Und &= W[i];
+      }
+      if (Oder == 0) {
+        return 0;
+      }
+      if (Und == ~uint64_t{0}) {
+        return 1;
+      }
     }
     Kennung a = Baue(Worte, m - 1, 2 * Index);
     Kennung b = Baue(Worte, m - 1, 2 * Index + 1);

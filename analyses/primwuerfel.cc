@@ -56,6 +56,11 @@ Boolean Enthalten_in(uint32_t p1, uint32_t p2, uint32_t q1, uint32_t q2) {
   return (p1 & q1) == q1 && (p2 | q2) == q2;
 }
 
+// Nummer2 eines Wuerfels der Zerlegung: seine festen Einsen und seine freien Bits.
+uint32_t Nummer2_von(const Festwuerfel& w, uint32_t Voll) {
+  return w.Eins | (Voll & ~w.Fest);
+}
+
 // Haengt eine Kopie des Wuerfels hinten an.
 void Anhaengen(List* Liste, uint32_t N1, uint32_t N2) {
   Liste->Append(new Feldklammer(N1, N2, false), Liste->Last);
@@ -385,17 +390,6 @@ namespace {
 // selbst; ein Wuerfel entsteht zuerst aus dem Paar, dessen Teil mit der Eins vorn steht, und
 // das ist der mit seinem niedrigsten freien Bit fest 1 (gleiches Nummer2, kleinstes
 // Nummer1), so dass sich die Ordnung von Durchgang zu Durchgang vererbt.
-// Wahr, wenn die Menge mehr als k Regionen hat; zaehlt nur, bis es so viele sind.
-Boolean Mehr_als(const Regionen& M, uint64_t k) {
-  uint64_t z = 0;
-  for (uint64_t w : M.Worte) {
-    if (w != 0 && (z += static_cast<uint64_t>(std::popcount(w))) > k) {
-      return true;
-    }
-  }
-  return false;
-}
-
 Boolean Von_unten_zerlegt(const Regionen& M, int n, List* Ergebnis) {
   bool Erschoepft = true;
   std::vector<Festwuerfel> P =
@@ -405,13 +399,13 @@ Boolean Von_unten_zerlegt(const Regionen& M, int n, List* Ergebnis) {
   }
   uint32_t Voll = static_cast<uint32_t>(Vollmaske());
   auto Rang = [Voll](const Festwuerfel& w) {
-    uint32_t N2 = w.Eins | (Voll & ~w.Fest);
+    uint32_t N2 = Nummer2_von(w, Voll);
     return std::make_tuple(-std::popcount(w.Fest), std::popcount(w.Fest & ~w.Eins), N2, w.Eins);
   };
   std::sort(P.begin(), P.end(),
             [&](const Festwuerfel& a, const Festwuerfel& b) { return Rang(a) < Rang(b); });
   for (const Festwuerfel& w : P) {
-    Anhaengen(Ergebnis, w.Eins, w.Eins | (Voll & ~w.Fest));
+    Anhaengen(Ergebnis, w.Eins, Nummer2_von(w, Voll));
   }
   return true;
 }
@@ -422,8 +416,7 @@ Boolean Von_unten_zerlegt(const Regionen& M, int n, List* Ergebnis) {
 // Liste: jede gleich in ihre Gruppe. Grosse Mengen zerlegt die Suche, statt zu verschmelzen.
 List* BottomUpDeduktion_Menge(const Regionen& M) {
   int n = Beganz > 0 ? Beganz : 0;
-  if (n <= Bitfeldgrenze && M.Anzahl() == Regionen_der_Ebene(n) &&
-      Mehr_als(M, Verschmelzungsgrenze)) {
+  if (n <= Bitfeldgrenze && M.Anzahl() == Regionen_der_Ebene(n) && Zerlegen_lohnt(M.Worte)) {
     List* Ergebnis = new List;
     if (Von_unten_zerlegt(M, n, Ergebnis)) {
       return Ergebnis;
@@ -438,6 +431,16 @@ List* BottomUpDeduktion_Menge(const Regionen& M) {
   List* Ergebnis = new List;
   Verschmelzen(std::move(Gruppen), Ergebnis);
   return Ergebnis;
+}
+
+Boolean Zerlegen_lohnt(const std::vector<uint64_t>& Worte) {
+  uint64_t z = 0;
+  for (uint64_t w : Worte) {
+    if (w != 0 && (z += static_cast<uint64_t>(std::popcount(w))) > Verschmelzungsgrenze) {
+      return true;
+    }
+  }
+  return false;
 }
 
 uint64_t Verschmelzungsbytes(uint64_t Zahl) {
@@ -858,7 +861,7 @@ Wuerfelfeld Von_oben_geordnet(std::vector<Festwuerfel> P, uint32_t Voll) {
   Wuerfelfeld W;
   W.reserve(P.size());
   for (const Festwuerfel& p : P) {
-    W.emplace_back(p.Eins, p.Eins | (Voll & ~p.Fest));
+    W.emplace_back(p.Eins, Nummer2_von(p, Voll));
   }
   return W;
 }

@@ -93,6 +93,9 @@ List* NormDeduktion_Menge(const Regionen& M, Boolean& Direkte_Ausgabe, Boolean A
 // liefern wuerde. Das Verschmelzen bildet jeden Wuerfel in der Menge, und schon 2^k Regionen
 // koennen 3^k davon bilden; die Zerlegung liest jedes Wort der Menge einmal.
 constexpr uint64_t Verschmelzungsgrenze = 64;
+// Wahr, wenn die Worte einer Menge mehr als Verschmelzungsgrenze gesetzte Bits haben (gezaehlt
+// wird nur bis dahin): dann zerlegen die Suchen die Menge, statt zu verschmelzen.
+Boolean Zerlegen_lohnt(const std::vector<uint64_t>& Worte);
 // Hoechstens so viele Eintraege (Teilmengen, Schnitte und Wuerfel, je bis zu 64 Bytes) haelt
 // eine Zerlegung: bis 2^24 (1 GiB), soweit der freie Speicher reicht (Freier_Speicher).
 // Braucht sie mehr, gehen die Suchen ihren eigenen Weg.

@@ -105,24 +105,23 @@ class Zerlegung {
         size_t i1 = Primwuerfel(m - 1, f1, Budget - 1);
         const std::vector<Festwuerfel>& Beide = Listen[ig];
         uint32_t X = uint32_t{1} << (m - 1);
-        for (const Festwuerfel& p : Listen[i0]) {
-          if (!std::binary_search(Beide.begin(), Beide.end(), p, Vor)) {
-            R.push_back({p.Fest | X, p.Eins});
+        // Was nicht schon mit freiem Element prim ist, mit dem Element fest auf Wert.
+        auto Dazu = [&](size_t i, uint32_t Wert) {
+          for (const Festwuerfel& p : Listen[i]) {
+            if (!std::binary_search(Beide.begin(), Beide.end(), p, Vor)) {
+              R.push_back({p.Fest | X, p.Eins | Wert});
+            }
           }
-        }
-        for (const Festwuerfel& p : Listen[i1]) {
-          if (!std::binary_search(Beide.begin(), Beide.end(), p, Vor)) {
-            R.push_back({p.Fest | X, p.Eins | X});
-          }
-        }
+        };
+        Dazu(i0, 0);
+        Dazu(i1, X);
         std::sort(R.begin() + static_cast<std::ptrdiff_t>(Beide.size()), R.end(), Vor);
       }
-      Belegt += R.size() + 1;
-      Erschoepft = Erschoepft || Belegt > Grenze_;
+      Belegen(R.size() + 1);
       Ergebnis = Listen.size();
       Listen.push_back(std::move(R));
     }
-    Stufen[static_cast<size_t>(m)].Listen.emplace(Schluessel, Ergebnis);
+    S.Listen.emplace(Schluessel, Ergebnis);
     return Ergebnis;
   }
 
@@ -136,6 +135,12 @@ class Zerlegung {
     Paartabelle Schnitte;                             // zwei Knoten -> ihr Und
     Paartabelle Listen;                               // (Knoten, Budget) -> Liste
   };
+
+  // Zaehlt k Eintraege des Zwischenspeichers; ueber der Grenze ist die Zerlegung erschoepft.
+  void Belegen(uint64_t k) {
+    Belegt += k;
+    Erschoepft = Erschoepft || Belegt > Grenze_;
+  }
 
   static Kennung Voll(int m) { return m <= Wortstufe ? Volles_Muster(m) : 1; }
 
@@ -160,8 +165,7 @@ class Zerlegung {
     if (neu) {
       // Ein Knoten steht in der Tabelle und im Feld der Stufe: er zaehlt doppelt.
       S.Knoten.emplace_back(a, b);
-      Belegt += 2;
-      Erschoepft = Erschoepft || Belegt > Grenze_;
+      Belegen(2);
     }
     return Platz->second;
   }
@@ -180,8 +184,9 @@ class Zerlegung {
       return a;
     }
     std::pair<uint64_t, uint64_t> Schluessel{std::min(a, b), std::max(a, b)};
-    auto Gefunden = Stufen[static_cast<size_t>(m)].Schnitte.find(Schluessel);
-    if (Gefunden != Stufen[static_cast<size_t>(m)].Schnitte.end()) {
+    Stufe& S = Stufen[static_cast<size_t>(m)];
+    auto Gefunden = S.Schnitte.find(Schluessel);
+    if (Gefunden != S.Schnitte.end()) {
       return Gefunden->second;
     }
     auto [a0, a1] = Haelften(m, a);
@@ -189,8 +194,8 @@ class Zerlegung {
     Kennung Unten = Und(m - 1, a0, b0);
     Kennung Oben = Und(m - 1, a1, b1);
     Kennung Ergebnis = Knoten_zu(m, Unten, Oben);
-    Stufen[static_cast<size_t>(m)].Schnitte.emplace(Schluessel, Ergebnis);
-    Erschoepft = Erschoepft || ++Belegt > Grenze_;
+    S.Schnitte.emplace(Schluessel, Ergebnis);
+    Belegen(1);
     return Ergebnis;
   }
 

@@ -319,6 +319,22 @@ uint64_t Freier_Speicher() {
   return Vorrat / 4 * 3 > Belegt ? Vorrat / 4 * 3 - Belegt : 0;
 }
 
+void Stern_vermerken(const uint64_t* S, const uint64_t* g, const uint64_t* L, uint64_t n,
+                     std::atomic<uint8_t>& Innen, std::atomic<uint8_t>& Aussen) {
+  uint64_t Drin = 0;
+  uint64_t Draussen = 0;
+  for (uint64_t i = 0; i < n; i++) {
+    uint64_t Frei = S[i] & ~g[i];
+    Drin |= Frei & L[i];
+    Draussen |= Frei & ~L[i];
+  }
+  if (Draussen != 0) {
+    Aussen.store(1, std::memory_order_relaxed);
+  } else if (Drin != 0) {
+    Innen.store(1, std::memory_order_relaxed);
+  }
+}
+
 void Diagramm_loeschen() {
   delete Diagramm;
   Diagramm = nullptr;
@@ -414,18 +430,7 @@ Boolean Ausschluss(int k) {
         continue;
       }
       const uint64_t* S = D.Spaltenstueck(Erster + j, Stueck, Puffer + Stueckworte, Stapel);
-      uint64_t Drin = 0;
-      uint64_t Draussen = 0;
-      for (uint64_t i = 0; i < n; i++) {
-        uint64_t Frei = S[i] & ~g[i];
-        Drin |= Frei & L[i];
-        Draussen |= Frei & ~L[i];
-      }
-      if (Draussen != 0) {
-        Aussen[j].store(1, std::memory_order_relaxed);
-      } else if (Drin != 0) {
-        Innen[j].store(1, std::memory_order_relaxed);
-      }
+      Stern_vermerken(S, g, L, n, Innen[j], Aussen[j]);
     }
   });
   std::vector<int> Nur;

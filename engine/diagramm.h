@@ -13,6 +13,7 @@
 #ifndef ORBEL_ENGINE_DIAGRAMM_H_
 #define ORBEL_ENGINE_DIAGRAMM_H_
 
+#include <atomic>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -170,6 +171,11 @@ Bit_Vektor* VODER(Bit_Vektor* A, Bit_Vektor* B);
 Bit_Vektor* VXOR(Bit_Vektor* A, Bit_Vektor* B);
 Bit_Vektor* VNEGAT(Bit_Vektor* A);
 Boolean gestrichen(Bit_Vektor* V);
+// Ein Stueck eines Sterns S (n Worte, gestrichen g) gegen die Menge L im selben Stueck: liegt
+// eine seiner unverstrichenen Regionen ausserhalb von L, wird Aussen gesetzt, sonst, liegt eine
+// in L, Innen. Die Merker werden nur gesetzt, nie geloescht, und vertragen mehrere Faeden.
+void Stern_vermerken(const uint64_t* S, const uint64_t* g, const uint64_t* L, uint64_t n,
+                     std::atomic<uint8_t>& Innen, std::atomic<uint8_t>& Aussen);
 // Prueft, ob Bytes weitere Bytes (zu dem, was das Diagramm schon haelt) in drei Viertel des
 // physischen Speichers passen; sonst schreibt es "Zu wenig Speicher fuer <Wofuer>: N MiB
 // waeren noetig, M MiB hat die Maschine!" und eine Leerzeile und gibt false zurueck.

@@ -134,19 +134,7 @@ void Gemeinsam_pruefen(std::vector<Pruefling>& Faelle) {
             Merker_von(Aussen, c, p).load(std::memory_order_relaxed) != 0) {
           continue;
         }
-        const uint64_t* Qc = Q[c];
-        uint64_t Drin = 0;
-        uint64_t Draussen = 0;
-        for (uint64_t i = 0; i < n; i++) {
-          uint64_t Frei = S[i] & ~g[i];
-          Drin |= Frei & Qc[i];
-          Draussen |= Frei & ~Qc[i];
-        }
-        if (Draussen != 0) {
-          Merker_von(Aussen, c, p).store(1, std::memory_order_relaxed);
-        } else if (Drin != 0) {
-          Merker_von(Innen, c, p).store(1, std::memory_order_relaxed);
-        }
+        Stern_vermerken(S, g, Q[c], n, Merker_von(Innen, c, p), Merker_von(Aussen, c, p));
       }
     }
   });

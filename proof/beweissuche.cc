@@ -305,11 +305,7 @@ List* Primwuerfel_der_Menge(const Regionen& M, uint32_t Maske) {
     }
     return Ergebnis;
   };
-  uint64_t Zahl = 0;
-  for (uint64_t w : Start) {
-    Zahl += static_cast<uint64_t>(std::popcount(w));
-  }
-  if (Aufsteigend && Zahl > Verschmelzungsgrenze) {
+  if (Aufsteigend && Zerlegen_lohnt(Start)) {
     // Viele Punkte: die Zerlegung der projizierten Menge, die nicht jeden Implikanten bildet.
     bool Erschoepft = true;
     std::vector<Festwuerfel> Z =

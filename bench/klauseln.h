@@ -1,12 +1,12 @@
 // Die Konklusionen einer Aufgabe der Aussagenlogik als Klauselmengen (DIMACS), fuer den
 // Vergleich mit einem SAT-Loeser im Messwerkzeug.
 //
-// Je Konklusion eine Datei: die Praemissen und die Negation der Konklusion, mit Hilfsvariablen
-// je Operator (Tseitin). Die Formel ist genau dann unerfuellbar, wenn die Konklusion folgt.
-// Uebersetzt wird ueber die Termprogramme der Regionenmaschine, also mit genau der Bedeutung,
-// die ORBEL den Urteilen gibt (Rang der Operatoren, Arten 4, 5, 6). Die Variablen 1 .. n sind
-// die Grundelemente in der Reihenfolge von GrundelementeListe. Baut auf: regionen, diagramm,
-// syntaxcheck, stapelzustand.
+// Je Konklusion eine Datei: die Praemissen und die Negation der Konklusion, in den Klauseln
+// der Schaltungen, auf denen auch ORBELs SAT-Maschine rechnet (engine/klauseln: Tseitin aus den
+// Termprogrammen, also mit genau der Bedeutung, die ORBEL den Urteilen gibt). Die Formel ist
+// genau dann unerfuellbar, wenn die Konklusion folgt. Die Variablen 1 .. n sind die
+// Grundelemente in der Reihenfolge von GrundelementeListe. Baut auf: regionen, klauseln,
+// diagramm, syntaxcheck, stapelzustand.
 
 #ifndef ORBEL_BENCH_KLAUSELN_H_
 #define ORBEL_BENCH_KLAUSELN_H_

@@ -8,6 +8,7 @@
 #include "engine/diagramm.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
+#include "model/term.h"
 #include "task/zustand.h"
 
 // Gemessen: ein Diagramm mit 30 Grundelementen braucht je Praemissenbit 128 MiB; die
@@ -186,78 +187,35 @@ Regionen Element_Menge(int k) {
 }
 
 // ============================================================================================
-// Termprogramm: Uebersetzung ohne Rekursion
+// Termprogramm: aus dem Programm eines Terms
 // ============================================================================================
 
 namespace {
 
-// Token der Terme; Klammern und Operatoren kommen aus Events (katalog).
-enum class Token { Auf, Zu, Oder, Und, Nicht, Folgt, Aequi, Operand };
-
-// Rang innerhalb einer Klammerebene: hoeher bindet staerker.
-int Rang(Token t) {
-  switch (t) {
-  case Token::Aequi:
-    return 1;
-  case Token::Folgt:
-    return 2;
-  case Token::Oder:
-  case Token::Und:
-    return 3;
-  case Token::Nicht:
-    return 4;
-  default:
-    return 0;
-  }
-}
-
-Boolean Rechtsassoziativ(Token t) {
-  return t == Token::Aequi || t == Token::Folgt;
-}
-
-Termprogramm::Art Befehlsart(Token t) {
-  switch (t) {
-  case Token::Oder:
-    return Termprogramm::Art::Oder;
-  case Token::Und:
-    return Termprogramm::Art::Und;
-  case Token::Nicht:
+Termprogramm::Art Befehlsart(Term::Art a) {
+  switch (a) {
+  case Term::Art::Element:
+    return Termprogramm::Art::Element;
+  case Term::Art::Eins:
+    return Termprogramm::Art::Eins;
+  case Term::Art::Null:
+    return Termprogramm::Art::Null;
+  case Term::Art::Nicht:
     return Termprogramm::Art::Nicht;
-  case Token::Folgt:
+  case Term::Art::Und:
+    return Termprogramm::Art::Und;
+  case Term::Art::Oder:
+    return Termprogramm::Art::Oder;
+  case Term::Art::Folgt:
     return Termprogramm::Art::Folgt;
-  default:
-    return Termprogramm::Art::Aequi;
+  case Term::Art::Aequi:
+    break;
   }
+  return Termprogramm::Art::Aequi;
 }
 
 Boolean Gleich(std::string_view a, const char* b) {
   return b != nullptr && *b != '\0' && a == b;
-}
-
-// Das Token eines Texts: Index 0 "(", 1 ")", 2 oder, 3 und, 4 nicht, 6 "=>", 7 "<=>".
-Token Einordnen(std::string_view t) {
-  if (Gleich(t, Events[0])) {
-    return Token::Auf;
-  }
-  if (Gleich(t, Events[1])) {
-    return Token::Zu;
-  }
-  if (Gleich(t, Events[2])) {
-    return Token::Oder;
-  }
-  if (Gleich(t, Events[3])) {
-    return Token::Und;
-  }
-  if (Gleich(t, Events[4])) {
-    return Token::Nicht;
-  }
-  if (Gleich(t, Events[6])) {
-    return Token::Folgt;
-  }
-  if (Gleich(t, Events[7])) {
-    return Token::Aequi;
-  }
-  return Token::Operand;
 }
 
 // Die ersten Beganz Namen von GrundelementeListe mit ihrer Stelle (ab 0); bei gleichen Namen
@@ -273,6 +231,46 @@ std::unordered_map<std::string_view, int32_t> Namenstafel() {
     Tafel.emplace(static_cast<GElemente*>(N)->Name, k);
   }
   return Tafel;
+}
+
+// Das Programm eines normalisierten Texts: die Woerter (an Blanks getrennt) als Token, die
+// Schluesselworte aus Events, die Namen aus Namenstafel; jedes andere Wort und NullStr ist die
+// leere Menge.
+Term Term_des_Texts(const char* Begriff) {
+  std::unordered_map<std::string_view, int32_t> Tafel = Namenstafel();
+  Termbauer Bauer;
+  std::string_view Rest = Begriff != nullptr ? Begriff : "";
+  while (!Rest.empty()) {
+    size_t Blank = Rest.find(' ');
+    std::string_view Wort = Rest.substr(0, Blank);
+    Rest = Blank == std::string_view::npos ? std::string_view() : Rest.substr(Blank + 1);
+    if (Wort.empty()) {
+      continue;
+    }
+    auto Treffer = Tafel.find(Wort);
+    if (Gleich(Wort, Events[0])) {
+      Bauer.Auf();
+    } else if (Gleich(Wort, Events[1])) {
+      Bauer.Zu();
+    } else if (Gleich(Wort, Events[2])) {
+      Bauer.Operator(Term::Art::Oder);
+    } else if (Gleich(Wort, Events[3])) {
+      Bauer.Operator(Term::Art::Und);
+    } else if (Gleich(Wort, Events[4])) {
+      Bauer.Operator(Term::Art::Nicht);
+    } else if (Gleich(Wort, Events[6])) {
+      Bauer.Operator(Term::Art::Folgt);
+    } else if (Gleich(Wort, Events[7])) {
+      Bauer.Operator(Term::Art::Aequi);
+    } else if (Treffer != Tafel.end()) {
+      Bauer.Element(static_cast<uint32_t>(Treffer->second));
+    } else if (Gleich(Wort, EinsStr)) {
+      Bauer.Eins();
+    } else {
+      Bauer.Null();
+    }
+  }
+  return Bauer.Fertig(std::string(Begriff != nullptr ? Begriff : ""));
 }
 
 }  // namespace
@@ -293,72 +291,16 @@ void Termprogramm::Ausgeben(Art a, int32_t Stelle) {
   Tiefe = std::max(Tiefe, Hoehe);
 }
 
-// Vorbedingung: Begriff ist ein Term, normalisiert oder nicht.
-// Nachbedingung: Befehle berechnen genau einen Wert (Hoehe 1).
-Termprogramm::Termprogramm(const char* Begriff) {
-  std::unordered_map<std::string_view, int32_t> Tafel = Namenstafel();
-  std::vector<Token> Operatoren;  // offene Klammern und wartende Operatoren
-  int32_t OffeneKlammern = 0;
-  std::string_view Rest = Begriff != nullptr ? Begriff : "";
-  while (!Rest.empty()) {
-    size_t Blank = Rest.find(' ');
-    std::string_view Wort = Rest.substr(0, Blank);
-    Rest = Blank == std::string_view::npos ? std::string_view() : Rest.substr(Blank + 1);
-    if (Wort.empty()) {
-      continue;
+Termprogramm::Termprogramm(const char* Begriff) : Termprogramm(Term_des_Texts(Begriff)) {}
+
+// Nachbedingung: Befehle berechnen genau einen Wert (Hoehe 1), auch wenn T das nicht tat.
+Termprogramm::Termprogramm(const Term& T) {
+  for (const Term::Befehl& B : T.Programm) {
+    if (B.Was == Term::Art::Element && B.Element >= static_cast<uint32_t>(std::max(Beganz, 0))) {
+      Ausgeben(Art::Null);
+    } else {
+      Ausgeben(Befehlsart(B.Was), static_cast<int32_t>(B.Element));
     }
-    Token t = Einordnen(Wort);
-    switch (t) {
-    case Token::Operand: {
-      auto Treffer = Tafel.find(Wort);
-      if (Treffer != Tafel.end()) {
-        Ausgeben(Art::Element, Treffer->second);
-      } else if (Gleich(Wort, EinsStr)) {
-        Ausgeben(Art::Eins);
-      } else {
-        // NullStr und alles Unbekannte: die leere Menge.
-        Ausgeben(Art::Null);
-      }
-      break;
-    }
-    case Token::Auf:
-      Operatoren.push_back(t);
-      OffeneKlammern++;
-      break;
-    case Token::Zu:
-      if (OffeneKlammern == 0) {
-        break;  // ueberzaehlige Klammer
-      }
-      while (Operatoren.back() != Token::Auf) {
-        Ausgeben(Befehlsart(Operatoren.back()));
-        Operatoren.pop_back();
-      }
-      Operatoren.pop_back();
-      OffeneKlammern--;
-      break;
-    case Token::Nicht:
-      Operatoren.push_back(t);
-      break;
-    default: {
-      // Zweistellig: staerker bindende (bei Linksassoziativitaet auch gleichrangige)
-      // wartende Operatoren zuerst.
-      int r = Rang(t);
-      while (
-          !Operatoren.empty() && Operatoren.back() != Token::Auf &&
-          (Rang(Operatoren.back()) > r || (Rang(Operatoren.back()) == r && !Rechtsassoziativ(t)))) {
-        Ausgeben(Befehlsart(Operatoren.back()));
-        Operatoren.pop_back();
-      }
-      Operatoren.push_back(t);
-      break;
-    }
-    }
-  }
-  while (!Operatoren.empty()) {
-    if (Operatoren.back() != Token::Auf) {
-      Ausgeben(Befehlsart(Operatoren.back()));
-    }
-    Operatoren.pop_back();
   }
   if (Hoehe == 0) {
     Ausgeben(Art::Null);
@@ -384,48 +326,40 @@ void Termprogramm::Anhaengen(const Termprogramm& B) {
   Hoehe += B.Hoehe;
 }
 
-// Regionen je Urteilsart (S, P die Mengen von Subjekt und Praedikat):
-//   1, 128: nicht-S und nicht-P     2, 64: nicht-S und P     4, 32: S und nicht-P
-//   5: nicht-S                      6: S und nicht-P oder nicht-S und P     8, 16: S und P
+// Die Regionen je Urteilsart aus den Programmen von Subjekt und Praedikat (Menge_der_Art).
+Termprogramm Termprogramm::Urteil(Termprogramm S, const Termprogramm& P, Urteilsart U) {
+  Urteilsmenge M = Menge_der_Art(U);
+  if (M.Wie == Verknuepfung::Keine) {
+    return Termprogramm();
+  }
+  if (M.Subjekt_verneint) {
+    S.Ausgeben(Art::Nicht);
+  }
+  if (M.Wie == Verknuepfung::Nur_Subjekt) {
+    return S;
+  }
+  S.Anhaengen(P);
+  if (M.Praedikat_verneint) {
+    S.Ausgeben(Art::Nicht);
+  }
+  S.Ausgeben(M.Wie == Verknuepfung::Entweder ? Art::Xor : Art::Und);
+  return S;
+}
+
 Termprogramm Termprogramm::Urteil(const char* Subjekt, const char* Praedikat, int Num) {
-  Termprogramm Ergebnis;
-  Boolean SNegiert = false;
-  Boolean PNegiert = false;
-  switch (Num) {
-  case 1:
-  case 128:
-    SNegiert = true;
-    PNegiert = true;
-    break;
-  case 2:
-  case 64:
-    SNegiert = true;
-    break;
-  case 4:
-  case 32:
-    PNegiert = true;
-    break;
-  case 5:
-    Ergebnis = Termprogramm(Subjekt);
-    Ergebnis.Ausgeben(Art::Nicht);
-    return Ergebnis;
-  case 6:
-  case 8:
-  case 16:
-    break;
-  default:
-    return Ergebnis;
+  Urteilsart A;
+  if (!Art_der_Nummer(Num, A)) {
+    return Termprogramm();
   }
-  Ergebnis = Termprogramm(Subjekt);
-  if (SNegiert) {
-    Ergebnis.Ausgeben(Art::Nicht);
-  }
-  Ergebnis.Anhaengen(Termprogramm(Praedikat));
-  if (PNegiert) {
-    Ergebnis.Ausgeben(Art::Nicht);
-  }
-  Ergebnis.Ausgeben(Num == 6 ? Art::Xor : Art::Und);
-  return Ergebnis;
+  return Urteil(Termprogramm(Subjekt), Termprogramm(Praedikat), A);
+}
+
+Termprogramm Urteilsprogramm(const Term& Subjekt, const Term& Praedikat, Urteilsart Art) {
+  return Termprogramm::Urteil(Termprogramm(Subjekt), Termprogramm(Praedikat), Art);
+}
+
+Termprogramm Urteilsprogramm(const Urteil& U) {
+  return Urteilsprogramm(U.Subjekt, U.Praedikat, U.Art);
 }
 
 // ============================================================================================

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "foundation/typen.h"
+#include "model/urteil.h"
 
 class List;
 
@@ -60,14 +61,9 @@ Regionen operator&(Regionen A, const Regionen& B);
 Regionen operator|(Regionen A, const Regionen& B);
 Regionen operator~(Regionen A);
 
-// Uebersetzter Term: Befehle in Postfixordnung fuer einen Stapel von Regionenbloecken.
-//
-// Der Uebersetzer liest die Token (an einzelnen Blanks getrennt) einmal von links nach rechts
-// und haelt Operatoren und offene Klammern auf einem eigenen Stapel, ohne Rekursion. Innerhalb
-// einer Klammerebene bindet "<=>" am schwaechsten (rechtsassoziativ), dann "=>"
-// (rechtsassoziativ), dann Konjunktion und Disjunktion (gleichrangig, von links nach rechts),
-// dann die vorangestellte Negation (eine doppelte hebt sich auf). Zwischenergebnisse sind
-// nie Text, ein Grundelement "12" bleibt also das Grundelement. Ein Token, das kein
+// Das Programm eines Terms (model/term) fuer einen Stapel von Regionenbloecken: Befehle in
+// Postfixordnung, ein Element an Stelle k - 1 fuer die Regionen des Grundelements k. Aus einem
+// Text entsteht es ueber den Termbauer (dieselbe Ordnung der Operatoren): ein Token, das kein
 // Operator, keine Konstante und kein Grundelement des Diagramms ist, steht fuer die leere
 // Menge; fehlende Operanden ebenso, ueberzaehlige ")" werden uebergangen, offene "(" am Ende
 // geschlossen. So bleibt auch fehlerhafter Text sicher.
@@ -80,12 +76,17 @@ class Termprogramm {
   };
 
   Termprogramm() = default;
-  // Uebersetzt den normalisierten Term (Schluesselworte aus Events, Konstanten EinsStr und
-  // NullStr, Grundelemente der ersten Beganz Eintraege von GrundelementeListe).
+  // Das Programm eines Terms; ein Element an Stelle k >= Beganz steht fuer die leere Menge.
+  explicit Termprogramm(const Term& T);
+  // Uebersetzt einen normalisierten Text (Schluesselworte aus Events, Konstanten EinsStr und
+  // NullStr, Grundelemente der ersten Beganz Eintraege von GrundelementeListe) mit dem
+  // Termbauer (model/term).
   explicit Termprogramm(const char* Begriff);
-  // Programm des Urteils der Art Num aus Subjekt und Praedikat: die Regionen, die es leer
-  // erklaert (allgemein) oder von denen eine bewohnt ist (partikulaer). Leer (Gueltig()
-  // falsch) bei Art 256 und unbekannten Arten.
+  // Programm eines Urteils der Art aus den Programmen von Subjekt und Praedikat: die Regionen,
+  // die es leer erklaert (allgemein) oder von denen eine bewohnt ist (partikulaer). Leer
+  // (Gueltig() falsch) beim Individualbegriff.
+  static Termprogramm Urteil(Termprogramm S, const Termprogramm& P, Urteilsart U);
+  // Dasselbe aus Texten und der Nummer der Art; leer bei unbekannten Nummern.
   static Termprogramm Urteil(const char* Subjekt, const char* Praedikat, int Num);
 
   // Die Vereinigung der Mengen beider Programme.
@@ -108,6 +109,10 @@ class Termprogramm {
   void Ausgeben(Art a, int32_t Stelle = 0);
   int32_t Hoehe = 0;  // Stapelhoehe nach den bisherigen Befehlen
 };
+
+// Das Programm des Urteils (Termprogramm::Urteil) aus den Programmen seiner Terme.
+Termprogramm Urteilsprogramm(const Term& Subjekt, const Term& Praedikat, Urteilsart Art);
+Termprogramm Urteilsprogramm(const Urteil& U);
 
 // Geht ein Termprogramm blockweise ueber alle Regionen des Diagramms; der Speicher bleibt klein,
 // wie tief der Term auch ist. Das Programm muss leben, solange die Auswertung laeuft. Gebrauch:

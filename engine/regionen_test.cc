@@ -10,6 +10,7 @@
 #include "engine/diagramm.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
 #include "task/start.h"
 #include "tests/generator.h"
 #include "tests/testhilfe.h"
@@ -302,6 +303,43 @@ TEST_F(RegionenTest, GleichDerTextersetzung) {
       std::string T = E.Oberster(i % 4);
       Textersetzung S(4);
       ASSERT_EQ(S.Liste(T), Menge(T)) << "Modus " << m << ": " << T;
+    }
+  }
+}
+
+// Die Programme, die die Syntaxpruefung baut, sind die, die aus dem normalisierten Text
+// entstuenden: fuer jeden Term und jedes Urteil erzeugter Aufgaben in allen Modi.
+TEST_F(RegionenTest, ProgrammDerPruefungWieDesTexts) {
+  auto Gleich = [](const Termprogramm& A, const Termprogramm& B) {
+    if (A.Befehle.size() != B.Befehle.size() || A.Tiefe != B.Tiefe) {
+      return false;
+    }
+    for (size_t i = 0; i < A.Befehle.size(); i++) {
+      if (A.Befehle[i].Was != B.Befehle[i].Was || A.Befehle[i].Stelle != B.Befehle[i].Stelle) {
+        return false;
+      }
+    }
+    return true;
+  };
+  for (int m = 0; m < 3; m++) {
+    for (unsigned Saat = 1; Saat <= 30; Saat++) {
+      Lade(m, Erzeuge_Aufgabe(m, 2 + static_cast<int>(Saat % 7), 6, 4, Saat), false);
+      ASSERT_TRUE(Analysevorspiel(true)) << Ausgabe();
+      std::vector<const Urteil*> Alle;
+      for (const Urteil& U : Aufgabenmodell.Praemissen) {
+        Alle.push_back(&U);
+      }
+      for (const Urteil& U : Aufgabenmodell.Konklusionen) {
+        Alle.push_back(&U);
+      }
+      for (const Urteil* U : Alle) {
+        const char* S = U->Subjekt.Text.c_str();
+        const char* P = U->Praedikat.Text.c_str();
+        EXPECT_TRUE(Gleich(Termprogramm(S), Termprogramm(U->Subjekt))) << S;
+        EXPECT_TRUE(Gleich(Termprogramm(P), Termprogramm(U->Praedikat))) << P;
+        EXPECT_TRUE(Gleich(Termprogramm::Urteil(S, P, Artnummer(U->Art)), Urteilsprogramm(*U)))
+            << S << " / " << P;
+      }
     }
   }
 }

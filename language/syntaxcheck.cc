@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
@@ -12,7 +15,8 @@
 #include "task/protokoll.h"
 #include "task/zustand.h"
 
-Fehlerstelle Syntaxfehlerstelle;
+Modell Aufgabenmodell;
+Syntaxfehler Syntaxfehlerstelle;
 
 namespace {
 
@@ -126,58 +130,47 @@ Token Naechstes_Token(const char* Text, size_t& Pos) {
 // Verzeichnis der Grundelementnamen
 // ===================================================================================
 //
-// GrundelementTest sucht den Namen eines Tokens in GrundelementeZwischenListe,
-// EinfuegenGrundelement in GrundelementeListe. Damit das nicht bei jedem Token beide
-// Listen durchlaeuft, haelt ein Pruefungslauf ein Verzeichnis der Namen, solange er laeuft;
-// nur der Lauf selbst veraendert die beiden Listen und traegt dabei ins Verzeichnis ein.
-// Ausserhalb eines Laufs baut jeder Aufruf ein Verzeichnis fuer sich.
+// Ein Pruefungslauf sucht die Namen der Token unter den deklarierten Grundelementen und
+// traegt die benutzten ins Modell ein. Damit das nicht bei jedem Token die Listen des Modells
+// durchlaeuft, haelt er sie, solange er laeuft, in zwei Tafeln: die deklarierten gross
+// geschrieben (der erste gleichen Namens bleibt massgeblich), die benutzten mit ihrer Stelle.
 
 class Namensverzeichnis {
  public:
-  // Liest die beiden Listen, wie sie jetzt sind.
-  Namensverzeichnis() {
-    for (Node* N = GrundelementeZwischenListe->First(); N != nullptr;
-         N = GrundelementeZwischenListe->Next(N)) {
-      Deklarierte_eintragen(static_cast<GElemente*>(N));
+  // Liest die Listen des Modells, wie sie jetzt sind.
+  explicit Namensverzeichnis(Modell& M) : Ziel(M) {
+    for (size_t i = 0; i < M.Deklariert.size(); i++) {
+      Deklarierte_eintragen(i);
     }
-    for (Node* N = GrundelementeListe->First(); N != nullptr; N = GrundelementeListe->Next(N)) {
-      Benutzte.insert(static_cast<GElemente*>(N)->Name);
+    for (size_t i = 0; i < M.Elemente.size(); i++) {
+      Benutzte.emplace(M.Elemente[i], static_cast<uint32_t>(i));
     }
   }
 
-  // Der erste angenommene Grundelementknoten, dessen Name gross geschrieben Gross ist.
-  GElemente* Deklariert(const char* Gross) const {
+  // Der erste deklarierte Name, der gross geschrieben Gross ist, oder null.
+  const std::string* Deklariert(const std::string& Gross) const {
     auto Treffer = Deklarierte.find(Gross);
-    return Treffer == Deklarierte.end() ? nullptr : Treffer->second;
+    return Treffer == Deklarierte.end() ? nullptr : &Ziel.Deklariert[Treffer->second];
   }
-  // Traegt einen neuen Knoten von GrundelementeZwischenListe ein; der erste gleichen
-  // Namens bleibt massgeblich.
-  void Deklarierte_eintragen(GElemente* N) {
-    std::string Gross(N->Name);
+  // Traegt den Namen an Stelle i von Ziel.Deklariert ein.
+  void Deklarierte_eintragen(size_t i) {
+    std::string Gross = Ziel.Deklariert[i];
     mystrupr(Gross.data());
-    Deklarierte.emplace(Gross, N);
+    Deklarierte.emplace(Gross, i);
   }
-  // Wahr, wenn der Name neu ist; er gilt dann als eingetragen.
-  Boolean Benutzte_eintragen(const char* Name) { return Benutzte.insert(Name).second; }
+  // Die Stelle des Namens in Ziel.Elemente; ein neuer Name wird angehaengt.
+  uint32_t Benutzt(const std::string& Name) {
+    auto [Eintrag, neu] = Benutzte.emplace(Name, static_cast<uint32_t>(Ziel.Elemente.size()));
+    if (neu) {
+      Ziel.Elemente.push_back(Name);
+    }
+    return Eintrag->second;
+  }
 
  private:
-  std::unordered_map<std::string, GElemente*> Deklarierte;  // gross geschrieben -> Knoten
-  std::unordered_set<std::string> Benutzte;                 // Namen in GrundelementeListe
-};
-
-Namensverzeichnis* Lauf = nullptr;  // das Verzeichnis des laufenden Pruefungslaufs
-
-// Haelt fuer die Dauer eines Pruefungslaufs das Verzeichnis bereit.
-class Pruefungslauf {
- public:
-  Pruefungslauf() : Vorher(Lauf) { Lauf = &Verzeichnis; }
-  ~Pruefungslauf() { Lauf = Vorher; }
-  Pruefungslauf(const Pruefungslauf&) = delete;
-  Pruefungslauf& operator=(const Pruefungslauf&) = delete;
-
- private:
-  Namensverzeichnis Verzeichnis;
-  Namensverzeichnis* Vorher;
+  Modell& Ziel;
+  std::unordered_map<std::string, size_t> Deklarierte;  // gross geschrieben -> Stelle
+  std::unordered_map<std::string, uint32_t> Benutzte;   // Name -> Stelle in Elemente
 };
 
 // ===================================================================================
@@ -186,7 +179,7 @@ class Pruefungslauf {
 
 // Ergebnis der Formerkennung: Art und die Lage der rohen Terme in der Zeile.
 struct Urteilsform {
-  int Art = 0;
+  Urteilsart Art = Urteilsart::Alle_sind;
   size_t SubjektAnfang = 0;
   size_t SubjektLaenge = 0;
   size_t PraedikatAnfang = 0;
@@ -194,7 +187,7 @@ struct Urteilsform {
 };
 
 // Legt die Terme zwischen [Anfang, Kopula) und hinter der Kopula bis zum Textende fest.
-void Teile(Urteilsform& F, int Art, const char* t, size_t Anfang, size_t Kopula,
+void Teile(Urteilsform& F, Urteilsart Art, const char* t, size_t Anfang, size_t Kopula,
            size_t KopulaLaenge) {
   F.Art = Art;
   F.SubjektAnfang = Anfang;
@@ -205,7 +198,7 @@ void Teile(Urteilsform& F, int Art, const char* t, size_t Anfang, size_t Kopula,
 
 // Art 256: das Subjekt ist der Text vor dem Schluesselwort, das Praedikat eine Kopie davon.
 void Individuell(Urteilsform& F, size_t Stelle) {
-  F.Art = 256;
+  F.Art = Urteilsart::Individualbegriff;
   F.SubjektAnfang = 0;
   F.SubjektLaenge = Stelle;
   F.PraedikatAnfang = 0;
@@ -224,17 +217,22 @@ size_t Finde(const char* t, const char* Wort, size_t ab = 0) {
 struct Praefixform {
   int Praefix;         // Schluesselwort am Anfang der Zeile
   int Kopula1;         // zuerst gesuchte Kopula
-  int Art1;            // Art mit Kopula1
+  Urteilsart Art1;     // Art mit Kopula1
   Boolean Ohne_Minus;  // Kopula1 gilt nur, wenn nach ihr kein "-" folgt ("SIND NICHT-B")
   int Kopula2;         // sonst gesuchte Kopula
-  int Art2;            // Art mit Kopula2
+  Urteilsart Art2;     // Art mit Kopula2
 };
 
+using UA = Urteilsart;
 const Praefixform KRT_Formen[] = {
-    {0, 5, 1, false, 4, 2},     // "ALLES AN" S "IST NICHT AN" P / "IST AN" P
-    {1, 7, 8, true, 6, 4},      // "ALLE" S "SIND NICHT" P / "SIND" P
-    {3, 5, 64, false, 4, 128},  // "ETWAS AN" S "IST NICHT AN" P / "IST AN" P
-    {2, 7, 32, true, 6, 16},    // "EINIGE" S "SIND NICHT" P / "SIND" P
+    // "ALLES AN" S "IST NICHT AN" P / "IST AN" P
+    {0, 5, UA::Alles_an_ist_nicht_an, false, 4, UA::Alles_an_ist_an},
+    // "ALLE" S "SIND NICHT" P / "SIND" P
+    {1, 7, UA::Alle_sind_nicht, true, 6, UA::Alle_sind},
+    // "ETWAS AN" S "IST NICHT AN" P / "IST AN" P
+    {3, 5, UA::Etwas_an_ist_nicht_an, false, 4, UA::Etwas_an_ist_an},
+    // "EINIGE" S "SIND NICHT" P / "SIND" P
+    {2, 7, UA::Einige_sind_nicht, true, 6, UA::Einige_sind},
 };
 
 // KRT: die Formen mit Praefix, dann "IST EIN INDIVIDUALBEGRIFF" (SubU[8]).
@@ -268,12 +266,12 @@ Boolean Form_KRT(const char* t, Urteilsform& F) {
 Boolean Form_SWD(const char* t, Urteilsform& F) {
   size_t K = Finde(t, SubU[1]);
   if (K != std::string::npos) {
-    Teile(F, 32, t, 0, K, std::strlen(SubU[1]));
+    Teile(F, Urteilsart::Einige_sind_nicht, t, 0, K, std::strlen(SubU[1]));
     return true;
   }
   K = Finde(t, SubU[0]);
   if (K != std::string::npos) {
-    Teile(F, 4, t, 0, K, std::strlen(SubU[0]));
+    Teile(F, Urteilsart::Alle_sind, t, 0, K, std::strlen(SubU[0]));
     return true;
   }
   K = Finde(t, SubU[2]);
@@ -300,25 +298,15 @@ Boolean Form_ALG(const char* t, Urteilsform& F) {
     } else if (T.Rolle == 1) {
       Tiefe--;
     } else if ((T.Rolle == 6 || T.Rolle == 7) && Tiefe == 0) {
-      Teile(F, T.Rolle == 6 ? 4 : 6, t, 0, T.Anfang, T.Laenge);
+      Teile(F, T.Rolle == 6 ? Urteilsart::Alle_sind : Urteilsart::Aequivalenz, t, 0, T.Anfang,
+            T.Laenge);
       return true;
     }
   }
-  F.Art = 5;
+  F.Art = Urteilsart::Formel;
   F.SubjektLaenge = Pos;
   F.PraedikatLaenge = Pos;
   return true;
-}
-
-// Zaehlt eine erkannte Praemisse in ihrer Klasse.
-void Zaehle_Praemisse(int Art) {
-  if (Allgemeine_Art(Art)) {
-    AllgemPrae++;
-  } else if (Partikulaere_Art(Art)) {
-    PartikPrae++;
-  } else {
-    IndiviPrae++;
-  }
 }
 
 // ===================================================================================
@@ -396,14 +384,13 @@ Boolean Operator_im_Wort(const char* Wort) {
 // Code 7: die Klammern eines Terms gehen nicht auf.
 const int KLAMMERN_UNGLEICH = 7;
 
-// Code 8 mit dem Schluesselwort (oder der Wahrheitskonstante), das den Namen verbietet.
-void Element_ablehnen(const char* Wort) {
-  Fehler = 8;
-  Syntaxfehlerstelle.Wort = Wort;
-}
+// Code 8: ein Name, der ein Schluesselwort (oder eine Wahrheitskonstante) enthaelt.
+const int SCHLUESSELWORT_IM_NAMEN = 8;
+// Code 9: die Zeile hat keine Urteilsform des Modus.
+const int UNBEKANNTES_URTEIL = 9;
 
 // ===================================================================================
-// Zeilen der Aufgabe
+// Die Pruefung
 // ===================================================================================
 
 // Die Zeilen, die alle Schleifen uebergehen: leer, oder gross geschrieben mit "REM " vorn.
@@ -411,110 +398,241 @@ Boolean Uebergehen(const char* Gross) {
   return Gross[0] == '\0' || std::strncmp(Gross, "REM ", 4) == 0;
 }
 
-// Meldung eines Fehlers in einer Praemissen- oder Konklusionszeile.
-void Melde_Urteilsfehler(const char* Zeile) {
-  Schreibe("\n");
-  Schreibe(FehlerListe[Fehler - 1]);
-  Schreibe(" in ");
-  Schreibe(Zeile);
-  Schreibe("\n\n");
-}
+// Ein Pruefungslauf ueber einen Abschnitt der Aufgabe; er schreibt ins Modell und merkt den
+// ersten Fehler.
+class Pruefung {
+ public:
+  explicit Pruefung(Modell& M) : Ziel(M), Namen(M) {}
 
-// Eine Grundelementzeile: angenommen kommt sie nach GrundelementeZwischenListe, sonst wird
-// sie mit Unterstrichen statt Blanks gemeldet. Gibt false zurueck, wenn sie uebergangen wurde.
-Boolean Pruefe_Grundelementzeile(const char* Zeile) {
-  char* teststr = neuerText(Zeile);
-  char* teststr2 = mystrupr(neuerText(Zeile));
-  Boolean geprueft = !Uebergehen(teststr2);
-  if (geprueft) {
-    for (char* c = teststr; *c != '\0'; c++) {
-      if (*c == ' ') {
-        *c = '_';
+  // Prueft die Zeilen eines Abschnitts bis zum ersten Fehler. Gibt ihn zurueck, wenn einer
+  // auftrat.
+  template <typename Zeilenpruefung>
+  std::optional<Syntaxfehler> Abschnitt_pruefen(const std::vector<std::string>& Zeilen,
+                                                Abschnitt Teil, Zeilenpruefung Pruefe) {
+    int Nummer = 0;
+    for (size_t Index = 0; Index < Zeilen.size(); Index++) {
+      Fehler = Syntaxfehler();
+      Boolean geprueft = true;
+      int Code = Pruefe(Zeilen[Index], geprueft);
+      if (geprueft) {
+        Nummer++;
+      }
+      if (Code != 0) {
+        Fehler.Code = Code;
+        Fehler.Teil = Teil;
+        Fehler.Index = Index;
+        Fehler.Nummer = Nummer;
+        return Fehler;
       }
     }
-    Pruefe_Element(teststr2);
-    if (Fehler == 0) {
-      GElemente* N = new GElemente(teststr);
-      GrundelementeZwischenListe->Append(N, GrundelementeZwischenListe->Last);
-      Lauf->Deklarierte_eintragen(N);
+    return std::nullopt;
+  }
+
+  // Eine Grundelementzeile: angenommen kommt sie nach Deklariert (Blanks als "_").
+  int Grundelementzeile(const std::string& Zeile, Boolean& geprueft) {
+    std::string Gross = Zeile;
+    mystrupr(Gross.data());
+    geprueft = !Uebergehen(Gross.c_str());
+    if (!geprueft) {
+      return 0;
+    }
+    std::string Name = Zeile;
+    for (char& c : Name) {
+      if (c == ' ') {
+        c = '_';
+      }
+    }
+    int Code = Element_pruefen(Gross.c_str());
+    if (Code != 0) {
+      Fehler.Zeile = Name;
+      return Code;
+    }
+    Ziel.Deklariert.push_back(Name);
+    Namen.Deklarierte_eintragen(Ziel.Deklariert.size() - 1);
+    return 0;
+  }
+
+  // Eine Praemissen- oder Konklusionszeile: Form erkennen, beide Terme pruefen, das Urteil an
+  // Ziel haengen; bei Praemissen auch Maske und Zaehler.
+  int Urteilszeile(const std::string& Zeile, Boolean Praemisse, Boolean& geprueft) {
+    std::string Gross = Zeile;
+    mystrupr(Gross.data());
+    geprueft = !Uebergehen(Gross.c_str());
+    if (!geprueft) {
+      return 0;
+    }
+    Fehler.Zeile = Gross;
+    Urteilsform F;
+    if (!Form_erkennen(Gross.c_str(), F)) {
+      return UNBEKANNTES_URTEIL;
+    }
+    Urteil U;
+    U.Art = F.Art;
+    int Code = Term_pruefen(Gross.substr(F.SubjektAnfang, F.SubjektLaenge), U.Subjekt);
+    if (Code == 0) {
+      Code = Term_pruefen(Gross.substr(F.PraedikatAnfang, F.PraedikatLaenge), U.Praedikat);
+    }
+    if (Code != 0) {
+      return Code;
+    }
+    if (!Praemisse) {
+      Ziel.Konklusionen.push_back(std::move(U));
+      return 0;
+    }
+    Ziel.Masken.push_back(Individuelle_Art(U.Art)
+                              ? Elementmenge::Alle()
+                              : Elementmenge::Der_Terme(U.Subjekt, U.Praedikat));
+    if (Allgemeine_Art(U.Art)) {
+      Ziel.Allgemeine++;
+    } else if (Partikulaere_Art(U.Art)) {
+      Ziel.Partikulaere++;
     } else {
-      Schreibe(FehlerListe[Fehler - 1]);
-      Schreibe(" in ");
-      Schreibe(teststr);
-      Schreibe("\n");
+      Ziel.Individuelle++;
     }
+    Ziel.Praemissen.push_back(std::move(U));
+    return 0;
   }
-  delete[] teststr;
-  delete[] teststr2;
-  return geprueft;
-}
 
-// Eine Praemissen- oder Konklusionszeile: Form erkennen, beide Terme pruefen, das Urteil an
-// Ziel haengen; bei Praemissen auch die Maske an MaskenListe. Gibt false zurueck, wenn die
-// Zeile uebergangen wurde.
-Boolean Pruefe_Urteilszeile(const char* Zeile, Boolean Praemisse, List* Ziel) {
-  char* teststr = mystrupr(neuerText(Zeile));
-  if (Uebergehen(teststr)) {
-    delete[] teststr;
-    return false;
-  }
-  char* Subjekt = neuerText("");
-  char* Praedikat = neuerText("");
-  int Nummer = 0;
-  Pruefe_Urteil(teststr, Subjekt, Praedikat, Nummer, Praemisse);
-  if (Fehler == 0) {
-    Fehler = BoolSyntax(Subjekt);
-  }
-  if (Fehler == 0) {
-    Fehler = BoolSyntax(Praedikat);
-  }
-  if (Fehler == 0) {
-    Ziel->Append(new Urteile(Subjekt, Praedikat, Nummer), Ziel->Last);
-    if (Praemisse) {
-      MaskenListe->Append(new Feldnummer(Grund(Subjekt, Praedikat, Nummer)), MaskenListe->Last);
+ private:
+  // Die Urteilsform des Modus.
+  static Boolean Form_erkennen(const char* Gross, Urteilsform& F) {
+    if (Modusnummer == 0) {
+      return Form_KRT(Gross, F);
     }
-  } else {
-    Melde_Urteilsfehler(teststr);
+    if (Modusnummer == 1) {
+      return Form_SWD(Gross, F);
+    }
+    return Form_ALG(Gross, F);
   }
-  delete[] Subjekt;
-  delete[] Praedikat;
-  delete[] teststr;
-  return true;
-}
 
-// Prueft die Zeilen eines Abschnitts, solange kein Fehler auftritt, und haelt die Stelle des
-// Fehlers fest. Pruefe gibt false zurueck, wenn es eine Zeile uebergangen hat.
-template <typename Pruefung>
-void Pruefe_Abschnitt(List* Zeilen, Abschnitt Teil, Pruefung Pruefe) {
-  size_t Index = 0;
-  int Nummer = 0;
-  for (Node* N = Zeilen->First(); N != nullptr && Fehler == 0; N = Zeilen->Next(N), Index++) {
-    Syntaxfehlerstelle.Wort.clear();
-    if (Pruefe(static_cast<GElemente*>(N)->Name)) {
-      Nummer++;
+  // Pruefe_Element (Begruendung dort) mit dem Code als Ergebnis.
+  int Element_pruefen(const char* Gross) {
+    std::string Wort;
+    if (!Elementname_erlaubt(Gross, Wort)) {
+      Fehler.Wort = Wort;
+      return SCHLUESSELWORT_IM_NAMEN;
     }
-    if (Fehler != 0) {
-      Syntaxfehlerstelle.Teil = Teil;
-      Syntaxfehlerstelle.Index = Index;
-      Syntaxfehlerstelle.Nummer = Nummer;
+    return 0;
+  }
+
+  // Ein Wort eines Terms: ein deklariertes Grundelement (Name gesetzt, im Modell eingetragen
+  // und Stelle gesetzt), eine Wahrheitskonstante (Stelle bleibt), oder keines von beiden.
+  Boolean Grundelement(const std::string& Wort, std::string& Name, int64_t& Stelle) {
+    const std::string* Deklariert = Namen.Deklariert(Wort);
+    if (Deklariert != nullptr) {
+      Name = *Deklariert;
+      Stelle = Namen.Benutzt(Name);
+      return true;
+    }
+    Name = Wort;
+    return Wort == EinsStr || Wort == NullStr;
+  }
+
+  // Prueft einen Term (gross geschrieben) mit dem Automaten; T wird sein Programm und sein
+  // normalisierter Text (soweit der Term gelesen wurde). Rueckgabe 0, wenn der Term richtig
+  // ist und seine Klammern aufgehen, sonst der Fehlercode; das Token, an dem der Automat
+  // ablehnte, steht dann in Fehler.Wort ("" am Textende).
+  // Der Text wird in einer std::string gesammelt: ein Anhaengen an einen Heap-Text je Token
+  // machte die Pruefung quadratisch in der Laenge des Terms.
+  int Term_pruefen(const std::string& Arbeit, Term& T) {
+    std::string Text;
+    std::string Name;
+    Termbauer Bauer;
+    BSAutomat Zustand = BSAutomat::Start;
+    int Code = 0;
+    size_t Offen = 0;  // Zahl der offenen Klammern
+    size_t Pos = 0;
+    while (Zustand != BSAutomat::Ende && Zustand != BSAutomat::Abgelehnt) {
+      Token Tk = Naechstes_Token(Arbeit.c_str(), Pos);
+      int Spalte = Tk.Rolle;
+      int64_t Stelle = -1;
+      if (Tk.Rolle == WORT) {
+        std::string Wort = Arbeit.substr(Tk.Anfang, Tk.Laenge);
+        Spalte = Grundelement(Wort, Name, Stelle) ? NAME
+                 : Operator_im_Wort(Wort.c_str()) ? OPERATOR_IM_WORT
+                                                  : SONSTIGES;
+      }
+      Uebergang U = Tabelle[static_cast<int>(Zustand)][Spalte];
+      // Eine ")" ohne offene Klammer und ein Ende mit offenen Klammern lehnt die Tabelle
+      // nicht ab; ein solcher Term darf aber nicht weiter gelangen (die Regionen lesen nur
+      // ausgeglichene Terme).
+      if ((U.Anhang == 1 && Offen == 0) || (U.Nach == BSAutomat::Ende && Offen != 0)) {
+        U = Fehlercode(KLAMMERN_UNGLEICH);
+      }
+      Zustand = U.Nach;
+      Code = U.Code;
+      if (Zustand == BSAutomat::Abgelehnt) {
+        Fehler.Wort.assign(Arbeit, Tk.Anfang, Tk.Laenge);
+      }
+      if (U.Anhang == DERNAME) {
+        Text += Name;
+        if (Stelle >= 0) {
+          Bauer.Element(static_cast<uint32_t>(Stelle));
+        } else if (Name == EinsStr) {
+          Bauer.Eins();
+        } else {
+          Bauer.Null();
+        }
+      } else if (U.Anhang != NICHTS) {
+        Text += EventsU[U.Anhang];
+        Bauen(Bauer, U.Anhang);
+      }
+      if (U.Anhang == 0) {
+        Offen++;
+      } else if (U.Anhang == 1) {
+        Offen--;
+      }
+    }
+    T = Bauer.Fertig(Text);
+    return Code;
+  }
+
+  // Das Token des Index Anhang (in EventsU) fuer den Termbauer.
+  static void Bauen(Termbauer& Bauer, int Anhang) {
+    switch (Anhang) {
+    case KLAMMER_AUF:
+      Bauer.Auf();
+      break;
+    case KLAMMER_ZU:
+      Bauer.Zu();
+      break;
+    case ODER:
+      Bauer.Operator(Term::Art::Oder);
+      break;
+    case UND:
+      Bauer.Operator(Term::Art::Und);
+      break;
+    case NICHT:
+      Bauer.Operator(Term::Art::Nicht);
+      break;
+    case 6:
+      Bauer.Operator(Term::Art::Folgt);
+      break;
+    case 7:
+      Bauer.Operator(Term::Art::Aequi);
+      break;
     }
   }
-}
 
-// Pruefe_Element in der Begriffslogik (Begruendung dort).
-void Pruefe_KRT_Element(const char* teststr) {
+  Modell& Ziel;
+  Namensverzeichnis Namen;
+  Syntaxfehler Fehler;  // der Fehler der laufenden Zeile
+};
+
+// Der Name in der Begriffslogik (Begruendung bei Elementname_erlaubt).
+Boolean KRT_Elementname_erlaubt(const char* Gross, std::string& Wort) {
   for (int i : {KLAMMER_AUF, KLAMMER_ZU, NICHT, TRENNER}) {
-    if (Events[i][0] != '\0' && std::strstr(teststr, Events[i]) != nullptr) {
-      Element_ablehnen(Events[i]);
-      return;
+    if (Events[i][0] != '\0' && std::strstr(Gross, Events[i]) != nullptr) {
+      Wort = Events[i];
+      return false;
     }
   }
   const int KOPULA = 6;  // "SIND" in SubU
-  if (std::strstr(teststr, SubU[KOPULA]) != nullptr) {
-    Element_ablehnen(SubU[KOPULA]);
-    return;
+  if (std::strstr(Gross, SubU[KOPULA]) != nullptr) {
+    Wort = SubU[KOPULA];
+    return false;
   }
-  std::string Name(teststr);
+  std::string Name(Gross);
   Boolean Verboten =
       Name == EinsStr || Name == NullStr || Name == Events[UND] || Name == Events[ODER];
   // Die Praefixe "ALLES AN", "ALLE", "EINIGE", "ETWAS AN" (SubU[0] bis SubU[3]): ihr erstes
@@ -524,8 +642,52 @@ void Pruefe_KRT_Element(const char* teststr) {
     Verboten = Name == Praefix.substr(0, Praefix.find(' '));
   }
   if (Verboten) {
-    Element_ablehnen(teststr);
+    Wort = Name;
   }
+  return !Verboten;
+}
+
+// Die Aufgabe aus den Zeilenlisten des Zustands.
+std::vector<std::string> Zeilen_der_Liste(List* L) {
+  std::vector<std::string> Z;
+  for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
+    Z.push_back(static_cast<GElemente*>(N)->Name);
+  }
+  return Z;
+}
+
+Aufgabe Aufgabe_des_Zustands() {
+  Aufgabe A;
+  A.Logik = static_cast<Modus>(Modusnummer);
+  A.Grundelemente = Zeilen_der_Liste(GrListe);
+  A.Praemissen = Zeilen_der_Liste(PrListe);
+  A.Konklusionen = Zeilen_der_Liste(KlListe);
+  return A;
+}
+
+void Namen_eintragen(List* L, const std::vector<std::string>& Namen) {
+  L->Delete();
+  for (const std::string& N : Namen) {
+    L->Append(new GElemente(N.c_str()), L->Last);
+  }
+}
+
+void Urteile_eintragen(List* L, const std::vector<Urteil>& Urteile_) {
+  L->Delete();
+  for (const Urteil& U : Urteile_) {
+    L->Append(new Urteile(U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str(), Artnummer(U.Art)),
+              L->Last);
+  }
+}
+
+// Schreibt den Fehler, merkt ihn fuer die Meldung des Stapellaufs und setzt Fehler.
+int Fehler_melden(const std::optional<Syntaxfehler>& F) {
+  if (F) {
+    Schreibe(Syntaxfehlermeldung(*F).c_str());
+    Syntaxfehlerstelle = *F;
+    Fehler = F->Code;
+  }
+  return Fehler;
 }
 
 }  // namespace
@@ -534,21 +696,67 @@ void Pruefe_KRT_Element(const char* teststr) {
 // Schnittstelle
 // ===================================================================================
 
+std::optional<Syntaxfehler> Praemissen_pruefen(const Aufgabe& A, Modell& M) {
+  M = Modell();
+  M.Logik = A.Logik;
+  Pruefung P(M);
+  std::optional<Syntaxfehler> F = P.Abschnitt_pruefen(
+      A.Grundelemente, Abschnitt::Grundelemente, [&](const std::string& Zeile, Boolean& geprueft) {
+        return P.Grundelementzeile(Zeile, geprueft);
+      });
+  if (F) {
+    return F;
+  }
+  return P.Abschnitt_pruefen(A.Praemissen, Abschnitt::Praemissen,
+                             [&](const std::string& Zeile, Boolean& geprueft) {
+                               return P.Urteilszeile(Zeile, true, geprueft);
+                             });
+}
+
+std::optional<Syntaxfehler> Konklusionen_pruefen(const Aufgabe& A, Modell& M) {
+  M.Konklusionen.clear();
+  Pruefung P(M);
+  std::optional<Syntaxfehler> F = P.Abschnitt_pruefen(
+      A.Konklusionen, Abschnitt::Konklusionen, [&](const std::string& Zeile, Boolean& geprueft) {
+        return P.Urteilszeile(Zeile, false, geprueft);
+      });
+  M.Konklusionen_geprueft = !F;
+  return F;
+}
+
+std::string Syntaxfehlermeldung(const Syntaxfehler& F) {
+  std::string Text = F.Code >= 1 && F.Code <= 9 ? FehlerListe[F.Code - 1] : "";
+  Text += " in " + F.Zeile + "\n";
+  return F.Teil == Abschnitt::Grundelemente ? Text : "\n" + Text + "\n";
+}
+
 int Syntaxcheck() {
-  Pruefungslauf Verzeichnis;
-  Pruefe_Abschnitt(GrListe, Abschnitt::Grundelemente, Pruefe_Grundelementzeile);
-  Pruefe_Abschnitt(PrListe, Abschnitt::Praemissen, [](const char* Zeile) {
-    return Pruefe_Urteilszeile(Zeile, true, PraemissenListe);
-  });
-  return Fehler;
+  if (Fehler != 0) {
+    return Fehler;
+  }
+  std::optional<Syntaxfehler> F = Praemissen_pruefen(Aufgabe_des_Zustands(), Aufgabenmodell);
+  const Modell& M = Aufgabenmodell;
+  Namen_eintragen(GrundelementeZwischenListe, M.Deklariert);
+  Namen_eintragen(GrundelementeListe, M.Elemente);
+  Urteile_eintragen(PraemissenListe, M.Praemissen);
+  MaskenListe->Delete();
+  for (const Elementmenge& E : M.Masken) {
+    MaskenListe->Append(new Feldnummer(E.Maske32()), MaskenListe->Last);
+  }
+  AllgemPrae = M.Allgemeine;
+  PartikPrae = M.Partikulaere;
+  IndiviPrae = M.Individuelle;
+  return Fehler_melden(F);
 }
 
 int KonklusionenSyntaxcheck() {
-  Pruefungslauf Verzeichnis;
-  Pruefe_Abschnitt(KlListe, Abschnitt::Konklusionen, [](const char* Zeile) {
-    return Pruefe_Urteilszeile(Zeile, false, KonklusionenListe);
-  });
-  return Fehler;
+  if (Fehler != 0) {
+    return Fehler;
+  }
+  std::optional<Syntaxfehler> F = Konklusionen_pruefen(Aufgabe_des_Zustands(), Aufgabenmodell);
+  Namen_eintragen(GrundelementeListe, Aufgabenmodell.Elemente);
+  Urteile_eintragen(KonklusionenListe, Aufgabenmodell.Konklusionen);
+  return Fehler_melden(F);
 }
 
 // Abgelehnt wird der Name, der ein Schluesselwort eines Terms (auch den Blank) oder eines
@@ -557,100 +765,27 @@ int KonklusionenSyntaxcheck() {
 // "HALLE"): dort zaehlen nur Blank, Klammern und "NICHT-" ueberall, die Kopula "SIND", die
 // die Zerlegung des Urteils in der ganzen Zeile sucht, und als ganzer Name "UND", "ODER" und
 // die ersten Woerter der Praefixe ("ALLES", "ALLE", "EINIGE", "ETWAS").
-void Pruefe_Element(char*& teststr) {
+Boolean Elementname_erlaubt(const char* Gross, std::string& Wort) {
   if (Modusnummer == 0) {
-    Pruefe_KRT_Element(teststr);
-    return;
+    return KRT_Elementname_erlaubt(Gross, Wort);
   }
   for (int i = 0; i < ANZAHL_EVENTS; i++) {
-    if (Events[i][0] != '\0' && std::strstr(teststr, Events[i]) != nullptr) {
-      Element_ablehnen(Events[i]);
-      return;
+    if (Events[i][0] != '\0' && std::strstr(Gross, Events[i]) != nullptr) {
+      Wort = Events[i];
+      return false;
     }
   }
   for (int i = 0; i < ANZAHL_EVENTS; i++) {
-    if (SubU[i][0] != '\0' && std::strstr(teststr, SubU[i]) != nullptr) {
-      Element_ablehnen(SubU[i]);
-      return;
+    if (SubU[i][0] != '\0' && std::strstr(Gross, SubU[i]) != nullptr) {
+      Wort = SubU[i];
+      return false;
     }
   }
-  if (std::strcmp(teststr, EinsStr) == 0 || std::strcmp(teststr, NullStr) == 0) {
-    Element_ablehnen(teststr);
+  if (std::strcmp(Gross, EinsStr) == 0 || std::strcmp(Gross, NullStr) == 0) {
+    Wort = Gross;
+    return false;
   }
-}
-
-void Pruefe_Urteil(char*& teststr, char*& Subjekt, char*& Praedikat, int& Nummer,
-                   Boolean Praemisse) {
-  Urteilsform F;
-  Boolean erkannt = false;
-  if (Modusnummer == 0) {
-    erkannt = Form_KRT(teststr, F);
-  } else if (Modusnummer == 1) {
-    erkannt = Form_SWD(teststr, F);
-  } else {
-    erkannt = Form_ALG(teststr, F);
-  }
-  if (!erkannt) {
-    Fehler = 9;
-    return;
-  }
-  mystrncpy(Subjekt, teststr + F.SubjektAnfang, static_cast<unsigned>(F.SubjektLaenge));
-  mystrncpy(Praedikat, teststr + F.PraedikatAnfang, static_cast<unsigned>(F.PraedikatLaenge));
-  Nummer = F.Art;
-  if (Praemisse) {
-    Zaehle_Praemisse(F.Art);
-  }
-}
-
-// Vorbedingung: BSString ist ein Heap-Text (ein Term, gross geschrieben).
-// Nachbedingung: BSString ist der normalisierte Text, soweit der Term gelesen wurde;
-// Rueckgabe 0, wenn der Term richtig ist und seine Klammern aufgehen, sonst der Fehlercode.
-int BoolSyntax(char*& BSString) {
-  // Der Text wird in einer std::string gesammelt und erst am Ende nach BSString kopiert:
-  // ein mystrcat je Token machte die Pruefung quadratisch in der Laenge des Terms.
-  std::string Arbeit(BSString);
-  std::string Ergebnis;
-  mystrcpy(BSString, "");
-  char* SEvent = neuerText("");
-  BSAutomat Zustand = BSAutomat::Start;
-  int Code = 0;
-  size_t Offen = 0;  // Zahl der offenen Klammern
-  size_t Pos = 0;
-  while (Zustand != BSAutomat::Ende && Zustand != BSAutomat::Abgelehnt) {
-    Token T = Naechstes_Token(Arbeit.c_str(), Pos);
-    int Spalte = T.Rolle;
-    if (T.Rolle == WORT) {
-      mystrncpy(SEvent, Arbeit.c_str() + T.Anfang, static_cast<unsigned>(T.Laenge));
-      Spalte = GrundelementTest(SEvent)   ? NAME
-               : Operator_im_Wort(SEvent) ? OPERATOR_IM_WORT
-                                          : SONSTIGES;
-    }
-    Uebergang U = Tabelle[static_cast<int>(Zustand)][Spalte];
-    // Eine ")" ohne offene Klammer und ein Ende mit offenen Klammern lehnt die Tabelle nicht
-    // ab; ein solcher Term darf aber nicht weiter gelangen (die Regionen lesen nur
-    // ausgeglichene Terme).
-    if ((U.Anhang == 1 && Offen == 0) || (U.Nach == BSAutomat::Ende && Offen != 0)) {
-      U = Fehlercode(KLAMMERN_UNGLEICH);
-    }
-    Zustand = U.Nach;
-    Code = U.Code;
-    if (Zustand == BSAutomat::Abgelehnt) {
-      Syntaxfehlerstelle.Wort.assign(Arbeit, T.Anfang, T.Laenge);
-    }
-    if (U.Anhang == DERNAME) {
-      Ergebnis += SEvent;
-    } else if (U.Anhang != NICHTS) {
-      Ergebnis += EventsU[U.Anhang];
-    }
-    if (U.Anhang == 0) {
-      Offen++;
-    } else if (U.Anhang == 1) {
-      Offen--;
-    }
-  }
-  delete[] SEvent;
-  mystrcpy(BSString, Ergebnis.c_str());
-  return Code;
+  return true;
 }
 
 void Event(char*& SEvent, char*& BString) {
@@ -658,30 +793,6 @@ void Event(char*& SEvent, char*& BString) {
   Token T = Naechstes_Token(BString, Pos);
   mystrncpy(SEvent, BString, static_cast<unsigned>(T.Laenge));
   mystrdel(BString, 0, static_cast<int>(T.Laenge));
-}
-
-Boolean GrundelementTest(char*& SEvent) {
-  if (Lauf == nullptr) {
-    Pruefungslauf Einzeln;
-    return GrundelementTest(SEvent);
-  }
-  GElemente* N = Lauf->Deklariert(SEvent);
-  if (N != nullptr) {
-    mystrcpy(SEvent, N->Name);
-    EinfuegenGrundelement(SEvent);
-  }
-  return N != nullptr || std::strcmp(SEvent, EinsStr) == 0 || std::strcmp(SEvent, NullStr) == 0;
-}
-
-void EinfuegenGrundelement(const char* SEvent) {
-  if (Lauf == nullptr) {
-    Pruefungslauf Einzeln;
-    EinfuegenGrundelement(SEvent);
-    return;
-  }
-  if (Lauf->Benutzte_eintragen(SEvent)) {
-    GrundelementeListe->Append(new GElemente(SEvent), GrundelementeListe->Last);
-  }
 }
 
 // Art 256 legt jedes Grundelement fest: die Maske hat alle Bits (wer sie liest, zaehlt nur

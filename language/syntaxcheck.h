@@ -1,67 +1,62 @@
 // Syntaxpruefung der Aufgabe.
 //
-// Macht aus den Zeilen der Aufgabe die zerlegten Urteile: prueft die Grundelementnamen,
-// erkennt in jeder Praemisse und Konklusion eine Urteilsform des Modus, prueft jeden Term mit
-// einem Automaten und schreibt ihn als normalisierten Text (Token durch einzelne Blanks
-// getrennt, Operatoren in der Schreibweise von EventsU). Der erste Fehler beendet die
-// Pruefung; seine Meldung geht durch Schreibe, sein Code bleibt in Fehler.
-// Baut auf: liste, mystring, katalog, protokoll, zustand.
+// Macht aus den Zeilen einer Aufgabe (model/aufgabe) das gepruefte Modell (model/modell):
+// prueft die Grundelementnamen, erkennt in jeder Praemisse und Konklusion eine Urteilsform des
+// Modus und liest jeden Term mit einem Automaten. Dabei entstehen sein Programm (model/term)
+// und sein normalisierter Text (Token durch einzelne Blanks getrennt, Operatoren in der
+// Schreibweise von EventsU). Der erste Fehler beendet die Pruefung; sie gibt ihn als Wert
+// zurueck und schreibt nichts, die Meldung schreibt, wer prueft (Syntaxfehlermeldung).
+// Die Pruefung liest die aktiven Tabellen des Katalogs (Events, EventsU, SubU, EinsStr,
+// NullStr) und Modusnummer; sie muessen zum Modus der Aufgabe passen.
+// Baut auf: liste, mystring, katalog, protokoll, zustand, model.
 
 #ifndef ORBEL_LANGUAGE_SYNTAXCHECK_H_
 #define ORBEL_LANGUAGE_SYNTAXCHECK_H_
 
-#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "foundation/typen.h"
+#include "model/aufgabe.h"
+#include "model/modell.h"
+#include "model/syntaxfehler.h"
 
-// Die Abschnitte der Aufgabe, deren Zeilen geprueft werden.
-enum class Abschnitt { Grundelemente, Praemissen, Konklusionen };
+// Prueft Grundelemente und Praemissen von A; M wird neu gebaut (ohne Konklusionen). Ein Term
+// nennt ein Grundelement, wenn ein Wort gross geschrieben einem deklarierten Namen gleicht;
+// Subjekt vor Praedikat, Zeile fuer Zeile kommen die Grundelemente in der Reihenfolge ihres
+// ersten Gebrauchs nach M.Elemente. Bei einem Fehler behaelt M, was davor gelang.
+std::optional<Syntaxfehler> Praemissen_pruefen(const Aufgabe& A, Modell& M);
+// Prueft die Konklusionen von A gegen die Grundelemente in M; ersetzt M.Konklusionen und haengt
+// Grundelemente, die erst sie nennen, an M.Elemente an.
+std::optional<Syntaxfehler> Konklusionen_pruefen(const Aufgabe& A, Modell& M);
+// Die Meldung des Fehlers, wie sie im Protokoll steht: "Fehlertext in ZEILE" mit Zeilenende, bei
+// Praemissen und Konklusionen dazu eine Leerzeile davor und danach.
+std::string Syntaxfehlermeldung(const Syntaxfehler& F);
 
-// Wo der erste Fehler der letzten Pruefung stand; gilt, solange Fehler != 0. Der Stapellauf
-// meldet damit Datei, Zeile und Wort.
-struct Fehlerstelle {
-  Abschnitt Teil = Abschnitt::Grundelemente;
-  size_t Index = 0;  // Stelle der Zeile in GrListe, PrListe bzw. KlListe, ab 0
-  int Nummer = 0;    // die wievielte gepruefte Zeile des Abschnitts, ab 1 (ohne Kommentare)
-  std::string Wort;  // woran die Pruefung scheiterte (gross geschrieben), oder ""
-};
-extern Fehlerstelle Syntaxfehlerstelle;
+// Das Modell der aktuellen Aufgabe; Syntaxcheck und KonklusionenSyntaxcheck bauen es.
+extern Modell Aufgabenmodell;
+// Der erste Fehler der letzten Pruefung; gilt, solange Fehler ein Syntaxfehler ist. Der
+// Stapellauf meldet damit Datei, Zeile und Wort.
+extern Syntaxfehler Syntaxfehlerstelle;
 
-// Prueft GrListe, dann PrListe; fuellt GrundelementeZwischenListe, GrundelementeListe,
-// PraemissenListe, MaskenListe und die Zaehler. Gibt den Fehlercode zurueck.
+// Prueft GrListe, dann PrListe, in Aufgabenmodell; fuellt daraus GrundelementeZwischenListe,
+// GrundelementeListe, PraemissenListe, MaskenListe und die Zaehler, schreibt einen Fehler durch
+// Schreibe und setzt Fehler. Gibt Fehler zurueck; war er schon gesetzt, geschieht nichts.
 int Syntaxcheck();
-// Prueft KlListe; fuellt KonklusionenListe und erweitert GrundelementeListe.
+// Prueft KlListe ebenso; fuellt KonklusionenListe und GrundelementeListe neu.
 int KonklusionenSyntaxcheck();
-// Prueft einen gross geschriebenen Grundelementnamen; setzt Fehler = 8, wenn er nicht geht (er
-// enthaelt ein Schluesselwort oder ist eine Wahrheitskonstante), und Syntaxfehlerstelle.Wort
-// auf das gefundene Schluesselwort. In der Begriffslogik sind "UND", "ODER", "ALLE", "ALLES",
-// "EINIGE" und "ETWAS" nur als ganzer Name verboten, "SIND", "NICHT-", Blank und Klammern
-// ueberall.
-void Pruefe_Element(char*& teststr);
-// Erkennt die Urteilsform der gross geschriebenen Zeile; setzt sonst Fehler = 9.
-void Pruefe_Urteil(char*& teststr, char*& Subjekt, char*& Praedikat, int& Nummer,
-                   Boolean Praemisse);
-// Prueft einen Term und ersetzt BSString durch seinen normalisierten Text; 0 wenn richtig.
-// Sonst steht das Token, an dem der Automat ablehnte, in Syntaxfehlerstelle.Wort ("" am
-// Textende).
-// Ein Term, dessen Klammern nicht aufgehen, ergibt Code 7: er erreicht die Regionen nie.
-// Ein unbekanntes Wort nach einem Term faellt weg, ausser in KRT ein Wort mit "UND", "ODER"
-// oder "NICHT-" darin ("A UNDB"): es ergibt wie "AUND B" Code 5.
-// Laeuft in linearer Zeit und ohne Rekursion, auch bei sehr tiefen Klammern.
-int BoolSyntax(char*& BSString);
+// Wahr, wenn ein gross geschriebener Grundelementname geht; sonst ist Wort das Schluesselwort
+// (oder die Wahrheitskonstante), das ihn verbietet. In der Begriffslogik sind "UND", "ODER",
+// "ALLE", "ALLES", "EINIGE" und "ETWAS" nur als ganzer Name verboten, "SIND", "NICHT-", Blank
+// und Klammern ueberall.
+Boolean Elementname_erlaubt(const char* Gross, std::string& Wort);
 // Nimmt das naechste Token vorn von BString nach SEvent: ein Schluesselwort aus Events (beginnen
 // zwei an derselben Stelle, das mit dem hoeheren Index) oder den Text bis zum naechsten
 // Schluesselwort. Zeichen-Operatoren gelten auch mitten in einem Wort; in der Begriffslogik
 // gelten "UND" und "ODER" nur als eigene Woerter (zwischen Textanfang oder -ende, Blank und
 // Klammer) und "NICHT-" nur am Wortanfang. Leerer BString ergibt das leere Token.
 void Event(char*& SEvent, char*& BString);
-// Wahr, wenn das Token ein Grundelement (dann durch seinen Namen ersetzt und eingetragen)
-// oder eine Wahrheitskonstante ist.
-Boolean GrundelementTest(char*& SEvent);
-// Haengt den Namen an GrundelementeListe an, wenn er dort noch fehlt.
-void EinfuegenGrundelement(const char* SEvent);
 // Maske der Grundelemente eines Urteils: Bit i fuer das Element an Stelle i (ab 0, nur die
 // ersten 32) von GrundelementeListe, dessen Name eines der Woerter (durch Blanks getrennt) des
 // normalisierten Subjekts oder Praedikats ist. Art 256

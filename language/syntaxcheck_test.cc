@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
@@ -404,21 +406,55 @@ TEST_F(SyntaxcheckTest, EventGleichauf) {
   delete[] SEvent;
 }
 
-TEST_F(SyntaxcheckTest, GrundelementTestEinzeln) {
-  Zeilen_anhaengen(GrundelementeZwischenListe, "Rosen\nDornen");
-  char* SEvent = neuerText("DORNEN");
-  EXPECT_TRUE(GrundelementTest(SEvent));
-  EXPECT_STREQ("Dornen", SEvent);
-  mystrcpy(SEvent, "dornen");  // das Token kommt gross geschrieben
-  EXPECT_FALSE(GrundelementTest(SEvent));
-  mystrcpy(SEvent, "M");
-  EXPECT_TRUE(GrundelementTest(SEvent));
-  mystrcpy(SEvent, "DORNEN");
-  EXPECT_TRUE(GrundelementTest(SEvent));
-  EinfuegenGrundelement("Rosen");
-  EinfuegenGrundelement("Rosen");
-  EXPECT_EQ("Dornen\nRosen\n", Zeilen_von(GrundelementeListe));
-  delete[] SEvent;
+// Die Pruefung baut das Modell aus einer Aufgabe im Speicher und schreibt nichts: Namen wie
+// deklariert, Programme der Terme ueber den Stellen der benutzten Elemente, den Fehler als Wert.
+TEST_F(SyntaxcheckTest, PruefungBautDasModell) {
+  ::Aufgabe A;
+  A.Grundelemente = {"Rosen", "Dornen", "ROSEN"};
+  A.Praemissen = {"Alle dornen sind nicht-rosen", "REM x", "Einige ROSEN sind M"};
+  A.Konklusionen = {"Alle rosen sind w", "Rosen ist ein Individualbegriff"};
+  Modell M;
+  ASSERT_FALSE(Praemissen_pruefen(A, M));
+  EXPECT_EQ((std::vector<std::string>{"Rosen", "Dornen", "ROSEN"}), M.Deklariert);
+  EXPECT_EQ((std::vector<std::string>{"Dornen", "Rosen"}), M.Elemente);
+  ASSERT_EQ(2u, M.Praemissen.size());
+  using B = Term::Befehl;
+  using TA = Term::Art;
+  const ::Urteil& U = M.Praemissen[0];
+  EXPECT_EQ(Urteilsart::Alle_sind, U.Art);
+  EXPECT_EQ("Dornen", U.Subjekt.Text);
+  EXPECT_EQ("NICHT- Rosen", U.Praedikat.Text);
+  EXPECT_EQ((std::vector<B>{{TA::Element, 0}}), U.Subjekt.Programm);
+  EXPECT_EQ((std::vector<B>{{TA::Element, 1}, {TA::Nicht, 0}}), U.Praedikat.Programm);
+  EXPECT_EQ((std::vector<B>{{TA::Eins, 0}}), M.Praemissen[1].Praedikat.Programm);
+  EXPECT_EQ(1, M.Allgemeine);
+  EXPECT_EQ(1, M.Partikulaere);
+  EXPECT_EQ(1u, M.Masken[1].Zahl(2));  // "Einige Rosen sind M": nur Rosen
+  EXPECT_TRUE(M.Masken[1].Enthaelt(1));
+  EXPECT_FALSE(M.Konklusionen_geprueft);
+  ASSERT_FALSE(Konklusionen_pruefen(A, M));
+  ASSERT_EQ(2u, M.Konklusionen.size());
+  EXPECT_EQ(Urteilsart::Individualbegriff, M.Konklusionen[1].Art);
+  EXPECT_EQ(M.Konklusionen[1].Subjekt, M.Konklusionen[1].Praedikat);
+  EXPECT_EQ((std::vector<B>{{TA::Null, 0}}), M.Konklusionen[0].Praedikat.Programm);
+  EXPECT_TRUE(M.Konklusionen_geprueft);
+
+  A.Praemissen.push_back("Alle X sind B");
+  std::optional<Syntaxfehler> F = Praemissen_pruefen(A, M);
+  ASSERT_TRUE(F);
+  EXPECT_EQ(5, F->Code);
+  EXPECT_EQ(Abschnitt::Praemissen, F->Teil);
+  EXPECT_EQ(3u, F->Index);
+  EXPECT_EQ(3, F->Nummer);
+  EXPECT_EQ("X", F->Wort);
+  EXPECT_EQ("\nUnbekanntes Grundelement in ALLE X SIND B\n\n", Syntaxfehlermeldung(*F));
+  EXPECT_EQ(2u, M.Praemissen.size());  // was vor dem Fehler gelang
+  A.Grundelemente.push_back("a b");
+  F = Praemissen_pruefen(A, M);
+  ASSERT_TRUE(F);
+  EXPECT_EQ("Schluesselwort in Grundelement enthalten in a_b\n", Syntaxfehlermeldung(*F));
+  EXPECT_EQ(" ", F->Wort);
+  EXPECT_EQ("", Ausgabe());
 }
 
 // Lange und tiefe Eingaben: die Pruefung ist linear in der Laenge des Textes und kommt ohne

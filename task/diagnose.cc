@@ -152,7 +152,7 @@ std::string Aufgabenfehlermeldung() {
     return Meldungsort(DateiName, 0) +
            "Das Diagramm der Aufgabe laesst sich nicht bauen (die Meldung steht im Protokoll)";
   }
-  const Fehlerstelle& S = Syntaxfehlerstelle;
+  const Syntaxfehler& S = Syntaxfehlerstelle;
   Herkunft H = Zeilenherkunft(Liste_von(S.Teil), S.Index);
   std::string Text = Meldungsort(H.Datei, H.Zeile);
   if (Fehler >= 1 && Fehler <= 9) {

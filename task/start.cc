@@ -19,6 +19,7 @@
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
 #include "proof/ausfuehrlich.h"
 #include "task/aufgabe.h"
 #include "task/diagnose.h"
@@ -81,6 +82,8 @@ void Zustand_zuruecksetzen() {
   BeweisSchritt = 0;
   Speicherfehler = false;
   Protokollverlust = false;
+  Aufgabenmodell = Modell();
+  Syntaxfehlerstelle = Syntaxfehler();
   Startmeldungen_nehmen();  // ein frueherer Lauf im selben Prozess hinterlaesst keine Meldung
 }
 

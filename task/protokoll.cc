@@ -55,8 +55,30 @@ void Berichtskopf(const char* Ueberschrift, const char* Unterstrich) {
 
 namespace {
 
+// Die Datei, die dieser Lauf als Protokoll angelegt hat, als eigener Deskriptor (-1 = keine):
+// fortgesetzt wird nur sie, nie ein altes Protokoll, das sich beim Start nicht loeschen liess.
+// Der offene Deskriptor haelt ihre Inode fest, so kann keine spaeter angelegte Datei dieselbe
+// bekommen.
+int Angelegt = -1;
+
+// Wahr, wenn Info dieselbe Datei beschreibt wie Angelegt.
+Boolean Ist_angelegt(const struct stat& Info) {
+  struct stat Eigen;
+  return Angelegt >= 0 && ::fstat(Angelegt, &Eigen) == 0 && Eigen.st_dev == Info.st_dev &&
+         Eigen.st_ino == Info.st_ino;
+}
+
+// Vergisst die angelegte Datei.
+void Angelegt_vergessen() {
+  if (Angelegt >= 0) {
+    ::close(Angelegt);
+    Angelegt = -1;
+  }
+}
+
 // Oeffnet eine bestehende Datei zum Anhaengen, ohne einem Verweis zu folgen und ohne an einer
-// Pipe zu warten; nur eine gewoehnliche Datei, die dem Benutzer gehoert. -1 sonst.
+// Pipe zu warten; nur die gewoehnliche Datei, die dieser Lauf angelegt hat und die dem Benutzer
+// gehoert. -1 sonst.
 int Zum_Anhaengen_oeffnen(const char* Name) {
   int fd = ::open(Name, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
@@ -65,21 +87,28 @@ int Zum_Anhaengen_oeffnen(const char* Name) {
   struct stat Info;
   int Flaggen = ::fcntl(fd, F_GETFL);
   if (::fstat(fd, &Info) != 0 || !S_ISREG(Info.st_mode) || Info.st_uid != ::geteuid() ||
-      Flaggen < 0 || ::fcntl(fd, F_SETFL, Flaggen & ~O_NONBLOCK) != 0) {
+      !Ist_angelegt(Info) || Flaggen < 0 || ::fcntl(fd, F_SETFL, Flaggen & ~O_NONBLOCK) != 0) {
     ::close(fd);
     return -1;
   }
   return fd;
 }
 
+// Merkt sich die eben angelegte Datei fd als die des Protokolls.
+void Angelegt_merken(int fd) {
+  Angelegt_vergessen();
+  Angelegt = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+}
+
 int Sperre = -1;  // der gesperrte Deskriptor des Arbeitsverzeichnisses, -1 = keiner
 
 }  // namespace
 
-// Eine neue Datei beginnt mit dem Banner (Leerzeile, Bannerzeile, Leerzeile); eine bestehende,
-// etwa nach erneutem Einschalten im selben Lauf, wird fortgesetzt. Angelegt wird nur, wo kein
-// Eintrag ist (O_EXCL, O_NOFOLLOW): ein gepflanzter Verweis fuehrt so nirgends hin. Was sich
-// nicht oeffnen laesst, merkt sich Protokollverlust; der Stapellauf meldet es am Ende.
+// Eine neue Datei beginnt mit dem Banner (Leerzeile, Bannerzeile, Leerzeile); die dieses Laufs,
+// etwa nach erneutem Einschalten, wird fortgesetzt. Angelegt wird nur, wo kein Eintrag ist
+// (O_EXCL, O_NOFOLLOW): ein gepflanzter Verweis fuehrt so nirgends hin, und ein altes
+// Protokoll bekommt keinen neuen Bericht ohne Banner angehaengt. Was sich nicht oeffnen
+// laesst, merkt sich Protokollverlust; der Stapellauf meldet es am Ende.
 Boolean Protokoll_aktivieren() {
   if (Protokoll) {
     return true;
@@ -93,6 +122,7 @@ Boolean Protokoll_aktivieren() {
   if (fd >= 0) {
     PAusgabe.Anbinden(fd);
     if (neu) {
+      Angelegt_merken(fd);
       PAusgabe << "\n" << AnalysisStr << "\n";
     }
   }
@@ -120,6 +150,14 @@ void Protokoll_beenden() {
 // selbst (nicht, worauf er zeigt).
 void Protokolldatei_loeschen() {
   error = ::unlink(ProtokollDatei);
+  if (error == 0) {
+    Angelegt_vergessen();
+  }
+}
+
+Boolean Altes_Protokoll_liegt() {
+  struct stat Info;
+  return ::lstat(ProtokollDatei, &Info) == 0 && !S_ISDIR(Info.st_mode);
 }
 
 void Protokoll_unterbrechen() {
@@ -147,24 +185,24 @@ void Protokoll_fortsetzen() {
 
 // Die Sperre liegt auf dem Verzeichnis selbst, so entsteht keine weitere Datei; sie gilt fuer
 // das offene Verzeichnis und endet spaetestens mit dem Prozess.
-Boolean Lauf_sperren() {
+Sperrergebnis Lauf_sperren() {
   int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
-    return true;
+    return Sperrergebnis::Unmoeglich;
   }
   constexpr int Schritt_ms = 50;
   for (int Gewartet = 0;; Gewartet += Schritt_ms) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       Sperre = fd;
-      return true;
+      return Sperrergebnis::Gesperrt;
     }
     if (errno != EWOULDBLOCK && errno != EINTR) {
       ::close(fd);
-      return true;
+      return Sperrergebnis::Unmoeglich;
     }
     if (Gewartet >= SPERRWARTEZEIT_MS) {
       ::close(fd);
-      return false;
+      return Sperrergebnis::Belegt;
     }
     ::usleep(Schritt_ms * 1000);
   }

@@ -34,9 +34,9 @@ void Berichtskopf(const char* Ueberschrift, const char* Unterstrich);
 
 // Oeffnet das Protokoll, falls es nicht offen ist; eine neue Datei beginnt mit dem Banner. Neu
 // angelegt wird "orbel.pro" nur, wo es nichts gibt (auch keinen Verweis); fortgesetzt wird nur
-// eine gewoehnliche Datei des Benutzers, die kein symbolischer Verweis ist; sonst bleibt die
-// Datei unberuehrt. Gibt false zurueck, wenn sich die Datei nicht anlegen oder oeffnen liess:
-// Protokoll ist trotzdem wahr (der Stapellauf meldet den Verlust am Ende); das
+// die gewoehnliche Datei, die dieser Lauf angelegt hat, keine andere und kein symbolischer
+// Verweis; sonst bleibt die Datei unberuehrt. Gibt false zurueck, wenn sich die Datei nicht anlegen
+// oder oeffnen liess: Protokoll ist trotzdem wahr (der Stapellauf meldet den Verlust am Ende); das
 // Bildschirmprogramm sagt es dem Benutzer und schaltet das Protokoll wieder aus.
 Boolean Protokoll_aktivieren();
 // Schliesst das Protokoll, falls es offen ist.
@@ -45,6 +45,9 @@ void Protokoll_beenden();
 // Verzeichnis); das Protokoll muss dazu geschlossen sein. Das Ergebnis steht in error, ein
 // Fehlschlag zaehlt nicht.
 void Protokolldatei_loeschen();
+// Wahr, wenn unter "orbel.pro" etwas anderes als ein Verzeichnis liegt (nach dem Loeschen beim
+// Start: ein altes Protokoll, das sich nicht entfernen liess).
+Boolean Altes_Protokoll_liegt();
 // Schliesst die Datei des eingeschalteten Protokolls, damit sie alles enthaelt (zum Lesen im
 // Betrachter); Protokoll bleibt wahr, geschrieben werden darf erst wieder nach
 // Protokoll_fortsetzen, das sie zum Anhaengen oeffnet (wie Protokoll_aktivieren nur eine
@@ -55,11 +58,12 @@ void Protokoll_fortsetzen();
 
 // Ein Lauf sperrt das Arbeitsverzeichnis, bevor er "orbel.pro" loescht, und haelt die Sperre
 // bis Lauf_freigeben (spaetestens bis zum Ende des Prozesses). Haelt ein anderer Lauf sie,
-// wartet Lauf_sperren bis zu SPERRWARTEZEIT_MS und gibt dann false zurueck. Laesst sich das
-// Verzeichnis gar nicht sperren (kein Lesezugriff, ein Dateisystem ohne Sperren), laeuft der
-// Lauf ohne Sperre (true).
+// wartet Lauf_sperren bis zu SPERRWARTEZEIT_MS und meldet dann Belegt. Laesst sich das
+// Verzeichnis gar nicht sperren (kein Lesezugriff, ein Dateisystem ohne Sperren), meldet es
+// Unmoeglich: ohne Sperre laeuft kein Lauf.
 constexpr int SPERRWARTEZEIT_MS = 3000;
-Boolean Lauf_sperren();
+enum class Sperrergebnis { Gesperrt, Belegt, Unmoeglich };
+Sperrergebnis Lauf_sperren();
 void Lauf_freigeben();
 // Wahr, sobald beim Schreiben ins Protokoll etwas verloren ging (Datei nicht anlegbar,
 // Schreibfehler); bleibt wahr bis zum Programmende. Der Stapellauf meldet das am Ende und

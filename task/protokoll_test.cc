@@ -105,26 +105,25 @@ TEST_F(ProtokollTest, UnterbrechenUndFortsetzenFuerDenBetrachter) {
   Protokoll_beenden();
 }
 
-// Fortgesetzt wird nur eine gewoehnliche Datei des Benutzers: liegt unter dem Namen ein
-// Verweis (ins Leere oder auf eine Datei) oder eine benannte Pipe, wird nichts angelegt,
-// nichts angehaengt und nicht gewartet; das Geschriebene gilt als verloren.
+// Fortgesetzt wird nur die Datei, die dieser Lauf angelegt hat: liegt unter dem Namen ein
+// Verweis (ins Leere oder auf eine Datei), eine benannte Pipe oder eine alte Datei des
+// Benutzers (die sich beim Start nicht loeschen liess), wird nichts angelegt, nichts angehaengt
+// und nicht gewartet; das Geschriebene gilt als verloren.
 TEST_F(ProtokollTest, EinschaltenFolgtKeinemVerweis) {
   namespace fs = std::filesystem;
   struct Fall {
     const char* Name;
     void (*Pflanzen)();
-    bool angehaengt;
   };
   const Fall Faelle[] = {
-      {"Verweis ins Leere", [] { fs::create_symlink("opfer.txt", "orbel.pro"); }, false},
+      {"Verweis ins Leere", [] { fs::create_symlink("opfer.txt", "orbel.pro"); }},
       {"Verweis auf eine Datei",
        [] {
          Datei_schreiben("opfer.txt", "fremd\n");
          fs::create_symlink("opfer.txt", "orbel.pro");
-       },
-       false},
-      {"benannte Pipe", [] { ASSERT_EQ(0, mkfifo("orbel.pro", 0600)); }, false},
-      {"eigene Datei", [] { Datei_schreiben("orbel.pro", "vorher\n"); }, true},
+       }},
+      {"benannte Pipe", [] { ASSERT_EQ(0, mkfifo("orbel.pro", 0600)); }},
+      {"alte Datei", [] { Datei_schreiben("orbel.pro", "vorher\n"); }},
   };
   for (const Fall& F : Faelle) {
     Protokoll_beenden();
@@ -137,11 +136,11 @@ TEST_F(ProtokollTest, EinschaltenFolgtKeinemVerweis) {
     Protokoll_aktivieren();
     Schreibe("neu\n");
     Protokoll_beenden();
-    EXPECT_EQ(!F.angehaengt, Protokollfehler()) << F.Name;
+    EXPECT_TRUE(Protokollfehler()) << F.Name;
     EXPECT_EQ(Opfer, Datei_lesen("opfer.txt")) << F.Name;
     EXPECT_EQ(Opfer.empty(), !fs::exists("opfer.txt")) << F.Name;
-    if (F.angehaengt) {
-      EXPECT_EQ("vorher\nneu\n", Datei_lesen("orbel.pro"));
+    if (fs::is_regular_file(fs::symlink_status("orbel.pro"))) {
+      EXPECT_EQ("vorher\n", Datei_lesen("orbel.pro")) << F.Name;
     }
     Protokolldatei_loeschen();
   }

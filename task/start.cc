@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cassert>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -217,13 +218,15 @@ const char* const Aufrufhilfe =
     "Endestatus des Stapellaufs:\n"
     "  0  alle verlangten Analysen liefen\n"
     "  1  eine Aufgabendatei liess sich nicht oeffnen oder lesen, das Protokoll liess\n"
-    "     sich nicht anlegen oder schreiben, oder ein anderer Lauf arbeitet im selben\n"
-    "     Verzeichnis\n"
+    "     sich nicht anlegen oder schreiben (auch bei voller Platte), ein altes liess\n"
+    "     sich nicht loeschen, oder ein anderer Lauf arbeitet im selben Verzeichnis\n"
+    "     oder es liess sich nicht sperren\n"
     "  2  ein Fehler der Aufgabe (Syntaxfehler, zu viele Grundelemente) hielt eine\n"
     "     Analyse an, oder eine Analyse unterblieb, weil der Speicher nicht reichte\n"
     "Das Bildschirmprogramm braucht ein Terminal; ohne eines endet es mit Status 2,\n"
-    "mit einer Terminalart ohne Cursorsteuerung (TERM fehlt, unbekannt, dumb) mit\n"
-    "Status 1. Dort haelt ESC eine laufende Analyse an.\n"
+    "mit einer Terminalart ohne Cursorsteuerung (TERM fehlt, unbekannt, dumb) oder\n"
+    "unter 20 Zeilen und 58 Spalten mit Status 1. Dort haelt ESC eine laufende\n"
+    "Analyse an.\n"
     "\n"
     "Grenzen:\n"
     "  - hoechstens 30 Grundelemente in Gebrauch (weniger, wenn drei Viertel des\n"
@@ -373,6 +376,18 @@ Boolean Stapellauf_mit_Meldungen() {
   return false;
 }
 
+// Im Stapellauf: liegt noch ein altes "orbel.pro", das Init_Prog nicht loeschen konnte, sagt
+// es das und gibt true zurueck.
+Boolean Altes_Protokoll_im_Weg(int argc, char** argv) {
+  if (!Stapellauf_verlangt(argc, argv) || !Altes_Protokoll_liegt()) {
+    return false;
+  }
+  Fehlerausgabe(
+      "orbel: Das alte Protokoll orbel.pro laesst sich nicht loeschen; ein neues laesst sich "
+      "so nicht anlegen!");
+  return true;
+}
+
 }  // namespace
 
 int Orbel_Main(int argc, char** argv, Boolean (*Dialog)()) {
@@ -387,13 +402,31 @@ int Orbel_Main(int argc, char** argv, Boolean (*Dialog)()) {
         "orbel /c aufgabe.orb");
     return 2;
   }
+  // Eine Datei ueber der Grenze von "ulimit -f" beendete das Programm ohne ein Wort; ignoriert
+  // scheitert nur das Schreiben, und das wird gemeldet wie eine volle Platte.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Zwei Laeufe im selben Verzeichnis teilen sich "orbel.pro": der zweite Start loeschte das
-  // Protokoll des ersten. Darum sperrt jeder Lauf das Verzeichnis, bevor er es loescht.
-  if (!Lauf_sperren()) {
+  // Protokoll des ersten. Darum sperrt jeder Lauf das Verzeichnis, bevor er es loescht, und
+  // ohne Sperre laeuft keiner.
+  Sperrergebnis Sperre = Lauf_sperren();
+  if (Sperre == Sperrergebnis::Belegt) {
     Fehlerausgabe("orbel: Ein anderer Lauf von ORBEL benutzt orbel.pro in diesem Verzeichnis!");
     return 1;
   }
+  if (Sperre == Sperrergebnis::Unmoeglich) {
+    Fehlerausgabe(
+        "orbel: Das Arbeitsverzeichnis laesst sich nicht sperren (es muss lesbar sein); ohne "
+        "Sperre laeuft ORBEL nicht!");
+    return 1;
+  }
   Init_Prog();
+  // Ein altes Protokoll, das sich nicht loeschen liess, bekaeme den neuen Bericht ohne Banner
+  // angehaengt; der Stapellauf schreibt dann keinen.
+  if (Altes_Protokoll_im_Weg(argc, argv)) {
+    Datenstrukturen_loeschen();
+    Lauf_freigeben();
+    return 1;
+  }
   InitStrings();
   Befehlszeile(argc, argv);
   Moduseinstellung();

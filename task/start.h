@@ -20,10 +20,12 @@
 // ein Fehler der Aufgabe (ein Syntaxfehler, ein zu grosses Diagramm) eine Analyse anhielt. Das
 // Bildschirmprogramm endet mit 0, ohne Terminal (Standardein- oder -ausgabe) mit 2, mit einem
 // Terminal, das sich nicht einrichten laesst (Dialog gibt false zurueck), mit 1. Haelt ein
-// anderer Lauf das Arbeitsverzeichnis gesperrt (Lauf_sperren), endet jeder Lauf mit 1, ohne
-// "orbel.pro" anzuruehren. --help, -h und --version werden beantwortet, ohne dass sonst etwas
-// geschieht. Ohne "/c" laeuft Dialog, das Bildschirmprogramm (main uebergibt es); der Rahmen
-// selbst kennt den Bildschirm nicht.
+// anderer Lauf das Arbeitsverzeichnis gesperrt oder laesst es sich nicht sperren
+// (Lauf_sperren), endet jeder Lauf mit 1, ohne "orbel.pro" anzuruehren; ebenso ein Stapellauf,
+// wenn sich ein altes "orbel.pro" nicht loeschen liess. SIGXFSZ ist ignoriert: eine Grenze der
+// Dateigroesse laesst das Schreiben scheitern wie eine volle Platte. --help, -h und --version
+// werden beantwortet, ohne dass sonst etwas geschieht. Ohne "/c" laeuft Dialog, das
+// Bildschirmprogramm (main uebergibt es); der Rahmen selbst kennt den Bildschirm nicht.
 int Orbel_Main(int argc, char** argv, Boolean (*Dialog)());
 
 // Wahr, wenn die Argumente einen Stapellauf verlangen: der letzte der Schalter "/c" "-c"

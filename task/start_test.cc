@@ -241,10 +241,13 @@ class ProgrammTest : public OrbelTest {
     std::filesystem::create_directory("lauf");
   }
   // Startet orbel mit den Argumenten (Shell-Schreibweise) im Verzeichnis "lauf"; Vorspann
-  // steht davor in derselben Shell (etwa eine ulimit-Grenze).
-  Lauf Starte(const std::string& Argumente, const std::string& Vorspann = "") {
-    std::string Befehl = "cd lauf && (" + Vorspann + " exec timeout 60 '" ORBEL_BINARY "' " +
-                         Argumente + ") </dev/null >../aus.txt 2>../fehler.txt";
+  // steht davor in derselben Shell (etwa eine ulimit-Grenze), Als vor dem Programm (etwa
+  // setpriv).
+  Lauf Starte(const std::string& Argumente, const std::string& Vorspann = "",
+              const std::string& Als = "") {
+    std::string Befehl = "cd lauf && (" + Vorspann + " exec " + Als +
+                         " timeout 60 '" ORBEL_BINARY "' " + Argumente +
+                         ") </dev/null >../aus.txt 2>../fehler.txt";
     int Roh = std::system(Befehl.c_str());
     Lauf L;
     L.Status = WIFEXITED(Roh) ? WEXITSTATUS(Roh) : 1000;
@@ -255,6 +258,20 @@ class ProgrammTest : public OrbelTest {
   }
   void Aufgabe_in_lauf(const std::string& Name, const std::string& Inhalt) {
     Datei_schreiben("lauf/" + Name, Inhalt);
+  }
+  // Gibt "lauf" die Rechte Rechte fuer einen Benutzer, der nicht sein Besitzer ist, und
+  // liefert in Als, wie orbel als dieser laeuft: root darf sonst alles, dann laeuft es mit
+  // setpriv als nobody (das Testverzeichnis wird dafuer betretbar). false ohne setpriv als root.
+  bool Fremdes_Verzeichnis(mode_t Rechte, std::string& Als) {
+    Als.clear();
+    if (geteuid() != 0) {
+      return chmod("lauf", Rechte & 0007 ? (Rechte & 0007) << 6 : 0) == 0;
+    }
+    if (std::system("command -v setpriv >/dev/null") != 0) {
+      return false;
+    }
+    Als = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    return chmod(".", 0755) == 0 && chmod("lauf", Rechte) == 0;
   }
 };
 
@@ -676,6 +693,56 @@ TEST_F(ProgrammTest, ZweiterLaufImSelbenVerzeichnisWartetUndGibtAuf) {
   L = Starte("/c a.orb");
   EXPECT_EQ(0, L.Status) << L.Fehler;
   EXPECT_EQ(0U, L.Protokolltext.find(Banner)) << L.Protokolltext;
+}
+
+// Ein altes Protokoll in einem Verzeichnis, in dem der Lauf nichts loeschen darf, bekaeme den
+// neuen Bericht ohne Banner angehaengt: der Stapellauf sagt es und endet mit 1, die Datei
+// bleibt, wie sie war. Laesst sich das Verzeichnis nicht sperren (nicht lesbar), laeuft
+// nichts.
+TEST_F(ProgrammTest, AltesProtokollUndUngesperrtesVerzeichnis) {
+  Aufgabe_in_lauf("a.orb",
+                  Leere_Aufgabe("-MODUS: BEGRIFFSLOGIK (KRT)-", "-ANALYSE: KONKLUSIONENTEST-"));
+  Datei_schreiben("lauf/orbel.pro", "altes Protokoll\n");
+  ASSERT_EQ(0, chmod("lauf/orbel.pro", 0666));
+  std::string Als;
+  if (!Fremdes_Verzeichnis(0555, Als)) {
+    GTEST_SKIP() << "als root ohne setpriv gibt es keinen Benutzer ohne Schreibrecht";
+  }
+  Lauf L = Starte("/c a.orb", "", Als);
+  EXPECT_EQ(1, L.Status) << L.Fehler;
+  EXPECT_EQ(
+      "orbel: Das alte Protokoll orbel.pro laesst sich nicht loeschen; ein neues laesst sich so "
+      "nicht anlegen!\n",
+      L.Fehler);
+  EXPECT_EQ("altes Protokoll\n", L.Protokolltext);
+
+  // Lesen darf der Lauf das Verzeichnis nicht (nur betreten und schreiben): keine Sperre.
+  ASSERT_TRUE(Fremdes_Verzeichnis(0333, Als));
+  L = Starte("/c a.orb", "", Als);
+  EXPECT_EQ(1, L.Status) << L.Fehler;
+  EXPECT_EQ(
+      "orbel: Das Arbeitsverzeichnis laesst sich nicht sperren (es muss lesbar sein); ohne "
+      "Sperre laeuft ORBEL nicht!\n",
+      L.Fehler);
+  ASSERT_EQ(0, chmod("lauf", 0755));
+  EXPECT_EQ("altes Protokoll\n", L.Protokolltext);
+}
+
+// Unter "ulimit -f" beendet SIGXFSZ den Lauf nicht: das Schreiben scheitert, und der Lauf sagt
+// es wie bei voller Platte (Status 1).
+TEST_F(ProgrammTest, DateigroessengrenzeWieVollePlatte) {
+  std::string Praemissen;
+  for (int i = 0; i < 200; i++) {
+    Praemissen += "Alle A sind B\n";
+  }
+  Aufgabe_in_lauf("a.orb", Aufgabentext(0, "-ANALYSE: KONKLUSIONENTEST-", "A\nB",
+                                        Praemissen.c_str(), "Alle A sind B"));
+  Lauf L = Starte("/c a.orb", "ulimit -f 2;");
+  EXPECT_EQ(1, L.Status) << L.Fehler;
+  EXPECT_EQ("orbel: Das Protokoll orbel.pro konnte nicht angelegt oder geschrieben werden!\n",
+            L.Fehler);
+  EXPECT_FALSE(L.Protokolltext.empty());
+  EXPECT_LE(L.Protokolltext.size(), 2048U);
 }
 
 // Jede mitgelieferte Aufgabe laeuft ohne Syntaxfehler durch und listet ihre Praemissen.

@@ -330,6 +330,8 @@ void Terminalinit() {
   int minY = 0;
   int minX = 0;
   if (!Terminal_valid(minY, minX)) {
+    // Wie ein unbrauchbares Terminal: der Dialog kam nicht zustande.
+    Terminalfehler = true;
     Curses_beenden();
     char Hinweis[100];
     Groessenhinweis(Hinweis, sizeof Hinweis, minY, minX);

@@ -1,10 +1,12 @@
 #include "task/aufgabe.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -267,12 +269,61 @@ void Verzeichnis_sichern(const std::filesystem::path& Verzeichnis) {
   }
 }
 
+// Ist Name (im Verzeichnis Verzeichnis) eine Hilfsdatei zu Ziel, also Ziel, HILFSDATEI_ZUSATZ
+// und sechs Zeichen, wie sie mkstemp waehlt?
+Boolean Hilfsdatei_zu(const std::string& Name, const std::string& Ziel) {
+  std::string Anfang = Ziel + HILFSDATEI_ZUSATZ;
+  if (Name.size() != Anfang.size() + 6 || Name.compare(0, Anfang.size(), Anfang) != 0) {
+    return false;
+  }
+  return std::all_of(Name.begin() + static_cast<std::ptrdiff_t>(Anfang.size()), Name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Entfernt die Hilfsdateien zu Ziel, die ein abgebrochenes Speichern liegen liess: gewoehnliche
+// Dateien des Benutzers, die kein laufendes Speichern gesperrt haelt (jedes sperrt seine
+// Hilfsdatei, bis sie umbenannt oder entfernt ist). Verweise bleiben, wie sie sind.
+void Alte_Hilfsdateien_entfernen(const std::filesystem::path& Ziel) {
+  namespace fs = std::filesystem;
+  fs::path Verzeichnis = Ziel.parent_path().empty() ? fs::path(".") : Ziel.parent_path();
+  std::string Zielname = Ziel.filename().string();
+  std::error_code ec;
+  std::vector<fs::path> Alte;
+  for (fs::directory_iterator I(Verzeichnis, ec), Ende; !ec && I != Ende; I.increment(ec)) {
+    if (Hilfsdatei_zu(I->path().filename().string(), Zielname)) {
+      Alte.push_back(I->path());
+    }
+  }
+  for (const fs::path& P : Alte) {
+    int fd = ::open(P.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+      continue;
+    }
+    struct stat Info;
+    if (::fstat(fd, &Info) == 0 && S_ISREG(Info.st_mode) && Info.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      ::unlink(P.c_str());
+    }
+    ::close(fd);
+  }
+}
+
 }  // namespace
+
+Boolean Schreibgeschuetzt(const char* Name) {
+  struct stat Info;
+  if (Name == nullptr || ::stat(Name, &Info) != 0 || !S_ISREG(Info.st_mode)) {
+    return false;
+  }
+  return (Info.st_mode & 0222) == 0 || ::access(Name, W_OK) != 0;
+}
 
 // Erst in eine Hilfsdatei im selben Verzeichnis, die dann die alte Datei ersetzt: misslingt
 // das Schreiben auf halbem Weg (Platte voll), bleibt die alte Datei unversehrt. Die Hilfsdatei
 // legt mkstemp neu an (zufaelliger Name, nie eine bestehende Datei oder ein Verweis); vor dem
 // Umbenennen ist sie auf der Platte, damit ein Absturz nicht eine leere Datei hinterlaesst.
+// Ein Speichern, das dabei starb (SIGKILL, Stromausfall), hinterliess seine Hilfsdatei; das
+// naechste Speichern derselben Datei raeumt sie weg.
 Boolean Speichere_Aufgabe(const char* Name) {
   namespace fs = std::filesystem;
   if (Name == nullptr || *Name == '\0') {
@@ -292,12 +343,15 @@ Boolean Speichere_Aufgabe(const char* Name) {
   if (gibtAlt && !S_ISREG(Alt.st_mode)) {
     return false;
   }
-  std::string Muster = Ziel.string() + ".XXXXXX";
+  Alte_Hilfsdateien_entfernen(Ziel);
+  std::string Muster = Ziel.string() + HILFSDATEI_ZUSATZ + "XXXXXX";
   int fd = ::mkstemp(Muster.data());
   if (fd < 0) {
     return false;
   }
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  // Gesperrt, solange sie entsteht: ein anderes Speichern haelt sie nicht fuer liegengeblieben.
+  ::flock(fd, LOCK_EX | LOCK_NB);
   Rechte_uebernehmen(fd, gibtAlt ? &Alt : nullptr);
   PA.Anbinden(fd);
   Schreibe_Aufgabe();

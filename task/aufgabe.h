@@ -69,12 +69,22 @@ std::string Unvollstaendig_meldung(const char* Name);
 // Schreibt den Namen jedes GElemente-Knotens mit Zeilenende nach PA.
 void Schreibe_Liste(List* Liste);
 
+// Die Hilfsdatei eines Speicherns heisst wie die Datei mit diesem Zusatz und sechs zufaelligen
+// Zeichen ("a.orb.orbel-speichern-Xy12ab").
+inline constexpr char HILFSDATEI_ZUSATZ[] = ".orbel-speichern-";
+
+// Wahr, wenn Name (einem Verweis folgend) eine gewoehnliche Datei ist, die der Benutzer nicht
+// schreiben darf oder die gar kein Schreibrecht hat (auch fuer root, der sie sonst ohne Frage
+// ersetzte).
+Boolean Schreibgeschuetzt(const char* Name);
+
 // Schreibt die ganze Aufgabe in die Datei DateiName: erst in eine neue Hilfsdatei mit
-// zufaelligem Namen im selben Verzeichnis, die auf die Platte gebracht wird und dann die alte
-// Datei ersetzt; die neue Datei bekommt Rechte (und, wo der Benutzer sie setzen darf, Besitzer
-// und Gruppe) der alten. Ein symbolischer Verweis bleibt Verweis; ersetzt wird die Datei, auf
-// die er zeigt. Gibt false zurueck, wenn das misslang oder das Ziel keine gewoehnliche Datei
-// ist; die alte Datei bleibt dann unversehrt.
+// zufaelligem Namen im selben Verzeichnis (HILFSDATEI_ZUSATZ), die auf die Platte gebracht wird
+// und dann die alte Datei ersetzt; Hilfsdateien derselben Datei, die ein abgebrochenes
+// Speichern liegen liess, entfernt es vorher; die neue Datei bekommt Rechte (und, wo der Benutzer
+// sie setzen darf, Besitzer und Gruppe) der alten. Ein symbolischer Verweis bleibt Verweis; ersetzt
+// wird die Datei, auf die er zeigt. Gibt false zurueck, wenn das misslang oder das Ziel keine
+// gewoehnliche Datei ist; die alte Datei bleibt dann unversehrt.
 Boolean Speichere_Aufgabe(const char* DateiName);
 
 // Leert die Aufgabe im Speicher (auch die Herkunft ihrer Zeilen) und setzt changes.

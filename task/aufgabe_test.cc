@@ -1,6 +1,8 @@
 #include "task/aufgabe.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -361,6 +363,48 @@ TEST_F(AufgabeTest, SpeichernUeberFrischeHilfsdatei) {
     Dateien++;
   }
   EXPECT_EQ(5, Dateien);  // orbel.pro, a.orb, ziel.orb, opfer.txt und der Verweis
+}
+
+// Ein Speichern, das starb, liess seine Hilfsdatei liegen: das naechste Speichern derselben
+// Datei entfernt sie, nicht aber die eines laufenden Speicherns (gesperrt), die einer anderen
+// Datei, einen Verweis oder einen Namen, der nur aehnlich ist.
+TEST_F(AufgabeTest, SpeichernRaeumtAlteHilfsdateienWeg) {
+  namespace fs = std::filesystem;
+  Lade_Text(Barbara);
+  const std::string Zusatz = HILFSDATEI_ZUSATZ;
+  Datei_schreiben("ziel.orb" + Zusatz + "aB3dE6", "liegengeblieben\n");
+  Datei_schreiben("ziel.orb" + Zusatz + "Lebend", "in Arbeit\n");
+  Datei_schreiben("ziel.orb" + Zusatz + "kurz", "aehnlich\n");
+  Datei_schreiben("andere.orb" + Zusatz + "aB3dE6", "andere Datei\n");
+  Datei_schreiben("opfer.txt", "fremd\n");
+  fs::create_symlink("opfer.txt", "ziel.orb" + Zusatz + "Verwei");
+  int Lebend = open(("ziel.orb" + Zusatz + "Lebend").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_LE(0, Lebend);
+  ASSERT_EQ(0, flock(Lebend, LOCK_EX));
+  ASSERT_TRUE(Speichere_Aufgabe("ziel.orb"));
+  close(Lebend);
+  EXPECT_FALSE(fs::exists("ziel.orb" + Zusatz + "aB3dE6"));
+  for (const char* Bleibt : {"Lebend", "kurz", "Verwei"}) {
+    EXPECT_TRUE(fs::exists(fs::symlink_status("ziel.orb" + Zusatz + Bleibt))) << Bleibt;
+  }
+  EXPECT_TRUE(fs::exists("andere.orb" + Zusatz + "aB3dE6"));
+  EXPECT_EQ("fremd\n", Datei_lesen("opfer.txt"));
+  EXPECT_EQ(Barbara, Datei_lesen("ziel.orb"));
+}
+
+// Schreibgeschuetzt ist eine Datei ohne Schreibrecht, auch fuer root; ein Verzeichnis oder was
+// fehlt, ist es nicht.
+TEST_F(AufgabeTest, SchreibgeschuetzteDatei) {
+  Datei_schreiben("frei.orb", "a\n");
+  Datei_schreiben("fest.orb", "a\n");
+  ASSERT_EQ(0, chmod("fest.orb", 0444));
+  std::filesystem::create_directory("verz.orb");
+  std::filesystem::create_symlink("fest.orb", "verweis.orb");
+  EXPECT_FALSE(Schreibgeschuetzt("frei.orb"));
+  EXPECT_TRUE(Schreibgeschuetzt("fest.orb"));
+  EXPECT_TRUE(Schreibgeschuetzt("verweis.orb"));
+  EXPECT_FALSE(Schreibgeschuetzt("verz.orb"));
+  EXPECT_FALSE(Schreibgeschuetzt("fehlt.orb"));
 }
 
 // Was nicht die ganze Aufgabe enthaelt, wird geladen, soweit es reicht, und die Meldung nennt

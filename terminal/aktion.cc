@@ -78,6 +78,10 @@ void Speichern() {
       Message(winAusgabe, Unvollstaendig_frage, Abr) != 10) {
     return;
   }
+  // Eine Datei, die der Benutzer schreibgeschuetzt hat, wird nur nach Rueckfrage ersetzt.
+  if (!Schreibschutz_bestaetigt(DateiName)) {
+    return;
+  }
   const char* Status = "Speichern ...";
   ActionMessage(Status);
   Boolean gespeichert = Speichere_Aufgabe(DateiName);

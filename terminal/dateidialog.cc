@@ -372,12 +372,11 @@ Boolean Fremde_Datei(const std::string& Name) {
   return !fs::equivalent(Name, DateiName, ec);
 }
 
-// "Datei <Name> gibt es schon! Ueberschreiben?", mit gekuerztem Namen, wenn das
-// Meldungsfenster sonst nicht auf den Schirm passte. Der Text ist nie kuerzer als der
-// Tastenhinweis Abr, der in seinem unteren Rand steht.
-std::string Gibt_es_schon(const std::string& Name) {
+// "Datei <Name>" und Hinten, mit gekuerztem Namen, wenn das Meldungsfenster sonst nicht auf
+// den Schirm passte. Der Text ist nie kuerzer als der Tastenhinweis Abr, der in seinem unteren
+// Rand steht.
+std::string Dateifrage(const std::string& Name, const std::string& Hinten) {
   const std::string Vorn = "Datei ";
-  const std::string Hinten = " gibt es schon! Ueberschreiben?";
   std::string Gezeigt = Zeigbar(Name);
   int Platz = COLS - 4 - static_cast<int>(Vorn.size() + Hinten.size());
   if (static_cast<int>(Gezeigt.size()) > Platz) {
@@ -387,7 +386,19 @@ std::string Gibt_es_schon(const std::string& Name) {
   return Vorn + Gezeigt + Hinten;
 }
 
+std::string Gibt_es_schon(const std::string& Name) {
+  return Dateifrage(Name, " gibt es schon! Ueberschreiben?");
+}
+
 }  // namespace
+
+Boolean Schreibschutz_bestaetigt(const char* Name) {
+  if (!Schreibgeschuetzt(Name)) {
+    return true;
+  }
+  std::string Frage = Dateifrage(Name, Schreibschutz_frage);
+  return Message(winAusgabe, Frage.c_str(), Abr) == 10;
+}
 
 void Speichern_als(WINDOW* wi, char*& Vorschlag, const char* Title) {
   (void)wi;  // immer der Ausgabebereich; Ausgabe_zeigen zeigt ihn wieder
@@ -408,11 +419,16 @@ void Speichern_als(WINDOW* wi, char*& Vorschlag, const char* Title) {
       return;
     }
     Name = Name_vervollstaendigen(F.Text);
-    // Ist es keine fremde Datei, aber eine, die es gibt, dann die der Aufgabe: kam die
-    // unvollstaendig, fragt es wie " Speichern ".
+    // Ist es keine fremde Datei, aber eine, die es gibt, dann die der Aufgabe: ist sie
+    // schreibgeschuetzt oder kam sie unvollstaendig, fragt es wie " Speichern ". Eine fremde
+    // schreibgeschuetzte Datei nennt die Frage so.
     std::string Frage;
     if (Fremde_Datei(Name)) {
-      Frage = Gibt_es_schon(Name);
+      Frage = Schreibgeschuetzt(Name.c_str()) ? Dateifrage(Name, Schreibschutz_frage)
+                                              : Gibt_es_schon(Name);
+    } else if (!Schreibschutz_bestaetigt(Name.c_str())) {
+      Dialog_aufbauen(D);
+      continue;
     } else if (Aufgabe_fehlt != nullptr && Eintrag_besteht(Name)) {
       Frage = Unvollstaendig_frage;
     }

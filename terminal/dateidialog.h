@@ -37,6 +37,14 @@ constexpr int LISTENZEILEN = 11;
 inline constexpr char Unvollstaendig_frage[] =
     "Keine vollstaendige Aufgabe: Datei ueberschreiben?";
 
+// Der Schluss der Frage, bevor eine schreibgeschuetzte Datei (Schreibgeschuetzt) ersetzt wird:
+// "Datei <Name> ist schreibgeschuetzt! Trotzdem ersetzen?". Die neue Datei behaelt die Rechte.
+inline constexpr char Schreibschutz_frage[] = " ist schreibgeschuetzt! Trotzdem ersetzen?";
+
+// Ist Name schreibgeschuetzt, fragt es; wahr, wenn Enter das Ersetzen bestaetigt oder die
+// Datei nicht geschuetzt ist.
+Boolean Schreibschutz_bestaetigt(const char* Name);
+
 // Wahr fuer 'A'..'Z', 'a'..'z', '0'..'9', '.', '_' und '-': die einzigen Zeichen, mit denen
 // sich ein Dateiname tippen laesst (also nur Namen im Arbeitsverzeichnis).
 Boolean Valid_Char(int ch);

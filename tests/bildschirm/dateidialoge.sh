@@ -105,8 +105,9 @@ warte_bis_weg "gibt es schon"
 taste d e
 warte_auf_ende 0
 
-# Speichern in ein Verzeichnis ohne Schreibrecht: die Meldung, nichts geht verloren, und die
-# Aufgabe gilt weiter als ungespeichert. Als root laeuft orbel dafuer als "nobody".
+# Speichern in ein Verzeichnis ohne Schreibrecht: die Datei darf der Benutzer nicht schreiben,
+# also erst die Frage, dann die Meldung; nichts geht verloren, und die Aufgabe gilt weiter als
+# ungespeichert. Als root laeuft orbel dafuer als "nobody".
 mkdir "$ARBEIT/nurlesen"
 cp "$ARBEIT/b.orb" "$ARBEIT/nurlesen/b.orb"
 chmod 755 "$ARBEIT" "$ARBEIT/nurlesen"
@@ -124,6 +125,8 @@ tippe "Y < X"
 taste Enter C-w
 warte_bis_weg "─ Praemissen ─"
 taste d s
+warte_auf "Datei b.orb ist schreibgeschuetzt! Trotzdem ersetzen?"
+taste Enter
 warte_auf "Die Aufgabe konnte nicht gespeichert werden!"
 taste Enter
 warte_bis_weg "nicht gespeichert werden"
@@ -141,6 +144,32 @@ warte_auf "Aufgabe noch nicht gespeichert!"
 taste Enter
 warte_auf_ende 0
 chmod u+w "$ARBEIT/nurlesen"
+
+# " Speichern " auf eine Datei, die der Benutzer schreibgeschuetzt hat (0444): erst die Frage;
+# ESC laesst sie unberuehrt, Enter ersetzt sie, und sie bleibt schreibgeschuetzt.
+aufgabe "$ARBEIT/fest.orb" "BEGRIFFSLOGIK (SWD)" X Y
+chmod 444 "$ARBEIT/fest.orb"
+cp "$ARBEIT/fest.orb" "$ARBEIT/fest.vorher"
+orbel_starten 25 80 fest.orb
+warte_auf "Modus SWD"
+taste e p
+warte_auf "X < Y"
+tippe "Y < X"
+taste Enter C-w
+warte_bis_weg "─ Praemissen ─"
+taste d s
+warte_auf "Datei fest.orb ist schreibgeschuetzt! Trotzdem ersetzen?"
+taste Escape
+warte_bis_weg "schreibgeschuetzt"
+cmp -s "$ARBEIT/fest.orb" "$ARBEIT/fest.vorher" || fehlschlag "fest.orb trotz ESC ersetzt"
+taste d s
+warte_auf "Datei fest.orb ist schreibgeschuetzt! Trotzdem ersetzen?"
+taste Enter
+warte_bis "fest.orb ersetzt" grep -qxF -- "Y < X" "$ARBEIT/fest.orb"
+[ "$(stat -c %a "$ARBEIT/fest.orb")" = 444 ] || fehlschlag "fest.orb hat $(stat -c %a "$ARBEIT/fest.orb")"
+taste d e
+warte_auf_ende 0
+ls "$ARBEIT" | grep -qF "$(printf 'fest.orb.orbel-speichern-')" && fehlschlag "Hilfsdatei blieb liegen"
 
 # 30 Aufgaben, die aktuelle ist die 20.: die Liste beginnt so gerollt, dass sie in der letzten
 # sichtbaren Zeile steht. Eine Groessenaenderung zeichnet den Dialog mit derselben Wahl und

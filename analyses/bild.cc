@@ -5,38 +5,32 @@
 #include <cstdint>
 
 #include "engine/diagramm.h"
-#include "foundation/liste.h"
 #include "language/katalog.h"
 #include "task/protokoll.h"
 #include "task/zustand.h"
 
 namespace {
 
-// Das Zeichen der Region r: gestrichen vor besternt.
-char Zeichen(uint64_t r) {
-  if (Diagramm->Region_gestrichen(r)) {
-    return 'X';
-  }
-  return Diagramm->Region_gesternt(r) ? '*' : '.';
-}
-
-std::string Name_an(int k) {
-  Node* N = GrundelementeListe->NPos(static_cast<uint32_t>(k + 1));
-  return N != nullptr ? static_cast<GElemente*>(N)->Name : "";
-}
-
-// Das Element an Stelle k (ab 0) schlicht oder verneint, in der Schreibweise des Modus.
-std::string Literal(int k, Boolean ein) {
-  return ein ? Name_an(k) : std::string(Events[4]) + " " + Name_an(k);
-}
+// Die Legende: je Marke des Bildes eine Zeile; in der Aussagenlogik ist jede Region eine
+// Belegung der Aussagen, und Sterne gibt es dort nicht.
+const char* const Legende_gestrichen = "  X  gestrichen: die Region ist leer";
+const char* const Legende_Stern = "  n: ein Ding liegt in einer der Regionen mit n (n. Praemisse)";
+const char* const Legende_Individuum =
+    "  in: das Individuum der n. Praemisse liegt in genau einer der Regionen mit in";
+const char* const Legende_offen = "  .  offen: weder gestrichen noch besternt";
+const char* const Legende_Belegung_falsch =
+    "  X  gestrichen: unter dieser Belegung ist eine Praemisse falsch";
+const char* const Legende_Belegung_gilt =
+    "  .  offen: unter dieser Belegung gelten alle Praemissen";
 
 std::string Ohne_Blanks_am_Ende(std::string Z) {
   Z.erase(Z.find_last_not_of(' ') + 1);
   return Z;
 }
 
-std::string Mittig(const std::string& T, size_t Breite) {
-  size_t Links = T.size() < Breite ? (Breite - T.size()) / 2 : 0;
+// Bei ungeradem Rest steht der Text eine Stelle weiter links, mit rechtslastig weiter rechts.
+std::string Mittig(const std::string& T, size_t Breite, Boolean rechtslastig = false) {
+  size_t Links = T.size() < Breite ? (Breite - T.size() + (rechtslastig ? 1 : 0)) / 2 : 0;
   std::string Z = std::string(Links, ' ') + T;
   return Z + std::string(Z.size() < Breite ? Breite - Z.size() : 0, ' ');
 }
@@ -45,9 +39,25 @@ std::string Rechts(const std::string& T, size_t Breite) {
   return std::string(T.size() < Breite ? Breite - T.size() : 0, ' ') + T;
 }
 
+}  // namespace
+
+std::string Marke(const Bildinhalt& B, uint64_t r) {
+  if (B.Gestrichen[r]) {
+    return "X";
+  }
+  std::string M;
+  for (const Bildstern* S : B.Sterne_in(r)) {
+    M += (M.empty() ? "" : " ") + std::string(S->Individuum ? "i" : "") +
+         std::to_string(S->Praemisse);
+  }
+  return M.empty() ? "." : M;
+}
+
 // ============================================================================================
 // Die Karnaugh-Tafel
 // ============================================================================================
+
+namespace {
 
 // Eine Seite der Tafel: ihre Elemente (Stellen ab 0, in Listenordnung) und je Zeile bzw.
 // Spalte j der Gray-Code j ^ (j >> 1). Das erste Element der Seite ist das hoechste Bit des
@@ -75,14 +85,36 @@ struct Seite {
 // Abstand zwischen den Spalten der Tafel und vor ihr.
 const std::string Fuge = "  ";
 
-}  // namespace
+// Die Koepfe der Tafel: das Literal des Elements k mit seinem Namen ("NICHT- A"), kurz mit
+// einem Strich als Verneinung ("-A") oder mit seiner Nummer ab 1 ("-1" fuer NICHT- 1). Kurze
+// Koepfe beginnen auch unverneint mit einem Zeichen (" A"), so stehen die Namen untereinander.
+struct Koepfe {
+  const Bildinhalt& B;
+  Kopfart Art;
+
+  // Kurze Koepfe und die Marken darunter stehen bei ungeradem Rest rechts der Mitte: unter dem
+  // Namen, nicht unter dem Strich.
+  Boolean Kurz() const { return Art != Kopfart::Namen; }
+  std::string operator()(int k, Boolean ein) const {
+    size_t i = static_cast<size_t>(k);
+    switch (Art) {
+    case Kopfart::Namen:
+      return B.Literal(i, ein);
+    case Kopfart::Kurz:
+      return (ein ? " " : "-") + B.Namen[i];
+    case Kopfart::Nummern:
+      break;
+    }
+    return (ein ? " " : "-") + std::to_string(k + 1);
+  }
+};
 
 // Die Zeilen bekommen die erste Haelfte der Elemente (aufgerundet), die Spalten den Rest; so
 // bleibt die Tafel schmal, denn Spalten kosten Breite, Zeilen nur Hoehe. Jede Spalte ist so
-// breit wie ihr laengster Kopf, das Zeichen steht in ihrer Mitte; die Zeilenkoepfe stehen
-// rechtsbuendig, damit die Namen untereinander stehen.
-std::vector<std::string> Tafel() {
-  int n = Beganz;
+// breit wie ihr laengster Kopf und ihre laengste Marke, die Marke steht in ihrer Mitte; die
+// Zeilenkoepfe stehen rechtsbuendig, damit die Namen untereinander stehen.
+std::vector<std::string> Tafel_mit(const Bildinhalt& B, const Koepfe& Kopf) {
+  int n = static_cast<int>(B.Namen.size());
   Seite Zeilen;
   Seite Spalten;
   for (int k = 0; k < n; k++) {
@@ -90,34 +122,79 @@ std::vector<std::string> Tafel() {
   }
   size_t Zellbreite = 1;
   for (int k : Spalten.Elemente) {
-    Zellbreite = std::max(Zellbreite, Literal(k, false).size());
+    Zellbreite = std::max(Zellbreite, Kopf(k, false).size());
+  }
+  for (uint64_t r = 0; r < B.Regionenzahl(); r++) {
+    Zellbreite = std::max(Zellbreite, Marke(B, r).size());
   }
   std::vector<size_t> Kopfbreite;
   size_t Vorne = 0;
   for (int k : Zeilen.Elemente) {
-    Kopfbreite.push_back(Literal(k, false).size());
+    Kopfbreite.push_back(Kopf(k, false).size());
     Vorne += Kopfbreite.back() + (Vorne > 0 ? 1 : 0);
   }
   std::vector<std::string> Bild;
   for (size_t i = 0; i < Spalten.Elemente.size(); i++) {
     std::string Z = Fuge + std::string(Vorne, ' ');
     for (size_t s = 0; s < Spalten.Laenge(); s++) {
-      Z += Fuge + Mittig(Literal(Spalten.Elemente[i], Spalten.Ein(s, i)), Zellbreite);
+      Z += Fuge + Mittig(Kopf(Spalten.Elemente[i], Spalten.Ein(s, i)), Zellbreite, Kopf.Kurz());
     }
     Bild.push_back(Ohne_Blanks_am_Ende(Z));
   }
   for (size_t z = 0; z < Zeilen.Laenge(); z++) {
     std::string Z = Fuge;
     for (size_t i = 0; i < Zeilen.Elemente.size(); i++) {
-      Z +=
-          (i > 0 ? " " : "") + Rechts(Literal(Zeilen.Elemente[i], Zeilen.Ein(z, i)), Kopfbreite[i]);
+      Z += (i > 0 ? " " : "") + Rechts(Kopf(Zeilen.Elemente[i], Zeilen.Ein(z, i)), Kopfbreite[i]);
     }
     for (size_t s = 0; s < Spalten.Laenge(); s++) {
-      Z += Fuge + Mittig(std::string(1, Zeichen(Zeilen.Bits(z) | Spalten.Bits(s))), Zellbreite);
+      Z += Fuge + Mittig(Marke(B, Zeilen.Bits(z) | Spalten.Bits(s)), Zellbreite, Kopf.Kurz());
     }
     Bild.push_back(Ohne_Blanks_am_Ende(Z));
   }
   return Bild;
+}
+
+size_t Breite(const std::vector<std::string>& Zeilen) {
+  size_t b = 0;
+  for (const std::string& Z : Zeilen) {
+    b = std::max(b, Z.size());
+  }
+  return b;
+}
+
+}  // namespace
+
+Kopfart Koepfe_der_Tafel(const Bildinhalt& B) {
+  for (Kopfart Art : {Kopfart::Namen, Kopfart::Kurz}) {
+    if (Breite(Tafel_mit(B, Koepfe{B, Art})) <= Zeilenbreite) {
+      return Art;
+    }
+  }
+  return Kopfart::Nummern;
+}
+
+std::vector<std::string> Tafel(const Bildinhalt& B) {
+  return Tafel_mit(B, Koepfe{B, Koepfe_der_Tafel(B)});
+}
+
+std::vector<std::string> Tafelschluessel(const Bildinhalt& B) {
+  Kopfart Art = Koepfe_der_Tafel(B);
+  switch (Art) {
+  case Kopfart::Namen:
+    return {};
+  case Kopfart::Kurz:
+    return {Fuge + "In den Koepfen steht -X fuer " + B.Verneinung + " X."};
+  case Kopfart::Nummern:
+    break;
+  }
+  std::vector<std::string> Schluessel = {Fuge +
+                                         "Die Koepfe nennen die Grundelemente mit ihrer Nummer "
+                                         "(-n steht fuer " +
+                                         B.Verneinung + " n):"};
+  for (size_t k = 0; k < B.Namen.size(); k++) {
+    Schluessel.push_back(Fuge + Rechts(std::to_string(k + 1), 2) + "  " + B.Namen[k]);
+  }
+  return Schluessel;
 }
 
 // ============================================================================================
@@ -175,20 +252,43 @@ void Einsetzen(std::string& Zeile, const std::string& T, int Mitte) {
   Zeile.replace(static_cast<size_t>(Anfang), T.size(), T);
 }
 
+// Schreibt die Marke M moeglichst mittig ueber Spalte Mitte in die Luecke aus Blanks, in der
+// Mitte liegt, mit einem Blank Abstand zu ihren Raendern (Zeilenanfang: ohne Abstand). Passt
+// sie nicht, wird sie gekuerzt und endet mit "~"; die Tafel zeigt sie ganz.
+void Marke_einsetzen(std::string& Zeile, const std::string& M, int Mitte) {
+  assert(Zeile[static_cast<size_t>(Mitte)] == ' ');  // jede Marke steht innen, nicht auf einem Rand
+  int Links = Mitte;
+  while (Links > 0 && Zeile[static_cast<size_t>(Links) - 1] == ' ') {
+    Links--;
+  }
+  int Rechts_ = Mitte;
+  while (static_cast<size_t>(Rechts_) + 1 < Zeile.size() &&
+         Zeile[static_cast<size_t>(Rechts_) + 1] == ' ') {
+    Rechts_++;
+  }
+  int Von = Links > 0 ? Links + 1 : 0;
+  int Bis = Rechts_ - 1;
+  int Platz = std::max(1, Bis - Von + 1);
+  std::string T = static_cast<int>(M.size()) <= Platz ? M : Gekuerzt(M, static_cast<size_t>(Platz));
+  int Anfang = std::clamp(Mitte - static_cast<int>(T.size() - 1) / 2, Von,
+                          std::max(Von, Bis - static_cast<int>(T.size()) + 1));
+  Zeile.replace(static_cast<size_t>(Anfang), T.size(), T);
+}
+
 }  // namespace
 
 // Die Kreise werden nacheinander in ein Zeichenfeld gelegt; ein spaeterer Kreis ueberdeckt den
 // Rand eines frueheren, nur "_" (der flache Teil oben und unten) nie. Darum der Rahmen der Welt
 // mit den Namen ueber den beiden oberen Kreisen und unter dem dritten.
-std::vector<std::string> Kreise() {
-  int n = std::clamp(Beganz, 1, Kreiselemente);
+std::vector<std::string> Kreise(const Bildinhalt& B) {
+  int n = std::clamp(static_cast<int>(B.Namen.size()), 1, Kreiselemente);
   int Hoehe = 0;
-  int Breite = 0;
+  int Breite_ = 0;
   for (int i = 0; i < n; i++) {
     Hoehe = std::max(Hoehe, Kreislage[i].Zeile + Ellipsenhoehe);
-    Breite = std::max(Breite, Kreislage[i].Spalte + Ellipsenbreite);
+    Breite_ = std::max(Breite_, Kreislage[i].Spalte + Ellipsenbreite);
   }
-  std::vector<std::string> Feld(static_cast<size_t>(Hoehe), std::string(Breite, ' '));
+  std::vector<std::string> Feld(static_cast<size_t>(Hoehe), std::string(Breite_, ' '));
   for (int i = 0; i < n; i++) {
     for (int y = 0; y < Ellipsenhoehe; y++) {
       const std::string Rand = Ellipse[y];
@@ -200,17 +300,21 @@ std::vector<std::string> Kreise() {
       }
     }
   }
-  for (uint64_t r = 1; r < (uint64_t{1} << n); r++) {
+  // Erst alle Marken an ihre Stelle, damit eine gekuerzte nicht eine andere verdraengt.
+  for (uint64_t r = 1; r < B.Regionenzahl() && r < (uint64_t{1} << n); r++) {
     const Ort& O = Zeichenort[n - 1][r];
-    assert(Feld[O.Zeile][O.Spalte] == ' ');  // jedes Zeichen steht innen, nicht auf einem Rand
-    Feld[O.Zeile][O.Spalte] = Zeichen(r);
+    Marke_einsetzen(Feld[O.Zeile], Marke(B, r), O.Spalte);
   }
-  // Die Namen: ueber den oberen Kreisen, unter dem dritten.
-  std::string Oben(1, Zeichen(0));
+  // Die Namen: ueber den oberen Kreisen, unter dem dritten; die Marke der Region 0 links oben.
+  std::string Oben;
   std::string Unten;
-  for (int i = 0; i < n; i++) {
-    std::string Name = Gekuerzt(Name_an(i), Namensbreite[i]);
+  for (int i = 0; i < n && i < static_cast<int>(B.Namen.size()); i++) {
+    std::string Name = Gekuerzt(B.Namen[i], Namensbreite[i]);
     Einsetzen(i < 2 ? Oben : Unten, Name, Kreislage[i].Spalte + Ellipsenbreite / 2);
+  }
+  Oben.resize(static_cast<size_t>(Breite_), ' ');
+  if (Oben[0] == ' ') {
+    Marke_einsetzen(Oben, Marke(B, 0), 0);
   }
   std::vector<std::string> Innen;
   Innen.push_back(Oben);
@@ -219,15 +323,78 @@ std::vector<std::string> Kreise() {
     Innen.push_back(Unten);
   }
   std::vector<std::string> Bild;
-  std::string Linie = Fuge + "+" + std::string(static_cast<size_t>(Breite) + 2, '-') + "+";
+  std::string Linie = Fuge + "+" + std::string(static_cast<size_t>(Breite_) + 2, '-') + "+";
   Bild.push_back(Linie);
   for (std::string Z : Innen) {
-    Z.resize(static_cast<size_t>(Breite), ' ');
+    Z.resize(static_cast<size_t>(Breite_), ' ');
     Bild.push_back(Fuge + "| " + Z + " |");
   }
   Bild.push_back(Linie);
   return Bild;
 }
+
+namespace {
+
+// Bricht T an Blanks in Zeilen von hoechstens Breite Zeichen um (ein laengeres Wort bleibt ganz).
+std::vector<std::string> Umbrochen(const std::string& T, size_t Breite) {
+  std::vector<std::string> Zeilen;
+  std::string Zeile;
+  size_t i = 0;
+  while (i < T.size()) {
+    size_t Ende = T.find(' ', i);
+    std::string Wort = T.substr(i, Ende == std::string::npos ? std::string::npos : Ende - i);
+    i = Ende == std::string::npos ? T.size() : Ende + 1;
+    if (!Zeile.empty() && Zeile.size() + 1 + Wort.size() > Breite) {
+      Zeilen.push_back(Zeile);
+      Zeile.clear();
+    }
+    Zeile += (Zeile.empty() ? "" : " ") + Wort;
+  }
+  if (!Zeile.empty()) {
+    Zeilen.push_back(Zeile);
+  }
+  return Zeilen;
+}
+
+void Zeilen_schreiben(const std::vector<std::string>& Zeilen) {
+  for (const std::string& Z : Zeilen) {
+    Schreibe(Z.c_str());
+    Schreibe("\n");
+  }
+}
+
+// Je Marke, die im Bild vorkommt, eine Zeile; dazu je Stern, dessen Regionen alle gestrichen
+// sind, der Hinweis, dass die Praemissen einander dort widersprechen.
+std::vector<std::string> Legende(const Bildinhalt& B) {
+  if (B.Modus == 2) {
+    return {Legende_Belegung_falsch, Legende_Belegung_gilt};
+  }
+  Boolean Stern = false;
+  Boolean Individuum = false;
+  std::vector<std::string> Hinweise;
+  for (const Bildstern& S : B.Sterne) {
+    if (S.Widerspruechlich()) {
+      Hinweise.push_back(Widerspruchshinweis(S));
+    }
+    (S.Individuum ? Individuum : Stern) |= !S.Widerspruechlich();
+  }
+  std::vector<std::string> L = {Legende_gestrichen};
+  if (Stern) {
+    L.push_back(Legende_Stern);
+  }
+  if (Individuum) {
+    L.push_back(Legende_Individuum);
+  }
+  L.push_back(Legende_offen);
+  for (const std::string& H : Hinweise) {
+    for (const std::string& Z : Umbrochen(H, Zeilenbreite - Fuge.size())) {
+      L.push_back(Fuge + Z);
+    }
+  }
+  return L;
+}
+
+}  // namespace
 
 void Diagrammbild() {
   if (!Analysevorspiel(true) || Diagramm == nullptr) {
@@ -240,21 +407,18 @@ void Diagrammbild() {
     Schreibe(".\n\n");
     return;
   }
-  for (const std::string& Z : Tafel()) {
-    Schreibe(Z.c_str());
-    Schreibe("\n");
-  }
+  Bildinhalt B = Bildinhalt_lesen();
+  Zeilen_schreiben(Tafel(B));
   Schreibe("\n");
-  for (const char* L : Legende) {
-    Schreibe(L);
+  std::vector<std::string> Schluessel = Tafelschluessel(B);
+  if (!Schluessel.empty()) {
+    Zeilen_schreiben(Schluessel);
     Schreibe("\n");
   }
+  Zeilen_schreiben(Legende(B));
   Schreibe("\n");
   if (Beganz >= 1 && Beganz <= Kreiselemente) {
-    for (const std::string& Z : Kreise()) {
-      Schreibe(Z.c_str());
-      Schreibe("\n");
-    }
+    Zeilen_schreiben(Kreise(B));
     Schreibe("\n");
   }
 }

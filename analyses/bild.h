@@ -4,8 +4,11 @@
 // als Karnaugh-Tafel (die ersten Grundelemente auf die Zeilen, die uebrigen auf die Spalten,
 // die Koepfe im gespiegelten Gray-Code, so dass benachbarte Zellen sich in einem Element
 // unterscheiden), bis zu drei Grundelementen zusaetzlich als Kreise im Rahmen der Welt. Jede
-// Region zeigt "X" (gestrichen), "*" (besternt und nicht gestrichen) oder "." (offen).
-// Baut auf: liste, katalog, protokoll, zustand, diagramm.
+// Region zeigt "X" (gestrichen), die Nummern der Praemissen, deren Stern in ihr frei ist ("2",
+// bei einem Individualbegriff "i3"; mehrere nebeneinander), oder "." (offen). Waere die Tafel
+// mit den Namen als Koepfen breiter als Zeilenbreite, tragen die Koepfe kurze Literale ("-A")
+// oder die Nummern der Grundelemente, und ein Schluessel unter der Tafel sagt es. Baut auf:
+// bildinhalt, katalog, protokoll, zustand, diagramm.
 
 #ifndef ORBEL_ANALYSES_BILD_H_
 #define ORBEL_ANALYSES_BILD_H_
@@ -13,19 +16,32 @@
 #include <string>
 #include <vector>
 
-// Mehr Grundelemente zeichnet das Bild nicht (64 Zellen sind die groesste Tafel, die auf einen
-// Bildschirm passt).
+#include "analyses/bildinhalt.h"
+
+// Mehr Grundelemente zeichnet das Textbild nicht (64 Zellen sind die groesste Tafel, die auf
+// einen Bildschirm passt).
 constexpr int Bildelemente = 6;
 // Bis zu so vielen Grundelementen kommen die Kreise dazu.
 constexpr int Kreiselemente = 3;
+// So breit darf die Tafel mit Namen als Koepfen werden (ein Terminal von 80 Spalten).
+constexpr size_t Zeilenbreite = 80;
 
 // "Das Diagramm:": nach dem Vorspiel mit Konklusionen die Tafel, die Legende und die Kreise,
 // oder bei mehr als Bildelemente Grundelementen eine Zeile, die das sagt.
 void Diagrammbild();
 
-// Die Zeilen der Tafel und der Kreise fuer das aktuelle Diagramm (ohne Zeilenende, ohne
-// Blanks am Ende). Voraussetzung: Diagramm besteht, Beganz <= Bildelemente.
-std::vector<std::string> Tafel();
-std::vector<std::string> Kreise();
+// Das Zeichen einer Region: "X", die Marken ihrer Sterne oder ".".
+std::string Marke(const Bildinhalt& B, uint64_t r);
+// Was die Koepfe der Tafel zeigen: die Literale mit Namen ("NICHT- A"), wo das nicht in
+// Zeilenbreite passt, kurze mit einem Strich ("-A"), und wo auch das nicht passt, die Nummern
+// der Grundelemente ("-1").
+enum class Kopfart { Namen, Kurz, Nummern };
+Kopfart Koepfe_der_Tafel(const Bildinhalt& B);
+// Die Zeilen der Tafel, des Schluessels ihrer Koepfe (leer bei Namen) und der Kreise
+// (ohne Zeilenende, ohne Blanks am Ende). Voraussetzung: B hat hoechstens Bildelemente
+// Grundelemente, fuer Kreise hoechstens Kreiselemente.
+std::vector<std::string> Tafel(const Bildinhalt& B);
+std::vector<std::string> Tafelschluessel(const Bildinhalt& B);
+std::vector<std::string> Kreise(const Bildinhalt& B);
 
 #endif  // ORBEL_ANALYSES_BILD_H_

@@ -1,17 +1,19 @@
-// Das Bild des Diagramms: Tafel und Kreise zeigen so viele "X", "*" und "." wie das Diagramm
-// gestrichene, besternte (nicht gestrichene) und offene Regionen hat, auf erzeugten Aufgaben
-// in allen drei Modi; dazu die Grenze von sechs Grundelementen.
+// Das Bild des Diagramms: Tafel und Kreise zeigen so viele "X", Sternmarken und "." wie das
+// Diagramm gestrichene, besternte (nicht gestrichene) und offene Regionen hat, jede
+// Praemissennummer in so vielen Zellen, wie ihr Stern freie Regionen hat, auf erzeugten
+// Aufgaben in allen drei Modi; die Breite der Tafel; die Grenze von sechs Grundelementen.
 
 #include "analyses/bild.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "analyses/bildinhalt.h"
 #include "engine/diagramm.h"
 #include "foundation/liste.h"
 #include "task/aufgabe.h"
@@ -25,19 +27,71 @@ struct Zahlen {
   uint64_t Gestrichen = 0;
   uint64_t Besternt = 0;
   uint64_t Offen = 0;
+  std::map<std::string, uint64_t> Je_Marke;  // "2", "i3": in so vielen Regionen
   bool operator==(const Zahlen& B) const {
-    return Gestrichen == B.Gestrichen && Besternt == B.Besternt && Offen == B.Offen;
+    return Gestrichen == B.Gestrichen && Besternt == B.Besternt && Offen == B.Offen &&
+           Je_Marke == B.Je_Marke;
   }
 };
 
 std::ostream& operator<<(std::ostream& aus, const Zahlen& Z) {
-  return aus << Z.Gestrichen << " X, " << Z.Besternt << " *, " << Z.Offen << " .";
+  aus << Z.Gestrichen << " X, " << Z.Besternt << " besternt, " << Z.Offen << " .";
+  for (const auto& [M, Anzahl] : Z.Je_Marke) {
+    aus << ", " << M << " in " << Anzahl;
+  }
+  return aus;
 }
 
-void Zaehlen(char c, Zahlen& Z) {
-  Z.Gestrichen += c == 'X' ? 1 : 0;
-  Z.Besternt += c == '*' ? 1 : 0;
-  Z.Offen += c == '.' ? 1 : 0;
+// Eine Zelle: "X", "." oder Marken wie "1 i3" (in den Kreisen auch gekuerzt: "1~").
+void Zaehlen(const std::string& Zelle, Zahlen& Z, Boolean ganz = true) {
+  if (Zelle == "X") {
+    Z.Gestrichen++;
+  } else if (Zelle == ".") {
+    Z.Offen++;
+  } else {
+    Z.Besternt++;
+    std::istringstream Ein(Zelle);
+    for (std::string M; ganz && Ein >> M;) {
+      Z.Je_Marke[M]++;
+    }
+  }
+}
+
+// Die Zellen einer Zeile der Tafel: Felder, die mindestens zwei Blanks trennen; die letzten
+// Spalten davon (davor stehen die Koepfe).
+std::vector<std::string> Zellen(const std::string& Zeile, size_t Spalten) {
+  std::vector<std::string> Felder;
+  size_t i = Zeile.find_first_not_of(' ');
+  while (i != std::string::npos) {
+    size_t Ende = Zeile.find("  ", i);
+    Felder.push_back(Zeile.substr(i, Ende == std::string::npos ? std::string::npos : Ende - i));
+    i = Ende == std::string::npos ? Ende : Zeile.find_first_not_of(' ', Ende);
+  }
+  if (Felder.size() < Spalten) {
+    return {};
+  }
+  return std::vector<std::string>(Felder.end() - static_cast<long>(Spalten), Felder.end());
+}
+
+// Die Marken einer Zeile der Kreise: "X", "." oder Nummern wie "1 i3" (je ein Blank dazwischen,
+// gekuerzt mit "~"); Raender bestehen aus anderen Zeichen.
+std::vector<std::string> Kreismarken(const std::string& Z) {
+  auto Nummernzeichen = [](char c) { return c == 'i' || c == '~' || (c >= '0' && c <= '9'); };
+  std::vector<std::string> Marken;
+  for (size_t i = 0; i < Z.size(); i++) {
+    if (Z[i] == 'X' || Z[i] == '.') {
+      Marken.push_back(std::string(1, Z[i]));
+    } else if (Nummernzeichen(Z[i])) {
+      size_t j = i;
+      while (j < Z.size() &&
+             (Nummernzeichen(Z[j]) || (Z[j] == ' ' && j + 1 < Z.size() && Nummernzeichen(Z[j + 1])))) {
+        j++;
+      }
+      Marken.push_back(Z.substr(i, j - i));
+      i = j - 1;
+    }
+  }
+  return Marken;
 }
 
 class BildTest : public OrbelTest {
@@ -52,6 +106,17 @@ class BildTest : public OrbelTest {
     Modus(m);
     changes = true;
   }
+
+  Zahlen Soll() {
+    Zahlen Z;
+    for (uint64_t r = 0; r < Diagramm->Regionenzahl; r++) {
+      Zaehlen(Diagramm->Region_gestrichen(r) ? "X"
+              : Diagramm->Region_gesternt(r) ? "*"
+                                             : ".",
+              Z, false);
+    }
+    return Z;
+  }
 };
 
 TEST_F(BildTest, ZeichenZaehlenWieDieRegionenDesDiagramms) {
@@ -63,32 +128,28 @@ TEST_F(BildTest, ZeichenZaehlenWieDieRegionenDesDiagramms) {
       Diagrammbild();
       ASSERT_EQ(0, Fehler) << Saat << "/" << m;
       ASSERT_EQ(n, Beganz);
-      Zahlen Soll;
-      for (uint64_t r = 0; r < Diagramm->Regionenzahl; r++) {
-        Zaehlen(Diagramm->Region_gestrichen(r) ? 'X'
-                : Diagramm->Region_gesternt(r) ? '*'
-                                               : '.',
-                Soll);
+      Bildinhalt B = Bildinhalt_lesen();
+      Zahlen Erwartet = Soll();
+      for (const Bildstern& S : B.Sterne) {
+        if (!S.Frei.empty()) {
+          Erwartet.Je_Marke[(S.Individuum ? "i" : "") + std::to_string(S.Praemisse)] =
+              S.Frei.size();
+        }
       }
-      // Tafel: die letzten Felder jeder Zeile nach den Spaltenkoepfen sind die Zeichen.
-      std::vector<std::string> T = Tafel();
+      // Tafel: die letzten Felder jeder Zeile nach den Spaltenkoepfen sind die Zellen.
+      std::vector<std::string> T = Tafel(B);
       size_t Spaltenelemente = static_cast<size_t>(n / 2);
       size_t Spalten = size_t{1} << Spaltenelemente;
       ASSERT_EQ(Spaltenelemente + (size_t{1} << (n - n / 2)), T.size()) << Saat;
       Zahlen Ist;
       for (size_t z = Spaltenelemente; z < T.size(); z++) {
-        std::istringstream Ein(T[z]);
-        std::vector<std::string> Felder;
-        for (std::string F; Ein >> F;) {
-          Felder.push_back(F);
-        }
-        ASSERT_GE(Felder.size(), Spalten) << T[z];
-        for (size_t s = Felder.size() - Spalten; s < Felder.size(); s++) {
-          ASSERT_EQ(1U, Felder[s].size()) << T[z];
-          Zaehlen(Felder[s][0], Ist);
+        std::vector<std::string> Z = Zellen(T[z], Spalten);
+        ASSERT_EQ(Spalten, Z.size()) << T[z];
+        for (const std::string& Zelle : Z) {
+          Zaehlen(Zelle, Ist);
         }
       }
-      EXPECT_EQ(Soll, Ist) << "Tafel, Saat " << Saat << ", Modus " << m;
+      EXPECT_EQ(Erwartet, Ist) << "Tafel, Saat " << Saat << ", Modus " << m;
       // Der Bericht enthaelt die Tafel unveraendert.
       std::string Text = Ausgabe();
       for (const std::string& Z : T) {
@@ -97,24 +158,78 @@ TEST_F(BildTest, ZeichenZaehlenWieDieRegionenDesDiagramms) {
       if (n > Kreiselemente) {
         continue;
       }
-      // Kreise: im Rahmen die Zeichen; in der Namenszeile oben nur das der Region 0 (an
-      // fester Stelle), die Namenszeile unten (drei Elemente) hat keines.
-      std::vector<std::string> K = Kreise();
+      // Kreise: im Rahmen je Region eine Marke; Raender und Namen bestehen aus anderen
+      // Zeichen. In der Namenszeile oben steht nur die Marke der Region 0 (am Anfang), die
+      // Namenszeile unten (drei Elemente) hat keine.
+      std::vector<std::string> K = Kreise(B);
       Zahlen Kreiszahl;
       size_t Letzte = K.size() - (n == 3 ? 3 : 2);
       for (size_t z = 1; z <= Letzte; z++) {
         ASSERT_EQ("  | ", K[z].substr(0, 4)) << K[z];
+        std::string Innen = K[z].substr(4);
         if (z == 1) {
-          Zaehlen(K[z][4], Kreiszahl);
-          continue;
+          Innen = Innen.substr(0, Innen.find("  "));
         }
-        for (char c : K[z]) {
-          Zaehlen(c, Kreiszahl);
+        for (const std::string& M : Kreismarken(Innen)) {
+          Zaehlen(M, Kreiszahl, false);
         }
       }
-      EXPECT_EQ(Soll, Kreiszahl) << "Kreise, Saat " << Saat << ", Modus " << m;
+      EXPECT_EQ(Soll(), Kreiszahl) << "Kreise, Saat " << Saat << ", Modus " << m;
     }
   }
+}
+
+// Bis sechs Grundelemente passt die Tafel in 80 Spalten, auch mit langen Namen: dann
+// tragen die Koepfe Nummern, und der Schluessel nennt jedes Element. Kurze Namen mit einem
+// Strich als Verneinung, wo nur "NICHT- " zu breit ist.
+TEST_F(BildTest, TafelPasstInAchtzigSpalten) {
+  const std::string Namen[] = {"Menschenaffenverwandtschaft",
+                               "Lebewesen",
+                               "Sterbliche",
+                               "Griechen",
+                               "Philosophen",
+                               "Athener"};
+  for (int n = 1; n <= Bildelemente; n++) {
+    std::string Elemente;
+    std::string Praemissen;
+    for (int k = 0; k < n; k++) {
+      Elemente += Namen[k] + "\n";
+      Praemissen += k + 1 < n ? "Alle " + Namen[k] + " sind " + Namen[k + 1] + "\n"
+                              : "Einige " + Namen[0] + " sind nicht " + Namen[k] + "\n";
+    }
+    Aufgabe(Elemente.c_str(), Praemissen.c_str());
+    Modus(0);
+    Diagrammbild();
+    ASSERT_EQ(0, Fehler);
+    ASSERT_EQ(n, Beganz);
+    Bildinhalt B = Bildinhalt_lesen();
+    for (const std::string& Z : Tafel(B)) {
+      EXPECT_LE(Z.size(), Zeilenbreite) << n << ": " << Z;
+    }
+    std::vector<std::string> S = Tafelschluessel(B);
+    Kopfart Art = Koepfe_der_Tafel(B);
+    EXPECT_EQ(Art == Kopfart::Namen, S.empty());
+    if (Art == Kopfart::Nummern) {
+      ASSERT_EQ(static_cast<size_t>(n) + 1, S.size());
+      EXPECT_EQ("   " + std::to_string(n) + "  " + Namen[n - 1], S.back());
+    }
+    if (n == 1 || n == Bildelemente) {
+      EXPECT_EQ(n == 1 ? Kopfart::Namen : Kopfart::Nummern, Art) << n;
+    }
+  }
+}
+
+TEST_F(BildTest, KurzeKoepfeMitStrich) {
+  Aufgabe("A\nB\nC\nD\nE\nF", "Alle A sind B\nEinige C sind nicht D\nAlle E sind F");
+  Modus(0);
+  Diagrammbild();
+  Bildinhalt B = Bildinhalt_lesen();
+  EXPECT_EQ(Kopfart::Kurz, Koepfe_der_Tafel(B));
+  std::vector<std::string> T = Tafel(B);
+  EXPECT_EQ("            -D  -D  -D  -D   D   D   D   D", T[0]);
+  EXPECT_EQ("  -A  B  C   2   2   2   X   X   .   .   .", T[5]);
+  EXPECT_EQ(std::vector<std::string>{"  In den Koepfen steht -X fuer NICHT- X."},
+            Tafelschluessel(B));
 }
 
 TEST_F(BildTest, UeberSechsGrundelementenEineZeile) {

@@ -18,57 +18,58 @@ List* PartDeduktion = nullptr;
 
 namespace {
 
-void Schreibe_alle(std::initializer_list<const char*> Teile) {
+void Anhaengen(std::string& Text, std::initializer_list<const char*> Teile) {
   for (const char* T : Teile) {
-    Schreibe(T != nullptr ? T : "");
+    Text += T != nullptr ? T : "";
   }
 }
 
 }  // namespace
 
 // Die Formen je Modus; Sub ist die Anzeigetafel des Modus (katalog).
-void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer) {
+std::string Urteilstext(const char* Subjekt, const char* Praedikat, int Nummer) {
+  std::string Text;
   const char* S = Subjekt != nullptr ? Subjekt : "";
   const char* P = Praedikat != nullptr ? Praedikat : "";
   if (Modusnummer == 0) {
     switch (Nummer) {
     case 1:
-      Schreibe_alle({Sub[0], S, Sub[5], P});
+      Anhaengen(Text, {Sub[0], S, Sub[5], P});
       break;
     case 2:
-      Schreibe_alle({Sub[0], S, Sub[4], P});
+      Anhaengen(Text, {Sub[0], S, Sub[4], P});
       break;
     case 4:
-      Schreibe_alle({Sub[1], S, Sub[6], P});
+      Anhaengen(Text, {Sub[1], S, Sub[6], P});
       break;
     case 8:
-      Schreibe_alle({Sub[1], S, Sub[7], P});
+      Anhaengen(Text, {Sub[1], S, Sub[7], P});
       break;
     case 16:
-      Schreibe_alle({Sub[2], S, Sub[6], P});
+      Anhaengen(Text, {Sub[2], S, Sub[6], P});
       break;
     case 32:
-      Schreibe_alle({Sub[2], S, Sub[7], P});
+      Anhaengen(Text, {Sub[2], S, Sub[7], P});
       break;
     case 64:
-      Schreibe_alle({Sub[3], S, Sub[5], P});
+      Anhaengen(Text, {Sub[3], S, Sub[5], P});
       break;
     case 128:
-      Schreibe_alle({Sub[3], S, Sub[4], P});
+      Anhaengen(Text, {Sub[3], S, Sub[4], P});
       break;
     case 256:
-      Schreibe_alle({S, Sub[8]});
+      Anhaengen(Text, {S, Sub[8]});
       break;
     }
-    return;
+    return Text;
   }
   if (Modusnummer == 1) {
     switch (Nummer) {
     case 4:
-      Schreibe_alle({S, Sub[0], P});
+      Anhaengen(Text, {S, Sub[0], P});
       break;
     case 32:
-      Schreibe_alle({S, Sub[1], P});
+      Anhaengen(Text, {S, Sub[1], P});
       break;
     case 256: {
       // Der Term, ein Blank und das Zeichen des Individualbegriffs (Sub[2] ohne seinen
@@ -77,23 +78,28 @@ void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer) {
       while (!Zeichen.empty() && Zeichen.back() == ' ') {
         Zeichen.pop_back();
       }
-      Schreibe_alle({S, " ", Zeichen.c_str()});
+      Anhaengen(Text, {S, " ", Zeichen.c_str()});
       break;
     }
     }
-    return;
+    return Text;
   }
   switch (Nummer) {
   case 4:
-    Schreibe_alle({S, Sub[0], P});
+    Anhaengen(Text, {S, Sub[0], P});
     break;
   case 6:
-    Schreibe_alle({S, Sub[1], P});
+    Anhaengen(Text, {S, Sub[1], P});
     break;
   case 5:
-    Schreibe(S);
+    Text += S;
     break;
   }
+  return Text;
+}
+
+void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer) {
+  Schreibe(Urteilstext(Subjekt, Praedikat, Nummer).c_str());
 }
 
 void Urteilszeile(const char* Subjekt, const char* Praedikat, int Nummer) {

@@ -20,7 +20,10 @@ class List;
 // vor dem Aufruf an und zerstoert sie danach.
 extern List* PartDeduktion;
 
-// Schreibt das Urteil ohne Zeilenende.
+// Das Urteil als Text in der Schreibweise des Modus, ohne Zeilenende; leer bei einer Art,
+// die der Modus nicht schreibt.
+std::string Urteilstext(const char* Subjekt, const char* Praedikat, int Nummer);
+// Schreibt Urteilstext ohne Zeilenende.
 void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer);
 // Schreibt das Urteil als Zeile eines Berichts: " -  ", das Urteil, Zeilenende.
 void Urteilszeile(const char* Subjekt, const char* Praedikat, int Nummer);

@@ -55,7 +55,6 @@ char* Leere_Welt = nullptr;
 char* DiagrammStr = nullptr;
 char* DiagrammStr2 = nullptr;
 char* Bildgrenze = nullptr;
-char* Legende[3] = {};
 
 char* Modi[3] = {};
 char* Names[5] = {};
@@ -160,10 +159,6 @@ const Tabelle Tabellen[] = {
      {"KONKLUSIONENTEST", "AUSFUEHRLICHER_TEST", "DEDUKTION", "WIDERSPRUECHE", "UEBERFLUESSIGES"}},
     {Widersprueche, 2, {"WIDERSPRUECHE", "TAUTOLOGIETEST"}},
     {Zusatznamen, 2, {"DIAGRAMM", "GEGENBEISPIELE"}},
-    {Legende,
-     3,
-     {"  X  gestrichen: die Region ist leer", "  *  besternt: hier kann ein verlangtes Ding liegen",
-      "  .  offen: weder gestrichen noch besternt"}},
     {FehlerListe,
      9,
      {"Syntaxfehler", "Etwas muss schon da sein", "Syntaxfehler", "Klammerfehler",

@@ -67,7 +67,6 @@ extern char* Leere_Welt;                    // " -  nichts"
 extern char* DiagrammStr;                   // "Das Diagramm:"
 extern char* DiagrammStr2;                  // 13 Striche
 extern char* Bildgrenze;  // die Zeile statt des Bildes bei mehr als 6 Grundelementen
-extern char* Legende[3];  // je Zeichen des Bildes (X, *, .) eine Zeile
 
 // Namen der Modi und der Analysen. Names[3] setzt Moduseinstellung je Modus.
 extern char* Modi[3];

@@ -433,7 +433,7 @@ List* BottomUpDeduktion_Menge(const Regionen& M) {
   return Ergebnis;
 }
 
-Boolean Zerlegen_lohnt(const std::vector<uint64_t>& Worte) {
+Boolean Zerlegen_lohnt(std::span<const uint64_t> Worte) {
   uint64_t z = 0;
   for (uint64_t w : Worte) {
     if (w != 0 && (z += static_cast<uint64_t>(std::popcount(w))) > Verschmelzungsgrenze) {

@@ -29,6 +29,7 @@
 #define ORBEL_ANALYSES_PRIMWUERFEL_H_
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "foundation/typen.h"
@@ -95,7 +96,7 @@ List* NormDeduktion_Menge(const Regionen& M, Boolean& Direkte_Ausgabe, Boolean A
 constexpr uint64_t Verschmelzungsgrenze = 64;
 // Wahr, wenn die Worte einer Menge mehr als Verschmelzungsgrenze gesetzte Bits haben (gezaehlt
 // wird nur bis dahin): dann zerlegen die Suchen die Menge, statt zu verschmelzen.
-Boolean Zerlegen_lohnt(const std::vector<uint64_t>& Worte);
+Boolean Zerlegen_lohnt(std::span<const uint64_t> Worte);
 // Hoechstens so viele Eintraege (Teilmengen, Schnitte und Wuerfel, je bis zu 64 Bytes) haelt
 // eine Zerlegung: bis 2^24 (1 GiB), soweit der freie Speicher reicht (Freier_Speicher).
 // Braucht sie mehr, gehen die Suchen ihren eigenen Weg.

@@ -60,7 +60,7 @@ Streichzahl Zaehle_Streichungen(Bit_Vektor* Test) {
     if (((Test->BV[j / Wortbits] >> (j % Wortbits)) & 1U) != 0) {
       continue;
     }
-    const std::vector<uint64_t>& S = Diagramm->Spalte(j).Worte;
+    const Wortfeld& S = Diagramm->Spalte(j).Worte;
     for (size_t i = 0; i < Worte; i++) {
       Z.Zweimal[i] |= Z.Einmal[i] & S[i];
       Z.Einmal[i] |= S[i];
@@ -73,8 +73,8 @@ Streichzahl Zaehle_Streichungen(Bit_Vektor* Test) {
 // gestrichen, wenn Bit b zu den weggelassenen kommt. Z zaehlt die Streichbits, die vor b
 // behalten waren; warBehalten sagt, ob b selbst dazugehoerte.
 Boolean Streichungen_bleiben(int b, Boolean warBehalten, const Streichzahl& Z) {
-  const std::vector<uint64_t>& G = Diagramm->Gestrichen.Worte;
-  const std::vector<uint64_t>& S = Diagramm->Spalte(b).Worte;
+  const Wortfeld& G = Diagramm->Gestrichen.Worte;
+  const Wortfeld& S = Diagramm->Spalte(b).Worte;
   for (size_t i = 0; i < G.size(); i++) {
     uint64_t Bleibt = warBehalten ? ((Z.Einmal[i] & ~S[i]) | (Z.Zweimal[i] & S[i])) : Z.Einmal[i];
     if ((G[i] & ~Bleibt) != 0) {

@@ -238,7 +238,7 @@ void Praemisse_Einf(char*& Subj, char*& Prae, int Num, int Counter) {
   Boolean gebaut = D.Spalte_gebaut(Counter);
   Boolean streicht = Counter < D.Streichgrenze();
   if (gebaut || streicht) {
-    std::vector<uint64_t>* Spalte = gebaut ? &D.Gebaute_Spalte(Counter).Worte : nullptr;
+    Wortfeld* Spalte = gebaut ? &D.Gebaute_Spalte(Counter).Worte : nullptr;
     for (Blockauswertung B(P); B.Naechster();) {
       for (uint64_t i = 0; i < B.Laenge(); i++) {
         if (Spalte != nullptr) {

@@ -1,5 +1,7 @@
 #include "engine/regionen.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -15,6 +17,128 @@
 // Regionsnummern der Listen und Wuerfel sind 32 Bit breit, und 2^n Regionen lassen sich in
 // vorzeichenbehafteten 32 Bit nur bis n = 30 zaehlen.
 const int MaxGrundelemente = 30;
+
+// ============================================================================================
+// Wortfeld: die Worte einer Menge, grosse Felder in eigenen Seiten
+// ============================================================================================
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Eigene_Seiten = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Eigene_Seiten = false;
+#else
+constexpr bool Eigene_Seiten = true;
+#endif
+#else
+constexpr bool Eigene_Seiten = true;
+#endif
+
+// Eine grosse Seite (x86-64, aarch64 mit 4-KiB-Seiten): so weit werden eigene Seiten
+// ausgerichtet, damit der Kern sie mit grossen Seiten belegen kann.
+constexpr size_t Grosse_Seite = size_t{2} << 20;
+
+}  // namespace
+
+// Vorbedingung: das Feld ist leer. Nachbedingung: n Worte, alle 0.
+void Wortfeld::Anlegen(size_t n) {
+  Zahl = n;
+  if (n == 0) {
+    return;
+  }
+  size_t Bytes = n * sizeof(uint64_t);
+  if (Eigene_Seiten && Bytes >= Grosses_Feld) {
+    // Eine Seite mehr, als gebraucht, dann die Raender ab: Anfang und Ende auf 2 MiB.
+    size_t Laenge = (Bytes + Grosse_Seite - 1) / Grosse_Seite * Grosse_Seite;
+    void* Roh = mmap(nullptr, Laenge + Grosse_Seite, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (Roh != MAP_FAILED) {
+      uintptr_t a = reinterpret_cast<uintptr_t>(Roh);
+      uintptr_t Anfang = (a + Grosse_Seite - 1) / Grosse_Seite * Grosse_Seite;
+      if (Anfang > a) {
+        munmap(Roh, Anfang - a);
+      }
+      if (Anfang + Laenge < a + Laenge + Grosse_Seite) {
+        munmap(reinterpret_cast<void*>(Anfang + Laenge), a + Grosse_Seite - Anfang);
+      }
+      Feld = reinterpret_cast<uint64_t*>(Anfang);
+      Seiten = Laenge;
+      // Nur eine Bitte: ohne grosse Seiten geht es mit kleinen.
+      madvise(Feld, Seiten, MADV_HUGEPAGE);
+      return;
+    }
+  }
+  // new ruft bei Speichermangel dessen Behandlung; frischer Heapspeicher ist nicht null.
+  Feld = static_cast<uint64_t*>(::operator new(Bytes));
+  std::memset(Feld, 0, Bytes);
+}
+
+void Wortfeld::Freigeben() {
+  if (Seiten != 0) {
+    munmap(Feld, Seiten);
+  } else if (Feld != nullptr) {
+    ::operator delete(Feld);
+  }
+  Feld = nullptr;
+  Zahl = 0;
+  Seiten = 0;
+}
+
+Wortfeld::Wortfeld(size_t n) {
+  Anlegen(n);
+}
+
+Wortfeld::Wortfeld(size_t n, uint64_t Wert) {
+  Anlegen(n);
+  if (Wert != 0) {
+    std::fill(Feld, Feld + n, Wert);
+  }
+}
+
+Wortfeld::Wortfeld(const Wortfeld& B) {
+  Anlegen(B.Zahl);
+  std::copy(B.begin(), B.end(), Feld);
+}
+
+Wortfeld::Wortfeld(Wortfeld&& B) noexcept : Feld(B.Feld), Zahl(B.Zahl), Seiten(B.Seiten) {
+  B.Feld = nullptr;
+  B.Zahl = 0;
+  B.Seiten = 0;
+}
+
+Wortfeld& Wortfeld::operator=(const Wortfeld& B) {
+  if (this != &B) {
+    if (Zahl != B.Zahl) {
+      Freigeben();
+      Anlegen(B.Zahl);
+    }
+    std::copy(B.begin(), B.end(), Feld);
+  }
+  return *this;
+}
+
+Wortfeld& Wortfeld::operator=(Wortfeld&& B) noexcept {
+  if (this != &B) {
+    Freigeben();
+    Feld = B.Feld;
+    Zahl = B.Zahl;
+    Seiten = B.Seiten;
+    B.Feld = nullptr;
+    B.Zahl = 0;
+    B.Seiten = 0;
+  }
+  return *this;
+}
+
+Wortfeld::~Wortfeld() {
+  Freigeben();
+}
+
+Boolean Wortfeld::operator==(const Wortfeld& B) const {
+  return Zahl == B.Zahl && std::equal(begin(), end(), B.begin());
+}
 
 // ============================================================================================
 // Regionen: Bitmenge ueber 0 .. Groesse-1

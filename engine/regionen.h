@@ -14,6 +14,7 @@
 #define ORBEL_ENGINE_REGIONEN_H_
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,49 @@
 #include "model/urteil.h"
 
 class List;
+
+// Die Worte einer Regionenmenge, ein Feld fester Laenge, anfangs alle 0. Kleine Felder liegen
+// auf dem Heap. Grosse (ab Grosses_Feld Bytes) bekommen eigene, an 2 MiB ausgerichtete Seiten
+// des Betriebssystems, mit der Bitte um grosse Seiten (madvise MADV_HUGEPAGE): frische Seiten
+// sind null, ohne dass ein Durchgang sie beschreibt, und der Kern legt jede erst an, wenn ein
+// Faden sie beruehrt, also der Faden, der ihre Worte fuellt. Mit AddressSanitizer liegt jedes
+// Feld auf dem Heap, damit Grenzen und Lecks geprueft werden. Fehlt der Speicher, greift die
+// Speichermangelbehandlung wie bei new.
+class Wortfeld {
+ public:
+  // Ab dieser Groesse lohnen eigene Seiten: eine grosse Seite ist 2 MiB gross.
+  static constexpr size_t Grosses_Feld = size_t{2} << 20;
+
+  Wortfeld() = default;
+  explicit Wortfeld(size_t n);  // n Worte 0
+  Wortfeld(size_t n, uint64_t Wert);
+  Wortfeld(const Wortfeld& B);
+  Wortfeld(Wortfeld&& B) noexcept;
+  Wortfeld& operator=(const Wortfeld& B);
+  Wortfeld& operator=(Wortfeld&& B) noexcept;
+  ~Wortfeld();
+
+  size_t size() const { return Zahl; }
+  Boolean empty() const { return Zahl == 0; }
+  uint64_t* data() { return Feld; }
+  const uint64_t* data() const { return Feld; }
+  uint64_t& operator[](size_t i) { return Feld[i]; }
+  uint64_t operator[](size_t i) const { return Feld[i]; }
+  uint64_t* begin() { return Feld; }
+  uint64_t* end() { return Feld + Zahl; }
+  const uint64_t* begin() const { return Feld; }
+  const uint64_t* end() const { return Feld + Zahl; }
+  uint64_t& back() { return Feld[Zahl - 1]; }
+  Boolean operator==(const Wortfeld& B) const;
+
+ private:
+  void Anlegen(size_t n);
+  void Freigeben();
+
+  uint64_t* Feld = nullptr;
+  size_t Zahl = 0;     // Worte
+  size_t Seiten = 0;   // Bytes eigener Seiten ab Feld, 0 fuer ein Feld auf dem Heap
+};
 
 // Menge von Regionen 0 .. Anzahl-1 als Bitfeld. Bits jenseits von Anzahl sind immer 0.
 class Regionen {
@@ -50,7 +94,7 @@ class Regionen {
   Boolean Schneidet(const Regionen& B) const;      // this und B haben eine Region gemeinsam
   Boolean operator==(const Regionen& B) const { return Groesse == B.Groesse && Worte == B.Worte; }
 
-  std::vector<uint64_t> Worte;  // Bit r%64 von Worte[r/64] steht fuer Region r
+  Wortfeld Worte;       // Bit r%64 von Worte[r/64] steht fuer Region r
   uint64_t Groesse = 0;         // Zahl der Regionen
 
  private:

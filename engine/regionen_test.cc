@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -451,6 +452,35 @@ TEST_F(RegionenTest, MengenoperationenGrenzen) {
   EXPECT_TRUE(M.Teilmenge_von(M | K));
   EXPECT_TRUE((M & K).Leer());
   EXPECT_EQ(Regionen(70, true), M | K);
+}
+
+// Kleine Felder liegen auf dem Heap, grosse in eigenen Seiten; an der Grenze und darueber
+// muessen alle Worte null, beschreibbar, kopierbar und zwischen den Arten zuweisbar sein.
+TEST(Wortfeld, KleinUndGrossGleich) {
+  const size_t Grenze = Wortfeld::Grosses_Feld / sizeof(uint64_t);
+  const size_t Groessen[] = {0, 1, Grenze - 1, Grenze, Grenze + 3, 3 * Grenze + 1};
+  for (size_t n : Groessen) {
+    Wortfeld F(n);
+    ASSERT_EQ(n, F.size()) << n;
+    EXPECT_EQ(n, static_cast<size_t>(std::count(F.begin(), F.end(), uint64_t{0}))) << n;
+    if (n > 0) {
+      F[0] = 1;
+      F.back() = 2;
+    }
+    Wortfeld Kopie = F;
+    EXPECT_TRUE(Kopie == F) << n;
+    EXPECT_TRUE(Wortfeld(n, 7) == Wortfeld(n, 7)) << n;
+    Wortfeld Verschoben = std::move(Kopie);
+    EXPECT_TRUE(Verschoben == F) << n;
+    EXPECT_TRUE(Kopie.empty()) << n;
+    // Zuweisung ueber die Grenze hinweg, in beide Richtungen.
+    Wortfeld Klein(1, 5);
+    Klein = F;
+    EXPECT_TRUE(Klein == F) << n;
+    F = Wortfeld(1, 5);
+    EXPECT_EQ(1u, F.size()) << n;
+    EXPECT_EQ(5u, F[0]) << n;
+  }
 }
 
 }  // namespace

@@ -401,9 +401,9 @@ Bit_Vektor* Finde_partikulaer(const char* Subjekt, const Regionen& LX, Regionen&
   const Regionendiagramm& D = *Diagramm;
   xy = Generate_Menge(Subjekt);
   Bit_Vektor* Ergebnis = new Bit_Vektor(0);
-  const std::vector<uint64_t>& G = D.Gestrichen.Worte;
+  const Wortfeld& G = D.Gestrichen.Worte;
   for (size_t j = static_cast<size_t>(D.Streichgrenze()); j < D.Spalten.size(); j++) {
-    const std::vector<uint64_t>& S = D.Spalten[j].Worte;
+    const Wortfeld& S = D.Spalten[j].Worte;
     Boolean Innen = false;
     Boolean Aussen = false;
     Boolean Fehlt = false;

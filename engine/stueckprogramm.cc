@@ -4,6 +4,8 @@
 #include <bit>
 #include <utility>
 
+#include "engine/regionenlauf.h"
+
 namespace {
 
 // Die Elemente ab dieser Stelle (ab 0) stehen in den Bits der Stuecknummer: 6 im Wort, 10 im
@@ -27,7 +29,29 @@ uint64_t Verteilen(uint64_t v, uint64_t Maske) {
 
 }  // namespace
 
-Stueckprogramm::Stueckprogramm(Termprogramm P, uint64_t& Budget) : Programm_(std::move(P)) {
+const std::array<uint64_t, Stueckworte> Nullstueck = {};
+const std::array<uint64_t, Stueckworte> Einsstueck = [] {
+  std::array<uint64_t, Stueckworte> E;
+  E.fill(~uint64_t{0});
+  return E;
+}();
+
+namespace {
+
+Stueckart Art_der_Worte(const uint64_t* W, uint64_t n) {
+  uint64_t Oder = 0;
+  uint64_t Und = ~uint64_t{0};
+  for (uint64_t i = 0; i < n; i++) {
+    Oder |= W[i];
+    Und &= W[i];
+  }
+  return Oder == 0 ? Stueckart::Leer : (Und == ~uint64_t{0} ? Stueckart::Voll : Stueckart::Gemischt);
+}
+
+}  // namespace
+
+Stueckprogramm::Stueckprogramm(Termprogramm P, uint64_t& Budget, Boolean Sofort)
+    : Programm_(std::move(P)) {
   uint64_t Gesamt = Regionenworte();
   Laenge = std::min(Gesamt, Stueckworte);
   if (!Programm_.Gueltig()) {
@@ -44,24 +68,62 @@ Stueckprogramm::Stueckprogramm(Termprogramm P, uint64_t& Budget) : Programm_(std
     return;
   }
   // Gibt es nicht mehr Stuecke als Muster, ist Auswerten ebenso schnell.
-  uint64_t Zahl = uint64_t{1} << h;
-  if (Zahl >= (Gesamt + Stueckworte - 1) / Stueckworte) {
+  uint64_t Muster_Zahl = uint64_t{1} << h;
+  if (Muster_Zahl >= (Gesamt + Stueckworte - 1) / Stueckworte) {
     return;
   }
-  uint64_t Bytes = Zahl * Laenge * sizeof(uint64_t);
+  uint64_t Bytes = Muster_Zahl * Laenge * sizeof(uint64_t);
   if (Bytes > Budget) {
     return;
   }
   Budget -= Bytes;
-  Muster.resize(Zahl * Laenge);
-  std::vector<uint64_t> Stapel(Stapelworte());
+  Zahl = Muster_Zahl;
+  Muster = Wortfeld(Zahl * Laenge);
+  Arten.assign(Zahl, static_cast<uint8_t>(Stueckart::Gemischt));
+  if (Sofort) {
+    Muster_rechnen({this});
+  }
+}
+
+void Stueckprogramm::Muster_fuellen(uint64_t v, std::vector<uint64_t>& Stapel) {
+  uint64_t w0 = Verteilen(v, HochMaske) * Stueckworte;
   uint64_t Block = Blockworte(Programm_.Tiefe);
-  for (uint64_t v = 0; v < Zahl; v++) {
-    uint64_t w0 = Verteilen(v, HochMaske) * Stueckworte;
-    for (uint64_t i = 0; i < Laenge; i += Block) {
-      Programm_.Auswerten(w0 + i, std::min(Block, Laenge - i), Muster.data() + v * Laenge + i,
-                          Stapel);
+  uint64_t* Ziel = Muster.data() + v * Laenge;
+  for (uint64_t i = 0; i < Laenge; i += Block) {
+    Programm_.Auswerten(w0 + i, std::min(Block, Laenge - i), Ziel + i, Stapel);
+  }
+  Arten[v] = static_cast<uint8_t>(Art_der_Worte(Ziel, Laenge));
+}
+
+// Jedes Muster ist ein Stueck des Laufs: Stueck j gehoert zum Programm, in dessen Bereich der
+// Musternummern es faellt. Jeder Faden schreibt nur die Worte seiner Muster.
+void Stueckprogramm::Muster_rechnen(const std::vector<Stueckprogramm*>& Programme) {
+  std::vector<Stueckprogramm*> Offen;
+  std::vector<uint64_t> Erstes;  // erste Musternummer des Laufs je offenem Programm
+  uint64_t Gesamt = 0;
+  uint64_t Stapel = 1;
+  for (Stueckprogramm* P : Programme) {
+    if (P->Zahl == 0 || P->Gerechnet) {
+      continue;
     }
+    Offen.push_back(P);
+    Erstes.push_back(Gesamt);
+    Gesamt += P->Zahl;
+    Stapel = std::max(Stapel, P->Stapelworte());
+  }
+  if (Offen.empty()) {
+    return;
+  }
+  Regionenlauf Lauf(Gesamt * Stueckworte);
+  std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, Stapel, 0);
+  Lauf.Laufen([&](uint64_t j, int Faden) {
+    size_t p = static_cast<size_t>(std::upper_bound(Erstes.begin(), Erstes.end(), j) -
+                                   Erstes.begin()) -
+               1;
+    Offen[p]->Muster_fuellen(j - Erstes[p], Speicher[Faden].Stapel);
+  });
+  for (Stueckprogramm* P : Offen) {
+    P->Gerechnet = true;
   }
 }
 
@@ -82,7 +144,7 @@ uint64_t Stueckprogramm::Stapelworte() const {
 
 const uint64_t* Stueckprogramm::Stueck(uint64_t s, uint64_t* Puffer,
                                        std::vector<uint64_t>& Stapel) const {
-  if (!Muster.empty()) {
+  if (Zahl != 0) {
     return Muster.data() + Muster_von(s) * Laenge;
   }
   uint64_t n = Stuecklaenge(s);

@@ -236,7 +236,8 @@ void Praemisse_Einf(char*& Subj, char*& Prae, int Num, int Counter) {
   }
   Regionendiagramm& D = *Diagramm;
   Boolean gebaut = D.Spalte_gebaut(Counter);
-  Boolean streicht = Counter < D.Streichgrenze();
+  // Ungebaute Streichungen entstehen spaeter aus dem Programm, das hier erweitert wird.
+  Boolean streicht = Counter < D.Streichgrenze() && D.Streichungen_gebaut();
   if (gebaut || streicht) {
     Wortfeld* Spalte = gebaut ? &D.Gebaute_Spalte(Counter).Worte : nullptr;
     for (Blockauswertung B(P); B.Naechster();) {
@@ -373,26 +374,6 @@ void Generiere_Diagramm() {
 
 namespace {
 
-// Die gestrichenen Regionen aus den Programmen der allgemeinen Praemissen (Bits 0 .. A-1),
-// Stueck fuer Stueck auf allen Faeden: jeder Faden schreibt nur die Worte seines Stuecks.
-void Streichungen_eintragen() {
-  Regionendiagramm& D = *Diagramm;
-  Regionenlauf Lauf(D.Gestrichen.Worte.size());
-  std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, D.Stapelworte(), Stueckworte);
-  uint64_t* G = D.Gestrichen.Worte.data();
-  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
-    uint64_t* g = G + Lauf.Anfang(Stueck);
-    uint64_t n = Lauf.Laenge(Stueck);
-    for (int b = 0; b < AllgemPrae; b++) {
-      const uint64_t* P =
-          D.Spaltenstueck(b, Stueck, Speicher[Faden].Puffer.data(), Speicher[Faden].Stapel);
-      for (uint64_t i = 0; i < n; i++) {
-        g[i] |= P[i];
-      }
-    }
-  });
-}
-
 // Ein Ausschlussdurchgang fuer das k-te Individuum (ab 0): ein Individuum liegt in genau einer
 // Region. Liegt ein Stern mit allen unverstrichenen Regionen im Term, so liegt das Individuum
 // in einer davon; jede unverstrichene Region des Terms, der einer dieser Sterne fehlt, wird
@@ -476,21 +457,119 @@ Boolean Ausschluss(int k) {
 
 }  // namespace
 
-// Die Programme in vier Phasen, jede ueber ganz PraemissenListe: allgemeine Praemissen (Bits
-// ab 0), partikulaere (ab A + I), Existenzbits der Individuen (ab A + I + P); dann die
-// gestrichenen Regionen in einem Lauf ueber alle allgemeinen Programme und, bei Individuen,
-// die Ausschlussdurchgaenge (Bits ab A), hoechstens I Durchgaenge, solange sich etwas aendert.
-void Praemissen_Eintrag() {
-  if (Diagramm == nullptr || PraemissenListe == nullptr) {
+// Die gestrichenen Regionen in einem Lauf ueber alle allgemeinen Programme, Stueck fuer Stueck
+// auf allen Faeden: jeder Faden schreibt nur die Worte seines Stuecks, und er beruehrt sie als
+// erster (die Seiten entstehen bei ihm). Dann, bei Individuen, die Ausschlussdurchgaenge (Bits
+// ab A), hoechstens I Durchgaenge, solange sich etwas aendert.
+void Regionendiagramm::Streichungen_bauen() {
+  if (Gebaut) {
     return;
   }
+  Gebaut = true;
+  Regionenlauf Lauf(Regionenworte());
+  std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, Stapelworte(), Stueckworte);
+  uint64_t* G = Gestrichen.Worte.data();
+  std::vector<uint8_t> Voll(Lauf.Stuecke(), 0);
+  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    Boolean v = Streichungen_rechnen(Stueck, G + Lauf.Anfang(Stueck),
+                                     Speicher[Faden].Puffer.data(), Speicher[Faden].Stapel);
+    Voll[Stueck] = v ? 1 : 0;
+  });
+  // Die Ausschluesse streichen nur hinzu: ein volles Stueck bleibt voll.
+  Volle_Stuecke = std::move(Voll);
+  Boolean Geaendert = true;
+  for (int Durchgang = 0; Durchgang < IndiviPrae && Geaendert; Durchgang++) {
+    Geaendert = false;
+    for (int k = 0; k < IndiviPrae; k++) {
+      Geaendert = Ausschluss(k) || Geaendert;
+    }
+  }
+}
+
+const uint64_t* Regionendiagramm::Streichart(uint64_t s, Boolean& Voll) const {
+  Voll = false;
+  Boolean Leer = true;
+  for (int b = 0; b < AllgemPrae && b < Bits(); b++) {
+    Stueckart a = Programme[b].Art(s);
+    if (a == Stueckart::Voll) {
+      Voll = true;
+      return Einsstueck.data();
+    }
+    Leer = Leer && a == Stueckart::Leer;
+  }
+  return Leer ? Nullstueck.data() : nullptr;
+}
+
+// Ein volles Muster streicht das ganze Stueck, leere tragen nichts bei; die uebrigen werden
+// verodert, das erste kopiert.
+Boolean Regionendiagramm::Streichungen_rechnen(uint64_t s, uint64_t* Ziel, uint64_t* Hilfe,
+                                               std::vector<uint64_t>& Stapel) const {
+  uint64_t n = Stuecklaenge(s);
+  Boolean Voll = false;
+  const uint64_t* Fest = Streichart(s, Voll);
+  if (Fest != nullptr) {
+    std::copy(Fest, Fest + n, Ziel);
+    return Voll;
+  }
+  Boolean Erstes = true;
+  for (int b = 0; b < AllgemPrae && b < Bits(); b++) {
+    if (Programme[b].Art(s) == Stueckart::Leer) {
+      continue;
+    }
+    const uint64_t* P = Programme[b].Stueck(s, Hilfe, Stapel);
+    if (Erstes) {
+      std::copy(P, P + n, Ziel);
+      Erstes = false;
+      continue;
+    }
+    for (uint64_t i = 0; i < n; i++) {
+      Ziel[i] |= P[i];
+    }
+  }
+  uint64_t Und = ~uint64_t{0};
+  for (uint64_t i = 0; i < n; i++) {
+    Und &= Ziel[i];
+  }
+  return Und == ~uint64_t{0} && n == Stueckworte;
+}
+
+const uint64_t* Regionendiagramm::Streichstueck(uint64_t s, uint64_t* Puffer,
+                                                std::vector<uint64_t>& Stapel,
+                                                Boolean& Voll) const {
+  if (Gebaut) {
+    Voll = s < Volle_Stuecke.size() && Volle_Stuecke[s] != 0;
+    return Voll ? Einsstueck.data() : Gestrichen.Worte.data() + s * Stueckworte;
+  }
+  const uint64_t* Fest = Streichart(s, Voll);
+  if (Fest != nullptr) {
+    return Fest;
+  }
+  Voll = Streichungen_rechnen(s, Puffer, Puffer + Stueckworte, Stapel);
+  return Puffer;
+}
+
+void Regionendiagramm::Muster_rechnen() {
+  std::vector<Stueckprogramm*> Alle;
+  for (Stueckprogramm& P : Programme) {
+    Alle.push_back(&P);
+  }
+  Stueckprogramm::Muster_rechnen(Alle);
+}
+
+namespace {
+
+// Die Programme in drei Phasen, jede ueber ganz PraemissenListe: allgemeine Praemissen (Bits
+// ab 0), partikulaere (ab A + I), Existenzbits der Individuen (ab A + I + P); ihre Muster in
+// einem Lauf. Falsch, wenn die Zaehler nicht zur Liste passen: dann gehoeren die Bits nicht
+// zu ihren Praemissen.
+Boolean Programme_eintragen() {
   Regionendiagramm& D = *Diagramm;
   int Allgemein = 0;
   int Partikulaer = AllgemPrae + IndiviPrae;
   int Existenz = AllgemPrae + IndiviPrae + PartikPrae;
   auto Setzen = [&](int& Bit, Urteile* U, int Art) {
     if (Bit < D.Bits()) {
-      D.Programm_setzen(Bit, Termprogramm::Urteil(U->Subjekt, U->Praedikat, Art));
+      D.Programm_setzen(Bit, Termprogramm::Urteil(U->Subjekt, U->Praedikat, Art), false);
     }
     Bit++;
   };
@@ -512,27 +591,37 @@ void Praemissen_Eintrag() {
       Setzen(Existenz, U, 16);
     }
   }
-  // Die Zaehler muessen zur Liste passen, sonst gehoeren die Bits nicht zu ihren Praemissen.
-  if (Allgemein != AllgemPrae || Partikulaer != AllgemPrae + IndiviPrae + PartikPrae ||
-      Existenz != AllgemPrae + 2 * IndiviPrae + PartikPrae) {
+  D.Muster_rechnen();
+  return Allgemein == AllgemPrae && Partikulaer == AllgemPrae + IndiviPrae + PartikPrae &&
+         Existenz == AllgemPrae + 2 * IndiviPrae + PartikPrae;
+}
+
+// Passen die Zaehler nicht, bleibt nichts gestrichen (die Menge gilt als gebaut).
+void Eintragen(Boolean Streichungen) {
+  if (Diagramm == nullptr || PraemissenListe == nullptr) {
     return;
   }
-  Streichungen_eintragen();
-  Boolean Geaendert = true;
-  for (int Durchgang = 0; Durchgang < IndiviPrae && Geaendert; Durchgang++) {
-    Geaendert = false;
-    for (int k = 0; k < IndiviPrae; k++) {
-      Geaendert = Ausschluss(k) || Geaendert;
-    }
+  if (!Programme_eintragen()) {
+    Diagramm->Als_gebaut_leer();
+    return;
+  }
+  if (Streichungen || IndiviPrae > 0) {
+    Diagramm->Streichungen_bauen();
   }
 }
 
-void Vorspiel2() {
+}  // namespace
+
+void Praemissen_Eintrag() {
+  Eintragen(true);
+}
+
+void Vorspiel2(Boolean Streichungen) {
   if (Fehler == 0) {
     Generiere_Diagramm();
   }
   if (Fehler == 0 && !Speicherfehler) {
-    Praemissen_Eintrag();
+    Eintragen(Streichungen);
   }
   changes = false;
 }
@@ -567,7 +656,7 @@ void Vorspiel() {
   Schreibe("\n");
 }
 
-Boolean Analysevorspiel(Boolean mitKonklusionen) {
+Boolean Analysevorspiel(Boolean mitKonklusionen, Boolean Streichungen) {
   if (changes) {
     Vorspiel();
   }
@@ -579,7 +668,10 @@ Boolean Analysevorspiel(Boolean mitKonklusionen) {
   Boolean neueElemente =
       mitKonklusionen && static_cast<int32_t>(GrundelementeListe->Eintraege) > Beganz;
   if (changes || neueElemente) {
-    Vorspiel2();
+    Vorspiel2(Streichungen);
+  }
+  if (Streichungen && Fehler == 0 && Diagramm != nullptr) {
+    Diagramm->Streichungen_bauen();
   }
   return Fehler == 0;
 }

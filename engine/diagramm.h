@@ -72,7 +72,27 @@ class Regionendiagramm {
   // Das Programm des Bits; ungueltig (leer) bei Ausschlussbits.
   const Termprogramm& Programm(int bit) const { return Programme[bit].Programm(); }
   // Setzt das Programm; seine Muster (stueckprogramm) kommen aus dem Vorrat des Diagramms.
-  void Programm_setzen(int bit, Termprogramm P) { Programme[bit] = Stueckprogramm(P, Vorrat); }
+  // Ohne Sofort rechnet sie erst Muster_rechnen, fuer alle Programme in einem Lauf.
+  void Programm_setzen(int bit, Termprogramm P, Boolean Sofort = true) {
+    Programme[bit] = Stueckprogramm(P, Vorrat, Sofort);
+  }
+  void Muster_rechnen();
+
+  // Die gestrichenen Regionen werden erst gebaut, wenn eine Analyse sie liest (Vorspiel2,
+  // Analysevorspiel); bis dahin ist Gestrichen leer, und Streichstueck rechnet sie Stueck fuer
+  // Stueck aus den Programmen der allgemeinen Praemissen. Bei Individuen sind sie immer gebaut.
+  Boolean Streichungen_gebaut() const { return Gebaut; }
+  // Baut die gestrichenen Regionen aus den Programmen, auf allen Faeden, mit den
+  // Ausschlussdurchgaengen der Individuen.
+  void Streichungen_bauen();
+  // Die gestrichenen Regionen bleiben leer und gelten als gebaut.
+  void Als_gebaut_leer() { Gebaut = true; }
+  // Die gestrichenen Worte von Stueck s: aus Gestrichen oder, solange es nicht gebaut ist, in
+  // Puffer (2 * Stueckworte Worte) gerechnet. Voll wird wahr, wenn das ganze Stueck
+  // gestrichen ist (das weiss es oft, ohne die Worte zu lesen). Aus jedem Faden erlaubt; Stapel
+  // wie bei Spaltenstueck.
+  const uint64_t* Streichstueck(uint64_t s, uint64_t* Puffer, std::vector<uint64_t>& Stapel,
+                                Boolean& Voll) const;
 
   // Die Spalte des Bits, wie Spalten[bit].
   const Regionen& Spalte(int bit) const { return Spalten[static_cast<size_t>(bit)]; }
@@ -121,10 +141,21 @@ class Regionendiagramm {
   // Legt die Spalten an und rechnet sie aus ihren Programmen, in einem Lauf.
   void Spalten_fuellen(const std::vector<int>& Bits) const;
 
+  // Schreibt die gestrichenen Worte von Stueck s aus den allgemeinen Programmen nach Ziel
+  // (alle Stuecklaenge(s) Worte); Hilfe hat Stueckworte Worte. Gibt zurueck, ob das Stueck
+  // ganz gestrichen ist.
+  Boolean Streichungen_rechnen(uint64_t s, uint64_t* Ziel, uint64_t* Hilfe,
+                               std::vector<uint64_t>& Stapel) const;
+  // Zeigt auf ein ganz gestrichenes oder ganz freies Stueck ohne Rechnung, wenn die Muster der
+  // allgemeinen Programme das sagen; sonst null.
+  const uint64_t* Streichart(uint64_t s, Boolean& Voll) const;
+
   int Streichende;                        // A + I
   int Sternende;                          // A + I + P
   std::vector<Stueckprogramm> Programme;  // je Praemissenbit
   uint64_t Vorrat = uint64_t{64} << 20;   // Bytes, die noch fuer Muster bereitstehen
+  Boolean Gebaut = false;                 // Gestrichen ist gebaut
+  std::vector<uint8_t> Volle_Stuecke;     // je Stueck: ganz gestrichen (sicher, wenn 1)
 };
 
 extern Regionendiagramm* Diagramm;  // null, solange kein Diagramm gebaut ist
@@ -142,14 +173,16 @@ void Praemisse_Einf(char*& Sub, char*& Prae, int Num, int Counter);
 void Generiere_Diagramm();
 void Praemissen_Eintrag();
 // Baut Diagramm und traegt die Praemissen ein, wenn Fehler 0 ist; loescht changes immer.
-void Vorspiel2();
+// Ohne Streichungen bleiben die gestrichenen Regionen ungebaut, wo das geht (ohne Individuen).
+void Vorspiel2(Boolean Streichungen = true);
 // Erste Haelfte des Vorspiels: leert die abgeleiteten Listen und prueft Grundelemente und
 // Praemissen; im Stapellauf folgt die Liste der Praemissen.
 void Vorspiel();
 // Das ganze Vorspiel einer Analyse: Vorspiel bei changes, bei mitKonklusionen die
 // Konklusionen, dann bei Bedarf Vorspiel2. Gibt true zurueck, wenn die Analyse
-// weiterlaufen darf (Fehler == 0).
-Boolean Analysevorspiel(Boolean mitKonklusionen);
+// weiterlaufen darf (Fehler == 0). Die gestrichenen Regionen sind danach gebaut, ausser ohne
+// Streichungen (fuer Analysen, die sie nur Stueck fuer Stueck lesen: Streichstueck).
+Boolean Analysevorspiel(Boolean mitKonklusionen, Boolean Streichungen = true);
 // Zerstoert Diagramm, VaM und VpM, falls vorhanden.
 void Diagramm_loeschen();
 // Wahr, wenn jede Region des Programms gestrichen ist (auch bei leerer Menge); falsch ohne

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/regionen.h"
+#include "engine/stueckprogramm.h"
 #include "foundation/bitvektor.h"
 #include "foundation/liste.h"
 #include "task/aufgabe.h"
@@ -196,6 +198,45 @@ TEST_F(DiagrammTest, AusschlussGleichDemVerfahrenMitVektoren) {
     }
   }
   EXPECT_GT(Ausgeschlossen, 20);
+}
+
+// Ab 17 Grundelementen kommen die gestrichenen Regionen aus vorberechneten Mustern, ganze
+// Stuecke oft ohne Blick auf ihre Worte. Gebaut und ungebaut (Stueck fuer Stueck gerechnet)
+// muessen sie die Vereinigung der Mengen der allgemeinen Praemissen sein, Term fuer Term
+// ausgewertet.
+TEST_F(DiagrammTest, GestricheneRegionenAusMusternWieAusTermen) {
+  int Volle = 0;  // so viele Stuecke waren in allen Faellen ganz gestrichen
+  for (int m = 0; m < 3; m++) {
+    for (int n : {18, 21}) {
+      std::string Text = Erzeuge_Aufgabe(m, n, 30, 0, static_cast<unsigned>(3 * n + m));
+      Lade(m, Text, true);
+      ASSERT_TRUE(Analysevorspiel(false, false)) << Text;
+      Regionen Soll(Diagramm->Anz_Elemente());
+      for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
+        Urteile* U = static_cast<Urteile*>(N);
+        if (U->Nummer < 16) {
+          Soll |= Generate_Urteil_Menge(Generate_Menge(U->Subjekt), Generate_Menge(U->Praedikat),
+                                        U->Nummer);
+        }
+      }
+      std::vector<uint64_t> Puffer(2 * Stueckworte);
+      std::vector<uint64_t> Stapel(Diagramm->Stapelworte());
+      for (int gebaut = 0; gebaut < 2; gebaut++) {
+        ASSERT_EQ(gebaut != 0, Diagramm->Streichungen_gebaut()) << Text;
+        for (uint64_t s = 0; s < Soll.Worte.size() / Stueckworte; s++) {
+          Boolean Voll = false;
+          const uint64_t* g = Diagramm->Streichstueck(s, Puffer.data(), Stapel, Voll);
+          const uint64_t* w = Soll.Worte.data() + s * Stueckworte;
+          ASSERT_TRUE(std::equal(w, w + Stueckworte, g)) << Text << "Stueck " << s;
+          ASSERT_EQ(Voll, std::count(w, w + Stueckworte, ~uint64_t{0}) == Stueckworte) << s;
+          Volle += Voll ? 1 : 0;
+        }
+        ASSERT_TRUE(Analysevorspiel(false));
+        EXPECT_TRUE(Soll == Diagramm->Gestrichen) << Text;
+      }
+    }
+  }
+  EXPECT_GT(Volle, 10);
 }
 
 TEST_F(DiagrammTest, ZuVieleGrundelemente) {

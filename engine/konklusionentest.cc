@@ -77,16 +77,19 @@ void Gemeinsam_pruefen(std::vector<Pruefling>& Faelle) {
   std::vector<Stueckprogramm> Programme;
   Programme.reserve(C);
   uint64_t Stapel = D.Stapelworte();
+  std::vector<Stueckprogramm*> Zeiger;
   for (const Pruefling& F : Faelle) {
-    Programme.emplace_back(F.Q, Vorrat);
+    Programme.emplace_back(F.Q, Vorrat, false);
     Stapel = std::max(Stapel, Programme.back().Stapelworte());
+    Zeiger.push_back(&Programme.back());
   }
-  Regionenlauf Lauf(D.Gestrichen.Worte.size());
-  std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, Stapel, (C + 1) * Stueckworte);
-  const uint64_t* G = D.Gestrichen.Worte.data();
+  Stueckprogramm::Muster_rechnen(Zeiger);
+  Regionenlauf Lauf(Regionenworte());
+  std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, Stapel, (C + 3) * Stueckworte);
   Lauf.Laufen([&](uint64_t Stueck, int Faden) {
     std::vector<uint64_t>& St = Speicher[Faden].Stapel;
-    uint64_t* Puffer = Speicher[Faden].Puffer.data();  // Stueck c fuer Fall c, dann der Stern
+    // Stueck c fuer Fall c, dann der Stern, dann zwei fuer die gestrichenen Regionen.
+    uint64_t* Puffer = Speicher[Faden].Puffer.data();
     uint64_t* Z = Puffer + C * Stueckworte;
     const uint64_t* Q[Urteile_je_Lauf];
     uint8_t Lebendig[Urteile_je_Lauf];
@@ -99,18 +102,28 @@ void Gemeinsam_pruefen(std::vector<Pruefling>& Faelle) {
       Lauf.Beenden();
       return;
     }
-    const uint64_t* g = G + Lauf.Anfang(Stueck);
+    // Ein ganz gestrichenes Stueck hat keine freie Region: es entscheidet nichts.
+    Boolean Voll = false;
+    const uint64_t* g = D.Streichstueck(Stueck, Z + Stueckworte, St, Voll);
+    if (Voll) {
+      return;
+    }
     uint64_t n = Lauf.Laenge(Stueck);
     Boolean Partikulaere = false;
     for (size_t c = 0; c < C; c++) {
       if (Lebendig[c] == 0) {
         continue;
       }
-      Q[c] = Programme[c].Stueck(Stueck, Puffer + c * Stueckworte, St);
       if (!Faelle[c].Allgemein) {
+        Q[c] = Programme[c].Stueck(Stueck, Puffer + c * Stueckworte, St);
         Partikulaere = true;
         continue;
       }
+      // Ein leeres Stueck des Urteils erklaert hier nichts leer.
+      if (Programme[c].Art(Stueck) == Stueckart::Leer) {
+        continue;
+      }
+      Q[c] = Programme[c].Stueck(Stueck, Puffer + c * Stueckworte, St);
       for (uint64_t i = 0; i < n; i++) {
         if ((Q[c][i] & ~g[i]) != 0) {
           Offen[c].store(1, std::memory_order_relaxed);
@@ -203,7 +216,9 @@ Boolean Konklusiontest(char*& Subjekt, char*& Praedikat, int Nummer) {
 // Erst alle Urteile entschieden, je bis zu Urteile_je_Lauf in einem gemeinsamen Lauf, dann der
 // Bericht in der Reihenfolge der Konklusionen.
 void Konklusionentest() {
-  if (!Analysevorspiel(true)) {
+  // Die gestrichenen Regionen liest der Test nur Stueck fuer Stueck: ungebaut rechnet er sie
+  // dort, wo er sie braucht, im Cache.
+  if (!Analysevorspiel(true, false)) {
     return;
   }
   std::vector<Urteile*> Konklusionen;

@@ -347,6 +347,30 @@ TEST_F(KonklusionentestTest, ErzeugteAufgabenSindGueltig) {
   }
 }
 
+// Der Konklusionentest rechnet die gestrichenen Regionen Stueck fuer Stueck, ohne sie zu
+// bauen; ab 17 Grundelementen aus vorberechneten Mustern, oft ganze Stuecke auf einmal. Er muss
+// dasselbe sagen wie mit den gebauten Regionen, die eine folgende Analyse braucht.
+TEST_F(KonklusionentestTest, UngebauteStreichungenWieGebaute) {
+  for (int m = 0; m < 3; m++) {
+    for (int n : {17, 20}) {
+      for (int Praemissen : {8, 30}) {
+        std::string Text = Erzeuge_Aufgabe(m, n, Praemissen, 10, static_cast<unsigned>(n + m));
+        Lade(m, Text, true);
+        Konklusionentest();
+        ASSERT_NE(nullptr, Diagramm) << Text;
+        EXPECT_FALSE(Diagramm->Streichungen_gebaut()) << Text;
+        std::string Bericht = Ausgabe();
+        Bericht = Bericht.substr(Bericht.find("Konklusionentest:"));
+        ASSERT_TRUE(Analysevorspiel(false)) << Text;
+        EXPECT_TRUE(Diagramm->Streichungen_gebaut()) << Text;
+        Ausgabe_leeren();
+        Konklusionentest();
+        EXPECT_EQ(Bericht, Ausgabe()) << Text;
+      }
+    }
+  }
+}
+
 TEST_F(KonklusionentestTest, VieleUndLangePraemissen) {
   // 10.000 Praemissen und eine Praemisse von einem Megabyte laufen durch (ohne Zeitmessung:
   // ein quadratisches Verfahren liefe hier in die Zeitgrenze des Testlaufs).

@@ -22,6 +22,7 @@
 Dateistrom PEingabe;
 Dateistrom PA;
 const char* Aufgabe_fehlt = nullptr;
+Ladebefund Aufgabe_luecken;
 
 namespace {
 
@@ -39,7 +40,7 @@ struct Zeilenort {
 std::vector<std::string> Quellen;  // die Namen der geladenen Dateien
 std::vector<Zeilenort> GrOrte, PrOrte, KlOrte;
 Zeilenort AnalyseOrt{0, 0};  // Zeile 0: AnalyseStr stammt aus keiner Datei
-long Zeilennummer = 0;       // die zuletzt gelesene Zeile der Datei, die gerade laedt
+Zeilenort ModusOrt{0, 0};    // ebenso fuer ModusStr
 
 std::vector<Zeilenort>* Orte_von(const List* Liste) {
   if (Liste == nullptr) {
@@ -60,6 +61,7 @@ void Herkunft_vergessen() {
   PrOrte.clear();
   KlOrte.clear();
   AnalyseOrt = {0, 0};
+  ModusOrt = {0, 0};
 }
 
 // Liest eine Zeile aus PEingabe nach Text: Zeichen bis zum Zeilenvorschub, der verbraucht und
@@ -74,7 +76,6 @@ Boolean Lies_Zeile(std::string& Text) {
     Text.clear();
     return false;
   }
-  Zeilennummer++;
   Text.erase(std::remove(Text.begin(), Text.end(), '\0'), Text.end());
   while (!Text.empty() && Text.back() == '\r') {
     Text.pop_back();
@@ -82,40 +83,188 @@ Boolean Lies_Zeile(std::string& Text) {
   return true;
 }
 
-// Liest Zeilen, bis eine die Marke enthaelt (Teilstring, Gross-/Kleinschreibung zaehlt); jede
-// andere Zeile kommt als GElemente an das Ende von Ziel, falls Ziel nicht null ist. Gibt false
-// zurueck, wenn die Datei vor der Marke endet.
-Boolean Lies_bis(const char* Marke, List* Ziel) {
-  std::string Text;
-  while (Lies_Zeile(Text)) {
-    if (std::strstr(Text.c_str(), Marke) != nullptr) {
-      return true;
+// ---------------------------------------------------------------------------------------
+// Gliederung einer Datei: welche Rolle jede Zeile hat. Erst wird die Gliederung bestimmt,
+// dann werden die Zeilen danach verteilt.
+// ---------------------------------------------------------------------------------------
+
+// Die sechs Marken in der Reihenfolge der Datei.
+enum Marke { ANFANG, KOMMENTAR, GRUNDELEMENTE, PRAEMISSEN, KONKLUSIONEN, ENDE, MARKEN };
+
+const char* Markentext(int k) {
+  const char* const Texte[MARKEN] = {AnfangStr,     KommentarStr,    GrundelementeStr,
+                                     PraemissenStr, KonklusionenStr, EndeStr};
+  return Texte[k];
+}
+
+// Rolle einer Zeile: ueberlesen, eine Markenzeile, Modus- oder Analysezeile, oder eine Zeile
+// des Abschnitts einer Marke (der Wert der Marke, KOMMENTAR bis KONKLUSIONEN).
+enum Rolle : int8_t { UEBERLESEN = -1, MARKENZEILE = -2, MODUSZEILE = -3, ANALYSEZEILE = -4 };
+
+// Die Liste des Abschnitts, den die Marke k eroeffnet.
+List* Abschnittsliste(int k) {
+  switch (k) {
+  case KOMMENTAR:
+    return KoListe;
+  case GRUNDELEMENTE:
+    return GrListe;
+  case PRAEMISSEN:
+    return PrListe;
+  case KONKLUSIONEN:
+    return KlListe;
+  }
+  return nullptr;
+}
+
+Boolean Enthaelt(const std::string& Zeile, const char* Text) {
+  return std::strstr(Zeile.c_str(), Text) != nullptr;
+}
+
+// Die erste Marke (in der Reihenfolge der Datei), die die Zeile enthaelt, oder MARKEN.
+int Marke_in(const std::string& Zeile) {
+  for (int k = 0; k < MARKEN; k++) {
+    if (Enthaelt(Zeile, Markentext(k))) {
+      return k;
     }
-    if (Ziel != nullptr) {
-      Ziel->Append(new GElemente(Text.c_str()), Ziel->Last);
-      if (std::vector<Zeilenort>* Orte = Orte_von(Ziel)) {
-        Orte->push_back({Quellen.size() - 1, Zeilennummer});
+  }
+  return MARKEN;
+}
+
+// Die Gliederung, wenn alle Marken in ihrer Reihenfolge dastehen: jede Marke ist die erste
+// Zeile nach der vorigen, die sie enthaelt; die beiden Zeilen nach -ANFANG- sind Modus- und
+// Analysezeile, was sie auch enthalten. Gibt false zurueck, wenn vorher die Datei endet.
+Boolean Geordnet_gliedern(const std::vector<std::string>& Z, std::vector<int8_t>& R) {
+  size_t i = 0;
+  int Abschnitt = UEBERLESEN;
+  for (int k = 0; k < MARKEN; k++) {
+    while (i < Z.size() && !Enthaelt(Z[i], Markentext(k))) {
+      R[i++] = static_cast<int8_t>(Abschnitt);
+    }
+    if (i == Z.size()) {
+      return false;
+    }
+    R[i++] = MARKENZEILE;
+    if (k == ANFANG) {
+      for (int8_t Kopf : {MODUSZEILE, ANALYSEZEILE}) {
+        if (i == Z.size()) {
+          return false;
+        }
+        R[i++] = Kopf;
+      }
+    }
+    Abschnitt = k == ANFANG || k == ENDE ? UEBERLESEN : k;
+  }
+  return true;
+}
+
+// Die Gliederung einer Datei, der eine Marke fehlt oder deren Marken nicht in ihrer
+// Reihenfolge stehen: jede Zeile mit einer Marke ist Markenzeile und eroeffnet ihren Abschnitt;
+// nach -ENDE- wird nichts mehr gelesen. Modus- und Analysezeile sind die beiden Zeilen nach
+// -ANFANG-, solange keine Marke kommt; ohne -ANFANG- die erste Zeile mit "-MODUS:" bzw.
+// "-ANALYSE:" (gleich wie geschrieben) vor der ersten Marke. Traegt die Luecken in B ein.
+void Frei_gliedern(const std::vector<std::string>& Z, std::vector<int8_t>& R, Ladebefund& B) {
+  long Markenzeile[MARKEN] = {};  // Zeile (ab 1) jeder gefundenen Marke, 0: fehlt
+  long Kopflinie[2] = {};         // Zeile von Modus- und Analysezeile, 0: fehlt
+  long Kopf_unterbrochen = 0;     // die Marke, die nach -ANFANG- vor ihnen kam (0: Dateiende)
+  Boolean Anfang_da =
+      std::any_of(Z.begin(), Z.end(), [](const std::string& L) { return Marke_in(L) == ANFANG; });
+  int Abschnitt = UEBERLESEN;
+  int Kopf = -1;  // nach -ANFANG-: die wievielte Kopfzeile kommt (0, 1), sonst -1
+  size_t i = 0;
+  for (; i < Z.size(); i++) {
+    long Nummer = static_cast<long>(i) + 1;
+    int k = Marke_in(Z[i]);
+    if (k != MARKEN) {
+      R[i] = MARKENZEILE;
+      if (Markenzeile[k] == 0) {
+        Markenzeile[k] = Nummer;
+      }
+      if (Kopf >= 0 && Kopf_unterbrochen == 0) {
+        Kopf_unterbrochen = Nummer;
+      }
+      Kopf = k == ANFANG ? 0 : -1;
+      Abschnitt = k == ANFANG ? UEBERLESEN : k;
+      if (k == ENDE) {
+        break;
+      }
+      continue;
+    }
+    std::string Gross = Z[i];
+    mystrupr(Gross.data());
+    if (Kopf >= 0) {
+      R[i] = Kopf == 0 ? MODUSZEILE : ANALYSEZEILE;
+      Kopflinie[Kopf] = Nummer;
+      Kopf = Kopf == 0 ? 1 : -1;
+    } else if (!Anfang_da && Abschnitt == UEBERLESEN && Kopflinie[0] == 0 &&
+               Gross.find("-MODUS:") != std::string::npos) {
+      R[i] = MODUSZEILE;
+      Kopflinie[0] = Nummer;
+    } else if (!Anfang_da && Abschnitt == UEBERLESEN && Kopflinie[1] == 0 &&
+               Gross.find("-ANALYSE:") != std::string::npos) {
+      R[i] = ANALYSEZEILE;
+      Kopflinie[1] = Nummer;
+    } else {
+      R[i] = static_cast<int8_t>(Abschnitt);
+    }
+  }
+  for (i++; i < Z.size(); i++) {
+    R[i] = UEBERLESEN;  // nach -ENDE-
+  }
+  // Eine fehlende Marke muesste vor der naechsten stehen, die da ist; eine fehlende Kopfzeile
+  // vor der Marke, die nach -ANFANG- zu frueh kam.
+  auto Vor_naechster = [&](int k) {
+    for (int j = k + 1; j < MARKEN; j++) {
+      if (Markenzeile[j] != 0) {
+        return Markenzeile[j];
+      }
+    }
+    return 0L;
+  };
+  B.Ohne_Marke = std::all_of(std::begin(Markenzeile), std::end(Markenzeile),
+                             [](long Zeile) { return Zeile == 0; });
+  for (int k = 0; k < MARKEN; k++) {
+    if (Markenzeile[k] == 0) {
+      B.Luecken.push_back({Markentext(k), Vor_naechster(k)});
+    }
+    if (k == ANFANG) {
+      const char* Namen[2] = {"die Moduszeile", "die Analysezeile"};
+      long Vor = Anfang_da ? Kopf_unterbrochen : Vor_naechster(ANFANG);
+      for (int j = 0; j < 2; j++) {
+        if (Kopflinie[j] == 0) {
+          B.Luecken.push_back({Namen[j], Vor});
+        }
       }
     }
   }
-  return false;
 }
 
-// Die eben gelesene Zeile ist die Analysezeile; gibt true zurueck.
-Boolean Analysezeile_merken() {
-  AnalyseOrt = {Quellen.size() - 1, Zeilennummer};
-  return true;
-}
-
-// Ersetzt Eintrag durch die naechste Zeile; gibt false zurueck, wenn die Datei zu Ende ist
-// (Eintrag bleibt dann, wie er war).
-Boolean Lies_Eintrag(char*& Eintrag) {
-  std::string Text;
-  if (!Lies_Zeile(Text)) {
-    return false;
+// Verteilt die Zeilen nach ihren Rollen auf Moduszeile, Analysezeile und die vier Listen und
+// merkt die Herkunft.
+void Zeilen_verteilen(std::vector<std::string>& Z, const std::vector<int8_t>& R) {
+  for (size_t i = 0; i < Z.size(); i++) {
+    Zeilenort Ort{Quellen.size() - 1, static_cast<long>(i) + 1};
+    switch (R[i]) {
+    case UEBERLESEN:
+    case MARKENZEILE:
+      break;
+    case MODUSZEILE:
+      mystrcpy(ModusStr, Z[i].c_str());
+      ModusOrt = Ort;
+      break;
+    case ANALYSEZEILE:
+      mystrcpy(AnalyseStr, Z[i].c_str());
+      AnalyseOrt = Ort;
+      break;
+    default: {
+      List* Ziel = Abschnittsliste(R[i]);
+      Ziel->Append(new GElemente(Z[i].c_str()), Ziel->Last);
+      if (std::vector<Zeilenort>* Orte = Orte_von(Ziel)) {
+        Orte->push_back(Ort);
+      }
+    }
+    }
+    std::string().swap(Z[i]);  // die Zeile steht jetzt in ihrer Liste
   }
-  mystrcpy(Eintrag, Text.c_str());
-  return true;
 }
 
 }  // namespace
@@ -129,11 +278,23 @@ Herkunft Zeilenherkunft(const List* Liste, size_t Index) {
   return {Quellen[O.Quelle].c_str(), O.Zeile};
 }
 
-Herkunft Analysezeilenherkunft() {
-  if (AnalyseOrt.Zeile == 0) {
+namespace {
+
+Herkunft Herkunft_von(const Zeilenort& Ort) {
+  if (Ort.Zeile == 0) {
     return {nullptr, 0};
   }
-  return {Quellen[AnalyseOrt.Quelle].c_str(), AnalyseOrt.Zeile};
+  return {Quellen[Ort.Quelle].c_str(), Ort.Zeile};
+}
+
+}  // namespace
+
+Herkunft Analysezeilenherkunft() {
+  return Herkunft_von(AnalyseOrt);
+}
+
+Herkunft Moduszeilenherkunft() {
+  return Herkunft_von(ModusOrt);
 }
 
 char* Zeile() {
@@ -142,8 +303,8 @@ char* Zeile() {
   return neuerText(Text.c_str());
 }
 
-// Die Abschnitte werden nur in ihrer Reihenfolge gesucht; endet die Datei vorher, bleibt
-// alles bis dahin Gelesene in den Listen, und Aufgabe_fehlt nennt das erste fehlende Stueck.
+// Erst alle Zeilen, dann die Gliederung: ob die Marken in ihrer Reihenfolge dastehen, weiss
+// man erst am Ende der Datei.
 Boolean Lade_Aufgabe(const char* Quelle) {
   // Ein Verzeichnis oder eine unlesbare Datei laesst sich oeffnen, liefert aber beim ersten
   // Lesen einen Fehler statt eines Zeichens oder des Dateiendes.
@@ -151,37 +312,21 @@ Boolean Lade_Aufgabe(const char* Quelle) {
   Boolean lesbar = !PEingabe.bad() && !PEingabe.Lesefehler();
   PEingabe.clear();
   Quellen.push_back(Quelle != nullptr ? Quelle : "");
-  Zeilennummer = 0;
   if (lesbar) {
-    // Die Schritte in der Reihenfolge der Datei: bis zu einer Marke lesen (die Zeilen davor in
-    // eine Liste oder weg) oder eine Zeile in einen Eintrag.
-    struct Schritt {
-      const char* Marke;  // bis zu dieser Marke lesen, oder
-      char** Eintrag;     // diese eine Zeile hierhin
-      List* Ziel;         // die Zeilen vor der Marke; null: ueberlesen
-      const char* Name;   // was fehlt, wenn die Datei vorher endet
-    };
-    const Schritt Schritte[] = {
-        {AnfangStr, nullptr, nullptr, AnfangStr},
-        {nullptr, &ModusStr, nullptr, "die Moduszeile"},
-        {nullptr, &AnalyseStr, nullptr, "die Analysezeile"},
-        {KommentarStr, nullptr, nullptr, KommentarStr},
-        {GrundelementeStr, nullptr, KoListe, GrundelementeStr},
-        {PraemissenStr, nullptr, GrListe, PraemissenStr},
-        {KonklusionenStr, nullptr, PrListe, KonklusionenStr},
-        {EndeStr, nullptr, KlListe, EndeStr},
-    };
-    Aufgabe_fehlt = nullptr;
-    for (const Schritt& S : Schritte) {
-      Boolean gelesen = S.Eintrag != nullptr ? Lies_Eintrag(*S.Eintrag) : Lies_bis(S.Marke, S.Ziel);
-      if (gelesen && S.Eintrag == &AnalyseStr) {
-        Analysezeile_merken();
-      }
-      if (!gelesen) {
-        Aufgabe_fehlt = S.Name;
-        break;
-      }
+    std::vector<std::string> Z;
+    std::string Text;
+    while (Lies_Zeile(Text)) {
+      Z.push_back(std::move(Text));
     }
+    std::vector<int8_t> R(Z.size(), UEBERLESEN);
+    Aufgabe_luecken = Ladebefund();
+    Aufgabe_luecken.Zeilen = static_cast<long>(Z.size());
+    if (!Geordnet_gliedern(Z, R)) {
+      std::fill(R.begin(), R.end(), UEBERLESEN);
+      Frei_gliedern(Z, R, Aufgabe_luecken);
+    }
+    Zeilen_verteilen(Z, R);
+    Aufgabe_fehlt = Aufgabe_luecken.Luecken.empty() ? nullptr : Aufgabe_luecken.Luecken[0].Was;
   }
   PEingabe.close();
   PEingabe.clear();
@@ -212,8 +357,36 @@ std::string Unvollstaendig_meldung(const char* Name) {
   if (Aufgabe_fehlt == nullptr) {
     return "";
   }
-  return "Die Datei " + std::string(Name) + " enthaelt keine vollstaendige Aufgabe: es fehlt " +
-         Aufgabe_fehlt + "\n";
+  const Ladebefund& B = Aufgabe_luecken;
+  std::string Datei(Name);
+  if (B.Ohne_Marke) {
+    std::string Marken;
+    for (int k = 0; k < MARKEN; k++) {
+      Marken += std::string(k == 0 ? "" : k + 1 == MARKEN ? " und " : ", ") + Markentext(k);
+    }
+    return B.Zeilen == 0
+               ? Datei + ": Die Datei ist leer: es fehlen " + Marken + "\n"
+               : Datei + ":1: Die Datei enthaelt keine Aufgabe: es fehlen " + Marken + "\n";
+  }
+  // Luecken an derselben Stelle stehen in einer Zeile.
+  std::string Text;
+  size_t i = 0;
+  while (i < B.Luecken.size()) {
+    size_t j = i;
+    while (j < B.Luecken.size() && B.Luecken[j].Vor == B.Luecken[i].Vor) {
+      j++;
+    }
+    long Vor = B.Luecken[i].Vor;
+    Text += Datei + ":" + std::to_string(Vor != 0 ? Vor : B.Zeilen) +
+            (Vor != 0 ? ": Vor dieser Zeile " : ": Nach der letzten Zeile ") +
+            (j - i == 1 ? "fehlt " : "fehlen ");
+    for (size_t k = i; k < j; k++) {
+      Text += std::string(k == i ? "" : k + 1 == j ? " und " : ", ") + B.Luecken[k].Was;
+    }
+    Text += "\n";
+    i = j;
+  }
+  return Text;
 }
 
 void Schreibe_Liste(List* Liste) {
@@ -368,12 +541,14 @@ Boolean Speichere_Aufgabe(const char* Name) {
   }
   Verzeichnis_sichern(Ziel.parent_path());
   Aufgabe_fehlt = nullptr;
+  Aufgabe_luecken = Ladebefund();
   return true;
 }
 
 void Aufgabe_loeschen() {
   changes = true;
   Aufgabe_fehlt = nullptr;
+  Aufgabe_luecken = Ladebefund();
   Herkunft_vergessen();
   List* Listen[] = {GrundelementeListe,
                     GrundelementeZwischenListe,

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/datei.h"
 #include "foundation/typen.h"
@@ -30,6 +31,21 @@ constexpr uint64_t AUFGABE_HOECHSTGROESSE = uint64_t{256} << 20;
 // die Aufgabe ueber die Datei DateiName speichert, aus der sie kam, fragt vorher nach.
 extern const char* Aufgabe_fehlt;
 
+// Ein Stueck, das der geladenen Datei fehlte, und wo es stehen muesste.
+struct Luecke {
+  const char* Was;  // die Marke ("-KOMMENTAR:-"), "die Moduszeile" oder "die Analysezeile"
+  long Vor;         // die Zeile (ab 1), vor der es stehen muesste; 0: nach der letzten Zeile
+};
+// Alle Luecken der zuletzt geladenen Datei, in der Reihenfolge der Datei; gesetzt und
+// geloescht wie Aufgabe_fehlt (Aufgabe_fehlt ist das erste Stueck). Zeilen ist die Zahl ihrer
+// Zeilen; Ohne_Marke sagt, dass keine einzige Marke darin stand.
+struct Ladebefund {
+  std::vector<Luecke> Luecken;
+  long Zeilen = 0;
+  Boolean Ohne_Marke = false;
+};
+extern Ladebefund Aufgabe_luecken;
+
 // Liest die naechste Zeile aus PEingabe (ohne Zeilenvorschub, ohne CRs an ihrem Ende, ohne
 // NUL-Bytes; beliebig lang) als neuen Heap-Text, den der Aufrufer freigibt. Am Dateiende oder
 // bei einem Lesefehler das bis dahin Gelesene, womoeglich "".
@@ -37,11 +53,13 @@ char* Zeile();
 
 // Voraussetzung: PEingabe ist auf der Aufgabendatei offen. Haengt die Zeilen an die vier
 // Listen an (ohne sie vorher zu leeren), ersetzt ModusStr und AnalyseStr und schliesst
-// PEingabe. Endet die Datei vor allen Marken, bleibt das bis dahin Gelesene erhalten, und
-// Aufgabe_fehlt nennt, was fehlte. Gibt false zurueck und liest nichts, wenn sich die Datei
-// zwar oeffnen, aber nicht lesen liess; der Aufrufer meldet das wie eine nicht zu oeffnende
-// Datei.
-// Quelle ist der Name der Datei fuer Meldungen mit Zeilenangabe (Zeilenherkunft).
+// PEingabe. Stehen alle sechs Marken in ihrer Reihenfolge da, gilt jede Zeile dazwischen als
+// Zeile ihres Abschnitts, auch wenn sie eine andere Marke enthaelt. Fehlt eine, ist jede Zeile
+// mit einer Marke eine Markenzeile, wo sie auch steht: die Abschnitte, die da sind, werden
+// gelesen, ohne -ANFANG- gilt eine Zeile mit "-MODUS:" bzw. "-ANALYSE:" als Modus- bzw.
+// Analysezeile, und Aufgabe_luecken nennt, was fehlt. Gibt false zurueck und liest nichts,
+// wenn sich die Datei zwar oeffnen, aber nicht lesen liess; der Aufrufer meldet das wie eine
+// nicht zu oeffnende Datei.
 Boolean Lade_Aufgabe(const char* Quelle = "");
 
 // Woher eine geladene Zeile stammt: die Datei, wie sie beim Laden hiess, und die Nummer der
@@ -53,8 +71,10 @@ struct Herkunft {
 // Herkunft der Zeile Index (ab 0) von GrListe, PrListe oder KlListe. Unbekannt fuer andere
 // Listen und fuer Listen, die nicht nur aus geladenen Zeilen bestehen (etwa bearbeitete).
 Herkunft Zeilenherkunft(const List* Liste, size_t Index);
-// Herkunft der Analysezeile AnalyseStr; unbekannt, solange keine Datei sie gesetzt hat.
+// Herkunft der Analysezeile AnalyseStr bzw. der Moduszeile ModusStr; unbekannt, solange keine
+// Datei sie gesetzt hat.
 Herkunft Analysezeilenherkunft();
+Herkunft Moduszeilenherkunft();
 
 // Oeffnet die Aufgabendatei Name (nur eine gewoehnliche Datei bis AUFGABE_HOECHSTGROESSE,
 // ohne an einer Pipe zu warten) und laedt sie mit Lade_Aufgabe. Gibt true zurueck, wenn sie
@@ -62,8 +82,9 @@ Herkunft Analysezeilenherkunft();
 // mit Zeilenende: nicht zu oeffnen, keine gewoehnliche Datei, zu gross, oder unvollstaendig
 // (dann ist sie trotzdem geladen).
 Boolean Aufgabendatei_laden(const char* Name, std::string& Meldung);
-// Die Meldung ueber die unvollstaendig geladene Datei Name (mit Zeilenende), "" wenn
-// Aufgabe_fehlt null ist.
+// Die Meldungen ueber die unvollstaendig geladene Datei Name, je Luecke eine Zeile mit Ort
+// ("halb.orb:12: Nach der letzten Zeile fehlt -ENDE-") und Zeilenende; "" wenn Aufgabe_fehlt
+// null ist.
 std::string Unvollstaendig_meldung(const char* Name);
 
 // Schreibt den Namen jedes GElemente-Knotens mit Zeilenende nach PA.

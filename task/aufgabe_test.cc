@@ -407,42 +407,80 @@ TEST_F(AufgabeTest, SchreibgeschuetzteDatei) {
   EXPECT_FALSE(Schreibgeschuetzt("fehlt.orb"));
 }
 
-// Was nicht die ganze Aufgabe enthaelt, wird geladen, soweit es reicht, und die Meldung nennt
-// das erste fehlende Stueck. Nach einem Speichern fehlt nichts mehr.
-TEST_F(AufgabeTest, UnvollstaendigeAufgabeWirdGemeldet) {
+// Stehen alle Marken in ihrer Reihenfolge da, gehoert jede Zeile dazwischen zu ihrem
+// Abschnitt, auch eine mit einer anderen Marke darin. Fehlt eine Marke, ist jede Zeile mit
+// einer Marke Markenzeile, wo sie auch steht: die Abschnitte, die da sind, werden gelesen, und
+// die Meldung nennt jede Luecke mit Datei und Zeile. Nach einem Speichern fehlt nichts mehr.
+TEST_F(AufgabeTest, FehlendeMarkenKostenNurIhrenAbschnitt) {
   struct Fall {
     const char* Name;
     std::string Datei;
-    const char* Fehlt;
+    const char* Listen;  // Kommentar|Grundelemente|Praemissen|Konklusionen
+    const char* Modus;   // ModusStr danach
+    const char* Meldung;
   };
+  const std::string Kopf =
+      "-ANFANG-\n-MODUS: AUSSAGENLOGIK-\n-ANALYSE: DEDUKTION-\n";  // Zeilen 1 bis 3
   const Fall Faelle[] = {
-      {"vollstaendig", Barbara, nullptr},
-      {"ohne -ANFANG-", "Alle A sind B\n", "-ANFANG-"},
-      {"kleine Marken", "-anfang-\n-modus: aussagenlogik-\n-kommentar:-\n-ende-\n", "-ANFANG-"},
-      {"nur CR als Zeilenende", "-ANFANG-\r-MODUS: AUSSAGENLOGIK-\r-ANALYSE: -\r-KOMMENTAR:-\r",
-       "die Moduszeile"},
-      {"ohne -KOMMENTAR:-", "-ANFANG-\n-MODUS: AUSSAGENLOGIK-\n-ANALYSE: -\n-GRUNDELEMENTE:-\n",
-       "-KOMMENTAR:-"},
-      {"ohne -ENDE-",
-       "-ANFANG-\nM\nA\n-KOMMENTAR:-\n-GRUNDELEMENTE:-\n-PRAEMISSEN:-\n"
-       "-KONKLUSIONEN:-\nAlle A sind B\n",
-       "-ENDE-"},
+      {"vollstaendig, Marken im Text",
+       Kopf + "-KOMMENTAR:-\nsiehe -PRAEMISSEN:- und -ENDE-\n-GRUNDELEMENTE:-\nA\n"
+              "-PRAEMISSEN:-\nA\n-KONKLUSIONEN:-\nA -KONKLUSIONEN:-\n-ENDE-\nNachspann\n",
+       "siehe -PRAEMISSEN:- und -ENDE-\n|A\n|A\n|A -KONKLUSIONEN:-\n", "-MODUS: AUSSAGENLOGIK-",
+       ""},
+      {"ohne -KOMMENTAR:-",
+       Kopf + "Notiz\n-GRUNDELEMENTE:-\nA\nB\n-PRAEMISSEN:-\nA => B\n-KONKLUSIONEN:-\nB\n-ENDE-\n",
+       "|A\nB\n|A => B\n|B\n", "-MODUS: AUSSAGENLOGIK-",
+       "a.orb:5: Vor dieser Zeile fehlt -KOMMENTAR:-\n"},
+      {"ohne -PRAEMISSEN:-",
+       Kopf + "-KOMMENTAR:-\n-GRUNDELEMENTE:-\nA\nA => A\n-KONKLUSIONEN:-\nA\n-ENDE-\n",
+       "|A\nA => A\n||A\n", "-MODUS: AUSSAGENLOGIK-",
+       "a.orb:8: Vor dieser Zeile fehlt -PRAEMISSEN:-\n"},
+      {"Abschnitte vertauscht, ohne -ENDE-",
+       Kopf + "-KOMMENTAR:-\n-PRAEMISSEN:-\nA => A\n-GRUNDELEMENTE:-\nA\n-KONKLUSIONEN:-\nA\n",
+       "|A\n|A => A\n|A\n", "-MODUS: AUSSAGENLOGIK-",
+       "a.orb:10: Nach der letzten Zeile fehlt -ENDE-\n"},
+      {"ohne -ANFANG-, Moduszeile erkannt",
+       "-modus: Aussagenlogik-\n-ANALYSE: DEDUKTION-\n-KOMMENTAR:-\n-GRUNDELEMENTE:-\nA\n"
+       "-PRAEMISSEN:-\n-KONKLUSIONEN:-\n-ENDE-\n",
+       "|A\n||", "-modus: Aussagenlogik-", "a.orb:3: Vor dieser Zeile fehlt -ANFANG-\n"},
+      {"ohne -ANFANG- und Kopfzeilen",
+       "-GRUNDELEMENTE:-\nA\n-PRAEMISSEN:-\n-KONKLUSIONEN:-\nA\n-ENDE-\n", "|A\n||A\n",
+       "-MODUS: BEGRIFFSLOGIK (KRT)-",
+       "a.orb:1: Vor dieser Zeile fehlen -ANFANG-, die Moduszeile, die Analysezeile und "
+       "-KOMMENTAR:-\n"},
+      {"Kopfzeilen fehlen nach -ANFANG-", "-ANFANG-\n-KOMMENTAR:-\nk\n-ENDE-\n", "k\n|||",
+       "-MODUS: BEGRIFFSLOGIK (KRT)-",
+       "a.orb:2: Vor dieser Zeile fehlen die Moduszeile und die Analysezeile\n"
+       "a.orb:4: Vor dieser Zeile fehlen -GRUNDELEMENTE:-, -PRAEMISSEN:- und -KONKLUSIONEN:-\n"},
+      {"endet nach der Moduszeile", "-ANFANG-\n-MODUS: AUSSAGENLOGIK-\n", "|||",
+       "-MODUS: AUSSAGENLOGIK-",
+       "a.orb:2: Nach der letzten Zeile fehlen die Analysezeile, -KOMMENTAR:-, -GRUNDELEMENTE:-, "
+       "-PRAEMISSEN:-, -KONKLUSIONEN:- und -ENDE-\n"},
+      {"nach -ENDE- wird nichts gelesen", Kopf + "-ENDE-\n-KOMMENTAR:-\nk\n", "|||",
+       "-MODUS: AUSSAGENLOGIK-",
+       "a.orb:4: Vor dieser Zeile fehlen -KOMMENTAR:-, -GRUNDELEMENTE:-, -PRAEMISSEN:- und "
+       "-KONKLUSIONEN:-\n"},
+      {"keine Marke", "Alle A sind B\n-anfang-\n", "|||", "-MODUS: BEGRIFFSLOGIK (KRT)-",
+       "a.orb:1: Die Datei enthaelt keine Aufgabe: es fehlen -ANFANG-, -KOMMENTAR:-, "
+       "-GRUNDELEMENTE:-, -PRAEMISSEN:-, -KONKLUSIONEN:- und -ENDE-\n"},
+      {"leer", "", "|||", "-MODUS: BEGRIFFSLOGIK (KRT)-",
+       "a.orb: Die Datei ist leer: es fehlen -ANFANG-, -KOMMENTAR:-, -GRUNDELEMENTE:-, "
+       "-PRAEMISSEN:-, -KONKLUSIONEN:- und -ENDE-\n"},
   };
   for (const Fall& F : Faelle) {
     Aufgabe_loeschen();
+    mystrcpy(ModusStr, "-MODUS: BEGRIFFSLOGIK (KRT)-");
     Datei_schreiben("a.orb", F.Datei);
     std::string Meldung;
     EXPECT_TRUE(Aufgabendatei_laden("a.orb", Meldung)) << F.Name;
-    EXPECT_STREQ(F.Fehlt, Aufgabe_fehlt) << F.Name;
-    std::string Soll = F.Fehlt == nullptr ? ""
-                                          : std::string(
-                                                "Die Datei a.orb enthaelt keine "
-                                                "vollstaendige Aufgabe: es fehlt ") +
-                                                F.Fehlt + "\n";
-    EXPECT_EQ(Soll, Meldung) << F.Name;
+    EXPECT_EQ(F.Listen, Listen()) << F.Name;
+    EXPECT_STREQ(F.Modus, ModusStr) << F.Name;
+    EXPECT_EQ(F.Meldung, Meldung) << F.Name;
+    EXPECT_EQ(*F.Meldung == '\0', Aufgabe_fehlt == nullptr) << F.Name;
   }
   ASSERT_TRUE(Speichere_Aufgabe("a.orb"));
   EXPECT_EQ(nullptr, Aufgabe_fehlt);
+  EXPECT_EQ("", Unvollstaendig_meldung("a.orb"));
 }
 
 // Laden, Speichern und wieder Laden ergeben dieselbe Aufgabe, auch mit CRs und NUL-Bytes an

@@ -2,13 +2,15 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
-#include "foundation/fortschritt.h"
-
 #include "engine/diagramm.h"
+#include "foundation/fortschritt.h"
+#include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "task/aufgabe.h"
@@ -16,7 +18,12 @@
 
 namespace {
 
-std::vector<std::string> Startmeldungen;
+// Die Meldungen des Starts; Ort_dabei: sie beginnen mit ihrem Ort.
+struct Startmeldung {
+  std::string Text;
+  bool Ort_dabei;
+};
+std::vector<Startmeldung> Startmeldungen;
 
 // Laengstes Wort, das eine Meldung woertlich zeigt: eine Zeile der Aufgabe darf beliebig lang
 // sein, die Meldung soll eine Zeile bleiben.
@@ -76,27 +83,84 @@ std::string Bekannte_Analysen() {
     Text += j == 0 ? "" : ", ";
     Text += Names[j];
   }
-  return Text + ", " + Zusatznamen[0] + " und " + Zusatznamen[1];
+  size_t Zusatz = std::size(Zusatznamen);
+  for (size_t k = 0; k < Zusatz; k++) {
+    Text += k + 1 == Zusatz ? " und " : ", ";
+    Text += Zusatznamen[k];
+  }
+  return Text;
+}
+
+// Die Woerter der Analysezeile nach "-ANALYSE:" (gross geschrieben), die keinen Namen einer
+// Analyse des Modus enthalten; ein Wort ist eine Folge von Buchstaben, Ziffern, "_" und
+// Zeichen ausserhalb von ASCII. Der Name, der nur im anderen Modus gilt, zaehlt hier nicht.
+std::vector<std::string> Fremde_Woerter(const char* Zeile, const char* Dort) {
+  std::string Gross(Zeile);
+  mystrupr(Gross.data());
+  const std::string Kopf = "-ANALYSE:";
+  size_t Pos = Gross.find(Kopf);
+  Pos = Pos == std::string::npos ? 0 : Pos + Kopf.size();
+  auto Wortzeichen = [](char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || c == '_' || u >= 0x80;
+  };
+  std::vector<std::string> Fremde;
+  while (Pos < Gross.size()) {
+    if (!Wortzeichen(Gross[Pos])) {
+      Pos++;
+      continue;
+    }
+    size_t Ende = Pos;
+    while (Ende < Gross.size() && Wortzeichen(Gross[Ende])) {
+      Ende++;
+    }
+    std::string Wort = Gross.substr(Pos, Ende - Pos);
+    Pos = Ende;
+    Boolean bekannt = Wort.find(Dort) != std::string::npos;
+    for (int j = 0; j < 5 && !bekannt; j++) {
+      bekannt = Wort.find(Names[j]) != std::string::npos;
+    }
+    for (const char* Name : Zusatznamen) {
+      bekannt = bekannt || Wort.find(Name) != std::string::npos;
+    }
+    if (!bekannt) {
+      Fremde.push_back(Wort);
+    }
+  }
+  return Fremde;
+}
+
+// Wahr, wenn die Analysezeile eine Analyse nennt, die laeuft.
+Boolean Nennt_Analyse(const char* Zeile) {
+  if (Analysen_der_Zeile(Zeile) != 0) {
+    return true;
+  }
+  for (const char* Name : Zusatznamen) {
+    if (Zeile_nennt(Zeile, Name)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
 
-void Startmeldung_merken(const std::string& Text) {
-  Startmeldungen.push_back(Text);
+void Startmeldung_merken(const std::string& Text, bool Mit_Ort) {
+  Startmeldungen.push_back({Text, Mit_Ort});
 }
 
 std::string Startmeldungen_nehmen() {
   std::string Alle;
-  for (const std::string& M : Startmeldungen) {
-    Alle += M + "\n";
+  for (const Startmeldung& M : Startmeldungen) {
+    Alle += M.Text + "\n";
   }
   Startmeldungen.clear();
   return Alle;
 }
 
 void Startmeldungen_ausgeben() {
-  for (const std::string& M : Startmeldungen) {
-    Fehlerausgabe(Meldungsort(nullptr, 0) + M);
+  for (const Startmeldung& M : Startmeldungen) {
+    Fehlerausgabe(M.Ort_dabei ? M.Text : Meldungsort(nullptr, 0) + M.Text);
   }
   Startmeldungen.clear();
 }
@@ -164,6 +228,13 @@ std::string Aufgabenfehlermeldung() {
   return Text + " " + Abschnittsangabe(S.Teil, S.Nummer);
 }
 
+std::string Modusmeldung() {
+  Herkunft H = Moduszeilenherkunft();
+  std::string Ort = H.Datei != nullptr ? Meldungsort(H.Datei, H.Zeile) : Meldungsort(DateiName, 0);
+  return Ort + "Die Moduszeile " + Zitat(ModusStr) + " nennt keinen Modus; bekannt sind " +
+         Modi[0] + ", " + Modi[1] + " und " + Modi[2];
+}
+
 std::string Speichermangelmeldung() {
   return Meldungsort(DateiName, 0) +
          "Eine Analyse unterblieb, weil der Speicher nicht reichte (die Meldung steht im "
@@ -176,7 +247,8 @@ std::string Analysezeilenmeldung() {
   const char* Hier = Widersprueche[Modusnummer == 2 ? 1 : 0];
   const char* Dort = Widersprueche[Modusnummer == 2 ? 0 : 1];
   std::string Text;
-  if (std::strstr(AnalyseStr, Dort) != nullptr) {
+  std::vector<std::string> Fremde = Fremde_Woerter(AnalyseStr, Dort);
+  if (Zeile_nennt(AnalyseStr, Dort)) {
     Text = std::string(Dort) + " gibt es in der " +
            (Modusnummer == 2 ? "Aussagenlogik" : "Begriffslogik") +
            " nicht, der Test heisst dort " + Hier;
@@ -184,10 +256,14 @@ std::string Analysezeilenmeldung() {
     // Keine geladene Datei hatte eine Analysezeile: es gilt die voreingestellte.
     return Meldungsort(DateiName, 0) + "Die Aufgabe hat keine Analysezeile, es gilt " +
            Zitat(AnalyseStr) + "; bekannt sind " + Bekannte_Analysen();
-  } else if (Analysen_der_Zeile(AnalyseStr) == 0 &&
-             std::strstr(AnalyseStr, Zusatznamen[0]) == nullptr &&
-             std::strstr(AnalyseStr, Zusatznamen[1]) == nullptr) {
+  } else if (!Nennt_Analyse(AnalyseStr)) {
     Text = "Die Analysezeile " + Zitat(AnalyseStr) + " nennt keine bekannte Analyse";
+  } else if (!Fremde.empty()) {
+    Text = "Die Analysezeile nennt ";
+    for (size_t k = 0; k < Fremde.size(); k++) {
+      Text += (k == 0 ? "" : k + 1 == Fremde.size() ? " und " : ", ") + Zitat(Fremde[k]);
+    }
+    Text += Fremde.size() == 1 ? ", das ist keine Analyse" : ", das sind keine Analysen";
   } else {
     return "";
   }

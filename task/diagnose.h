@@ -17,8 +17,9 @@
 
 #include <string>
 
-// Merkt eine Meldung des Starts (ein Satz ohne Zeilenende).
-void Startmeldung_merken(const std::string& Text);
+// Merkt eine Meldung des Starts (ein Satz ohne Zeilenende). Mit_Ort: sie beginnt schon mit
+// ihrem Ort ("halb.orb:12: "), sonst steht auf der Standardfehlerausgabe "orbel: " davor.
+void Startmeldung_merken(const std::string& Text, bool Mit_Ort = false);
 // Die gemerkten Meldungen, je mit Zeilenende; danach sind sie vergessen.
 std::string Startmeldungen_nehmen();
 // Schreibt die gemerkten Meldungen auf die Standardfehlerausgabe und vergisst sie.
@@ -41,10 +42,15 @@ std::string Aufgabenfehlermeldung();
 // Aufgabendatei und dem Verweis aufs Protokoll, ohne Zeilenende.
 std::string Speichermangelmeldung();
 // Die Meldung mit Ort zur Analysezeile AnalyseStr im Modus Modusnummer, oder "", wenn die
-// Zeile mindestens eine Analyse nennt und keinen Namen, der nur im anderen Modus gilt. Hatte
+// Zeile mindestens eine Analyse nennt und jedes ihrer Woerter nach "-ANALYSE:" (Buchstaben,
+// Ziffern und "_") eine Analyse dieses Modus nennt, gross oder klein geschrieben. Sonst nennt
+// sie den Namen, der nur im anderen Modus gilt, oder die Woerter, die keine Analyse sind; hatte
 // keine geladene Aufgabendatei eine Analysezeile, sagt sie, welche voreingestellte gilt. Sie
 // zaehlt die Namen auf, die der Stapellauf kennt.
 std::string Analysezeilenmeldung();
+// Die Meldung mit Ort, dass die Moduszeile ModusStr keinen Modus nennt, mit den bekannten
+// Modi. Ohne bekannte Herkunft der Zeile steht die Aufgabendatei DateiName als Ort davor.
+std::string Modusmeldung();
 
 // Datei und Zeile als "datei:zeile: ", ohne Zeile (0) als "datei: ", ohne Datei (null oder "")
 // als "orbel: ".

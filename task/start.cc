@@ -119,6 +119,13 @@ void Moduseinstellung() {
 
 namespace {
 
+// Der Text mit grossen statt kleinen Buchstaben.
+std::string Grossgeschrieben(const char* Text) {
+  std::string Gross(Text);
+  mystrupr(Gross.data());
+  return Gross;
+}
+
 // Die Analyse des Bits 16, 8, 4, 2 oder 1 der Analysezeile, mit ihrem Namen fuer die
 // Fortschrittsanzeige.
 void Analyse_des_Bits(int Bit) {
@@ -149,6 +156,10 @@ void Analyse_des_Bits(int Bit) {
 
 // Eine Aufgabendatei liess sich nicht oeffnen oder lesen; der Stapellauf endet mit Status 1.
 Boolean Ladefehler = false;
+// Einer geladenen Aufgabendatei fehlte eine Marke oder Zeile; der Stapellauf endet mit 2.
+Boolean Unvollstaendig = false;
+// Die Befehlszeile nannte eine Aufgabendatei (ob sie sich laden liess oder nicht).
+Boolean Aufgabe_genannt = false;
 
 // Laedt die Aufgabendatei eines Arguments; meldet, wenn sie sich nicht oeffnen oder lesen
 // laesst (auch ein Verzeichnis), keine gewoehnliche Datei oder zu gross ist, und wenn ihr etwas
@@ -164,40 +175,57 @@ void Lade_Argument(const char* Argument) {
     return;
   }
   // Was sich nicht laden liess, steht auch im Protokoll; eine unvollstaendige Aufgabe ist
-  // geladen, der Hinweis darauf gehoert nicht in den Bericht.
+  // geladen, der Hinweis darauf (eine Zeile je Luecke, mit Ort) gehoert nicht in den Bericht.
   if (!geladen) {
     Ladefehler = true;
     if (Protokoll) {
       Schreibe(Meldung.c_str());
     }
+    Meldung.pop_back();  // die Meldung endet mit dem Zeilenende
+    Startmeldung_merken(Meldung);
+    return;
   }
+  Unvollstaendig = true;
   // Auch auf die Standardfehlerausgabe bzw. in den Ausgabebereich, sobald feststeht, welcher
   // Lauf es wird: der Bildschirm entsteht erst im Dialog.
-  Meldung.pop_back();  // die Meldung endet mit dem Zeilenende
-  Startmeldung_merken(Meldung);
+  size_t Anfang = 0;
+  while (Anfang < Meldung.size()) {
+    size_t Ende = Meldung.find('\n', Anfang);
+    Startmeldung_merken(Meldung.substr(Anfang, Ende - Anfang), true);
+    Anfang = Ende + 1;
+  }
+}
+
+// "/c", "-c", "/t" und "-t", auch gross geschrieben ("/C").
+Boolean Schalter(const char* a, char Buchstabe) {
+  return (a[0] == '/' || a[0] == '-') && (a[1] == Buchstabe || a[1] == Buchstabe - 'a' + 'A') &&
+         a[2] == '\0';
 }
 
 Boolean Schalter_Stapellauf(const char* a) {
-  return std::strcmp(a, "/c") == 0 || std::strcmp(a, "-c") == 0;
+  return Schalter(a, 'c');
 }
 
 Boolean Schalter_Dialog(const char* a) {
-  return std::strcmp(a, "/t") == 0 || std::strcmp(a, "-t") == 0;
+  return Schalter(a, 't');
 }
 
 Boolean Aufgabenargument(const char* a) {
   return std::strstr(a, ".orb") != nullptr || std::strstr(a, ".ORB") != nullptr;
 }
 
-// Kurze Hilfe fuer --help und -h.
+// Die erste Zeile der kurzen Hilfe; auch die Antwort auf einen Stapellauf ohne Aufgabe.
+const char* const Aufrufzeile = "Aufruf: orbel [/c | -c] [/t | -t] [AUFGABE.orb ...]";
+
+// Kurze Hilfe fuer --help und -h, nach der Aufrufzeile.
 const char* const Aufrufhilfe =
-    "Aufruf: orbel [/c | -c] [/t | -t] [AUFGABE.orb ...]\n"
     "        orbel --help | -h | --version\n"
     "\n"
     "ORBEL untersucht Argumente mit Regionendiagrammen.\n"
     "\n"
     "  /c, -c     Stapellauf: die in der Analysezeile der Aufgabe genannten Analysen\n"
     "             laufen ohne Bildschirm; die Berichte stehen danach in \"orbel.pro\".\n"
+    "             Auch /C und -C.\n"
     "  /t, -t     Dialog auf dem Bildschirm (so startet orbel auch ohne Schalter).\n"
     "  AUFGABE    jedes Argument, das \".orb\" oder \".ORB\" enthaelt, wird als\n"
     "             Aufgabendatei geladen; mehrere Dateien werden aneinandergehaengt.\n"
@@ -210,6 +238,9 @@ const char* const Aufrufhilfe =
     "GEGENBEISPIELE (zu jeder Konklusion, die nicht folgt, eine Welt, in der alle\n"
     "Praemissen gelten und die Konklusion nicht), etwa\n"
     "  -ANALYSE: KONKLUSIONENTEST DIAGRAMM GEGENBEISPIELE-\n"
+    "Modus- und Analysenamen gelten gross wie klein geschrieben. Fehlt der Aufgabe\n"
+    "eine Marke (-ANFANG-, -KOMMENTAR:-, ...), werden die Abschnitte gelesen, die\n"
+    "da sind, und die Standardfehlerausgabe nennt jede fehlende mit ihrer Zeile.\n"
     "\n"
     "Beim Start wird ein altes \"orbel.pro\" im Arbeitsverzeichnis geloescht. Fehler\n"
     "der Aufgabe meldet der Stapellauf ausser im Protokoll auch auf der\n"
@@ -221,8 +252,10 @@ const char* const Aufrufhilfe =
     "     sich nicht anlegen oder schreiben (auch bei voller Platte), ein altes liess\n"
     "     sich nicht loeschen, oder ein anderer Lauf arbeitet im selben Verzeichnis\n"
     "     oder es liess sich nicht sperren\n"
-    "  2  ein Fehler der Aufgabe (Syntaxfehler, zu viele Grundelemente) hielt eine\n"
-    "     Analyse an, oder eine Analyse unterblieb, weil der Speicher nicht reichte\n"
+    "  2  eine verlangte Analyse lief nicht: keine Aufgabendatei, eine fehlende\n"
+    "     Marke, ein unbekannter Modus, ein Wort der Analysezeile, das keine Analyse\n"
+    "     ist (oder gar keine Analyse), ein Fehler der Aufgabe (Syntaxfehler, zu\n"
+    "     viele Grundelemente), oder der Speicher reichte nicht\n"
     "Das Bildschirmprogramm braucht ein Terminal; ohne eines endet es mit Status 2,\n"
     "mit einer Terminalart ohne Cursorsteuerung (TERM fehlt, unbekannt, dumb) oder\n"
     "unter 20 Zeilen und 58 Spalten mit Status 1. Dort haelt ESC eine laufende\n"
@@ -247,7 +280,7 @@ const char* const Aufrufhilfe =
 Boolean Auskunft(int argc, char** argv) {
   for (int i = 1; i < argc; i++) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(Aufrufhilfe, stdout);
+      std::printf("%s\n%s", Aufrufzeile, Aufrufhilfe);
       return true;
     }
     if (std::strcmp(argv[i], "--version") == 0) {
@@ -261,13 +294,18 @@ Boolean Auskunft(int argc, char** argv) {
 }  // namespace
 
 int32_t Analysen_der_Zeile(const char* Analysezeile) {
+  std::string Gross = Grossgeschrieben(Analysezeile);
   int32_t Bits = 0;
   for (int j = 0; j < 5; j++) {
-    if (std::strstr(Analysezeile, Names[j]) != nullptr) {
+    if (Gross.find(Names[j]) != std::string::npos) {
       Bits += 1 << (4 - j);
     }
   }
   return Bits;
+}
+
+Boolean Zeile_nennt(const char* Zeile, const char* Name) {
+  return Grossgeschrieben(Zeile).find(Name) != std::string::npos;
 }
 
 // Die gesetzten Bits laufen vom hoechsten (16) zum niedrigsten (1), danach das Bild und die
@@ -287,12 +325,12 @@ void Stapellauf() {
     j--;
   }
   // Die hinzugekommenen Analysen laufen danach, in der Reihenfolge von Zusatznamen.
-  if (std::strstr(AnalyseStr, Zusatznamen[0]) != nullptr) {
+  if (Zeile_nennt(AnalyseStr, Zusatznamen[0])) {
     Fortschritt_beginnen("Bild");
     Diagrammbild();
     Fortschritt_beenden();
   }
-  if (std::strstr(AnalyseStr, Zusatznamen[1]) != nullptr) {
+  if (Zeile_nennt(AnalyseStr, Zusatznamen[1])) {
     Fortschritt_beginnen("Gegenbeispiele");
     Gegenbeispiele();
     Fortschritt_beenden();
@@ -300,10 +338,12 @@ void Stapellauf() {
 }
 
 // Jedes Argument durchlaeuft drei Pruefungen nacheinander; was keine trifft, zaehlt nicht
-// und wird gemeldet. Gross-/Kleinschreibung zaehlt ("/C" ist kein Schalter, "aufgabe.Orb"
-// keine Aufgabe).
-void Befehlszeile(int argc, char** argv) {
+// und wird gemeldet. Schalter gelten auch gross geschrieben ("/C"), die Endung der Aufgabe nur
+// als ".orb" oder ".ORB" ("aufgabe.Orb" ist keine Aufgabe).
+Boolean Befehlszeile(int argc, char** argv) {
   Ladefehler = false;
+  Unvollstaendig = false;
+  Aufgabe_genannt = false;
   for (int i = 1; i < argc; i++) {
     const char* a = argv[i];
     if (Schalter_Stapellauf(a)) {
@@ -316,6 +356,7 @@ void Befehlszeile(int argc, char** argv) {
       Parameter = false;
     }
     if (Aufgabenargument(a)) {
+      Aufgabe_genannt = true;
       Lade_Argument(a);
     }
     if (!Schalter_Stapellauf(a) && !Schalter_Dialog(a) && !Aufgabenargument(a)) {
@@ -325,15 +366,18 @@ void Befehlszeile(int argc, char** argv) {
     }
   }
   // Erst nach allen Argumenten: es zaehlt die Moduszeile der zuletzt geladenen Aufgabe.
-  Modus_aus_Moduszeile();
+  return Modus_aus_Moduszeile();
 }
 
-void Modus_aus_Moduszeile() {
+Boolean Modus_aus_Moduszeile() {
+  Boolean bekannt = false;
   for (int i = 0; i < 3; i++) {
-    if (std::strstr(ModusStr, Modi[i]) != nullptr) {
+    if (Zeile_nennt(ModusStr, Modi[i])) {
       Modusnummer = i;
+      bekannt = true;
     }
   }
+  return bekannt;
 }
 
 Boolean Stapellauf_verlangt(int argc, char** argv) {
@@ -351,14 +395,27 @@ Boolean Stapellauf_verlangt(int argc, char** argv) {
 
 namespace {
 
-// Der Stapellauf mit seinen Meldungen auf der Standardfehlerausgabe; gibt zurueck, ob ein
-// Fehler der Aufgabe (Syntax, zu grosses Diagramm) eine Analyse anhielt oder eine Analyse
-// mangels Speicher unterblieb.
-Boolean Stapellauf_mit_Meldungen() {
+// Der Stapellauf mit seinen Meldungen auf der Standardfehlerausgabe; gibt zurueck, ob eine
+// verlangte Analyse nicht lief: die Befehlszeile nannte keine Aufgabe, der Datei fehlte eine
+// Marke, die Moduszeile nennt keinen Modus (dann laeuft keine Analyse), die Analysezeile nennt
+// etwas, das keine Analyse ist, oder gar keine, ein Fehler der Aufgabe (Syntax, zu grosses
+// Diagramm) hielt eine Analyse an, oder eine Analyse unterblieb mangels Speicher.
+Boolean Stapellauf_mit_Meldungen(Boolean Modus_bekannt) {
   Startmeldungen_ausgeben();
+  Boolean Unterblieben = Unvollstaendig;
+  if (!Aufgabe_genannt) {
+    Fehlerausgabe("orbel: Der Stapellauf braucht eine Aufgabendatei (.orb)");
+    Fehlerausgabe(Aufrufzeile);
+    Unterblieben = true;
+  }
+  if (!Modus_bekannt) {
+    Fehlerausgabe(Modusmeldung());
+    return true;
+  }
   std::string Hinweis = Analysezeilenmeldung();
   if (!Hinweis.empty()) {
     Fehlerausgabe(Hinweis);
+    Unterblieben = true;
   }
   Stapellauf();
   // Ein Fehler der Aufgabe haelt jede weitere Analyse an (die Aufgabe aendert sich nicht
@@ -373,7 +430,7 @@ Boolean Stapellauf_mit_Meldungen() {
     Fehlerausgabe(Speichermangelmeldung());
     return true;
   }
-  return false;
+  return Unterblieben;
 }
 
 // Im Stapellauf: liegt noch ein altes "orbel.pro", das Init_Prog nicht loeschen konnte, sagt
@@ -428,16 +485,19 @@ int Orbel_Main(int argc, char** argv, Boolean (*Dialog)()) {
     return 1;
   }
   InitStrings();
-  Befehlszeile(argc, argv);
+  Boolean Modus_bekannt = Befehlszeile(argc, argv);
   Moduseinstellung();
   Boolean Aufgabenfehler = false;
   Boolean Dialog_gelungen = true;
   if (Parameter) {
     Fortschrittszeile_anmelden();
-    Aufgabenfehler = Stapellauf_mit_Meldungen();
+    Aufgabenfehler = Stapellauf_mit_Meldungen(Modus_bekannt);
     Fortschritt_anzeigen(nullptr);
   } else {
     Terminalset = true;
+    if (!Modus_bekannt) {
+      Startmeldung_merken(Modusmeldung(), true);
+    }
     Dialog_gelungen = Dialog();
     // Was der Bildschirm nicht zeigen konnte (er kam nicht zustande), geht nicht verloren.
     Startmeldungen_ausgeben();

@@ -17,7 +17,9 @@
 // Das ganze Programm; gibt den Endestatus zurueck. Ein Stapellauf endet mit 0, wenn alle
 // verlangten Analysen liefen; mit 1, wenn eine Aufgabendatei sich nicht oeffnen oder lesen
 // liess oder das Protokoll nicht angelegt oder geschrieben werden konnte; sonst mit 2, wenn
-// ein Fehler der Aufgabe (ein Syntaxfehler, ein zu grosses Diagramm) eine Analyse anhielt. Das
+// eine verlangte Analyse nicht lief (keine Aufgabe, eine Marke fehlt, ein unbekannter Modus,
+// ein unbekannter Name in der Analysezeile oder gar keiner, ein Syntaxfehler, ein zu grosses
+// Diagramm, zu wenig Speicher). Das
 // Bildschirmprogramm endet mit 0, ohne Terminal (Standardein- oder -ausgabe) mit 2, mit einem
 // Terminal, das sich nicht einrichten laesst (Dialog gibt false zurueck), mit 1. Haelt ein
 // anderer Lauf das Arbeitsverzeichnis gesperrt oder laesst es sich nicht sperren
@@ -32,19 +34,24 @@ int Orbel_Main(int argc, char** argv, Boolean (*Dialog)());
 // "/t" "-t" ist "/c" oder "-c". Liest nur die Argumente.
 Boolean Stapellauf_verlangt(int argc, char** argv);
 
-// Wertet die Argumente nach dem Programmnamen aus ("/c" "-c", "/t" "-t", Aufgabendateien)
-// und leitet danach Modusnummer aus ModusStr ab. Voraussetzung: Init_Prog und InitStrings.
-// Eine Datei, die sich nicht laden liess, und ein Argument, das nichts bedeutet, ergeben
-// Startmeldungen (diagnose).
-void Befehlszeile(int argc, char** argv);
+// Wertet die Argumente nach dem Programmnamen aus ("/c" "-c", "/t" "-t", auch gross
+// geschrieben, Aufgabendateien) und leitet danach Modusnummer aus ModusStr ab; gibt zurueck,
+// ob die Moduszeile einen Modus nennt. Voraussetzung: Init_Prog und InitStrings. Eine Datei,
+// die sich nicht laden liess oder der etwas fehlte, und ein Argument, das nichts bedeutet,
+// ergeben Startmeldungen (diagnose).
+Boolean Befehlszeile(int argc, char** argv);
 
-// Leitet Modusnummer aus ModusStr ab: es gilt der letzte passende Modusname; passt keiner,
-// bleibt der Modus.
-void Modus_aus_Moduszeile();
+// Leitet Modusnummer aus ModusStr ab, ohne Ruecksicht auf Gross- und Kleinschreibung: es gilt
+// der letzte passende Modusname. Gibt false zurueck, wenn keiner passt; der Modus bleibt dann.
+Boolean Modus_aus_Moduszeile();
 
-// Bitmenge der Analysen, die eine Analysezeile nennt: 16 Konklusionentest, 8 ausfuehrliche
-// Analyse, 4 Deduktion, 2 Widerspruchs- bzw. Tautologietest (Names[3], je Modus), 1
-// ueberfluessige Praemissen.
+// Wahr, wenn die Zeile (Modus- oder Analysezeile) den Namen enthaelt, ohne Ruecksicht auf Gross-
+// und Kleinschreibung. Name ist gross geschrieben.
+Boolean Zeile_nennt(const char* Zeile, const char* Name);
+
+// Bitmenge der Analysen, die eine Analysezeile nennt (gross oder klein geschrieben): 16
+// Konklusionentest, 8 ausfuehrliche Analyse, 4 Deduktion, 2 Widerspruchs- bzw.
+// Tautologietest (Names[3], je Modus), 1 ueberfluessige Praemissen.
 int32_t Analysen_der_Zeile(const char* Analysezeile);
 
 // Der Stapellauf: die Analysen der Analysezeile AnalyseStr, hoechstes Bit zuerst; danach die

@@ -51,7 +51,7 @@ class BefehlszeileTest : public OrbelTest {
   }
 };
 
-// Schalter in jeder Reihenfolge; Grossbuchstaben sind keine Schalter.
+// Schalter in jeder Reihenfolge, auch gross geschrieben.
 TEST_F(BefehlszeileTest, Schalter) {
   struct Fall {
     std::vector<std::string> Argumente;
@@ -60,12 +60,14 @@ TEST_F(BefehlszeileTest, Schalter) {
     Boolean SollProtokoll;
   };
   const Fall Faelle[] = {
-      {{}, false, false, false},                               // Dialog (main setzt Terminalset)
-      {{"/c"}, true, false, true},                             // Stapellauf
-      {{"-c"}, true, false, true},                             // Stapellauf
-      {{"/t"}, false, true, false},                            // Dialog
-      {{"-t"}, false, true, false},                            // Dialog
-      {{"/C", "-T", "c", "--c", "/c "}, false, false, false},  // keine Schalter
+      {{}, false, false, false},                                // Dialog (main setzt Terminalset)
+      {{"/c"}, true, false, true},                              // Stapellauf
+      {{"-c"}, true, false, true},                              // Stapellauf
+      {{"/t"}, false, true, false},                             // Dialog
+      {{"-t"}, false, true, false},                             // Dialog
+      {{"/C"}, true, false, true},                              // Stapellauf
+      {{"-T"}, false, true, false},                             // Dialog
+      {{"c", "--c", "/c ", "/cc", "/x"}, false, false, false},  // keine Schalter
       {{"/c", "/t"}, false, true, true},  // Dialog, aber das Protokoll laeuft schon
       {{"/t", "/c"}, true, false, true},  // Stapellauf
   };
@@ -116,11 +118,11 @@ TEST_F(BefehlszeileTest, AufgabendateienUndModus) {
 TEST_F(BefehlszeileTest, MeldungenDesStartsWarten) {
   Datei_schreiben("gut.orb", Leere_Aufgabe("-MODUS: AUSSAGENLOGIK-", "x", "eins\n"));
   testing::internal::CaptureStderr();
-  Werte_aus({"gut.orb", "fehlt.orb", "/C"});
+  Werte_aus({"gut.orb", "fehlt.orb", "/X"});
   EXPECT_EQ("", testing::internal::GetCapturedStderr());
   EXPECT_EQ(
       "Datei fehlt.orb konnte nicht geoeffnet werden!\n"
-      "Das Argument /C ist weder ein Schalter noch eine Aufgabendatei (.orb) und wird "
+      "Das Argument /X ist weder ein Schalter noch eine Aufgabendatei (.orb) und wird "
       "uebergangen\n",
       Startmeldungen_nehmen());
   EXPECT_EQ("", Startmeldungen_nehmen());
@@ -136,8 +138,9 @@ TEST_F(BefehlszeileTest, StapellaufVerlangt) {
     Boolean Soll;
   };
   const Fall Faelle[] = {
-      {{}, false},           {{"/c"}, true},       {{"-c", "a.orb"}, true},
-      {{"/c", "/t"}, false}, {{"-t", "/c"}, true}, {{"/C", "c.orb"}, false},
+      {{}, false},           {{"/c"}, true},           {{"-c", "a.orb"}, true},
+      {{"/c", "/t"}, false}, {{"-t", "/c"}, true},     {{"/C", "c.orb"}, true},
+      {{"-C", "/T"}, false}, {{"/x", "c.orb"}, false},
   };
   for (const Fall& F : Faelle) {
     std::vector<std::string> A = F.Argumente;
@@ -170,7 +173,9 @@ TEST_F(BefehlszeileTest, AnalysenDerZeileJeModus) {
       {1, "-ANALYSE: TAUTOLOGIETEST-", 0},
       {2, "-ANALYSE: WIDERSPRUECHE-", 0},
       {2, "-ANALYSE: TAUTOLOGIETEST AUSFUEHRLICHER_TEST-", 10},
-      {0, "-ANALYSE: konklusionentest-", 0},
+      {0, "-Analyse: konklusionentest Deduktion-", 20},  // gross oder klein geschrieben
+      {2, "-ANALYSE: Tautologietest-", 2},
+      {0, "-ANALYSE: KONKLUSIONTEST-", 0},
       {0, "", 0},
   };
   for (const Fall& F : Faelle) {
@@ -275,10 +280,11 @@ class ProgrammTest : public OrbelTest {
   }
 };
 
-// "/c" allein: das Banner, dann nur die Kopfzeilen der Praemissen und des Konklusionentests.
+// "/c" allein: das Banner, dann nur die Kopfzeilen der Praemissen und des Konklusionentests;
+// die Standardfehlerausgabe sagt, wie man das Programm aufruft, der Status ist 2.
 TEST_F(ProgrammTest, StapellaufOhneAufgabe) {
-  Lauf L = Starte("/c");
-  EXPECT_EQ(0, L.Status) << L.Fehler;
+  Lauf L = Starte("/C");
+  EXPECT_EQ(2, L.Status) << L.Fehler;
   ASSERT_EQ(0U, L.Protokolltext.find(Banner)) << L.Protokolltext;
   std::string Rest = L.Protokolltext.substr(Banner.size());
   for (const char* Kopf :
@@ -289,7 +295,10 @@ TEST_F(ProgrammTest, StapellaufOhneAufgabe) {
     }
   }
   EXPECT_EQ(std::string::npos, Rest.find_first_not_of('\n')) << L.Protokolltext;
-  EXPECT_EQ("", L.Fehler);
+  EXPECT_EQ(
+      "orbel: Der Stapellauf braucht eine Aufgabendatei (.orb)\n"
+      "Aufruf: orbel [/c | -c] [/t | -t] [AUFGABE.orb ...]\n",
+      L.Fehler);
   EXPECT_EQ("", L.Ausgabe);
 }
 
@@ -324,8 +333,8 @@ TEST_F(ProgrammTest, UnlesbareAufgabe) {
 
 // Was keine gewoehnliche Datei ist (eine Pipe ohne Schreiber, ein Verweis auf ein Geraet ohne
 // Ende), wird ohne Warten abgewiesen, im Protokoll und auf der Standardfehlerausgabe, Status 1.
-// Einer Datei ohne vollstaendige Aufgabe fehlt nur etwas: sie wird geladen und analysiert, und
-// allein die Standardfehlerausgabe sagt, was fehlt.
+// Einer Datei ohne vollstaendige Aufgabe fehlt nur etwas: sie wird geladen und analysiert,
+// allein die Standardfehlerausgabe sagt, was fehlt, und der Status ist 2.
 TEST_F(ProgrammTest, SonderdateienUndUnvollstaendigeAufgaben) {
   ASSERT_EQ(0, mkfifo("lauf/pipe.orb", 0600));
   std::filesystem::create_symlink("/dev/zero", "lauf/null.orb");
@@ -335,10 +344,11 @@ TEST_F(ProgrammTest, SonderdateienUndUnvollstaendigeAufgaben) {
                   "-KOMMENTAR:-\n-GRUNDELEMENTE:-\nA\nB\n-PRAEMISSEN:-\nAlle A sind B\n"
                   "-KONKLUSIONEN:-\nEinige A sind B\n");
   Lauf L = Starte("/c notiz.orb halb.orb");
-  EXPECT_EQ(0, L.Status) << L.Fehler;
+  EXPECT_EQ(2, L.Status) << L.Fehler;
   EXPECT_EQ(
-      "orbel: Die Datei notiz.orb enthaelt keine vollstaendige Aufgabe: es fehlt -ANFANG-\n"
-      "orbel: Die Datei halb.orb enthaelt keine vollstaendige Aufgabe: es fehlt -ENDE-\n",
+      "notiz.orb:1: Die Datei enthaelt keine Aufgabe: es fehlen -ANFANG-, -KOMMENTAR:-, "
+      "-GRUNDELEMENTE:-, -PRAEMISSEN:-, -KONKLUSIONEN:- und -ENDE-\n"
+      "halb.orb:11: Nach der letzten Zeile fehlt -ENDE-\n",
       L.Fehler);
   EXPECT_EQ(std::string::npos, L.Protokolltext.find("vollstaendige")) << L.Protokolltext;
   EXPECT_NE(std::string::npos, L.Protokolltext.find("1. Konklusion: Einige A sind B"))
@@ -356,25 +366,28 @@ TEST_F(ProgrammTest, SonderdateienUndUnvollstaendigeAufgaben) {
       L.Fehler);
 }
 
-// Eine Analysezeile, die nichts nennt: nur das Banner. Ein altes Protokoll ist vorher weg.
+// Eine Analysezeile, die nichts nennt: nur das Banner, Status 2. Ein altes Protokoll ist
+// vorher weg.
 TEST_F(ProgrammTest, KeineAnalyseNurBanner) {
   Datei_schreiben("lauf/orbel.pro", "altes Protokoll\n");
   Aufgabe_in_lauf("a.orb", Leere_Aufgabe("-MODUS: BEGRIFFSLOGIK (KRT)-", "-ANALYSE: NICHTS-"));
   Lauf L = Starte("-c a.orb");
-  EXPECT_EQ(0, L.Status) << L.Fehler;
+  EXPECT_EQ(2, L.Status) << L.Fehler;
   EXPECT_EQ(Banner, L.Protokolltext);
   EXPECT_NE(std::string::npos, L.Fehler.find("keine bekannte Analyse")) << L.Fehler;
 }
 
 // Eine Aufgabe, die vor ihrer Analysezeile endet: der voreingestellte Konklusionentest laeuft,
 // und die Standardfehlerausgabe sagt das und nennt die bekannten Analysen. Kam die
-// Analysezeile aus einer frueheren Datei, gilt sie, und es gibt keinen solchen Hinweis.
+// Analysezeile aus einer frueheren Datei, gilt sie, und es gibt keinen solchen Hinweis. Die
+// Aufgabe ist unvollstaendig: Status 2.
 TEST_F(ProgrammTest, OhneAnalysezeileGiltDieVoreingestellte) {
   const std::string Unvollstaendig =
-      "orbel: Die Datei m.orb enthaelt keine vollstaendige Aufgabe: es fehlt die Analysezeile\n";
+      "m.orb:2: Nach der letzten Zeile fehlen die Analysezeile, -KOMMENTAR:-, -GRUNDELEMENTE:-, "
+      "-PRAEMISSEN:-, -KONKLUSIONEN:- und -ENDE-\n";
   Aufgabe_in_lauf("m.orb", "-ANFANG-\n-MODUS: BEGRIFFSLOGIK (KRT)-\n");
   Lauf L = Starte("/c m.orb");
-  EXPECT_EQ(0, L.Status) << L.Fehler;
+  EXPECT_EQ(2, L.Status) << L.Fehler;
   EXPECT_EQ(Unvollstaendig +
                 "m.orb: Die Aufgabe hat keine Analysezeile, es gilt \"-ANALYSE: "
                 "KONKLUSIONENTEST-\"; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, "
@@ -384,7 +397,7 @@ TEST_F(ProgrammTest, OhneAnalysezeileGiltDieVoreingestellte) {
 
   Aufgabe_in_lauf("a.orb", Leere_Aufgabe("-MODUS: BEGRIFFSLOGIK (KRT)-", "-ANALYSE: DEDUKTION-"));
   L = Starte("/c a.orb m.orb");
-  EXPECT_EQ(0, L.Status) << L.Fehler;
+  EXPECT_EQ(2, L.Status) << L.Fehler;
   EXPECT_EQ(Unvollstaendig, L.Fehler);
   EXPECT_NE(std::string::npos, L.Protokolltext.find("Die Deduktion:")) << L.Protokolltext;
 }
@@ -537,9 +550,8 @@ TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
                   "Aufgabendatei (.orb) und wird uebergangen\n"
                   "orbel: Das Argument --hilfe ist weder ein Schalter noch eine Aufgabendatei "
                   "(.orb) und wird uebergangen"},
-      // Analysezeilen, die nichts waehlen.
+      // Analysezeilen, die nichts waehlen: keine verlangte Analyse lief.
       {.Analyse = "-ANALYSE: -",
-       .Status = 0,
        .Meldung = "t.orb:3: Die Analysezeile \"-ANALYSE: -\" nennt keine bekannte Analyse; "
                   "bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE, "
                   "UEBERFLUESSIGES, DIAGRAMM und GEGENBEISPIELE"},
@@ -547,13 +559,11 @@ TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
       {.Analyse = "-ANALYSE: GEGENBEISPIELE-", .Status = 0},
       {.Modus = 2,
        .Analyse = "-ANALYSE: KONKLUSIONENTEST WIDERSPRUECHE-",
-       .Status = 0,
        .Meldung = "t.orb:3: WIDERSPRUECHE gibt es in der Aussagenlogik nicht, der Test heisst "
                   "dort TAUTOLOGIETEST; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, "
                   "DEDUKTION, TAUTOLOGIETEST, UEBERFLUESSIGES, DIAGRAMM und GEGENBEISPIELE"},
       {.Modus = 1,
        .Analyse = "-ANALYSE: TAUTOLOGIETEST-",
-       .Status = 0,
        .Meldung = "t.orb:3: TAUTOLOGIETEST gibt es in der Begriffslogik nicht, der Test heisst "
                   "dort WIDERSPRUECHE; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, "
                   "DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM und GEGENBEISPIELE"},
@@ -585,6 +595,100 @@ TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
                        F.Kl + "|" + F.Analyse;
     EXPECT_EQ(F.Status, L.Status) << Fall << "\n" << L.Fehler;
     EXPECT_EQ(Soll, L.Fehler) << Fall;
+  }
+}
+
+// Was Neulinge falsch machen: der Stapellauf endet mit 2, wenn eine verlangte Analyse nicht lief
+// oder gar keine Aufgabe da war, und sagt auf der Standardfehlerausgabe, warum. Wo die Aufgabe
+// trotzdem gemeint ist (Namen klein geschrieben, eine fehlende Marke), ist das Protokoll das
+// der richtig geschriebenen Aufgabe.
+TEST_F(ProgrammTest, NeulingsfehlerStatusMeldungUndProtokoll) {
+  auto Text = [](const char* Modus, const char* Analyse, const char* Rest) {
+    return std::string("-ANFANG-\n") + Modus + "\n" + Analyse + "\n" + Rest;
+  };
+  const char* const KRT = "-MODUS: BEGRIFFSLOGIK (KRT)-";
+  const char* const Konklusionentest = "-ANALYSE: KONKLUSIONENTEST-";
+  // Zeilen 4 bis 11.
+  const char* const Barbara =
+      "-KOMMENTAR:-\n-GRUNDELEMENTE:-\nA\nB\n-PRAEMISSEN:-\nAlle A sind B\n-KONKLUSIONEN:-\n"
+      "Einige A sind B\n-ENDE-\n";
+  const std::string Richtig = Text(KRT, Konklusionentest, Barbara);
+  const std::string Bekannt =
+      "; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE, "
+      "UEBERFLUESSIGES, DIAGRAMM und GEGENBEISPIELE";
+  const std::string Modi =
+      "; bekannt sind BEGRIFFSLOGIK (KRT), BEGRIFFSLOGIK (SWD) und AUSSAGENLOGIK";
+  struct Fall {
+    const char* Was;
+    std::string Datei;  // t.orb
+    const char* Argumente;
+    int Status;
+    std::string Meldung;  // die ganze Standardfehlerausgabe
+    std::string Gleich;   // das Protokoll ist das dieser Aufgabe; "" nur das Banner
+  };
+  const Fall Faelle[] = {
+      {"richtig", Richtig, "/c t.orb", 0, "", Richtig},
+      {"/C", Richtig, "/C t.orb", 0, "", Richtig},
+      {"Analysename klein", Text(KRT, "-Analyse: konklusionentest-", Barbara), "/c t.orb", 0, "",
+       Richtig},
+      {"Modusname klein", Text("-MODUS: Begriffslogik (krt)-", Konklusionentest, Barbara),
+       "/c t.orb", 0, "", Richtig},
+      {"Analysename falsch", Text(KRT, "-ANALYSE: KONKLUSIONTEST-", Barbara), "/c t.orb", 2,
+       "t.orb:3: Die Analysezeile \"-ANALYSE: KONKLUSIONTEST-\" nennt keine bekannte Analyse" +
+           Bekannt,
+       ""},
+      {"ein Name falsch", Text(KRT, "-ANALYSE: KONKLUSIONENTEST DEDUKTON-", Barbara), "/c t.orb", 2,
+       "t.orb:3: Die Analysezeile nennt \"DEDUKTON\", das ist keine Analyse" + Bekannt, Richtig},
+      {"Tautologietest in der Begriffslogik", Text(KRT, "-ANALYSE: TAUTOLOGIETEST-", Barbara),
+       "/c t.orb", 2,
+       "t.orb:3: TAUTOLOGIETEST gibt es in der Begriffslogik nicht, der Test heisst dort "
+       "WIDERSPRUECHE" +
+           Bekannt,
+       ""},
+      {"Modus unbekannt", Text("-MODUS: FOO-", Konklusionentest, Barbara), "/c t.orb", 2,
+       "t.orb:2: Die Moduszeile \"-MODUS: FOO-\" nennt keinen Modus" + Modi, ""},
+      {"Modus halb", Text("-MODUS: BEGRIFFSLOGIK-", Konklusionentest, Barbara), "/c t.orb", 2,
+       "t.orb:2: Die Moduszeile \"-MODUS: BEGRIFFSLOGIK-\" nennt keinen Modus" + Modi, ""},
+      {"keine Aufgabe", Richtig, "/c aufgabe.txt", 2,
+       "orbel: Das Argument aufgabe.txt ist weder ein Schalter noch eine Aufgabendatei (.orb) "
+       "und wird uebergangen\n"
+       "orbel: Der Stapellauf braucht eine Aufgabendatei (.orb)\n"
+       "Aufruf: orbel [/c | -c] [/t | -t] [AUFGABE.orb ...]",
+       "-ANFANG-\n-MODUS: BEGRIFFSLOGIK (KRT)-\n-ANALYSE: KONKLUSIONENTEST-\n"},
+      {"leere Datei", "", "/c t.orb", 2,
+       "t.orb: Die Datei ist leer: es fehlen -ANFANG-, -KOMMENTAR:-, -GRUNDELEMENTE:-, "
+       "-PRAEMISSEN:-, -KONKLUSIONEN:- und -ENDE-\n"
+       "t.orb: Die Aufgabe hat keine Analysezeile, es gilt \"-ANALYSE: KONKLUSIONENTEST-\"" +
+           Bekannt,
+       "-ANFANG-\n-MODUS: BEGRIFFSLOGIK (KRT)-\n-ANALYSE: KONKLUSIONENTEST-\n"},
+      {"ohne -ANFANG-", std::string(KRT) + "\n" + Konklusionentest + "\n" + Barbara, "/c t.orb", 2,
+       "t.orb:3: Vor dieser Zeile fehlt -ANFANG-", Richtig},
+      {"ohne -KOMMENTAR:-", Text(KRT, Konklusionentest, Barbara + 13), "/c t.orb", 2,
+       "t.orb:4: Vor dieser Zeile fehlt -KOMMENTAR:-", Richtig},
+      {"ohne -ENDE-", Richtig.substr(0, Richtig.size() - 7), "/c t.orb", 2,
+       "t.orb:11: Nach der letzten Zeile fehlt -ENDE-", Richtig},
+      {"ohne -PRAEMISSEN:-",
+       Text(KRT, Konklusionentest,
+            "-KOMMENTAR:-\n-GRUNDELEMENTE:-\nA\nB\nAlle A sind B\n-KONKLUSIONEN:-\nA\n-ENDE-\n"),
+       "/c t.orb", 2,
+       "t.orb:9: Vor dieser Zeile fehlt -PRAEMISSEN:-\n"
+       "t.orb:8: Schluesselwort in Grundelement enthalten \" \" im 3. Grundelement",
+       Text(KRT, Konklusionentest,
+            "-KOMMENTAR:-\n-GRUNDELEMENTE:-\nA\nB\nAlle A sind B\n-PRAEMISSEN:-\n"
+            "-KONKLUSIONEN:-\nA\n-ENDE-\n")},
+  };
+  for (const Fall& F : Faelle) {
+    std::string Soll_Protokoll = Banner;
+    if (!F.Gleich.empty()) {
+      Aufgabe_in_lauf("g.orb", F.Gleich);
+      Soll_Protokoll = Starte("/c g.orb").Protokolltext;
+    }
+    std::filesystem::remove("lauf/g.orb");
+    Aufgabe_in_lauf("t.orb", F.Datei);
+    Lauf L = Starte(F.Argumente);
+    EXPECT_EQ(F.Status, L.Status) << F.Was << "\n" << L.Fehler;
+    EXPECT_EQ(F.Meldung.empty() ? "" : F.Meldung + "\n", L.Fehler) << F.Was;
+    EXPECT_EQ(Soll_Protokoll, L.Protokolltext) << F.Was;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "task/aufgabe.h"
+#include "task/diagnose.h"
 #include "task/start.h"
 #include "task/zustand.h"
 #include "terminal/bildschirm.h"
@@ -193,6 +194,7 @@ Boolean Aufgabe_einlesen(const char* Name) {
     return false;
   }
   const char* AltFehlt = Aufgabe_fehlt;
+  Ladebefund AltLuecken = Aufgabe_luecken;
   List** Listen[] = {&KoListe, &GrListe, &PrListe, &KlListe};
   List* Alt[4];
   for (int i = 0; i < 4; i++) {
@@ -203,6 +205,7 @@ Boolean Aufgabe_einlesen(const char* Name) {
   char* AltAnalyse = neuerText(AnalyseStr);
   Boolean gelesen = Lade_Aufgabe(Name);
   const char* Fehlt = gelesen ? Aufgabe_fehlt : AltFehlt;
+  Ladebefund Luecken = gelesen ? Aufgabe_luecken : AltLuecken;
   PEingabe.close();
   PEingabe.clear();
   List* Neu[4];
@@ -227,6 +230,7 @@ Boolean Aufgabe_einlesen(const char* Name) {
   delete[] AltModus;
   delete[] AltAnalyse;
   Aufgabe_fehlt = Fehlt;  // Aufgabe_loeschen hat es vergessen
+  Aufgabe_luecken = Luecken;
   return gelesen;
 }
 
@@ -487,7 +491,9 @@ void Aufgabe_laden(WINDOW* wi, const char* DateiName3, const char* Title) {
   if (!Unvollstaendig.empty()) {
     Ausgabe_Bildschirm(Unvollstaendig.c_str());
   }
-  Modus_aus_Moduszeile();
+  if (!Modus_aus_Moduszeile()) {
+    Ausgabe_Bildschirm((Modusmeldung() + "\n").c_str());
+  }
   DisplayModus();
   Moduseinstellung();
   Modusmenue_setzen(Modusnummer);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Was beim Start schiefgeht, erfaehrt der Benutzer: eine Aufgabendatei der Befehlszeile, die
 # sich nicht oeffnen laesst, und ein Argument, das nichts bedeutet, stehen im Ausgabebereich
-# (nicht hinter dem Bildschirm auf der Standardfehlerausgabe). Ohne Terminal an der
+# (nicht hinter dem Bildschirm auf der Standardfehlerausgabe), ebenso eine unbekannte
+# Moduszeile. Ohne Terminal an der
 # Standardein- oder -ausgabe startet der Bildschirm gar nicht: eine Zeile, Status 2.
 source "$(dirname "$0")/lib/tmux.sh" "$@"
 
@@ -18,6 +19,15 @@ warte_auf "Das Argument aufgabe.txt ist weder ein Schalter noch eine Aufgabendat
 taste d e
 warte_auf_ende 0
 [ -s "$ARBEIT/stderr.txt" ] && fehlschlag "Meldungen auch auf der Standardfehlerausgabe"
+
+# Eine Moduszeile, die keinen Modus nennt, steht ebenso im Ausgabebereich; der Modus bleibt.
+printf '%s\n' -ANFANG- "-MODUS: FOO-" "-ANALYSE: KONKLUSIONENTEST-" -KOMMENTAR:- \
+  -GRUNDELEMENTE:- -PRAEMISSEN:- -KONKLUSIONEN:- -ENDE- > "$ARBEIT/foo.orb"
+orbel_starten 25 80 foo.orb
+warte_auf "foo.orb:2: Die Moduszeile \"-MODUS: FOO-\" nennt keinen Modus; bekannt sind"
+warte_auf "Modus KRT"
+taste d e
+warte_auf_ende 0
 
 # Ohne Terminal: Standardeingabe aus /dev/null, Standardausgabe in eine Datei. Das alte
 # Protokoll bleibt, es kommt kein einziges Steuerzeichen heraus.

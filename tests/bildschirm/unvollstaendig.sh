@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib/tmux.sh" "$@"
 printf '%s\n' "Alle A sind B" "Alle B sind C" > "$ARBEIT/notiz.orb"
 cp "$ARBEIT/notiz.orb" "$ARBEIT/vorher.orb"
 orbel_starten 25 80 notiz.orb
-warte_auf "Die Datei notiz.orb enthaelt keine vollstaendige Aufgabe: es fehlt -ANFANG-"
+warte_auf "notiz.orb:1: Die Datei enthaelt keine Aufgabe: es fehlen -ANFANG-,"
 taste d s
 warte_auf "Keine vollstaendige Aufgabe: Datei ueberschreiben?"
 taste Escape
@@ -50,6 +50,6 @@ taste d l
 warte_auf "─ Aufgabe laden ─"
 tippe "rest.orb"
 taste Enter
-warte_auf "Die Datei rest.orb enthaelt keine vollstaendige Aufgabe: es fehlt -ENDE-"
+warte_auf "rest.orb:9: Nach der letzten Zeile fehlt -ENDE-"
 taste d e
 warte_auf_ende 0

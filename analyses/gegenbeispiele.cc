@@ -360,7 +360,9 @@ void Gegenbeispiele() {
     Schreibe("\n");
     Geschrieben = true;
   }
+  // Ein Abschnitt ohne Zeile saehe aus wie einer, dem etwas fehlt.
   if (!Geschrieben) {
-    Schreibe("\n");
+    Schreibe(Nummer == 0 ? Ohne_Konklusion : Alle_folgen);
+    Schreibe("\n\n");
   }
 }

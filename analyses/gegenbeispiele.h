@@ -29,7 +29,8 @@ constexpr uint64_t Suchschritte = 1000000;
 
 // "Gegenbeispiele:": nach dem Vorspiel mit Konklusionen je nicht folgender Konklusion ihre
 // Nummer, ". Konklusion: ", das Urteil, dann je Ding eine Zeile " -  " mit der Belegung seiner
-// Region (die leere Welt: " -  nichts") oder eine der beiden Meldungen, dann eine Leerzeile.
+// Region (die leere Welt: Leere_Welt) oder eine der beiden Meldungen, dann eine Leerzeile.
+// Folgt jede Konklusion, steht dort nur Alle_folgen, ohne Konklusion Ohne_Konklusion.
 void Gegenbeispiele();
 
 #endif  // ORBEL_ANALYSES_GEGENBEISPIELE_H_

@@ -362,7 +362,7 @@ TEST_F(GegenbeispieleTest, JedeWeltWiderlegtIhreKonklusionUndErfuelltDiePraemiss
           continue;
         }
         std::vector<uint32_t> Welt;
-        if (Z.size() != 1 || Z[0] != " -  nichts") {
+        if (Z.size() != 1 || Z[0] != Leere_Welt) {
           for (const std::string& L : Z) {
             uint32_t Lage = 0;
             ASSERT_EQ(" -  ", L.substr(0, 4)) << Wo;
@@ -467,7 +467,7 @@ TEST_F(GegenbeispieleTest, OhneIndividuenEineWeltGenauDannWennDieKonklusionNicht
         std::vector<uint32_t> Welt;
         for (const std::string& L : Z) {
           uint32_t Lage = 0;
-          if (L != " -  nichts") {
+          if (L != Leere_Welt) {
             ASSERT_TRUE(Lage_lesen(L, Namen, Lage)) << Wo;
             Welt.push_back(Lage);
           }

@@ -52,6 +52,8 @@ char* GegenbeispieleStr2 = nullptr;
 char* Kein_Gegenbeispiel = nullptr;
 char* Widerspruechliche_Praemissen = nullptr;
 char* Leere_Welt = nullptr;
+char* Alle_folgen = nullptr;
+char* Ohne_Konklusion = nullptr;
 char* DiagrammStr = nullptr;
 char* DiagrammStr2 = nullptr;
 char* Bildgrenze = nullptr;
@@ -139,7 +141,9 @@ const Eintrag Einzelne[] = {
     {&GegenbeispieleStr2, "---------------"},
     {&Kein_Gegenbeispiel, "   Kein Gegenbeispiel gefunden."},
     {&Widerspruechliche_Praemissen, "   Kein Gegenbeispiel: die Praemissen sind widerspruechlich."},
-    {&Leere_Welt, " -  nichts"},
+    {&Leere_Welt, " -  die leere Welt: es gibt kein Ding"},
+    {&Alle_folgen, "Keine: jede Konklusion folgt."},
+    {&Ohne_Konklusion, "Keine: die Aufgabe hat keine Konklusion."},
     {&DiagrammStr, "Das Diagramm:"},
     {&DiagrammStr2, "-------------"},
     {&Bildgrenze, "Ein Bild wird bis zu 6 Grundelementen gezeichnet; hier sind es "},

@@ -63,7 +63,9 @@ extern char* GegenbeispieleStr;             // "Gegenbeispiele:"
 extern char* GegenbeispieleStr2;            // 15 Striche
 extern char* Kein_Gegenbeispiel;            // "   Kein Gegenbeispiel gefunden."
 extern char* Widerspruechliche_Praemissen;  // "   Kein Gegenbeispiel: die Praemissen ..."
-extern char* Leere_Welt;                    // " -  nichts"
+extern char* Leere_Welt;                    // " -  die leere Welt: es gibt kein Ding"
+extern char* Alle_folgen;                   // "Keine: jede Konklusion folgt."
+extern char* Ohne_Konklusion;               // "Keine: die Aufgabe hat keine Konklusion."
 extern char* DiagrammStr;                   // "Das Diagramm:"
 extern char* DiagrammStr2;                  // 13 Striche
 extern char* Bildgrenze;  // die Zeile statt des Bildes bei mehr als 6 Grundelementen

@@ -106,6 +106,7 @@ void Neu() {
   if (Message(winAusgabe, "Alle Daten werden geloescht!", Abr) != 27) {
     Aufgabe_loeschen();
     changes2 = false;
+    Ausgabe_neu(Aufgabenkopf("").c_str());
   }
 }
 
@@ -345,6 +346,7 @@ void Moduswechsel(int m) {
   DisplayModus();
   Moduseinstellung();
   Modusmenue_setzen(m);
+  Ausgabe_neu(Aufgabenkopf("").c_str());
 }
 
 const char* Infotext() {

@@ -218,6 +218,17 @@ void Ansicht_zeigen(const Ansicht& A, const std::string& Inhalt, int Anfang) {
 
 }  // namespace
 
+std::string Lesefehlermeldung(const char* dat) {
+  if (std::strcmp(dat, ProtokollDatei) != 0) {
+    return "Datei liess sich nicht oeffnen!";
+  }
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(dat, ec))) {
+    return std::string("Kein Protokoll: die Datei ") + ProtokollDatei + " fehlt!";
+  }
+  return std::string("Die Datei ") + ProtokollDatei + " liess sich nicht lesen!";
+}
+
 Boolean Textdatei_lesen(const char* dat, std::string& Inhalt) {
   Dateistrom Ein;
   if (Lesedatei_oeffnen(Ein, dat, UINT64_MAX) != Oeffnung::Offen) {
@@ -243,7 +254,7 @@ void Protokoll_sehen(const char* dat, WINDOW* wi, const char* Title) {
   // 2. bis 5. Lesen, zerlegen, Rahmen und Text zeigen.
   std::string Inhalt;
   if (!Textdatei_lesen(dat, Inhalt)) {
-    Message(winAusgabe, "Datei liess sich nicht oeffnen!", Enterweiter);
+    Message(winAusgabe, Lesefehlermeldung(dat).c_str(), Enterweiter);
   } else {
     Ansicht A;
     Ansicht_aufbauen(A, Inhalt, Title);

@@ -49,9 +49,14 @@ std::string Hilfedatei();
 // nicht oeffnen oder lesen laesst (Inhalt bleibt dann, wie er war).
 Boolean Textdatei_lesen(const char* dat, std::string& Inhalt);
 
+// Die Meldung, wenn sich dat nicht lesen laesst. Beim Protokoll nennt sie die Datei, die
+// gesucht wurde: "Kein Protokoll: die Datei orbel.pro fehlt!" bzw. "Die Datei orbel.pro liess
+// sich nicht lesen!"; sonst "Datei liess sich nicht oeffnen!".
+std::string Lesefehlermeldung(const char* dat);
+
 // Zeigt die Datei dat mit dem Titel Title, bis ESC, KEY_CANCEL oder Ctrl-W; danach zeigt der
 // Bildschirm wieder den Ausgabebereich wi. Ist die Datei nicht lesbar, erscheint
-// "Datei liess sich nicht oeffnen!".
+// Lesefehlermeldung(dat).
 void Protokoll_sehen(const char* dat, WINDOW* wi, const char* Title);
 
 #endif  // ORBEL_TERMINAL_BETRACHTER_H_

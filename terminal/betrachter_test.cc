@@ -123,6 +123,21 @@ TEST(Betrachter, HilfedateiImArbeitsverzeichnisGehtVor) {
   fs::remove_all(Muster);
 }
 
+// Fehlt das Protokoll, nennt die Meldung die Datei, die der Betrachter suchte.
+TEST(Betrachter, MeldungNenntDasFehlendeProtokoll) {
+  namespace fs = std::filesystem;
+  std::string Muster = (fs::temp_directory_path() / "orbel-protokoll.XXXXXX").string();
+  ASSERT_NE(nullptr, mkdtemp(Muster.data()));
+  fs::path Alt = fs::current_path();
+  fs::current_path(Muster);
+  EXPECT_EQ("Kein Protokoll: die Datei orbel.pro fehlt!", Lesefehlermeldung("orbel.pro"));
+  fs::create_directory("orbel.pro");
+  EXPECT_EQ("Die Datei orbel.pro liess sich nicht lesen!", Lesefehlermeldung("orbel.pro"));
+  EXPECT_EQ("Datei liess sich nicht oeffnen!", Lesefehlermeldung("orbel.hlp"));
+  fs::current_path(Alt);
+  fs::remove_all(Muster);
+}
+
 // Der Betrachter zeigt nur gewoehnliche Dateien: ein Verzeichnis, eine benannte Pipe ohne
 // Schreiber (sie blockierte das Oeffnen) und ein Geraet ohne Ende werden abgewiesen, ohne zu
 // warten, und der Inhalt bleibt.

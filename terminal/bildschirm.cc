@@ -168,6 +168,25 @@ void Curses_beenden() {
   Signale_zuruecksetzen();
 }
 
+// Das Dateifeld der Statuszeile: DateiName rechtsbuendig, endet zwei Spalten vor dem
+// Protokollfeld und beginnt fruehestens zwei Spalten hinter dem Statustext.
+void Dateifeld_zeichnen() {
+  int Ende = COLS - 28;  // eins hinter dem Feld; die Spalte davor bleibt frei
+  int Textlaenge = static_cast<int>(std::strlen(Statustext));
+  int Von = 2 + Textlaenge;
+  if (Von >= Ende) {
+    return;
+  }
+  wattrset(stdscr, A_REVERSE);
+  mvwhline(stdscr, LINES - 1, Von, ' ' | A_REVERSE, Ende - Von);
+  int Beginn = Textlaenge > 0 ? Von + 2 : Von;
+  std::string Name = Dateifeldtext(DateiName, Ende - Beginn);
+  if (!Name.empty()) {
+    mvwaddstr(stdscr, LINES - 1, Ende - Anzeigebreite(Name), Name.c_str());
+  }
+  wattrset(stdscr, A_NORMAL);
+}
+
 // Der Groessenhinweis mit den Mindestmassen.
 void Groessenhinweis(char* Puffer, size_t Laenge, int minY, int minX) {
   std::snprintf(Puffer, Laenge, "Das Terminal muss mindestens %d Zeilen und %d Spalten haben!",
@@ -182,6 +201,7 @@ void Leisten_zeichnen() {
   mvwhline(stdscr, LINES - 1, 0, ' ' | A_REVERSE, COLS);
   DisplayModus();
   DisplayProtokoll();
+  Dateifeld_zeichnen();
   wattrset(stdscr, A_REVERSE);
   mvwhline(stdscr, 0, 0, ' ' | A_REVERSE, COLS);
   wrefresh(stdscr);
@@ -445,6 +465,67 @@ void ActionMessage(const char* text) {
   } else {
     std::snprintf(Statustext, sizeof Statustext, "%s", text);
   }
+  Dateifeld_zeichnen();
+  wrefresh(stdscr);
+}
+
+int Anzeigebreite(const std::string& Text) {
+  int Breite = 0;
+  for (char c : Text) {
+    Breite += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }
+  return Breite;
+}
+
+std::string Dateifeldtext(const char* Name, int Breite) {
+  std::string Text = Name != nullptr ? Name : "";
+  // Steuerzeichen kaemen als Steuerfolgen beim Terminal an.
+  for (char& c : Text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      c = '?';
+    }
+  }
+  if (Anzeigebreite(Text) <= Breite) {
+    return Text;
+  }
+  // Weniger als so viele Zeichen des Namens sagen nichts mehr ("....orb").
+  const int MINDESTENS = 8;
+  const std::string Kuerzung = "...";
+  if (Breite < static_cast<int>(Kuerzung.size()) + MINDESTENS) {
+    return "";
+  }
+  // Das Ende des Namens unterscheidet Dateien eines Verzeichnisses; es bleibt.
+  size_t Ab = 0;
+  while (Anzeigebreite(Text.substr(Ab)) > Breite - static_cast<int>(Kuerzung.size())) {
+    Ab++;
+    while (Ab < Text.size() && (static_cast<unsigned char>(Text[Ab]) & 0xC0) == 0x80) {
+      Ab++;
+    }
+  }
+  return Kuerzung + Text.substr(Ab);
+}
+
+void Ausgabe_neu(const char* Kopf) {
+  if (!Terminal || winAusgabe == nullptr) {
+    return;
+  }
+  VerlaufLaenge = 0;
+  AusstehendLaenge = 0;
+  Pad_ersetzen = false;
+  MarkerDelete();
+  wattrset(winAusgabe, A_NORMAL);
+  myWerase(winAusgabe);
+  wmove(winAusgabe, 0, 0);
+  AusEnde = CurrentPos = LINES - 4;
+  Ausgabe_Bildschirm(Kopf);
+}
+
+std::string Aufgabenkopf(const char* Name) {
+  std::string Titel =
+      *Name == '\0' ? std::string("Neue Aufgabe") : "Aufgabe " + Dateifeldtext(Name, INT32_MAX);
+  int Striche = Anzeigebreite(Titel);
+  int Hoechstens = COLS - 3;  // eine Zeile des Ausgabebereichs, ohne Umbruch
+  return Titel + "\n" + std::string(Striche < Hoechstens ? Striche : Hoechstens, '-') + "\n\n";
 }
 
 std::vector<std::string> Hinweis_umbrechen(const std::string& text, int Breite) {
@@ -522,10 +603,11 @@ void Lineforce(WINDOW* w, const char* text) {
 }
 
 // Gemeinsamer Teil der beiden Maler: die erste Tilde schaltet auf das Kurzrufattribut (nur bei
-// Akt), die zweite zurueck auf das Grundattribut.
+// Akt), die zweite zurueck auf das Grundattribut. Ein gesperrter Punkt steht ganz matt da: fett
+// saehe er wichtiger aus als die waehlbaren.
 static void Menutext(WINDOW* w, const char* Punkt, Boolean Akt, attr_t Basis) {
   if (!Akt) {
-    Basis = A_BOLD;
+    Basis = A_DIM;
   }
   wattrset(w, Basis);
   Boolean Kurzruf = false;

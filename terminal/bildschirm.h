@@ -60,6 +60,19 @@ void DisplayProtokoll();
 // Der letzte Text, der nicht nur aus Blanks besteht, steht nach einer Groessenaenderung
 // wieder da; ein Text nur aus Blanks loescht ihn.
 void ActionMessage(const char* text);
+// Der Name einer Aufgabendatei fuer Breite Spalten: Steuerzeichen als "?", ein zu langer Name
+// mit "..." statt seines Anfangs (an einer Zeichengrenze von UTF-8), "" wenn danach nicht
+// wenigstens 8 Zeichen des Namens passen. ActionMessage zeigt so DateiName rechts in der
+// Statuszeile, vor dem Protokollfeld.
+std::string Dateifeldtext(const char* Name, int Breite);
+// Spalten eines UTF-8-Texts (jedes Zeichen eine).
+int Anzeigebreite(const std::string& Text);
+// Leert den Ausgabebereich (auch was nach einer Groessenaenderung wiederkaeme) und schreibt Kopf
+// als seine erste Zeile; das Protokoll bleibt unberuehrt. Nach Laden, Neu und einem
+// Moduswechsel steht so oben, welche Aufgabe die Berichte darunter meinen.
+void Ausgabe_neu(const char* Kopf);
+// Der Kopf dazu: "Aufgabe <Name>" bzw. ohne Name "Neue Aufgabe", unterstrichen, Leerzeile.
+std::string Aufgabenkopf(const char* Name);
 // Bricht text an Blanks in Zeilen von hoechstens Breite Zeichen um; ein Wort, das fuer eine
 // Zeile zu lang ist, wird geteilt. So steht der Groessenhinweis auch auf schmalen Terminals
 // in ganzen Woertern da.
@@ -72,7 +85,8 @@ int Markerzeile(int Zeilen, int Pos, int Ende);
 // Schreibt text am Cursor des Fensters, jedes Blank als waagrechte Linie.
 void Lineforce(WINDOW* w, const char* text);
 // Menuetext, die Kurzruftaste zwischen zwei Tilden: hervorgehoben (invers/fett) und schlicht
-// (normal/fett); Akt false: ganz fett, ohne Markierung. Das Attribut bleibt danach stehen.
+// (normal/fett); Akt false (gesperrt): ganz matt, ohne Markierung. Das Attribut bleibt danach
+// stehen.
 void SchreibeMenupunkt(WINDOW* w, const char* Punkt, Boolean Akt);
 void SchreibeAktMenupunkt(WINDOW* w, const char* Punkt, Boolean Akt);
 // Modales Meldungsfenster mit text und dem Tastenhinweis tasten im unteren Rand; gibt die

@@ -30,4 +30,30 @@ TEST(Bildschirm, HinweisBrichtAnBlanksUm) {
   }
 }
 
+// Der Name der Aufgabe in der Statuszeile: passt er nicht, bleibt sein Ende, an einer
+// Zeichengrenze; Steuerzeichen erscheinen als "?".
+TEST(Bildschirm, DateifeldZeigtDasEndeDesNamens) {
+  struct Fall {
+    const char* Name;
+    int Breite;
+    const char* Soll;
+  };
+  const Fall Faelle[] = {
+      {"barbara.orb", 11, "barbara.orb"},
+      {"barbara.orb", 10, ""},
+      {"examples/aussagenlogik.orb", 16, "...agenlogik.orb"},
+      {"\xc3\xbc"
+       "bung/b\xc3\xa4ume.orb",
+       12, "...b\xc3\xa4ume.orb"},
+      {"b\xc3\xa4ume.orb", 9, "b\xc3\xa4ume.orb"},
+      {"a\x1b]0;x.orb", 20, "a?]0;x.orb"},
+      {"baum.orb", 7, ""},
+      {"lange_aufgabe.orb", 10, ""},
+      {"", 20, ""},
+  };
+  for (const Fall& F : Faelle) {
+    EXPECT_EQ(F.Soll, Dateifeldtext(F.Name, F.Breite)) << F.Name << " / " << F.Breite;
+  }
+}
+
 }  // namespace

@@ -487,6 +487,7 @@ void Aufgabe_laden(WINDOW* wi, const char* DateiName3, const char* Title) {
   }
   mystrcpy(DateiName, DateiName2);
   changes2 = false;
+  Ausgabe_neu(Aufgabenkopf(DateiName).c_str());
   std::string Unvollstaendig = Unvollstaendig_meldung(DateiName);
   if (!Unvollstaendig.empty()) {
     Ausgabe_Bildschirm(Unvollstaendig.c_str());

@@ -236,6 +236,19 @@ Boolean Pfeiltaste(int taste) {
   return taste == KEY_LEFT || taste == KEY_RIGHT || taste == 2 || taste == 6;
 }
 
+// Wie in anderen Curses-Programmen: F1 zeigt die Hilfe, F10 oeffnet die Menueleiste (und
+// schliesst ein offenes Aufklappmenue wieder).
+const int HILFETASTE = KEY_F(1);
+const int MENUETASTE = KEY_F(10);
+
+// Die Hilfe, wie " ~H~ilfe " sie zeigt.
+void Hilfe_zeigen() {
+  MenuZeile* Hilfe = Eintrag_zur_Taste('h');
+  if (Hilfe != nullptr) {
+    Actionaufruf(Hilfe, nullptr);
+  }
+}
+
 // Zeile (ab 1) des Punktes S in seiner Liste.
 int Punktzeile(List* Punkte, MenuSub* S) {
   int Zeile = 1;
@@ -315,7 +328,8 @@ int Submenuaufruf(MenuZeile* AktMenu) {
       Gewaehlt = Akt;
       break;
     }
-    if (taste == 27 || taste == KEY_CANCEL || Pfeiltaste(taste)) {
+    if (taste == 27 || taste == KEY_CANCEL || taste == MENUETASTE || taste == HILFETASTE ||
+        Pfeiltaste(taste)) {
       break;
     }
     MenuSub* S = Punkt_zur_Taste(Punkte, taste);
@@ -333,9 +347,12 @@ int Submenuaufruf(MenuZeile* AktMenu) {
   wattrset(w, A_NORMAL);
   delwin(w);
   Ausgabe_zeigen();
-  // 6. und 7.
+  // 6. und 7.; F1 schliesst das Aufklappmenue und zeigt die Hilfe.
   if (Gewaehlt != nullptr) {
     Actionaufruf(AktMenu, Gewaehlt);
+  }
+  if (taste == HILFETASTE) {
+    Hilfe_zeigen();
   }
   return Pfeiltaste(taste) ? taste : 0;
 }
@@ -417,8 +434,12 @@ void Terminalaktion() {
       }
       continue;
     }
-    if (taste == KEY_ENTER || taste == 10) {
+    if (taste == KEY_ENTER || taste == 10 || taste == MENUETASTE) {
       xwert = Submenuaufruf(Fokus);
+      continue;
+    }
+    if (taste == HILFETASTE) {
+      Hilfe_zeigen();
       continue;
     }
     int Pos = Rollposition(taste, CurrentPos, AusEnde, LINES);

@@ -51,7 +51,7 @@ taste Escape
 [ "$(anzahl "Konklusionentest:")" = 3 ] || fehlschlag "dritter Bericht fehlt im Protokoll"
 [ "$(anzahl "O R B E L")" = 1 ] || fehlschlag "Banner doppelt"
 
-# Loeschen beendet das Protokoll und entfernt die Datei; Sehen meldet dann die fehlende Datei.
+# Loeschen beendet das Protokoll und entfernt die Datei; Sehen nennt dann die Datei, die fehlt.
 taste p l
 warte_auf "Protokoll AUS"
 if [ -e "$ARBEIT/orbel.pro" ]; then
@@ -60,8 +60,8 @@ fi
 taste p
 erwarte_schirm protokollmenue_nach_loeschen
 taste e
-warte_auf "Datei liess sich nicht oeffnen!"
+warte_auf "Kein Protokoll: die Datei orbel.pro fehlt!"
 taste Enter
-warte_bis_weg "Datei liess sich nicht oeffnen!"
+warte_bis_weg "Kein Protokoll"
 taste d e
 warte_auf_ende 0

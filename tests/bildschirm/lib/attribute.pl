@@ -1,7 +1,7 @@
 #!/usr/bin/perl
 # Macht aus "tmux capture-pane -p -e" (Text mit SGR-Folgen) den Bildschirm als Text und
 # darunter seine Attribute, eine Zeile je Bildschirmzeile, ein Zeichen je Zelle:
-#   .  normal   r  invers   b  fett   R  invers und fett
+#   .  normal   r  invers   b  fett   R  invers und fett   d  matt   D  invers und matt
 # Leerraum am Zeilenende und normale Zellen am Ende der Attributzeilen fallen weg.
 use strict;
 use warnings;
@@ -9,7 +9,7 @@ binmode(STDIN, ':encoding(UTF-8)');
 binmode(STDOUT, ':encoding(UTF-8)');
 
 my (@text, @maske);
-my ($fett, $invers) = (0, 0);
+my ($fett, $invers, $matt) = (0, 0, 0);
 while (my $zeile = <STDIN>) {
   chomp $zeile;
   my ($t, $m) = ('', '');
@@ -17,10 +17,11 @@ while (my $zeile = <STDIN>) {
     if ($zeile =~ s/^\e\[([0-9;]*)m//) {
       my @p = split /;/, ($1 eq '' ? '0' : $1);
       for my $p (@p) {
-        if ($p == 0) { ($fett, $invers) = (0, 0); }
+        if ($p == 0) { ($fett, $invers, $matt) = (0, 0, 0); }
         elsif ($p == 1) { $fett = 1; }
+        elsif ($p == 2) { $matt = 1; }
         elsif ($p == 7) { $invers = 1; }
-        elsif ($p == 22) { $fett = 0; }
+        elsif ($p == 22) { ($fett, $matt) = (0, 0); }
         elsif ($p == 27) { $invers = 0; }
       }
     } elsif ($zeile =~ s/^\e[^a-zA-Z]*[a-zA-Z]//) {
@@ -28,7 +29,7 @@ while (my $zeile = <STDIN>) {
     } else {
       my $c = substr($zeile, 0, 1, '');
       $t .= $c;
-      $m .= $invers ? ($fett ? 'R' : 'r') : ($fett ? 'b' : '.');
+      $m .= $matt ? ($invers ? 'D' : 'd') : $invers ? ($fett ? 'R' : 'r') : ($fett ? 'b' : '.');
     }
   }
   $t =~ s/\s+$//;

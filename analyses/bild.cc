@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
+#include "analyses/bildsvg.h"
 #include "engine/diagramm.h"
+#include "foundation/datei.h"
 #include "language/katalog.h"
 #include "task/protokoll.h"
 #include "task/zustand.h"
+
+Bildablage Letzte_Bildablage;
 
 namespace {
 
@@ -59,29 +65,6 @@ std::string Marke(const Bildinhalt& B, uint64_t r) {
 
 namespace {
 
-// Eine Seite der Tafel: ihre Elemente (Stellen ab 0, in Listenordnung) und je Zeile bzw.
-// Spalte j der Gray-Code j ^ (j >> 1). Das erste Element der Seite ist das hoechste Bit des
-// Codes: es wechselt nur einmal, in der Mitte.
-struct Seite {
-  std::vector<int> Elemente;
-
-  size_t Laenge() const { return size_t{1} << Elemente.size(); }
-  Boolean Ein(size_t j, size_t i) const {
-    size_t Gray = j ^ (j >> 1);
-    return (Gray >> (Elemente.size() - 1 - i)) & 1U;
-  }
-  // Der Anteil der Regionsnummer, den Zeile bzw. Spalte j festlegt.
-  uint64_t Bits(size_t j) const {
-    uint64_t r = 0;
-    for (size_t i = 0; i < Elemente.size(); i++) {
-      if (Ein(j, i)) {
-        r |= uint64_t{1} << Elemente[i];
-      }
-    }
-    return r;
-  }
-};
-
 // Abstand zwischen den Spalten der Tafel und vor ihr.
 const std::string Fuge = "  ";
 
@@ -95,31 +78,15 @@ struct Koepfe {
   // Kurze Koepfe und die Marken darunter stehen bei ungeradem Rest rechts der Mitte: unter dem
   // Namen, nicht unter dem Strich.
   Boolean Kurz() const { return Art != Kopfart::Namen; }
-  std::string operator()(int k, Boolean ein) const {
-    size_t i = static_cast<size_t>(k);
-    switch (Art) {
-    case Kopfart::Namen:
-      return B.Literal(i, ein);
-    case Kopfart::Kurz:
-      return (ein ? " " : "-") + B.Namen[i];
-    case Kopfart::Nummern:
-      break;
-    }
-    return (ein ? " " : "-") + std::to_string(k + 1);
-  }
+  std::string operator()(int k, Boolean ein) const { return Tafelkopf(B, Art, k, ein); }
 };
 
-// Die Zeilen bekommen die erste Haelfte der Elemente (aufgerundet), die Spalten den Rest; so
-// bleibt die Tafel schmal, denn Spalten kosten Breite, Zeilen nur Hoehe. Jede Spalte ist so
-// breit wie ihr laengster Kopf und ihre laengste Marke, die Marke steht in ihrer Mitte; die
-// Zeilenkoepfe stehen rechtsbuendig, damit die Namen untereinander stehen.
+// Jede Spalte ist so breit wie ihr laengster Kopf und ihre laengste Marke, die Marke steht in ihrer
+// Mitte; die Zeilenkoepfe stehen rechtsbuendig, damit die Namen untereinander stehen.
 std::vector<std::string> Tafel_mit(const Bildinhalt& B, const Koepfe& Kopf) {
-  int n = static_cast<int>(B.Namen.size());
-  Seite Zeilen;
-  Seite Spalten;
-  for (int k = 0; k < n; k++) {
-    (k < (n + 1) / 2 ? Zeilen : Spalten).Elemente.push_back(k);
-  }
+  Tafelseite Zeilen;
+  Tafelseite Spalten;
+  Tafelseiten(static_cast<int>(B.Namen.size()), Zeilen, Spalten);
   size_t Zellbreite = 1;
   for (int k : Spalten.Elemente) {
     Zellbreite = std::max(Zellbreite, Kopf(k, false).size());
@@ -163,6 +130,42 @@ size_t Breite(const std::vector<std::string>& Zeilen) {
 }
 
 }  // namespace
+
+Boolean Tafelseite::Ein(size_t j, size_t i) const {
+  size_t Gray = j ^ (j >> 1);
+  return (Gray >> (Elemente.size() - 1 - i)) & 1U;
+}
+
+uint64_t Tafelseite::Bits(size_t j) const {
+  uint64_t r = 0;
+  for (size_t i = 0; i < Elemente.size(); i++) {
+    if (Ein(j, i)) {
+      r |= uint64_t{1} << Elemente[i];
+    }
+  }
+  return r;
+}
+
+// Die Zeilen bekommen die erste Haelfte der Elemente (aufgerundet), die Spalten den Rest; so
+// bleibt die Tafel schmal, denn Spalten kosten Breite, Zeilen nur Hoehe.
+void Tafelseiten(int n, Tafelseite& Zeilen, Tafelseite& Spalten) {
+  for (int k = 0; k < n; k++) {
+    (k < (n + 1) / 2 ? Zeilen : Spalten).Elemente.push_back(k);
+  }
+}
+
+std::string Tafelkopf(const Bildinhalt& B, Kopfart Art, int k, Boolean ein) {
+  size_t i = static_cast<size_t>(k);
+  switch (Art) {
+  case Kopfart::Namen:
+    return B.Literal(i, ein);
+  case Kopfart::Kurz:
+    return (ein ? " " : "-") + B.Namen[i];
+  case Kopfart::Nummern:
+    break;
+  }
+  return (ein ? " " : "-") + std::to_string(k + 1);
+}
 
 Kopfart Koepfe_der_Tafel(const Bildinhalt& B) {
   for (Kopfart Art : {Kopfart::Namen, Kopfart::Kurz}) {
@@ -394,9 +397,34 @@ std::vector<std::string> Legende(const Bildinhalt& B) {
   return L;
 }
 
+// Schreibt das SVG-Bild nach "orbel.svg" und die Zeile, die sagt, ob und wo es liegt.
+void Svg_speichern() {
+  Letzte_Bildablage = Bildablage{};
+  if (Beganz > Hoechstelemente) {
+    Schreibe(("Ein Bild in " + std::string(SvgDatei) + " wird bis zu " +
+              std::to_string(Hoechstelemente) + " Grundelementen gezeichnet; hier sind es " +
+              std::to_string(Beganz) + ".\n\n")
+                 .c_str());
+    return;
+  }
+  std::string Grund;
+  if (!Datei_ersetzen(SvgDatei, Svg_Bild(Bildinhalt_lesen()), Grund)) {
+    Letzte_Bildablage.Fehlgeschlagen = true;
+    Letzte_Bildablage.Meldung = "Das Bild liess sich nicht speichern: " + Grund + "!";
+    Schreibe((Letzte_Bildablage.Meldung + "\n\n").c_str());
+    return;
+  }
+  Letzte_Bildablage.Gespeichert = true;
+  std::error_code ec;
+  std::filesystem::path Pfad = std::filesystem::absolute(SvgDatei, ec);
+  Letzte_Bildablage.Pfad = ec ? std::string(SvgDatei) : Pfad.string();
+  Schreibe(("Bild gespeichert in " + std::string(SvgDatei) + "\n\n").c_str());
+}
+
 }  // namespace
 
 void Diagrammbild() {
+  Letzte_Bildablage = Bildablage{};
   if (!Analysevorspiel(true) || Diagramm == nullptr) {
     return;
   }
@@ -405,6 +433,7 @@ void Diagrammbild() {
     Schreibe(Bildgrenze);
     Schreibe(std::to_string(Beganz).c_str());
     Schreibe(".\n\n");
+    Svg_speichern();
     return;
   }
   Bildinhalt B = Bildinhalt_lesen();
@@ -421,4 +450,5 @@ void Diagrammbild() {
     Zeilen_schreiben(Kreise(B));
     Schreibe("\n");
   }
+  Svg_speichern();
 }

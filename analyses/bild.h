@@ -27,8 +27,19 @@ constexpr int Kreiselemente = 3;
 constexpr size_t Zeilenbreite = 80;
 
 // "Das Diagramm:": nach dem Vorspiel mit Konklusionen die Tafel, die Legende und die Kreise,
-// oder bei mehr als Bildelemente Grundelementen eine Zeile, die das sagt.
+// oder bei mehr als Bildelemente Grundelementen eine Zeile, die das sagt; dann das SVG-Bild in
+// "orbel.svg" und die Zeile "Bild gespeichert in orbel.svg" (oder warum nicht).
 void Diagrammbild();
+
+// Was das letzte Diagrammbild mit "orbel.svg" tat, fuer die Statuszeile des Bildschirmprogramms
+// und den Endestatus des Stapellaufs; leer, solange kein Bild gezeichnet wurde.
+struct Bildablage {
+  Boolean Gespeichert = false;     // "orbel.svg" ist geschrieben
+  Boolean Fehlgeschlagen = false;  // sollte geschrieben werden, liess sich aber nicht
+  std::string Pfad;                // der volle Pfad der Datei, wenn gespeichert
+  std::string Meldung;             // beim Fehlschlag die Meldung (ohne Zeilenende)
+};
+extern Bildablage Letzte_Bildablage;
 
 // Das Zeichen einer Region: "X", die Marken ihrer Sterne oder ".".
 std::string Marke(const Bildinhalt& B, uint64_t r);
@@ -37,6 +48,23 @@ std::string Marke(const Bildinhalt& B, uint64_t r);
 // der Grundelemente ("-1").
 enum class Kopfart { Namen, Kurz, Nummern };
 Kopfart Koepfe_der_Tafel(const Bildinhalt& B);
+// Der Kopf des Elements k (ab 0), schlicht (ein) oder verneint, in der Kopfart.
+std::string Tafelkopf(const Bildinhalt& B, Kopfart Art, int k, Boolean ein);
+
+// Eine Seite der Tafel: ihre Elemente (Stellen ab 0, in Listenordnung) und je Zeile bzw.
+// Spalte j der Gray-Code j ^ (j >> 1). Das erste Element der Seite ist das hoechste Bit des
+// Codes: es wechselt nur einmal, in der Mitte.
+struct Tafelseite {
+  std::vector<int> Elemente;
+
+  size_t Laenge() const { return size_t{1} << Elemente.size(); }
+  // Gilt in Zeile bzw. Spalte j das i-te Element der Seite?
+  Boolean Ein(size_t j, size_t i) const;
+  // Der Anteil der Regionsnummer, den Zeile bzw. Spalte j festlegt.
+  uint64_t Bits(size_t j) const;
+};
+// Verteilt n Elemente auf Zeilen und Spalten der Tafel.
+void Tafelseiten(int n, Tafelseite& Zeilen, Tafelseite& Spalten);
 // Die Zeilen der Tafel, des Schluessels ihrer Koepfe (leer bei Namen) und der Kreise
 // (ohne Zeilenende, ohne Blanks am Ende). Voraussetzung: B hat hoechstens Bildelemente
 // Grundelemente, fuer Kreise hoechstens Kreiselemente.

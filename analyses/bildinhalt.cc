@@ -6,6 +6,8 @@
 #include "engine/urteilsausgabe.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
+#include "model/modell.h"
 #include "task/zustand.h"
 
 std::string Bildinhalt::Literal(size_t k, Boolean ein) const {
@@ -36,6 +38,7 @@ std::string Widerspruchshinweis(const Bildstern& S) {
 // Streichgrenze, dann die Existenzbits der Individuen ab Sterngrenze (diagramm.h).
 Bildinhalt Bildinhalt_lesen() {
   assert(Diagramm != nullptr && Beganz <= Hoechstelemente);
+  const Modell& M = Aufgabenmodell;
   Bildinhalt B;
   B.Modus = Modusnummer;
   B.Modusname = Modi[Modusnummer];
@@ -43,28 +46,25 @@ Bildinhalt Bildinhalt_lesen() {
   if (KoListe != nullptr && KoListe->First() != nullptr) {
     B.Titel = static_cast<GElemente*>(KoListe->First())->Name;
   }
-  for (int k = 0; k < Beganz; k++) {
-    B.Namen.push_back(static_cast<GElemente*>(GrundelementeListe->NPos(k + 1))->Name);
-  }
+  B.Namen.assign(M.Elemente.begin(), M.Elemente.begin() + Beganz);
   for (uint64_t r = 0; r < B.Regionenzahl(); r++) {
     B.Gestrichen.push_back(Diagramm->Region_gestrichen(r));
   }
   int Sternbit = Diagramm->Streichgrenze();
   int Existenzbit = Diagramm->Sterngrenze();
-  int Nummer = 0;
-  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-    Urteile* U = static_cast<Urteile*>(N);
-    Nummer++;
-    B.Praemissen.push_back(Urteilstext(U->Subjekt, U->Praedikat, U->Nummer));
-    if (U->Nummer <= 8) {
+  for (size_t i = 0; i < M.Praemissen.size(); i++) {
+    const Urteil& U = M.Praemissen[i];
+    B.Praemissen.push_back(
+        Urteilstext(U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str(), Artnummer(U.Art)));
+    if (Allgemeine_Art(U.Art)) {
       continue;
     }
     Bildstern S;
-    S.Praemisse = Nummer;
-    S.Individuum = U->Nummer == 256;
+    S.Praemisse = static_cast<int>(i) + 1;
+    S.Individuum = Individuelle_Art(U.Art);
     int bit = S.Individuum ? Existenzbit++ : Sternbit++;
     if (S.Individuum) {
-      S.Name = U->Subjekt;
+      S.Name = U.Subjekt.Text;
     }
     for (uint64_t r = 0; r < B.Regionenzahl(); r++) {
       if (Diagramm->Hat(bit, r)) {

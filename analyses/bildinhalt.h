@@ -4,8 +4,8 @@
 // Region, ob sie gestrichen ist, und je partikulaerer oder individueller Praemisse ihren Stern
 // mit der Nummer der Praemisse (wie in "Die Praemissen:") und den Regionen, in denen das
 // verlangte Ding liegen kann. Bildinhalt_lesen holt das aus Aufgabe und Diagramm; danach
-// rechnen beide Bilder nur noch auf diesem Wert. Baut auf: liste, katalog, zustand, diagramm,
-// urteilsausgabe.
+// rechnen beide Bilder nur noch auf diesem Wert. Baut auf: liste, modell, katalog, syntaxcheck,
+// zustand, diagramm, urteilsausgabe.
 
 #ifndef ORBEL_ANALYSES_BILDINHALT_H_
 #define ORBEL_ANALYSES_BILDINHALT_H_
@@ -49,7 +49,7 @@ struct Bildinhalt {
 // Der Hinweis zu einem Stern, dessen Regionen alle gestrichen sind (ohne Zeilenende).
 std::string Widerspruchshinweis(const Bildstern& S);
 
-// Liest den Inhalt aus Diagramm, GrundelementeListe, PraemissenListe und KoListe.
+// Liest den Inhalt aus Diagramm, dem Modell der Aufgabe (Aufgabenmodell) und KoListe.
 // Voraussetzung: Diagramm besteht und hat hoechstens Hoechstelemente Grundelemente.
 constexpr int Hoechstelemente = 8;
 Bildinhalt Bildinhalt_lesen();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 Dateipuffer::Dateipuffer() {
   Zuruecksetzen();
@@ -148,4 +149,94 @@ Oeffnung Lesedatei_oeffnen(Dateistrom& Strom, const char* Name, uint64_t Hoechst
   }
   Strom.Anbinden(fd, Hoechstgroesse);
   return Oeffnung::Offen;
+}
+
+namespace {
+
+// Der Grund eines gescheiterten Aufrufs, fuer die Meldung an den Benutzer.
+std::string Fehlergrund(int Nummer) {
+  switch (Nummer) {
+  case EACCES:
+  case EPERM:
+    return "keine Schreibrechte im Verzeichnis";
+  case ENOSPC:
+    return "die Platte ist voll";
+  case EDQUOT:
+    return "das Kontingent des Benutzers ist erschoepft";
+  case EROFS:
+    return "das Dateisystem ist schreibgeschuetzt";
+  default:
+    return "Fehler " + std::to_string(Nummer) + " beim Schreiben";
+  }
+}
+
+// Schreibt alles von Inhalt nach fd; ein Signal unterbricht nur.
+Boolean Alles_schreiben(int fd, const std::string& Inhalt) {
+  const char* p = Inhalt.data();
+  size_t Rest = Inhalt.size();
+  while (Rest > 0) {
+    ssize_t n = ::write(fd, p, Rest);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      if (n == 0) {
+        errno = EIO;
+      }
+      return false;
+    }
+    p += n;
+    Rest -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+// lstat sieht den Eintrag selbst, nicht, worauf ein Verweis zeigt; rename ersetzt den Eintrag
+// und folgte keinem Verweis, aber ein gepflanzter Verweis soll auch nicht verschwinden.
+Boolean Datei_ersetzen(const char* Name, const std::string& Inhalt, std::string& Grund) {
+  struct stat Alt;
+  if (::lstat(Name, &Alt) == 0) {
+    if (S_ISLNK(Alt.st_mode)) {
+      Grund = std::string(Name) + " ist ein symbolischer Verweis";
+      return false;
+    }
+    if (!S_ISREG(Alt.st_mode)) {
+      Grund = std::string(Name) + " ist keine gewoehnliche Datei";
+      return false;
+    }
+    if (Alt.st_uid != ::geteuid()) {
+      Grund = std::string(Name) + " gehoert einem anderen Benutzer";
+      return false;
+    }
+  }
+  std::string Muster = std::string(Name) + ".XXXXXX";
+  int fd = ::mkstemp(Muster.data());
+  if (fd < 0) {
+    Grund = Fehlergrund(errno);
+    return false;
+  }
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  mode_t Maske = ::umask(0);
+  ::umask(Maske);
+  ::fchmod(fd, 0666 & ~Maske);
+  Boolean gut = Alles_schreiben(fd, Inhalt) && ::fsync(fd) == 0;
+  int Nummer = errno;
+  gut = ::close(fd) == 0 && gut;
+  if (gut && ::rename(Muster.c_str(), Name) != 0) {
+    Nummer = errno;
+    gut = false;
+  }
+  if (!gut) {
+    ::unlink(Muster.c_str());
+    Grund = Fehlergrund(Nummer);
+    return false;
+  }
+  int Verzeichnis = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (Verzeichnis >= 0) {
+    ::fsync(Verzeichnis);
+    ::close(Verzeichnis);
+  }
+  return true;
 }

@@ -81,4 +81,14 @@ enum class Oeffnung {
 // als Hoechstgroesse liest er auch dann nicht, wenn die Datei waehrenddessen waechst.
 Oeffnung Lesedatei_oeffnen(Dateistrom& Strom, const char* Name, uint64_t Hoechstgroesse);
 
+// Ersetzt die Datei Name im Arbeitsverzeichnis durch Inhalt: geschrieben wird in eine frisch
+// angelegte Hilfsdatei daneben (mkstemp), die auf die Platte gebracht und dann umbenannt wird;
+// ein Fehlschlag laesst eine alte Datei unversehrt. Ersetzt wird nur eine gewoehnliche Datei
+// des Benutzers; ein symbolischer Verweis (auch einer ins Leere), ein Verzeichnis, ein Geraet
+// und die Datei eines anderen Benutzers bleiben unberuehrt. Die neue Datei bekommt die Rechte
+// 0666 ohne umask. Gibt true zurueck, wenn die Datei ersetzt ist; sonst steht in Grund, warum
+// nicht (deutsch, ohne Satzzeichen am Ende: "orbel.svg ist ein symbolischer Verweis",
+// "die Platte ist voll").
+Boolean Datei_ersetzen(const char* Name, const std::string& Inhalt, std::string& Grund);
+
 #endif  // ORBEL_FOUNDATION_DATEI_H_

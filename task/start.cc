@@ -84,6 +84,7 @@ void Zustand_zuruecksetzen() {
   Speicherfehler = false;
   Protokollverlust = false;
   Aufgabenmodell = Modell();
+  Letzte_Bildablage = Bildablage{};
   Syntaxfehlerstelle = Syntaxfehler();
   Startmeldungen_nehmen();  // ein frueherer Lauf im selben Prozess hinterlaesst keine Meldung
 }
@@ -234,7 +235,8 @@ const char* const Aufrufhilfe =
     "\n"
     "Analysen der Analysezeile: KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION,\n"
     "WIDERSPRUECHE (in der Aussagenlogik TAUTOLOGIETEST), UEBERFLUESSIGES; danach\n"
-    "DIAGRAMM (das Regionendiagramm der Praemissen als Bild, bis 6 Grundelemente) und\n"
+    "DIAGRAMM (das Regionendiagramm der Praemissen als Bild, bis 6 Grundelemente, und\n"
+    "als SVG-Bild in \"orbel.svg\", bis 8 Grundelemente) und\n"
     "GEGENBEISPIELE (zu jeder Konklusion, die nicht folgt, eine Welt, in der alle\n"
     "Praemissen gelten und die Konklusion nicht), etwa\n"
     "  -ANALYSE: KONKLUSIONENTEST DIAGRAMM GEGENBEISPIELE-\n"
@@ -251,7 +253,7 @@ const char* const Aufrufhilfe =
     "  1  eine Aufgabendatei liess sich nicht oeffnen oder lesen, das Protokoll liess\n"
     "     sich nicht anlegen oder schreiben (auch bei voller Platte), ein altes liess\n"
     "     sich nicht loeschen, oder ein anderer Lauf arbeitet im selben Verzeichnis\n"
-    "     oder es liess sich nicht sperren\n"
+    "     oder es liess sich nicht sperren, oder orbel.svg liess sich nicht schreiben\n"
     "  2  eine verlangte Analyse lief nicht: keine Aufgabendatei, eine fehlende\n"
     "     Marke, ein unbekannter Modus, ein Wort der Analysezeile, das keine Analyse\n"
     "     ist (oder gar keine Analyse), ein Fehler der Aufgabe (Syntaxfehler, zu\n"
@@ -515,6 +517,11 @@ int Orbel_Main(int argc, char** argv, Boolean (*Dialog)()) {
     return 1;
   }
   if (Ladefehler) {
+    return 1;
+  }
+  // Ebenso ein Bild, das nicht in orbel.svg kam (die Meldung steht auch im Protokoll).
+  if (Letzte_Bildablage.Fehlgeschlagen) {
+    Fehlerausgabe("orbel: " + Letzte_Bildablage.Meldung);
     return 1;
   }
   return Aufgabenfehler ? 2 : 0;

@@ -1,5 +1,7 @@
 #include "terminal/aktion.h"
 
+#include <curses.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -236,6 +238,29 @@ void Analyse_starten(const char* Status, const char* Loeschtext, void (*Arbeit)(
   }
 }
 
+std::string Statusnachricht;
+
+// Wo das Bild liegt, so lang, wie die Statuszeile vor dem Protokollfeld Platz hat (COLS - 27,
+// zwei Zeichen Rand und ein Blank davor); ein zu langer Pfad verliert seinen Anfang.
+void Bildnachricht_setzen() {
+  if (Letzte_Bildablage.Fehlgeschlagen) {
+    Statusnachricht = "Bild nicht gespeichert (siehe Ausgabe)";
+    return;
+  }
+  if (!Letzte_Bildablage.Gespeichert) {
+    return;
+  }
+  const std::string Vorne = "Bild gespeichert in ";
+  std::string Pfad = Letzte_Bildablage.Pfad;
+  size_t Platz = COLS > 30 + static_cast<int>(Vorne.size()) + 8
+                     ? static_cast<size_t>(COLS - 30) - Vorne.size()
+                     : 8;
+  if (Pfad.size() > Platz) {
+    Pfad = "..." + Pfad.substr(Pfad.size() - (Platz - 3));
+  }
+  Statusnachricht = Vorne + Pfad;
+}
+
 void Analyse_Aktion(int Punkt) {
   switch (Punkt) {
   case 'k':
@@ -265,6 +290,7 @@ void Analyse_Aktion(int Punkt) {
   case 'b':
     Analyse_starten("Zeichnen des Diagramms laeuft...", "Zeichnen des Diagramms laeuft...",
                     Diagrammbild);
+    Bildnachricht_setzen();
     break;
   }
 }
@@ -310,6 +336,12 @@ void Aktion_ausfuehren(MenuZeile* Menu, MenuSub* Punkt) {
 }
 
 }  // namespace
+
+std::string Statusnachricht_nehmen() {
+  std::string N;
+  N.swap(Statusnachricht);
+  return N;
+}
 
 void Protokoll_ueberwachen(Boolean Start) {
   if (!Protokoll_in_Ordnung()) {

@@ -10,6 +10,8 @@
 #ifndef ORBEL_TERMINAL_AKTION_H_
 #define ORBEL_TERMINAL_AKTION_H_
 
+#include <string>
+
 #include "foundation/typen.h"
 
 class MenuZeile;
@@ -24,6 +26,11 @@ void Actionaufruf(MenuZeile* Menu, MenuSub* Punkt);
 // einem Meldungsfenster. Actionaufruf ruft es nach jeder Aktion, der Dialog einmal zu Beginn
 // (Start: das Protokoll, das "/c" einschaltete, liess sich nicht anlegen).
 void Protokoll_ueberwachen(Boolean Start);
+
+// Eine Nachricht, die die Hauptschleife bis zur naechsten Taste statt des Hilfetexts in die
+// Statuszeile schreibt (nach " ~B~ild ": wo das Bild liegt); leer, wenn keine wartet. Nehmen
+// gibt sie zurueck und vergisst sie.
+std::string Statusnachricht_nehmen();
 
 // Wechselt nach Rueckfrage in den Modus m (0 KRT, 1 SWD, 2 Aussagenlogik) und leert dabei die
 // Aufgabe; im Modus m selbst geschieht nichts.

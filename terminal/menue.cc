@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include <cassert>
+#include <cstring>
 #include <string>
 
 #include "foundation/mystring.h"
@@ -407,13 +408,16 @@ void Terminalaktion() {
   // 3.
   while (!EndeT) {
     Fokus_zeichnen(Fokus, true);
-    ActionMessage(Fokus->Text);
+    std::string Nachricht = Statusnachricht_nehmen();
+    ActionMessage(Nachricht.empty() ? Fokus->Text : Nachricht.c_str());
     wmove(stdscr, 0, 0);
     wrefresh(stdscr);
     int taste = xwert != 0 ? xwert : Taste(stdscr);
     Boolean Nachgespielt = xwert != 0;
     xwert = 0;
-    ActionMessage(HilfetextWeg);
+    ActionMessage(Nachricht.size() < std::strlen(HilfetextWeg)
+                      ? HilfetextWeg
+                      : std::string(Nachricht.size(), ' ').c_str());
     if (taste == KEY_RESIZE || taste == ERR) {
       continue;
     }

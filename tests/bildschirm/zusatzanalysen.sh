@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Die Punkte " Gegenbeispiele " und " Bild " nach den fuenf Analysen des Analysemenues: das
 # aufgeklappte Menue, der Bericht der Gegenbeispiele mit seiner Welt und das Bild des
-# Diagramms im Ausgabebereich.
+# Diagramms im Ausgabebereich, danach in der Statuszeile, wo das SVG-Bild liegt.
 source "$(dirname "$0")/lib/tmux.sh" "$@"
 
 printf '%s\n' -ANFANG- "-MODUS: BEGRIFFSLOGIK (KRT)-" "-ANALYSE: KONKLUSIONENTEST-" \
@@ -18,6 +18,13 @@ warte_auf "Gegenbeispiele:"
 erwarte_schirm gegenbeispiele
 taste a b
 warte_auf "offen: weder gestrichen noch besternt"
+# Die Statuszeile sagt bis zur naechsten Taste, wo das Bild liegt (der Ausgabebereich nur
+# "orbel.svg", ohne Pfad).
+warte_auf "/orbel.svg "
+bildschirm | tail -n 1 | grep -qF "Bild gespeichert in " || fehlschlag "Statuszeile falsch"
+[ -s "$ARBEIT/orbel.svg" ] || fehlschlag "orbel.svg fehlt"
+taste End
+warte_bis_weg "/orbel.svg "
 erwarte_schirm diagrammbild
 taste d e
 warte_auf_ende 0

@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -48,41 +49,68 @@ Zeichen Zeichen_bei(const std::string& text, size_t pos) {
 
 }  // namespace
 
-std::vector<Textzeile> Zeilen_umbrechen(const std::string& text, int Breite) {
+std::vector<Textzeile> Zeilen_teilen(const std::string& text) {
   std::vector<Textzeile> Zeilen;
-  if (Breite < 2) {
-    Breite = 2;  // Platz fuer ein breites Zeichen
-  }
   size_t Anfang = 0;
   int Spalte = 0;
   size_t pos = 0;
   while (pos < text.size()) {
     if (text[pos] == '\n') {
-      Zeilen.push_back({Anfang, pos - Anfang});
+      // Ein CR direkt vor dem Zeilenvorschub gehoert zum Zeilenende (Dateien mit CR LF).
+      size_t Ende = pos > Anfang && text[pos - 1] == '\r' ? pos - 1 : pos;
+      Zeilen.push_back({Anfang, Ende - Anfang, Ende < pos ? Spalte - 1 : Spalte});
       pos++;
       Anfang = pos;
       Spalte = 0;
       continue;
     }
     Zeichen Z = Zeichen_bei(text, pos);
-    if (Spalte + Z.Spalten > Breite) {
-      // Ein breites Zeichen passt nicht mehr: es beginnt die naechste Zeile.
-      Zeilen.push_back({Anfang, pos - Anfang});
-      Anfang = pos;
-      Spalte = 0;
-    }
     pos += Z.Bytes;
     Spalte += Z.Spalten;
-    if (Spalte == Breite) {
-      Zeilen.push_back({Anfang, pos - Anfang});
-      Anfang = pos;
-      Spalte = 0;
-    }
   }
   if (pos > Anfang) {
-    Zeilen.push_back({Anfang, pos - Anfang});
+    Zeilen.push_back({Anfang, pos - Anfang, Spalte});
   }
   return Zeilen;
+}
+
+std::string Ausschnitt(const std::string& Zeile, int Links, int Breite) {
+  std::string Text;
+  int Spalte = 0;  // Spalte des naechsten Zeichens in der ganzen Zeile
+  size_t pos = 0;
+  while (pos < Zeile.size() && Spalte < Links + Breite) {
+    Zeichen Z = Zeichen_bei(Zeile, pos);
+    int Ende = Spalte + Z.Spalten;
+    if (Ende > Links + Breite) {
+      break;  // ein breites Zeichen, das rechts nicht mehr ganz passt
+    }
+    if (Spalte < Links) {
+      // Links hinaus; von einem breiten Zeichen, das halb hereinragt, bleibt Leerraum.
+      Text.append(Ende > Links ? Ende - Links : 0, ' ');
+    } else if (Z.darstellbar) {
+      Text.append(Zeile, pos, Z.Bytes);
+    } else {
+      Text += Z.Bytes == 1 && Zeile[pos] == '\t' ? ' ' : '?';
+    }
+    pos += Z.Bytes;
+    Spalte = Ende;
+  }
+  return Text;
+}
+
+int Seitwaertsposition(int taste, int Links, int Breitester, int Breite) {
+  int Letzte = Breitester > Breite ? Breitester - Breite : 0;  // groesstes Links
+  int Schritt = Breite / 2 > 0 ? Breite / 2 : 1;
+  switch (taste) {
+  case KEY_RIGHT:
+  case 6:  // Ctrl-F
+    return Links + Schritt < Letzte ? Links + Schritt : Letzte;
+  case KEY_LEFT:
+  case 2:  // Ctrl-B
+    return Links - Schritt > 0 ? Links - Schritt : 0;
+  default:
+    return Links;
+  }
 }
 
 int Betrachterposition(int taste, int Anfang, int Zeilen, int Hoehe) {
@@ -154,13 +182,26 @@ struct Ansicht {
   WINDOW* Rahmen = nullptr;
   WINDOW* Text = nullptr;
   std::vector<Textzeile> Zeilen;
-  int R = 0;      // Zeilen des Texts, mindestens Hoehe
-  int Hoehe = 0;  // sichtbare Zeilen: LINES-6
+  int R = 0;           // Zeilen des Texts, mindestens Hoehe
+  int Hoehe = 0;       // sichtbare Zeilen: LINES-6
+  int Breite = 0;      // sichtbare Spalten: COLS-6
+  int Breitester = 0;  // Spalten der breitesten Zeile
 };
+
+// Der Tastenhinweis im unteren Rand; ist eine Zeile breiter als das Fenster, nennt er auch die
+// Pfeile, die seitwaerts rollen.
+const char* Betrachterhinweis(const Ansicht& A) {
+  return A.Breitester > A.Breite ? "ESC  Ende   <- ->  seitwaerts" : "ESC  Ende";
+}
 
 void Ansicht_aufbauen(Ansicht& A, const std::string& Inhalt, const char* Title) {
   A.Hoehe = LINES - 6;
-  A.Zeilen = Zeilen_umbrechen(Inhalt, COLS - 6);
+  A.Breite = COLS - 6;
+  A.Zeilen = Zeilen_teilen(Inhalt);
+  A.Breitester = 0;
+  for (const Textzeile& Z : A.Zeilen) {
+    A.Breitester = Z.Spalten > A.Breitester ? Z.Spalten : A.Breitester;
+  }
   long Anzahl = static_cast<long>(A.Zeilen.size());
   A.R = Anzahl > A.Hoehe ? static_cast<int>(Anzahl < INT_MAX ? Anzahl : INT_MAX) : A.Hoehe;
   curs_set(0);
@@ -171,7 +212,7 @@ void Ansicht_aufbauen(Ansicht& A, const std::string& Inhalt, const char* Title) 
   box(A.Rahmen, 0, 0);
   mvwaddstr(A.Rahmen, 0, (COLS - 4 - static_cast<int>(std::strlen(Title))) / 2, Title);
   wmove(A.Rahmen, LINES - 5, 2);
-  Lineforce(A.Rahmen, "ESC  Ende");
+  Lineforce(A.Rahmen, Betrachterhinweis(A));
   wrefresh(A.Rahmen);
   A.Text = derwin(A.Rahmen, A.Hoehe, COLS - 6, 1, 1);
   keypad(A.Text, true);
@@ -191,27 +232,13 @@ void Ansicht_abbauen(Ansicht& A) {
   }
 }
 
-// Schreibt die Bildschirmzeilen ab Anfang ins Textfenster.
-void Ansicht_zeigen(const Ansicht& A, const std::string& Inhalt, int Anfang) {
+// Schreibt die Zeilen ab Anfang ins Textfenster, jede ab ihrer Spalte Links.
+void Ansicht_zeigen(const Ansicht& A, const std::string& Inhalt, int Anfang, int Links) {
   myWerase(A.Text);
   for (int i = 0; i < A.Hoehe && Anfang + i < static_cast<int>(A.Zeilen.size()); i++) {
     const Textzeile& Z = A.Zeilen[Anfang + i];
-    wmove(A.Text, i, 0);
-    size_t pos = Z.Anfang;
-    while (pos < Z.Anfang + Z.Laenge) {
-      // Ein CR direkt vor dem Zeilenvorschub gehoert zum Zeilenende (Dateien mit CR LF).
-      if (Inhalt[pos] == '\r' && pos + 1 < Inhalt.size() && Inhalt[pos + 1] == '\n') {
-        pos++;
-        continue;
-      }
-      Zeichen C = Zeichen_bei(Inhalt, pos);
-      if (C.darstellbar) {
-        waddnstr(A.Text, Inhalt.data() + pos, static_cast<int>(C.Bytes));
-      } else {
-        waddch(A.Text, C.Bytes == 1 && Inhalt[pos] == '\t' ? ' ' : '?');
-      }
-      pos += C.Bytes;
-    }
+    std::string Teil = Ausschnitt(Inhalt.substr(Z.Anfang, Z.Laenge), Links, A.Breite);
+    mvwaddstr(A.Text, i, 0, Teil.c_str());
   }
   wrefresh(A.Text);
 }
@@ -259,9 +286,10 @@ void Protokoll_sehen(const char* dat, WINDOW* wi, const char* Title) {
     Ansicht A;
     Ansicht_aufbauen(A, Inhalt, Title);
     int Anfang = 0;
-    // 6. Rollen bis ESC, KEY_CANCEL oder Ctrl-W.
+    int Links = 0;  // die erste gezeigte Spalte
+    // 6. Rollen bis ESC, KEY_CANCEL oder Ctrl-W; Pfeil links und rechts rollen seitwaerts.
     while (true) {
-      Ansicht_zeigen(A, Inhalt, Anfang);
+      Ansicht_zeigen(A, Inhalt, Anfang, Links);
       int taste = Taste(A.Text);
       if (Betrachterende(taste)) {
         break;
@@ -271,9 +299,11 @@ void Protokoll_sehen(const char* dat, WINDOW* wi, const char* Title) {
         Ansicht_aufbauen(A, Inhalt, Title);
         Anfang =
             Betrachterposition(0, Anfang < A.R - A.Hoehe ? Anfang : A.R - A.Hoehe, A.R, A.Hoehe);
+        Links = std::min(Links, std::max(0, A.Breitester - A.Breite));
         continue;
       }
       Anfang = Betrachterposition(taste, Anfang, A.R, A.Hoehe);
+      Links = Seitwaertsposition(taste, Links, A.Breitester, A.Breite);
     }
     // 7. Fenster weg, Ausgabebereich wieder zeigen.
     Ansicht_abbauen(A);

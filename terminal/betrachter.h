@@ -2,11 +2,11 @@
 //
 // Protokoll_sehen zeigt eine Textdatei in einem rollbaren Fenster ueber dem Ausgabebereich:
 // " S~e~hen " im Protokollmenue das Protokoll "orbel.pro", " ~H~ilfe " die Hilfedatei
-// "orbel.hlp". Zeilen, die breiter sind als das Fenster, laufen in der naechsten Zeile
-// weiter. Waehrend das Protokoll gezeigt wird, ist sein Strom geschlossen (die Datei ist also
-// vollstaendig) und wird danach zum Anhaengen wieder geoeffnet. Die Zerlegung in
-// Bildschirmzeilen und das Rollen sind ohne Bildschirm pruefbar.
-// Baut auf: datei, protokoll, bildschirm.
+// "orbel.hlp". Zeilen, die breiter sind als das Fenster, werden nicht umbrochen: Pfeil links
+// und rechts rollen seitwaerts, und der Tastenhinweis sagt es. Waehrend das Protokoll gezeigt wird,
+// ist sein Strom geschlossen (die Datei ist also vollstaendig) und wird danach zum Anhaengen wieder
+// geoeffnet. Die Zerlegung in Bildschirmzeilen und das Rollen sind ohne Bildschirm pruefbar. Baut
+// auf: datei, protokoll, bildschirm.
 
 #ifndef ORBEL_TERMINAL_BETRACHTER_H_
 #define ORBEL_TERMINAL_BETRACHTER_H_
@@ -19,18 +19,27 @@
 
 typedef struct _win_st WINDOW;
 
-// Eine Bildschirmzeile des Betrachters: Bytes Anfang .. Anfang+Laenge-1 des Texts (ohne
-// Zeilenende).
+// Eine Zeile des Texts: Bytes Anfang .. Anfang+Laenge-1 (ohne Zeilenende, auch ohne ein CR
+// davor) und ihre Breite in Spalten.
 struct Textzeile {
   size_t Anfang;
   size_t Laenge;
+  int Spalten;
 };
 
-// Zerlegt text in Bildschirmzeilen von hoechstens Breite Spalten (Zeichen nach dem Gebietsschema,
-// breite Zeichen zaehlen doppelt): ein Zeilenende beendet eine Zeile, eine volle Zeile ebenso
-// (einem Zeilenende direkt danach entspricht dann eine leere Zeile). Eine letzte Zeile ohne
-// Zeilenende zaehlt mit, wenn sie Zeichen hat.
-std::vector<Textzeile> Zeilen_umbrechen(const std::string& text, int Breite);
+// Zerlegt text an den Zeilenenden; eine letzte Zeile ohne Zeilenende zaehlt mit, wenn sie
+// Zeichen hat. Die Spalten zaehlen Zeichen nach dem Gebietsschema (breite doppelt, ungueltige
+// Bytes und Steuerzeichen je eine). Eine Zeile wird nicht umbrochen: was breiter ist als das
+// Fenster, zeigt der Betrachter seitwaerts gerollt.
+std::vector<Textzeile> Zeilen_teilen(const std::string& text);
+// Was von Zeile in einem Fenster von Breite Spalten steht, dessen erste Spalte die Spalte Links
+// der Zeile ist: nicht darstellbare Zeichen als "?", ein Tabulator als Blank, von einem breiten
+// Zeichen, das links nur halb hereinragt, Blanks; eines, das rechts nicht ganz passt, fehlt.
+std::string Ausschnitt(const std::string& Zeile, int Links, int Breite);
+// Neue erste Spalte Links nach einer Taste: Pfeil rechts (Ctrl-F) und links (Ctrl-B) rollen um
+// eine halbe Fensterbreite, bis die breiteste Zeile (Breitester Spalten) an den rechten Rand
+// reicht bzw. bis Spalte 0; andere Tasten lassen Links stehen.
+int Seitwaertsposition(int taste, int Links, int Breitester, int Breite);
 
 // Neue erste Zeile Anfang nach einer Taste, bei Zeilen Textzeilen (mindestens Hoehe) und
 // Hoehe sichtbaren Zeilen; unbekannte Tasten lassen Anfang stehen.

@@ -13,61 +13,92 @@
 
 namespace {
 
-// Die Zeilen als Texte, je mit '|' abgeschlossen.
-std::string Zeilen(const std::string& Text, int Breite) {
+// Die Zeilen als Texte mit ihrer Breite, je mit '|' abgeschlossen.
+std::string Zeilen(const std::string& Text) {
   std::string S;
-  for (const Textzeile& Z : Zeilen_umbrechen(Text, Breite)) {
-    S += Text.substr(Z.Anfang, Z.Laenge) + "|";
+  for (const Textzeile& Z : Zeilen_teilen(Text)) {
+    S += Text.substr(Z.Anfang, Z.Laenge) + ":" + std::to_string(Z.Spalten) + "|";
   }
   return S;
 }
 
-TEST(Betrachter, ZeilenNachBreiteUndZeilenende) {
+// Zeilen enden nur am Zeilenende, nie an der Breite des Fensters.
+TEST(Betrachter, ZeilenEndenAmZeilenende) {
   struct Fall {
-    const char* Text;
+    std::string Text;
+    const char* Soll;
+  };
+  const Fall Faelle[] = {
+      {"", ""},
+      {"\n", ":0|"},
+      {"abc\ndef\n", "abc:3|def:3|"},
+      {"abc\n\n", "abc:3|:0|"},
+      {"abc\r\nx\r", "abc:3|x\r:2|"},  // CR vor LF gehoert zum Zeilenende
+      // Die letzte Zeile ohne Zeilenende zaehlt mit, eine leere nicht.
+      {"abc\nxy", "abc:3|xy:2|"},
+      {std::string(200, 'x') + "\n", nullptr},
+  };
+  for (const Fall& F : Faelle) {
+    EXPECT_EQ(F.Soll != nullptr ? F.Soll : std::string(200, 'x') + ":200|", Zeilen(F.Text))
+        << F.Text;
+  }
+}
+
+// Ein Ausschnitt ab Spalte Links: breite Zeichen zaehlen doppelt, eines halb links hinaus
+// hinterlaesst Leerraum, eines, das rechts nicht ganz passt, fehlt.
+TEST(Betrachter, AusschnittNachSpalten) {
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) {
+    GTEST_SKIP() << "kein UTF-8-Gebietsschema";
+  }
+  struct Fall {
+    const char* Zeile;
+    int Links;
     int Breite;
     const char* Soll;
   };
   const Fall Faelle[] = {
-      {"", 10, ""},
-      {"\n", 10, "|"},
-      {"abc\ndef\n", 10, "abc|def|"},
-      {"abc\n\n", 10, "abc||"},
-      // Eine volle Zeile endet; das folgende Zeilenende ergibt eine leere Zeile.
-      {"abcd\n", 4, "abcd||"},
-      {"abcde\n", 4, "abcd|e|"},
-      {"abc\n", 4, "abc|"},
-      // Die letzte Zeile ohne Zeilenende zaehlt mit, eine leere nicht.
-      {"abc\nxy", 10, "abc|xy|"},
-      {"abcd", 4, "abcd|"},
-      {"abcdefghij", 4, "abcd|efgh|ij|"},
+      {"abcdefghij", 0, 4, "abcd"},
+      {"abcdefghij", 4, 4, "efgh"},
+      {"abcdefghij", 8, 4, "ij"},
+      {"abc", 5, 4, ""},
+      {"\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f", 1, 2, "\xc3\xb6\xc3\xbc"},
+      {"a\xe6\x97\xa5"
+       "b",
+       2, 3, " b"},  // 日 ragt links halb herein
+      {"a\xe6\x97\xa5"
+       "b",
+       0, 2, "a"},  // 日 passt rechts nicht ganz
+      {"a\tb\x01\xff", 0, 10, "a b??"},
   };
   for (const Fall& F : Faelle) {
-    EXPECT_EQ(F.Soll, Zeilen(F.Text, F.Breite)) << F.Text;
+    EXPECT_EQ(F.Soll, Ausschnitt(F.Zeile, F.Links, F.Breite)) << F.Zeile << " ab " << F.Links;
   }
-}
-
-TEST(Betrachter, AchtzigSpalten) {
-  // 80 Spalten: Breite 74. 73 Zeichen sind eine Zeile, 74 zwei, 75 zwei.
-  const int W = 74;
-  EXPECT_EQ(1u, Zeilen_umbrechen(std::string(73, 'x') + "\n", W).size());
-  EXPECT_EQ(2u, Zeilen_umbrechen(std::string(74, 'x') + "\n", W).size());
-  EXPECT_EQ(2u, Zeilen_umbrechen(std::string(75, 'x') + "\n", W).size());
-}
-
-TEST(Betrachter, ZeichenStattBytesInUtf8) {
-  if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) {
-    GTEST_SKIP() << "kein UTF-8-Gebietsschema";
-  }
-  EXPECT_EQ("äöü|ß|", Zeilen("äöüß", 3));
-  // Ein breites Zeichen, das nicht mehr passt, beginnt die naechste Zeile.
-  EXPECT_EQ("abc|日|", Zeilen("abc日", 4));
-  EXPECT_EQ("ab日|本|", Zeilen("ab日本", 4));
-  // Ungueltige Bytes zaehlen je eine Spalte.
-  EXPECT_EQ("a\xff|b|", Zeilen("a\xff"
-                               "b",
-                               2));
+  EXPECT_EQ(
+      "a\xe6\x97\xa5"
+      "b:4|",
+      Zeilen("a\xe6\x97\xa5"
+             "b"));
   std::setlocale(LC_CTYPE, "C");
+}
+
+// Seitwaerts um eine halbe Fensterbreite, bis die breiteste Zeile am rechten Rand endet.
+TEST(Betrachter, SeitwaertsInDenGrenzen) {
+  struct Fall {
+    int taste;
+    int Links;
+    int Breitester;
+    int Soll;
+  };
+  const Fall Faelle[] = {
+      {KEY_RIGHT, 0, 200, 37}, {6, 37, 200, 74},        {KEY_RIGHT, 111, 200, 126},
+      {6, 126, 200, 126},      {KEY_LEFT, 74, 200, 37}, {2, 20, 200, 0},
+      {KEY_LEFT, 0, 200, 0},   {KEY_RIGHT, 0, 74, 0},   {KEY_RIGHT, 0, 75, 1},
+      {KEY_DOWN, 37, 200, 37},
+  };
+  for (const Fall& F : Faelle) {
+    EXPECT_EQ(F.Soll, Seitwaertsposition(F.taste, F.Links, F.Breitester, 74))
+        << "Taste " << F.taste << " bei " << F.Links;
+  }
 }
 
 TEST(Betrachter, RollenInDenGrenzen) {
@@ -166,8 +197,8 @@ TEST(Betrachter, NurGewoehnlicheDateienWerdenGelesen) {
   fs::remove_all(Verzeichnis);
 }
 
-// Jede Zeile der mitgelieferten Hilfe passt bei 80 Spalten in den Betrachter (74 Spalten):
-// hoechstens 73 Zeichen, denn eine volle Zeile hinterliesse eine leere darunter.
+// Jede Zeile der mitgelieferten Hilfe passt bei 80 Spalten in den Betrachter (74 Spalten),
+// ohne seitwaerts zu rollen.
 TEST(Betrachter, HilfezeilenPassenBei80Spalten) {
   std::ifstream Hilfe(std::string(ORBEL_QUELLEN) + "/orbel.hlp", std::ios::binary);
   ASSERT_TRUE(Hilfe.is_open());
@@ -181,7 +212,7 @@ TEST(Betrachter, HilfezeilenPassenBei80Spalten) {
     }
     std::string Zeile = Text.substr(Anfang, Ende - Anfang);
     Nummer++;
-    EXPECT_EQ(1u, Zeilen_umbrechen(Zeile + "\n", 74).size())
+    EXPECT_GE(74, Zeilen_teilen(Zeile + "\n")[0].Spalten)
         << "Zeile " << Nummer << " hat " << Zeile.size() << " Zeichen: " << Zeile;
     Anfang = Ende + 1;
   }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Die Hilfe: das gebaute und das installierte Programm finden orbel.hlp bei sich, wo immer sie
 # gestartet werden; eine orbel.hlp im Arbeitsverzeichnis geht vor; fehlt sie ueberall, nennt
-# die Meldung die Datei. Der Betrachter zeigt UTF-8-Text, bricht lange Zeilen nach Zeichen um,
-# zeigt auch eine letzte Zeile ohne Zeilenende und rollt.
+# die Meldung die Datei. Der Betrachter zeigt UTF-8-Text, rollt eine Zeile, die breiter ist
+# als das Fenster, seitwaerts (Pfeil links und rechts), zeigt auch eine letzte Zeile ohne
+# Zeilenende und rollt.
 source "$(dirname "$0")/lib/tmux.sh" "$@"
 
 # Das gebaute Programm in einem Verzeichnis ohne orbel.hlp: die Hilfe neben ihm.
@@ -57,8 +58,9 @@ warte_bis_weg "Hilfestellungen lesen..."
 taste d e
 warte_auf_ende 0
 
-# Eine eigene Hilfedatei im Arbeitsverzeichnis: 74 Zeichen fuellen eine Zeile (danach eine
-# leere), 75 brechen um; 30 Zeilen, die letzte ohne Zeilenende.
+# Eine eigene Hilfedatei im Arbeitsverzeichnis: 74 Zeichen fuellen eine Zeile, von 75 fehlt
+# das letzte, bis Pfeil rechts um eine Spalte rollt (weiter geht es nicht); der Hinweis nennt
+# die Pfeile. 30 Zeilen, die letzte ohne Zeilenende.
 ORBEL=$GEBAUT
 {
   echo "Grüße aus dem Arbeitsverzeichnis"
@@ -70,6 +72,12 @@ ORBEL=$GEBAUT
 orbel_starten 25 80
 warte_auf "Modus KRT"
 taste h
+erwarte_schirm hilfe_eigen
+taste Right
+erwarte_schirm hilfe_eigen_seitwaerts
+taste Right
+erwarte_schirm hilfe_eigen_seitwaerts
+taste Left
 erwarte_schirm hilfe_eigen
 taste Down
 erwarte_schirm hilfe_eigen_eine_weiter

@@ -8,6 +8,7 @@
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
 #include "engine/urteilsausgabe.h"
+#include "foundation/abbruch.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "task/protokoll.h"
@@ -33,7 +34,7 @@ void Partikulaerer_Teil() {
   PartDeduktion = new List;
   int Erstes = AllgemPrae + IndiviPrae;
   int Ende = AllgemPrae + 2 * IndiviPrae + PartikPrae;
-  for (int b = Erstes; b < Ende && b < Diagramm->Bits() && !Abbruch; b++) {
+  for (int b = Erstes; b < Ende && b < Diagramm->Bits() && !Abgebrochen(); b++) {
     Regionen Frei = Diagramm->Freie_Regionen(b);
     if (Frei.Leer()) {
       continue;
@@ -85,7 +86,7 @@ void Deduktion() {
   }
   Berichtskopf(Dedukstr, Dedukstr2);
   Allgemeiner_Teil();
-  if (!Abbruch) {
+  if (!Abgebrochen()) {
     Partikulaerer_Teil();
     Individueller_Teil();
   }

@@ -7,6 +7,7 @@
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "engine/urteilsausgabe.h"
+#include "foundation/abbruch.h"
 #include "foundation/bitvektor.h"
 #include "foundation/fortschritt.h"
 #include "foundation/liste.h"
@@ -279,7 +280,7 @@ void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
   Boolean vollstaendig = true;
   std::vector<Ebene> Stapel;
   Stapel.push_back(Ebene{zaehler, Zaehle_Streichungen(Test)});
-  while (!Stapel.empty() && !Abbruch) {
+  while (!Stapel.empty() && !Abgebrochen()) {
     Ebene& E = Stapel.back();
     if (E.Bit >= Sternende()) {
       Stapel.pop_back();
@@ -323,7 +324,7 @@ void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
   for (size_t i = 0; i + 1 < Stapel.size(); i++) {
     *Test -= Stapel[i].Bit;
   }
-  if (Geschrieben >= BAUMZEILEN && (Ausgelassen > 0 || !vollstaendig) && !Abbruch) {
+  if (Geschrieben >= BAUMZEILEN && (Ausgelassen > 0 || !vollstaendig) && !Abgebrochen()) {
     Schnitt_schreiben(Ausgelassen, vollstaendig);
   }
 }

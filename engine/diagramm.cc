@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/regionenlauf.h"
+#include "foundation/abbruch.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
@@ -624,6 +625,16 @@ void Vorspiel2(Boolean Streichungen) {
     Eintragen(Streichungen);
   }
   changes = false;
+  // Ein abgebrochener Aufbau hinterliesse ein Diagramm mit zu wenigen Streichungen.
+  if (Abgebrochen()) {
+    Diagramm_verwerfen();
+  }
+}
+
+void Diagramm_verwerfen() {
+  Diagramm_loeschen();
+  Beganz = 0;
+  changes = true;
 }
 
 // ============================================================================================
@@ -673,7 +684,12 @@ Boolean Analysevorspiel(Boolean mitKonklusionen, Boolean Streichungen) {
   if (Streichungen && Fehler == 0 && Diagramm != nullptr) {
     Diagramm->Streichungen_bauen();
   }
-  return Fehler == 0;
+  // Auch das Bauen der Streichungen laesst sich abbrechen; halb gebaut bleibt nichts.
+  if (Abgebrochen()) {
+    Diagramm_verwerfen();
+    return false;
+  }
+  return Fehler == 0 && Diagramm != nullptr;
 }
 
 // ============================================================================================

@@ -180,11 +180,16 @@ void Vorspiel2(Boolean Streichungen = true);
 void Vorspiel();
 // Das ganze Vorspiel einer Analyse: Vorspiel bei changes, bei mitKonklusionen die
 // Konklusionen, dann bei Bedarf Vorspiel2. Gibt true zurueck, wenn die Analyse
-// weiterlaufen darf (Fehler == 0). Die gestrichenen Regionen sind danach gebaut, ausser ohne
-// Streichungen (fuer Analysen, die sie nur Stueck fuer Stueck lesen: Streichstueck).
+// weiterlaufen darf (Fehler == 0, ein Diagramm und kein Abbruch). Die gestrichenen Regionen
+// sind danach gebaut, ausser ohne Streichungen (fuer Analysen, die sie nur Stueck fuer Stueck
+// lesen: Streichstueck).
 Boolean Analysevorspiel(Boolean mitKonklusionen, Boolean Streichungen = true);
 // Zerstoert Diagramm, VaM und VpM, falls vorhanden.
 void Diagramm_loeschen();
+// Nach einem Abbruch (abbruch): was das Diagramm halb gebaut hat (Streichungen, Spalten), darf
+// keine Analyse lesen. Zerstoert es und setzt changes, so dass die naechste Analyse es neu
+// baut.
+void Diagramm_verwerfen();
 // Wahr, wenn jede Region des Programms gestrichen ist (auch bei leerer Menge); falsch ohne
 // Diagramm.
 Boolean Ganz_gestrichen(const Termprogramm& Q);

@@ -12,6 +12,7 @@
 #include "engine/regionenlauf.h"
 #include "engine/stueckprogramm.h"
 #include "engine/urteilsausgabe.h"
+#include "foundation/abbruch.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "task/protokoll.h"
@@ -261,7 +262,7 @@ void Konklusionentest() {
     Faelle_entscheiden();
   }
   Berichtskopf(Konklstr, Konklstr2);
-  for (size_t k = 0; k < Konklusionen.size() && !Abbruch; k++) {
+  for (size_t k = 0; k < Konklusionen.size() && !Abgebrochen(); k++) {
     Urteile* K = Konklusionen[k];
     Schreibe(std::to_string(k + 1).c_str());
     Schreibe(Konklstr3);

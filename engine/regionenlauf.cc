@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/abbruch.h"
 #include "foundation/fortschritt.h"
 
 // Mehr Faeden als Kerne bringen nichts; die Grenze schuetzt vor einem Tippfehler in der
@@ -53,6 +54,10 @@ void Regionenlauf::Arbeiten(int Faden) {
     uint64_t Getan = Erledigt.fetch_add(1, std::memory_order_relaxed) + 1;
     if (Faden == 0) {
       Fortschritt_melden(Getan, Zahl);
+      // Nach einem Abbruch beginnt kein Stueck mehr; was der Lauf liefert, ist dann unvollstaendig.
+      if (Abgebrochen()) {
+        Beenden();
+      }
     }
   }
 }

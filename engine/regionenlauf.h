@@ -2,7 +2,8 @@
 //
 // Ein Regionenlauf teilt die Worte der Regionenmengen (je 64 Regionen) in Stuecke gleicher
 // Groesse. Die Faeden holen sich reihum das naechste Stueck; der rufende Faden arbeitet als
-// Faden 0 mit und meldet nach jedem seiner Stuecke den Fortschritt (foundation/fortschritt).
+// Faden 0 mit und meldet nach jedem seiner Stuecke den Fortschritt (foundation/fortschritt);
+// nach einem Abbruch (foundation/abbruch) beginnt kein Stueck mehr.
 // Eine Arbeit schreibt nur in die Worte ihres Stuecks, in Ergebnisse ihres Stuecks oder in
 // Merker, die nur gesetzt und nie geloescht werden; zusammengefuehrt wird nach dem Lauf in
 // Stueckreihenfolge. So haengt kein Ergebnis von der Zahl der Faeden ab.
@@ -12,7 +13,7 @@
 // behandelt nur der Hauptfaden, also legt der Aufrufer den Arbeitsspeicher je Faden vorher an.
 // Die Faeden werden beim ersten Lauf gestartet und warten zwischen den Laeufen; kann einer
 // nicht gestartet werden, tun die uebrigen seine Arbeit. Laeufe sind nicht verschachtelt.
-// Baut auf: regionen, fortschritt.
+// Baut auf: regionen, fortschritt, abbruch.
 
 #ifndef ORBEL_ENGINE_REGIONENLAUF_H_
 #define ORBEL_ENGINE_REGIONENLAUF_H_

@@ -2,14 +2,14 @@
 
 #include <cadical.hpp>
 
-#include "task/protokoll.h"
+#include "foundation/abbruch.h"
 
 namespace {
 
 // Beendet eine laufende Frage, sobald ein Abbruch anliegt.
 class Abbruchwaechter : public CaDiCaL::Terminator {
  public:
-  bool terminate() override { return Abbruch; }
+  bool terminate() override { return Abgebrochen(); }
 };
 
 Abbruchwaechter Waechter;

@@ -8,9 +8,8 @@
 //
 // Der Loeser waehlt bei Entscheidungen zuerst "falsch": Modelle haben wenige wahre
 // Grundelemente, und die kleinste Region einer Menge ist mit wenigen Fragen gefunden. Ein
-// anliegender Abbruch (ESC im Bildschirmprogramm) beendet eine laufende Frage; ihr Ergebnis
-// gilt dann als unerfuellbar, und Abgebrochen() sagt es. Baut auf: klauseln, protokoll
-// (Abbruch).
+// anliegender Abbruch (abbruch: ESC, SIGINT, SIGTERM) beendet eine laufende Frage; ihr Ergebnis
+// gilt dann als unerfuellbar, und Abgebrochen() sagt es. Baut auf: klauseln, abbruch.
 
 #ifndef ORBEL_ENGINE_SAT_H_
 #define ORBEL_ENGINE_SAT_H_

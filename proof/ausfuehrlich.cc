@@ -5,6 +5,7 @@
 
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
+#include "foundation/abbruch.h"
 #include "foundation/fortschritt.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
@@ -28,7 +29,7 @@ void Ausfuehrliche_Analyse() {
   }
   Berichtskopf(Ausfuehrstr, Ausfuehrstr2);
   int Nummer = 1;
-  for (Node* N = KonklusionenListe->First(); N != nullptr && !Abbruch;
+  for (Node* N = KonklusionenListe->First(); N != nullptr && !Abgebrochen();
        N = KonklusionenListe->Next(N)) {
     Urteile* K = static_cast<Urteile*>(N);
     Fortschritt_melden(static_cast<uint64_t>(Nummer - 1), KonklusionenListe->Eintraege);

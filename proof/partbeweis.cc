@@ -8,6 +8,7 @@
 
 #include "engine/diagramm.h"
 #include "engine/urteilsausgabe.h"
+#include "foundation/abbruch.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
@@ -389,7 +390,7 @@ void Partikulaerer_Beweis(const char* Subjekt, const char* Praedikat, int Nummer
   Regionen L = Urteil_Regionen(Subjekt, Praedikat, Nummer);
   const Regionen& G = Diagramm->Gestrichen;
   Boolean geschrieben = false;
-  for (Node* N = PraemissenListe->First(); N != nullptr && !Abbruch;
+  for (Node* N = PraemissenListe->First(); N != nullptr && !Abgebrochen();
        N = PraemissenListe->Next(N)) {
     const Urteile* U = static_cast<Urteile*>(N);
     if (!Sternpraemisse(U)) {

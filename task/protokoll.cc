@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
+#include "foundation/abbruch.h"
+#include "foundation/fortschritt.h"
 #include "language/katalog.h"
 #include "task/zustand.h"
 
@@ -19,7 +22,6 @@ Boolean Speicherfehler = false;
 Dateistrom PAusgabe;
 
 Boolean Protokollverlust = false;
-Boolean Abbruch = false;
 
 // Was der Bildschirm angemeldet hat; null, solange es keinen gibt.
 static void (*Bildschirmausgabe)(const char* text) = nullptr;
@@ -30,19 +32,55 @@ void Bildschirm_anmelden(void (*Ausgabe)(const char* text), void (*Notende)()) {
   Bildschirmnotende = Notende;
 }
 
+namespace {
+
+// Die zuletzt geschriebene Zeile ist offen (ohne Zeilenende).
+Boolean Zeile_offen = false;
+
+// So oft kommt, was gepuffert ist, am Ende einer Zeile in die Datei: ein langer Lauf zeigt
+// seinen Fortschritt in "orbel.pro", und ein Signal oder Absturz nimmt wenig mit. Was danach
+// noch im Puffer liegt, schreibt Ausstehendes_schreiben, das lange Rechnungen nebenher rufen.
+constexpr std::chrono::milliseconds Schreibabstand{200};
+std::chrono::steady_clock::time_point Zuletzt_geschrieben;
+Boolean Ausstehend = false;  // seit dem letzten Ausschreiben kam eine Zeile dazu
+
+void Ausstehendes_schreiben() {
+  if (Protokoll && Ausstehend && PAusgabe.is_open()) {
+    Ausstehend = false;
+    Zuletzt_geschrieben = std::chrono::steady_clock::now();
+    PAusgabe.flush();
+  }
+}
+
+}  // namespace
+
 // Der Bildschirmzweig tut nichts, solange es keinen Bildschirm gibt.
 void Schreibe(const char* text) {
-  if (text == nullptr || Abbruch) {
+  if (text == nullptr || *text == '\0' || Abbruch_grund() != Abbruchgrund::Keiner) {
     return;
   }
+  size_t Laenge = std::strlen(text);
+  Zeile_offen = text[Laenge - 1] != '\n';
   if (!Parameter && Bildschirmausgabe != nullptr) {
     Bildschirmausgabe(text);
   }
   if (Protokoll) {
     PAusgabe << text;
+    if (!Zeile_offen) {
+      Ausstehend = true;
+      if (std::chrono::steady_clock::now() - Zuletzt_geschrieben >= Schreibabstand) {
+        Ausstehendes_schreiben();
+      }
+    }
     if (!PAusgabe) {
       Protokollverlust = true;
     }
+  }
+}
+
+void Zeile_abschliessen() {
+  if (Zeile_offen) {
+    Schreibe("\n");
   }
 }
 
@@ -131,6 +169,7 @@ Boolean Protokoll_aktivieren() {
     Protokollverlust = true;
   }
   Protokoll = true;
+  Fortschritt_nebenher(Ausstehendes_schreiben);
   return offen;
 }
 

@@ -2,8 +2,10 @@
 //
 // Alle Ausgaben der Logik gehen durch Schreibe: im Dialog in den Ausgabebereich (den der
 // Bildschirm mit Bildschirm_anmelden anmeldet), bei aktivem Protokoll zusaetzlich ans Ende von
-// "orbel.pro". Hier liegt auch die einzige Behandlung von Speichermangel. Baut auf: datei,
-// katalog, zustand.
+// "orbel.pro". Was gepuffert ist, kommt am Ende einer Zeile in die Datei, wenn das letzte
+// Ausschreiben 200 ms her ist, und sonst nebenher waehrend langer Rechnungen (fortschritt): ein
+// langer Lauf zeigt seinen Bericht waehrenddessen. Hier liegt auch die einzige Behandlung von
+// Speichermangel. Baut auf: datei, abbruch, fortschritt, katalog, zustand.
 
 #ifndef ORBEL_TASK_PROTOKOLL_H_
 #define ORBEL_TASK_PROTOKOLL_H_
@@ -18,17 +20,16 @@ extern Boolean Protokoll;       // "orbel.pro" ist offen; nur Protokoll_aktivier
 extern Boolean Speicherfehler;  // gesetzt, kurz bevor das Programm wegen Speichermangel endet
 extern Dateistrom PAusgabe;     // das Protokoll, solange Protokoll wahr ist
 
-// Schreibt text unveraendert (ohne Zeilenende) auf Bildschirm und/oder Protokoll; nichts,
-// solange Abbruch wahr ist.
+// Schreibt text unveraendert (ohne Zeilenende) auf Bildschirm und/oder Protokoll; nichts nach
+// einem Abbruch der laufenden Arbeit (abbruch: ESC, SIGINT, SIGTERM), bis der zurueckgesetzt
+// ist.
 void Schreibe(const char* text);
-// Der Benutzer hat die laufende Analyse abgebrochen (ESC im Bildschirmprogramm, gesehen beim
-// Schreiben einer Zeile). Schreibe schreibt dann nichts mehr, und die Analysen enden an der
-// naechsten Stelle, die danach fragt; wer die Analyse gestartet hat, setzt es zurueck.
-extern Boolean Abbruch;
 // Der Bildschirm meldet sich beim Aufbau hier an: Ausgabe bekommt ausserhalb des Stapellaufs
 // jeden Text von Schreibe, Notende stellt bei Speichermangel das Terminal wieder her. Ohne
 // Anmeldung (Stapellauf, Tests) geht nichts auf einen Bildschirm. Null meldet ab.
 void Bildschirm_anmelden(void (*Ausgabe)(const char* text), void (*Notende)());
+// Endet der zuletzt geschriebene Text nicht mit einem Zeilenende, schreibt es eines.
+void Zeile_abschliessen();
 // Kopf eines Berichts: Ueberschrift, Zeilenende, ihre Unterstreichung, Leerzeile.
 void Berichtskopf(const char* Ueberschrift, const char* Unterstrich);
 

@@ -15,6 +15,7 @@
 #include "analyses/widerspruch.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
+#include "foundation/abbruch.h"
 #include "foundation/bitvektor.h"
 #include "foundation/fortschritt.h"
 #include "foundation/liste.h"
@@ -70,7 +71,7 @@ void Zustand_zuruecksetzen() {
   IndiviPrae = 0;
   error = 0;
   Speicher_verweigert = false;
-  Abbruch = false;
+  Abbruch_zuruecksetzen();
   Diagramm_loeschen();
   for (List** L : Zustandslisten) {
     delete *L;
@@ -258,6 +259,8 @@ const char* const Aufrufhilfe =
     "     Marke, ein unbekannter Modus, ein Wort der Analysezeile, das keine Analyse\n"
     "     ist (oder gar keine Analyse), ein Fehler der Aufgabe (Syntaxfehler, zu\n"
     "     viele Grundelemente), oder der Speicher reichte nicht\n"
+    "  130, 143  SIGINT (Ctrl-C) bzw. SIGTERM unterbrach den Lauf; orbel.pro endet\n"
+    "     dann nach dem bis dahin Berichteten mit einer Zeile, die es sagt\n"
     "Das Bildschirmprogramm braucht ein Terminal; ohne eines endet es mit Status 2,\n"
     "mit einer Terminalart ohne Cursorsteuerung (TERM fehlt, unbekannt, dumb) oder\n"
     "unter 20 Zeilen und 58 Spalten mit Status 1. Dort haelt ESC eine laufende\n"
@@ -312,10 +315,11 @@ Boolean Zeile_nennt(const char* Zeile, const char* Name) {
 
 // Die gesetzten Bits laufen vom hoechsten (16) zum niedrigsten (1), danach das Bild und die
 // Gegenbeispiele; die Reihenfolge der Namen in der Zeile zaehlt nicht.
+// Nach einem Abbruch (SIGINT, SIGTERM) beginnt keine Analyse mehr.
 void Stapellauf() {
   Analysenummer = Analysen_der_Zeile(AnalyseStr);
   int j = 4;
-  while (true) {
+  while (!Abgebrochen()) {
     while (j >= 0 && Analysenummer < (1 << j)) {
       j--;
     }
@@ -327,12 +331,12 @@ void Stapellauf() {
     j--;
   }
   // Die hinzugekommenen Analysen laufen danach, in der Reihenfolge von Zusatznamen.
-  if (Zeile_nennt(AnalyseStr, Zusatznamen[0])) {
+  if (Zeile_nennt(AnalyseStr, Zusatznamen[0]) && !Abgebrochen()) {
     Fortschritt_beginnen("Bild");
     Diagrammbild();
     Fortschritt_beenden();
   }
-  if (Zeile_nennt(AnalyseStr, Zusatznamen[1])) {
+  if (Zeile_nennt(AnalyseStr, Zusatznamen[1]) && !Abgebrochen()) {
     Fortschritt_beginnen("Gegenbeispiele");
     Gegenbeispiele();
     Fortschritt_beenden();
@@ -435,6 +439,47 @@ Boolean Stapellauf_mit_Meldungen(Boolean Modus_bekannt) {
   return Unterblieben;
 }
 
+// SIGINT und SIGTERM brechen den Stapellauf ab, statt ihn zu beenden: die laufende Analyse hoert
+// an ihrer naechsten Frage nach dem Abbruch auf, und der Lauf schreibt aus, was er hat. Ein
+// zweites Signal beendet ihn sofort (SA_RESETHAND). Ein ignoriertes Signal (nohup) bleibt
+// ignoriert.
+void Stapelsignal(int Signal) {
+  Abbrechen(Signal == SIGINT ? Abbruchgrund::Unterbrechung : Abbruchgrund::Beendigung);
+}
+
+void Stapelsignale_setzen() {
+  for (int Signal : {SIGINT, SIGTERM}) {
+    struct sigaction Alt;
+    if (sigaction(Signal, nullptr, &Alt) != 0 || Alt.sa_handler == SIG_IGN) {
+      continue;
+    }
+    struct sigaction Neu;
+    std::memset(&Neu, 0, sizeof Neu);
+    Neu.sa_handler = Stapelsignal;
+    sigemptyset(&Neu.sa_mask);
+    Neu.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigaction(Signal, &Neu, nullptr);
+  }
+}
+
+// Nach einem Signal: die Schlusszeile im Protokoll und auf der Standardfehlerausgabe; gibt den
+// Endestatus zurueck (128 + Signal, wie die Shell ihn zeigt), 0 ohne Signal.
+int Unterbrechung_melden() {
+  Abbruchgrund Grund = Abbruch_grund();
+  if (Grund != Abbruchgrund::Unterbrechung && Grund != Abbruchgrund::Beendigung) {
+    return 0;
+  }
+  const char* Name = Grund == Abbruchgrund::Unterbrechung ? "SIGINT" : "SIGTERM";
+  Abbruch_zuruecksetzen();
+  Zeile_abschliessen();
+  Schreibe((std::string("Der Lauf wurde durch ") + Name +
+            " unterbrochen; der Bericht endet hier.\n")
+               .c_str());
+  Fehlerausgabe(std::string("orbel: Der Lauf wurde durch ") + Name +
+                " unterbrochen; orbel.pro enthaelt die Berichte bis dahin");
+  return 128 + (Grund == Abbruchgrund::Unterbrechung ? SIGINT : SIGTERM);
+}
+
 // Im Stapellauf: liegt noch ein altes "orbel.pro", das Init_Prog nicht loeschen konnte, sagt
 // es das und gibt true zurueck.
 Boolean Altes_Protokoll_im_Weg(int argc, char** argv) {
@@ -486,15 +531,20 @@ int Orbel_Main(int argc, char** argv, Boolean (*Dialog)()) {
     Lauf_freigeben();
     return 1;
   }
+  if (Stapellauf_verlangt(argc, argv)) {
+    Stapelsignale_setzen();
+  }
   InitStrings();
   Boolean Modus_bekannt = Befehlszeile(argc, argv);
   Moduseinstellung();
   Boolean Aufgabenfehler = false;
   Boolean Dialog_gelungen = true;
+  int Signalstatus = 0;
   if (Parameter) {
     Fortschrittszeile_anmelden();
     Aufgabenfehler = Stapellauf_mit_Meldungen(Modus_bekannt);
     Fortschritt_anzeigen(nullptr);
+    Signalstatus = Unterbrechung_melden();
   } else {
     Terminalset = true;
     if (!Modus_bekannt) {
@@ -511,10 +561,14 @@ int Orbel_Main(int argc, char** argv, Boolean (*Dialog)()) {
   if (!Parameter) {
     return Dialog_gelungen ? 0 : 1;
   }
-  // Ein Stapellauf, dessen Ergebnisse verloren gingen, darf nicht als Erfolg enden.
+  // Ein Stapellauf, dessen Ergebnisse verloren gingen, darf nicht als Erfolg enden; ein
+  // unterbrochener endet mit dem Status des Signals.
   if (Protokollfehler()) {
     Fehlerausgabe("orbel: Das Protokoll orbel.pro konnte nicht angelegt oder geschrieben werden!");
-    return 1;
+    return Signalstatus != 0 ? Signalstatus : 1;
+  }
+  if (Signalstatus != 0) {
+    return Signalstatus;
   }
   if (Ladefehler) {
     return 1;

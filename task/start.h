@@ -25,7 +25,9 @@
 // anderer Lauf das Arbeitsverzeichnis gesperrt oder laesst es sich nicht sperren
 // (Lauf_sperren), endet jeder Lauf mit 1, ohne "orbel.pro" anzuruehren; ebenso ein Stapellauf,
 // wenn sich ein altes "orbel.pro" nicht loeschen liess. SIGXFSZ ist ignoriert: eine Grenze der
-// Dateigroesse laesst das Schreiben scheitern wie eine volle Platte. --help, -h und --version
+// Dateigroesse laesst das Schreiben scheitern wie eine volle Platte. SIGINT und SIGTERM
+// unterbrechen einen Stapellauf (abbruch): er schreibt eine Schlusszeile und endet mit 130 bzw.
+// 143. --help, -h und --version
 // werden beantwortet, ohne dass sonst etwas geschieht. Ohne "/c" laeuft Dialog, das
 // Bildschirmprogramm (main uebergibt es); der Rahmen selbst kennt den Bildschirm nicht.
 int Orbel_Main(int argc, char** argv, Boolean (*Dialog)());

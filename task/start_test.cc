@@ -7,6 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -847,6 +850,59 @@ TEST_F(ProgrammTest, DateigroessengrenzeWieVollePlatte) {
             L.Fehler);
   EXPECT_FALSE(L.Protokolltext.empty());
   EXPECT_LE(L.Protokolltext.size(), 2048U);
+}
+
+// SIGINT und SIGTERM mitten in einer langen Analyse (einem Test auf Ueberfluessiges von
+// mehreren Sekunden): der Lauf endet bald mit 130 bzw. 143, und orbel.pro haelt, was bis dahin
+// berichtet war, mit einer Schlusszeile. Das Protokoll waechst schon waehrend der Analyse.
+TEST_F(ProgrammTest, SignalBeendetMitBerichtBisDahin) {
+  Aufgabe_in_lauf("lang.orb", Erzeuge_Aufgabe(0, 20, 30, 10, 1, "KONKLUSIONENTEST UEBERFLUESSIGES"));
+  struct Fall {
+    int Signal;
+    int Status;
+    const char* Name;
+  };
+  for (const Fall& F : {Fall{SIGINT, 130, "SIGINT"}, Fall{SIGTERM, 143, "SIGTERM"}}) {
+    std::remove("lauf/orbel.pro");
+    pid_t Kind = fork();
+    if (Kind == 0) {
+      if (chdir("lauf") != 0 || !freopen("../fehler.txt", "w", stderr)) {
+        _exit(127);
+      }
+      signal(F.Signal, SIG_DFL);
+      execl(ORBEL_BINARY, ORBEL_BINARY, "/c", "lang.orb", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ASSERT_LT(0, Kind);
+    // Warten, bis der Baum waechst (hoechstens 30 s).
+    auto Baum_waechst = [] {
+      std::string P = Datei_lesen("lauf/orbel.pro");
+      size_t Kopf = P.find("Ueberfluessige Praemissen:\n");
+      return Kopf != std::string::npos && P.size() > Kopf + 2000;
+    };
+    for (int i = 0; i < 3000 && !Baum_waechst(); i++) {
+      usleep(10000);
+    }
+    auto Gesendet = std::chrono::steady_clock::now();
+    ASSERT_EQ(0, kill(Kind, F.Signal));
+    int Roh = 0;
+    ASSERT_EQ(Kind, waitpid(Kind, &Roh, 0));
+    double Sekunden =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - Gesendet).count();
+    ASSERT_TRUE(WIFEXITED(Roh)) << F.Name;
+    EXPECT_EQ(F.Status, WEXITSTATUS(Roh)) << F.Name;
+    EXPECT_LT(Sekunden, 5.0) << F.Name;
+    std::string P = Datei_lesen("lauf/orbel.pro");
+    EXPECT_NE(std::string::npos, P.find("Konklusionentest:\n")) << F.Name;
+    EXPECT_NE(std::string::npos, P.find("Ueberfluessige Praemissen:\n")) << F.Name;
+    std::string Schluss = std::string("Der Lauf wurde durch ") + F.Name +
+                          " unterbrochen; der Bericht endet hier.\n";
+    ASSERT_GE(P.size(), Schluss.size());
+    EXPECT_EQ(Schluss, P.substr(P.size() - Schluss.size())) << F.Name;
+    EXPECT_EQ(std::string("orbel: Der Lauf wurde durch ") + F.Name +
+                  " unterbrochen; orbel.pro enthaelt die Berichte bis dahin\n",
+              Datei_lesen("fehler.txt"));
+  }
 }
 
 // Jede mitgelieferte Aufgabe laeuft ohne Syntaxfehler durch und listet ihre Praemissen.

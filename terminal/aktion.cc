@@ -11,7 +11,9 @@
 #include "analyses/gegenbeispiele.h"
 #include "analyses/ueberfluessig.h"
 #include "analyses/widerspruch.h"
+#include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
+#include "foundation/abbruch.h"
 #include "foundation/fortschritt.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
@@ -222,7 +224,7 @@ const Fortschrittsanzeige Statusfortschritt = {Status_mit_Anteil, Status_ohne_An
 // Statustexts.
 void Analyse_starten(const char* Status, const char* Loeschtext, void (*Arbeit)()) {
   ActionMessage(Status);
-  Abbruch = false;
+  Abbruch_zuruecksetzen();
   Abbrechbar = true;
   Fortschritt_anzeigen(&Statusfortschritt);
   Fortschritt_beginnen(Status);
@@ -232,8 +234,9 @@ void Analyse_starten(const char* Status, const char* Loeschtext, void (*Arbeit)(
   Abbrechbar = false;
   Ausgabe_nachziehen();
   Status_loeschen(Loeschtext);
-  if (Abbruch) {
-    Abbruch = false;
+  if (Abbruch_grund() != Abbruchgrund::Keiner) {
+    Abbruch_zuruecksetzen();
+    Diagramm_verwerfen();
     Schreibe("Analyse abgebrochen.\n\n");
   }
 }

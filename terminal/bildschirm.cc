@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/abbruch.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "task/protokoll.h"
@@ -147,7 +148,7 @@ void Abbruch_pruefen() {
   int n = 0;
   for (int t = wgetch(winAusgabe); t != ERR; t = wgetch(winAusgabe)) {
     if (t == 27) {
-      Abbruch = true;
+      Abbrechen(Abbruchgrund::Taste);
     } else if (n < 64) {
       Andere[n++] = t;
     }

@@ -1,0 +1,33 @@
+// Abbruch der laufenden Arbeit.
+//
+// Jede Schleife, die lange laufen kann, fragt Abgebrochen() und hoert auf, sobald es wahr ist.
+// Gesetzt wird der Abbruch von oben: ESC im Bildschirmprogramm (die Anzeige des Fortschritts
+// sieht dort nach, hoechstens alle 20 ms, wenn Abgebrochen im Hauptfaden gerufen wird), SIGINT
+// und SIGTERM im Stapellauf (aus dem Signalbehandler; Abbrechen setzt nur einen atomaren Wert).
+// Wer die Arbeit gestartet hat, setzt ihn mit Abbruch_zuruecksetzen zurueck. Was eine
+// abgebrochene Arbeit halb gebaut hat, darf keine spaetere Arbeit lesen: der Rahmen verwirft
+// dann das Diagramm. Aus jedem Faden erlaubt. Baut auf: fortschritt.
+
+#ifndef ORBEL_FOUNDATION_ABBRUCH_H_
+#define ORBEL_FOUNDATION_ABBRUCH_H_
+
+#include "foundation/typen.h"
+
+enum class Abbruchgrund : int {
+  Keiner = 0,
+  Taste,          // ESC im Bildschirmprogramm
+  Unterbrechung,  // SIGINT
+  Beendigung,     // SIGTERM
+};
+
+// Bricht die laufende Arbeit ab; ein frueherer Grund bleibt. Sicher in einem Signalbehandler.
+void Abbrechen(Abbruchgrund Grund);
+// Der Grund des Abbruchs, Keiner ohne Abbruch; fragt nirgends nach.
+Abbruchgrund Abbruch_grund();
+// Wahr nach einem Abbruch. Im Hauptfaden sieht es dabei nach ESC und haelt die Anzeige des
+// Fortschritts lebendig (Fortschritt_puls); so oft zu rufen, wie es die Arbeit erlaubt.
+Boolean Abgebrochen();
+// Vergisst den Abbruch.
+void Abbruch_zuruecksetzen();
+
+#endif  // ORBEL_FOUNDATION_ABBRUCH_H_

@@ -85,10 +85,13 @@ void Deduktion() {
     return;
   }
   Berichtskopf(Dedukstr, Dedukstr2);
-  Allgemeiner_Teil();
-  if (!Abgebrochen()) {
-    Partikulaerer_Teil();
-    Individueller_Teil();
+  {
+    Berichtsabschnitt Bericht("Die Deduktion");
+    Allgemeiner_Teil();
+    if (!Abgebrochen()) {
+      Partikulaerer_Teil();
+      Individueller_Teil();
+    }
   }
   Schreibe("\n");
 }

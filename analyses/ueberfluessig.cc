@@ -252,17 +252,6 @@ uint64_t Testaufwand() {
   return Aufwand;
 }
 
-// Die Schlusszeile eines abgeschnittenen Baums.
-void Schnitt_schreiben(uint64_t Ausgelassen, Boolean vollstaendig) {
-  std::string Text = "Der Baum ist nach " + std::to_string(BAUMZEILEN) + " Zeilen abgeschnitten: ";
-  if (!vollstaendig) {
-    Text += "mindestens ";
-  }
-  Text += std::to_string(Ausgelassen) + " weitere Zeilen ausgelassen";
-  Text += vollstaendig ? ".\n" : " (Zaehlung vorzeitig beendet).\n";
-  Schreibe(Text.c_str());
-}
-
 }  // namespace
 
 // Die Suche ist eine Tiefensuche mit eigenem Stapel statt Rekursion: Tausende von Praemissen
@@ -274,10 +263,10 @@ void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
       Gleiche_Individuen.size() != static_cast<size_t>(IndiviPrae)) {
     Sterne_vorbereiten();
   }
-  uint64_t Geschrieben = 0;
-  uint64_t Ausgelassen = 0;
+  // Der Baum ist ein Berichtsabschnitt: hinter seiner Grenze zaehlt die Suche die Zeilen nur,
+  // und die Schlusszeile nennt sie.
+  Berichtsabschnitt Baum("Der Baum");
   uint64_t Aufwand = 0;
-  Boolean vollstaendig = true;
   std::vector<Ebene> Stapel;
   Stapel.push_back(Ebene{zaehler, Zaehle_Streichungen(Test)});
   while (!Stapel.empty() && !Abgebrochen()) {
@@ -291,11 +280,11 @@ void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
       continue;
     }
     // Jenseits der Grenze wird nur gezaehlt, und nur bis der Aufwand erschoepft ist.
-    Boolean zaehlen = Geschrieben >= BAUMZEILEN;
+    Boolean zaehlen = Baum.Voll();
     if (zaehlen) {
       Aufwand += Testaufwand();
       if (Aufwand > ZAEHLAUFWAND) {
-        vollstaendig = false;
+        Baum.Zaehlung_beendet();
         break;
       }
       // Fortschritt hinter der Grenze: wie viel des Zaehlaufwands verbraucht ist.
@@ -310,12 +299,11 @@ void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
       continue;
     }
     if (zaehlen) {
-      Ausgelassen++;
+      Baum.Auslassen(1);
       Aufwand += Ebenenaufwand();
     } else {
       Zeile_schreiben(b, spaces + 2 * static_cast<int>(Stapel.size() - 1));
-      Geschrieben++;
-      Fortschritt_melden(Geschrieben, BAUMZEILEN);
+      Fortschritt_melden(Baum.Geschrieben(), BERICHTSZEILEN);
     }
     Stapel.push_back(Ebene{b + 1, Zaehle_Streichungen(Test)});
   }
@@ -323,9 +311,6 @@ void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
   // in Test.
   for (size_t i = 0; i + 1 < Stapel.size(); i++) {
     *Test -= Stapel[i].Bit;
-  }
-  if (Geschrieben >= BAUMZEILEN && (Ausgelassen > 0 || !vollstaendig) && !Abgebrochen()) {
-    Schnitt_schreiben(Ausgelassen, vollstaendig);
   }
 }
 

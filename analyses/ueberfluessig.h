@@ -26,16 +26,14 @@
 
 class Bit_Vektor;
 
-// Hoechstens so viele Zeilen schreibt die Suche. Weitere Zeilen zaehlt sie nur, mit begrenztem
-// Aufwand, und endet mit einer Zeile, die sagt, wie viele ausgelassen sind.
-constexpr uint64_t BAUMZEILEN = 10000;
-
 // "Ueberfluessige Praemissen:".
 void Ueberfluessiges();
 
 // Probiert jedes Bit ab zaehler zusaetzlich zu den in Test gesetzten (weggelassenen) Bits;
-// schreibt jedes entbehrliche Bit um spaces Blanks eingerueckt und sucht darunter weiter,
-// hoechstens BAUMZEILEN Zeilen lang (dann folgt die Schlusszeile mit den ausgelassenen). Der
+// schreibt jedes entbehrliche Bit um spaces Blanks eingerueckt und sucht darunter weiter. Der
+// Baum ist ein Berichtsabschnitt (protokoll): hinter seiner Grenze (BERICHTSZEILEN Zeilen oder
+// BERICHTSBYTES Bytes) zaehlt die Suche weitere Zeilen nur, mit begrenztem Aufwand, und die
+// Schlusszeile sagt, wie viele ausgelassen sind. Der
 // Stapel der Suche liegt im Speicher, nicht auf dem Aufrufstapel. Test hat danach dieselben
 // Bits wie vorher, ausser Bits ab zaehler, die schon gesetzt waren. Voraussetzung: das
 // Diagramm ist gebaut.

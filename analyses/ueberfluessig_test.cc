@@ -85,8 +85,8 @@ TEST_F(UeberfluessigTest, BaumEndetNachDerGrenze) {
     std::vector<std::string> Soll;
     Erwarteter_Baum(K, 0, 0, Soll);
     ASSERT_EQ(F.Zeilen, Soll.size()) << F.n;
-    if (Soll.size() > BAUMZEILEN) {
-      Soll.resize(BAUMZEILEN);
+    if (Soll.size() > BERICHTSZEILEN) {
+      Soll.resize(BERICHTSZEILEN);
       Soll.push_back(F.Schluss);
     }
     Aufgabe(K.Grundelemente.c_str(), K.Praemissen.c_str());
@@ -102,7 +102,9 @@ TEST_F(UeberfluessigTest, BaumEndetNachDerGrenze) {
 
 // 30000 gleiche Praemissen: jede Teilmenge bis auf alle laesst sich weglassen, der Baum ist eine
 // Kette von 30000 Ebenen (und mehr als 2^29999 Zeilen). Die Suche haengt nicht vom
-// Aufrufstapel ab, schreibt die ersten Zeilen der Kette und bricht das Zaehlen ab.
+// Aufrufstapel ab, schreibt die ersten Zeilen der Kette und bricht das Zaehlen ab. Die Zeilen
+// wachsen mit der Tiefe: die Grenze der Bytes (BERICHTSBYTES) schneidet den Baum vor der der
+// Zeilen ab, mit der ersten Zeile, die danach begaenne.
 TEST_F(UeberfluessigTest, TausendeGleichePraemissen) {
   constexpr int Zahl = 30000;
   std::string Praemissen;
@@ -113,11 +115,17 @@ TEST_F(UeberfluessigTest, TausendeGleichePraemissen) {
   Ausgabe_leeren();
   Ueberfluessiges();
   std::vector<std::string> Ist = Baum();
-  ASSERT_EQ(BAUMZEILEN + 1, Ist.size());
-  for (size_t i = 0; i < BAUMZEILEN; i++) {
+  size_t Zeilen = 0;
+  for (uint64_t Bytes = 0; Bytes < BERICHTSBYTES; Zeilen++) {
+    Bytes += 2 * Zeilen + std::string("Alle A sind B\n").size();
+  }
+  ASSERT_LT(Zeilen, BERICHTSZEILEN);
+  ASSERT_EQ(Zeilen + 1, Ist.size());
+  for (size_t i = 0; i < Zeilen; i++) {
     ASSERT_EQ(std::string(2 * i, ' ') + "Alle A sind B", Ist[i]) << i;
   }
-  const std::string Anfang = "Der Baum ist nach 10000 Zeilen abgeschnitten: mindestens ";
+  const std::string Anfang =
+      "Der Baum ist nach " + std::to_string(Zeilen) + " Zeilen abgeschnitten: mindestens ";
   const std::string Ende = " weitere Zeilen ausgelassen (Zaehlung vorzeitig beendet).";
   const std::string& Schluss = Ist.back();
   ASSERT_EQ(0U, Schluss.find(Anfang)) << Schluss;

@@ -7,6 +7,7 @@
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
 #include "engine/urteilsausgabe.h"
+#include "foundation/abbruch.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "task/protokoll.h"
@@ -76,9 +77,21 @@ void Tautologietest() {
     Schreibe(Keine_Moeglichkeit);
     Schreibe("\n");
   }
-  for (; r < Moeglich.Anzahl(); r = Moeglich.Naechste(r + 1)) {
-    std::string Formel = Belegungstext(r);
-    Urteilszeile(Formel.c_str(), Formel.c_str(), 5);
+  {
+    // Hinter der Grenze des Abschnitts zaehlen die uebrigen Belegungen nur.
+    Berichtsabschnitt Liste("Die Liste der Belegungen");
+    for (; r < Moeglich.Anzahl() && !Abgebrochen(); r = Moeglich.Naechste(r + 1)) {
+      if (Liste.Voll()) {
+        Moeglich.Worte[r >> 6] &= ~uint64_t{0} << (r & 63);
+        for (uint64_t w = 0; w < (r >> 6); w++) {
+          Moeglich.Worte[w] = 0;
+        }
+        Liste.Auslassen(Moeglich.Zahl());
+        break;
+      }
+      std::string Formel = Belegungstext(r);
+      Urteilszeile(Formel.c_str(), Formel.c_str(), 5);
+    }
   }
   Schreibe("\n");
 }

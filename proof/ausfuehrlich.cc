@@ -16,8 +16,9 @@
 
 // Dasselbe Vorspiel wie beim Konklusionentest: die Konklusionen werden jedes Mal neu geprueft,
 // das Diagramm nur nach einer Aenderung oder fuer neue Grundelemente der Konklusionen neu gebaut.
-// Nach ESC im Bildschirmprogramm (Abbruch) schreibt Schreibe nichts mehr; die Analyse hoert
-// dann nach der laufenden Konklusion auf. Der Fortschritt zaehlt die erledigten Konklusionen.
+// Nach einem Abbruch (abbruch) schreibt Schreibe nichts mehr; die Analyse hoert an der
+// naechsten Frage danach auf. Der Fortschritt zaehlt die erledigten Konklusionen, und was die
+// Suchen darin melden, zaehlt als Teil der laufenden.
 void Ausfuehrliche_Analyse() {
   if (!Analysevorspiel(true)) {
     return;
@@ -32,19 +33,24 @@ void Ausfuehrliche_Analyse() {
   for (Node* N = KonklusionenListe->First(); N != nullptr && !Abgebrochen();
        N = KonklusionenListe->Next(N)) {
     Urteile* K = static_cast<Urteile*>(N);
-    Fortschritt_melden(static_cast<uint64_t>(Nummer - 1), KonklusionenListe->Eintraege);
+    // Was die Suche fuer diese Konklusion meldet, zaehlt als ihr Teil des Fortschritts.
+    Fortschrittsabschnitt Teil(static_cast<uint64_t>(Nummer - 1), KonklusionenListe->Eintraege);
+    Fortschritt_melden(0, 1);
     Schreibe(std::to_string(Nummer++).c_str());
     Schreibe(Konklstr3);
     K->Dump();
     Schreibe("                   ");
-    if (Konklusiontest(K->Subjekt, K->Praedikat, K->Nummer)) {
-      Schreibe(Folgtstr);
-      Schreibe("\n");
-      Beweis(K->Subjekt, K->Praedikat, K->Nummer);
-    } else {
-      Schreibe(Folgtnichtstr);
-      Schreibe("\n");
-      Abduktion(K->Subjekt, K->Praedikat, K->Nummer);
+    Boolean folgt = Konklusiontest(K->Subjekt, K->Praedikat, K->Nummer);
+    Schreibe(folgt ? Folgtstr : Folgtnichtstr);
+    Schreibe("\n");
+    {
+      // Beweis oder Vorschlaege sind ein Berichtsabschnitt: hinter seiner Grenze zaehlen sie.
+      Berichtsabschnitt Bericht("Die Analyse dieser Konklusion");
+      if (folgt) {
+        Beweis(K->Subjekt, K->Praedikat, K->Nummer);
+      } else {
+        Abduktion(K->Subjekt, K->Praedikat, K->Nummer);
+      }
     }
     Schreibe("\n");
   }

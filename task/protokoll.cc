@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "foundation/abbruch.h"
 #include "foundation/fortschritt.h"
@@ -34,8 +36,11 @@ void Bildschirm_anmelden(void (*Ausgabe)(const char* text), void (*Notende)()) {
 
 namespace {
 
-// Die zuletzt geschriebene Zeile ist offen (ohne Zeilenende).
+// Die zuletzt geschriebene (oder ausgelassene) Zeile ist offen (ohne Zeilenende).
 Boolean Zeile_offen = false;
+
+// Der laufende Berichtsabschnitt, null ausserhalb.
+Berichtsabschnitt* Abschnitt = nullptr;
 
 // So oft kommt, was gepuffert ist, am Ende einer Zeile in die Datei: ein langer Lauf zeigt
 // seinen Fortschritt in "orbel.pro", und ein Signal oder Absturz nimmt wenig mit. Was danach
@@ -60,7 +65,11 @@ void Schreibe(const char* text) {
     return;
   }
   size_t Laenge = std::strlen(text);
+  Boolean Schreiben = Abschnitt == nullptr || Abschnitt->Aufnehmen(text, Laenge);
   Zeile_offen = text[Laenge - 1] != '\n';
+  if (!Schreiben) {
+    return;
+  }
   if (!Parameter && Bildschirmausgabe != nullptr) {
     Bildschirmausgabe(text);
   }
@@ -82,6 +91,51 @@ void Zeile_abschliessen() {
   if (Zeile_offen) {
     Schreibe("\n");
   }
+}
+
+Berichtsabschnitt::Berichtsabschnitt(const char* Name) : Was(Name), Aeusserer(Abschnitt) {
+  Abschnitt = this;
+}
+
+// Die Schlusszeile gehoert nicht mehr zum Abschnitt; sie beginnt eine eigene Zeile.
+Berichtsabschnitt::~Berichtsabschnitt() {
+  Abschnitt = Aeusserer;
+  if (Weggelassen == 0 && Vollstaendig) {
+    return;
+  }
+  Zeile_abschliessen();
+  std::string Text = std::string(Was) + " ist nach " + std::to_string(Zeilen) +
+                     " Zeilen abgeschnitten: " + (Vollstaendig ? "" : "mindestens ") +
+                     std::to_string(Weggelassen) + " weitere Zeilen ausgelassen" +
+                     (Vollstaendig ? ".\n" : " (Zaehlung vorzeitig beendet).\n");
+  Schreibe(Text.c_str());
+}
+
+Boolean Berichtsabschnitt::Voll() const {
+  return Auslassend || (!Zeile_offen && (Zeilen >= BERICHTSZEILEN || Bytes >= BERICHTSBYTES));
+}
+
+void Berichtsabschnitt::Auslassen(uint64_t n) {
+  Auslassend = true;
+  Weggelassen += n;
+}
+
+void Berichtsabschnitt::Zaehlung_beendet() {
+  Auslassend = true;
+  Vollstaendig = false;
+}
+
+// Ausgelassen wird nur ab einem Zeilenanfang, so dass keine Zeile halb im Bericht steht.
+Boolean Berichtsabschnitt::Aufnehmen(const char* text, size_t Laenge) {
+  uint64_t Zeilenenden = static_cast<uint64_t>(std::count(text, text + Laenge, '\n'));
+  if (Voll()) {
+    Auslassend = true;
+    Weggelassen += Zeilenenden;
+    return false;
+  }
+  Zeilen += Zeilenenden;
+  Bytes += Laenge;
+  return true;
 }
 
 void Berichtskopf(const char* Ueberschrift, const char* Unterstrich) {

@@ -30,6 +30,51 @@ void Schreibe(const char* text);
 void Bildschirm_anmelden(void (*Ausgabe)(const char* text), void (*Notende)());
 // Endet der zuletzt geschriebene Text nicht mit einem Zeilenende, schreibt es eines.
 void Zeile_abschliessen();
+
+// Die Grenze eines Berichtsabschnitts (die Liste der Belegungen des Tautologietests, die
+// Deduktion, der Bericht zu einer Konklusion in der ausfuehrlichen Analyse, der Baum der
+// ueberfluessigen Praemissen): hoechstens so viele Zeilen und Bytes schreibt er. Eine Zeile,
+// die beginnt, wenn eine der beiden Grenzen erreicht ist, und alle danach zaehlt er nur; eine
+// Schlusszeile nennt, wie viele es waren.
+constexpr uint64_t BERICHTSZEILEN = 10000;
+constexpr uint64_t BERICHTSBYTES = uint64_t{2} << 20;
+
+// Ein Berichtsabschnitt, solange das Objekt lebt; Abschnitte schachteln sich nicht (ein
+// innerer ersetzt den aeusseren bis zu seinem Ende). Wurden Zeilen ausgelassen, schreibt das
+// Ende die Schlusszeile "<Was> ist nach <n> Zeilen abgeschnitten: <m> weitere Zeilen
+// ausgelassen." (nach einem Abbruch nicht).
+class Berichtsabschnitt {
+ public:
+  // Was beginnt die Schlusszeile ("Der Baum").
+  explicit Berichtsabschnitt(const char* Was);
+  ~Berichtsabschnitt();
+  Berichtsabschnitt(const Berichtsabschnitt&) = delete;
+  Berichtsabschnitt& operator=(const Berichtsabschnitt&) = delete;
+
+  // Die Grenze ist erreicht: was jetzt noch geschrieben wird, zaehlt nur. Wer viel Arbeit in
+  // eine Zeile steckt, zaehlt dann mit Auslassen, statt sie zu bilden.
+  Boolean Voll() const;
+  // Zaehlt Zeilen weitere Zeilen als ausgelassen, ohne sie zu schreiben.
+  void Auslassen(uint64_t Zeilen);
+  // Die Zaehlung endete vor dem Ende des Abschnitts (zu teuer): die Schlusszeile nennt dann
+  // "mindestens <m> weitere Zeilen ausgelassen (Zaehlung vorzeitig beendet)".
+  void Zaehlung_beendet();
+  uint64_t Geschrieben() const { return Zeilen; }
+  uint64_t Ausgelassen() const { return Weggelassen; }
+
+ private:
+  friend void Schreibe(const char* text);
+  // Nimmt text auf; false, wenn er nicht geschrieben werden soll.
+  Boolean Aufnehmen(const char* text, size_t Laenge);
+
+  const char* Was;
+  Berichtsabschnitt* Aeusserer;
+  uint64_t Zeilen = 0;
+  uint64_t Bytes = 0;
+  uint64_t Weggelassen = 0;
+  Boolean Auslassend = false;
+  Boolean Vollstaendig = true;
+};
 // Kopf eines Berichts: Ueberschrift, Zeilenende, ihre Unterstreichung, Leerzeile.
 void Berichtskopf(const char* Ueberschrift, const char* Unterstrich);
 

@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "foundation/abbruch.h"
 #include "language/katalog.h"
 #include "task/start.h"
 #include "tests/testhilfe.h"
@@ -177,6 +178,68 @@ TEST_F(ProtokollTest, LoeschenEntferntNurDenEintrag) {
   EXPECT_TRUE(fs::is_directory("orbel.pro"));
   fs::remove("orbel.pro");
   Protokoll_aktivieren();
+}
+
+// Ein Berichtsabschnitt schreibt bis zu seiner Grenze (Zeilen oder Bytes) ganze Zeilen; eine
+// Zeile, die danach beginnt, und alle weiteren zaehlt er nur, auch gemeldete, und die
+// Schlusszeile nennt sie, "mindestens", wenn die Zaehlung vorzeitig endete. Unter der Grenze
+// und nach einem Abbruch steht keine Schlusszeile.
+TEST_F(ProtokollTest, BerichtsabschnittHatEineGrenze) {
+  struct Fall {
+    const char* Name;
+    uint64_t Zeilen;       // so viele Zeilen schreibt der Abschnitt
+    size_t Laenge;         // Zeichen je Zeile ohne Zeilenende
+    uint64_t Gemeldet;     // dazu mit Auslassen gezaehlt
+    bool Vorzeitig;        // Zaehlung_beendet
+    uint64_t Soll_Zeilen;  // so viele stehen im Protokoll
+    const char* Schluss;
+  };
+  const uint64_t G = BERICHTSZEILEN;
+  const size_t Lang = BERICHTSBYTES / 100;  // hundert solche Zeilen fuellen die Bytes
+  const Fall Faelle[] = {
+      {"unter der Grenze", G, 10, 0, false, G, nullptr},
+      {"Zeilengrenze", G + 7, 10, 0, false, G,
+       "Der Test ist nach 10000 Zeilen abgeschnitten: 7 weitere Zeilen ausgelassen."},
+      {"gemeldet", G + 1, 10, 5, false, G,
+       "Der Test ist nach 10000 Zeilen abgeschnitten: 6 weitere Zeilen ausgelassen."},
+      {"vorzeitig", G, 10, 3, true, G,
+       "Der Test ist nach 10000 Zeilen abgeschnitten: mindestens 3 weitere Zeilen ausgelassen "
+       "(Zaehlung vorzeitig beendet)."},
+      {"Bytegrenze", 150, Lang, 0, false, 100,
+       "Der Test ist nach 100 Zeilen abgeschnitten: 50 weitere Zeilen ausgelassen."},
+  };
+  for (const Fall& F : Faelle) {
+    Ausgabe_leeren();
+    {
+      Berichtsabschnitt A("Der Test");
+      std::string Zeile(F.Laenge, 'x');
+      for (uint64_t i = 0; i < F.Zeilen; i++) {
+        Schreibe(Zeile.substr(0, F.Laenge / 2).c_str());  // eine Zeile in zwei Stuecken
+        Schreibe((Zeile.substr(F.Laenge / 2) + "\n").c_str());
+      }
+      if (F.Gemeldet > 0) {
+        A.Auslassen(F.Gemeldet);
+      }
+      if (F.Vorzeitig) {
+        A.Zaehlung_beendet();
+      }
+    }
+    std::vector<std::string> Z = Zeilen(Ausgabe());
+    ASSERT_EQ(F.Soll_Zeilen + (F.Schluss != nullptr ? 1 : 0), Z.size()) << F.Name;
+    EXPECT_EQ(std::string(F.Laenge, 'x'), Z[F.Soll_Zeilen - 1]) << F.Name;
+    if (F.Schluss != nullptr) {
+      EXPECT_EQ(F.Schluss, Z.back()) << F.Name;
+    }
+  }
+  // Nach einem Abbruch: keine Schlusszeile.
+  Ausgabe_leeren();
+  {
+    Berichtsabschnitt A("Der Test");
+    A.Auslassen(1);
+    Abbrechen(Abbruchgrund::Taste);
+  }
+  Abbruch_zuruecksetzen();
+  EXPECT_EQ("", Ausgabe());
 }
 
 // Die Meldung steht im Protokoll, das Programm endet mit -1 (die Shell sieht 255).

@@ -274,9 +274,10 @@ const char* const Aufrufhilfe =
     "    Arbeitsspeichers nicht, meldet sie es ohne Bericht\n"
     "  - Aufgabendateien nur als gewoehnliche Dateien (keine Pipe, kein Geraet) bis\n"
     "    256 MiB; andere werden mit einer Meldung nicht gelesen\n"
-    "  - der Baum der ueberfluessigen Praemissen endet nach 10000 Zeilen mit einer\n"
-    "    Zeile, die sagt, wie viele weitere ausgelassen sind (ist auch das Zaehlen zu\n"
-    "    teuer, eine Untergrenze)\n"
+    "  - der Baum der ueberfluessigen Praemissen, die Deduktion, die Liste der\n"
+    "    Belegungen und der Bericht zu jeder Konklusion der ausfuehrlichen Analyse\n"
+    "    enden nach 10000 Zeilen oder 2 MiB mit einer Zeile, die sagt, wie viele\n"
+    "    weitere ausgelassen sind (ist auch das Zaehlen zu teuer, eine Untergrenze)\n"
     "  - ein Lauf je Verzeichnis: ein zweiter wartet bis zu 3 Sekunden und endet dann\n"
     "    mit Status 1, ohne orbel.pro anzuruehren\n";
 

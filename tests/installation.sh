@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installieren wie andere Programme: cmake --install legt das Programm, die Hilfe und die
-# Handbuchseite ab; cpack -G DEB baut ein Paket, das dieselben drei Dateien unter /usr ablegt.
-# Die Handbuchseite liest man ohne Warnung, das installierte (und das ausgepackte) Programm
-# rechnet eine Beispielaufgabe wie das gebaute.
+# Installieren wie andere Programme: cmake --install legt das Programm, die Hilfe, die gepackte
+# Handbuchseite und unter share/doc/orbel README, Beispiele, Copyright und Aenderungsliste ab;
+# cpack -G DEB baut ein Paket, das dieselben Dateien unter /usr ablegt, das Programm ohne
+# Symbole zur Fehlersuche, mit einem Betreuer, den es gibt, und ohne einen Fehler, den lintian
+# findet. Die Handbuchseite liest man ohne Warnung, ihre Beispiele liegen wirklich da, und das
+# installierte (und das ausgepackte) Programm rechnet eine Beispielaufgabe wie das gebaute.
 #
 #   bash tests/installation.sh <orbel-programm> <quellordner>
 set -u
@@ -18,7 +20,7 @@ fehlschlag() {
   exit 1
 }
 
-for werkzeug in man cpack dpkg-deb; do
+for werkzeug in man cpack dpkg-deb lintian readelf; do
   if ! command -v "$werkzeug" > /dev/null; then
     echo "installation: uebersprungen: $werkzeug fehlt (bash tools/einrichten installiert es)" >&2
     exit 77
@@ -46,6 +48,22 @@ handbuch() {
     grep -qx "$abschnitt" "$ARBEIT/seite.txt" || fehlschlag "$1: Abschnitt $abschnitt fehlt"
   done
   grep -qE "^ORBEL $VERSION " "$ARBEIT/seite.txt" || fehlschlag "$1: Version $VERSION fehlt"
+  grep -qF "/usr/share/doc/orbel/examples" "$ARBEIT/seite.txt" ||
+    fehlschlag "$1: BEISPIELE nennen nicht, wo die Beispiele liegen"
+}
+
+# Was unter share/doc/orbel des Wurzelverzeichnisses $1 (mit Praefix $2) liegen muss.
+dokumente() {
+  cmp -s "$QUELLEN/README.md" "$1/$2/share/doc/orbel/README.md" || fehlschlag "$1: README.md"
+  for beispiel in "$QUELLEN"/examples/*.orb; do
+    cmp -s "$beispiel" "$1/$2/share/doc/orbel/examples/$(basename "$beispiel")" ||
+      fehlschlag "$1: Beispiel $(basename "$beispiel") fehlt"
+  done
+  for datei in copyright changelog.gz; do
+    [ -s "$1/$2/share/doc/orbel/$datei" ] || fehlschlag "$1: $datei fehlt"
+  done
+  gzip -t "$1/$2/share/doc/orbel/changelog.gz" "$1/$2/share/man/man1/orbel.1.gz" ||
+    fehlschlag "$1: nicht mit gzip gepackt"
 }
 
 beispiel "$ORBEL" "$ARBEIT/gebaut"
@@ -53,11 +71,12 @@ beispiel "$ORBEL" "$ARBEIT/gebaut"
 # 1. cmake --install in ein eigenes Verzeichnis.
 cmake --install "$BAU" --prefix "$ARBEIT/inst" > "$ARBEIT/install.txt" 2>&1 ||
   fehlschlag "cmake --install: $(cat "$ARBEIT/install.txt")"
-for datei in bin/orbel share/orbel/orbel.hlp share/man/man1/orbel.1; do
+for datei in bin/orbel share/orbel/orbel.hlp share/man/man1/orbel.1.gz; do
   [ -f "$ARBEIT/inst/$datei" ] || fehlschlag "$datei nicht installiert"
 done
 cmp -s "$QUELLEN/orbel.hlp" "$ARBEIT/inst/share/orbel/orbel.hlp" || fehlschlag "orbel.hlp anders"
-handbuch "$ARBEIT/inst/share/man/man1/orbel.1"
+handbuch "$ARBEIT/inst/share/man/man1/orbel.1.gz"
+dokumente "$ARBEIT/inst" ""
 beispiel "$ARBEIT/inst/bin/orbel" "$ARBEIT/installiert"
 cmp -s "$ARBEIT/gebaut/orbel.pro" "$ARBEIT/installiert/orbel.pro" ||
   fehlschlag "das installierte Programm rechnet anders"
@@ -71,12 +90,23 @@ deb=${pakete[0]}
 [ "$(dpkg-deb -f "$deb" Package)" = orbel ] || fehlschlag "Paketname $(dpkg-deb -f "$deb" Package)"
 [ "$(dpkg-deb -f "$deb" Version)" = "$VERSION" ] || fehlschlag "Paketversion"
 dpkg-deb -f "$deb" Depends | grep -q ncurses || fehlschlag "Paket ohne Abhaengigkeit von ncurses"
+betreuer=$(dpkg-deb -f "$deb" Maintainer)
+grep -qE '^[^<>]+ <[^@<>]+@[^@<>.]+\.[^@<>]+>$' <<< "$betreuer" || fehlschlag "Betreuer $betreuer"
+grep -qi '@localhost' <<< "$betreuer" && fehlschlag "Betreuer ohne Adresse: $betreuer"
 inhalt=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
-for datei in ./usr/bin/orbel ./usr/share/orbel/orbel.hlp ./usr/share/man/man1/orbel.1; do
+for datei in ./usr/bin/orbel ./usr/share/orbel/orbel.hlp ./usr/share/man/man1/orbel.1.gz \
+  ./usr/share/doc/orbel/README.md ./usr/share/doc/orbel/copyright \
+  ./usr/share/doc/orbel/changelog.gz ./usr/share/doc/orbel/examples/barbara.orb; do
   grep -qxF "$datei" <<< "$inhalt" || fehlschlag "$datei fehlt im Paket"
 done
+# lintian endet mit einem Status ungleich 0, sobald es einen Fehler (E:) findet.
+lintian --fail-on error "$deb" > "$ARBEIT/lintian.txt" 2>&1 ||
+  fehlschlag "lintian: $(grep -E '^E: ' "$ARBEIT/lintian.txt" || cat "$ARBEIT/lintian.txt")"
 dpkg-deb -x "$deb" "$ARBEIT/wurzel"
-handbuch "$ARBEIT/wurzel/usr/share/man/man1/orbel.1"
+readelf -S "$ARBEIT/wurzel/usr/bin/orbel" | grep -qE '\.(debug_info|symtab)' &&
+  fehlschlag "das Programm im Paket traegt noch Symbole"
+handbuch "$ARBEIT/wurzel/usr/share/man/man1/orbel.1.gz"
+dokumente "$ARBEIT/wurzel" usr
 beispiel "$ARBEIT/wurzel/usr/bin/orbel" "$ARBEIT/ausgepackt"
 cmp -s "$ARBEIT/gebaut/orbel.pro" "$ARBEIT/ausgepackt/orbel.pro" ||
   fehlschlag "das Programm aus dem Paket rechnet anders"

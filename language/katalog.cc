@@ -61,7 +61,7 @@ char* Bildgrenze = nullptr;
 char* Modi[3] = {};
 char* Names[5] = {};
 char* Widersprueche[2] = {};
-char* Zusatznamen[2] = {};
+char* Zusatznamen[3] = {};
 char* FehlerListe[9] = {};
 char* EventsM1[9] = {};
 char* EventsM2[9] = {};
@@ -162,7 +162,7 @@ const Tabelle Tabellen[] = {
      5,
      {"KONKLUSIONENTEST", "AUSFUEHRLICHER_TEST", "DEDUKTION", "WIDERSPRUECHE", "UEBERFLUESSIGES"}},
     {Widersprueche, 2, {"WIDERSPRUECHE", "TAUTOLOGIETEST"}},
-    {Zusatznamen, 2, {"DIAGRAMM", "GEGENBEISPIELE"}},
+    {Zusatznamen, 3, {"DIAGRAMM", "GEGENBEISPIELE", "WAHRHEITSTAFEL"}},
     {FehlerListe,
      9,
      {"Syntaxfehler", "Etwas muss schon da sein", "Syntaxfehler", "Klammerfehler",

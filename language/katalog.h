@@ -58,7 +58,8 @@ extern char* TautologieStr2;
 extern char* Keine_Moeglichkeit;
 extern char* UeberfluessigeStr;
 extern char* UeberfluessigeStr2;
-// Die beiden Berichte, die nach den fuenf oben laufen (Schluesselworte in Zusatznamen).
+// Die Berichte, die nach den fuenf oben laufen (Schluesselworte in Zusatznamen; die
+// Wahrheitstafel nur in der Aussagenlogik).
 extern char* GegenbeispieleStr;             // "Gegenbeispiele:"
 extern char* GegenbeispieleStr2;            // 15 Striche
 extern char* Kein_Gegenbeispiel;            // "   Kein Gegenbeispiel gefunden."
@@ -76,7 +77,7 @@ extern char* Names[5];
 extern char* Widersprueche[2];
 // Schluesselworte der hinzugekommenen Analysen: "DIAGRAMM", "GEGENBEISPIELE" (in dieser
 // Reihenfolge laufen sie, nach denen von Names).
-extern char* Zusatznamen[2];
+extern char* Zusatznamen[3];
 
 // Fehlertexte der Syntaxpruefung: Code c hat den Text FehlerListe[c - 1].
 extern char* FehlerListe[9];

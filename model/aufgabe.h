@@ -30,8 +30,9 @@ enum class Analyse : uint8_t {
   Ueberfluessiges,   // UEBERFLUESSIGES
   Bild,              // DIAGRAMM
   Gegenbeispiele,    // GEGENBEISPIELE
+  Wahrheitstafel,    // WAHRHEITSTAFEL (nur in der Aussagenlogik)
 };
-constexpr int Analysenzahl = 7;
+constexpr int Analysenzahl = 8;
 
 // Eine Menge von Analysen.
 class Analysenauswahl {

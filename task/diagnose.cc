@@ -252,6 +252,8 @@ std::string Analysezeilenmeldung() {
     Text = std::string(Dort) + " gibt es in der " +
            (Modusnummer == 2 ? "Aussagenlogik" : "Begriffslogik") +
            " nicht, der Test heisst dort " + Hier;
+  } else if (Modusnummer != 2 && Zeile_nennt(AnalyseStr, Zusatznamen[2])) {
+    Text = std::string(Zusatznamen[2]) + " gibt es nur in der Aussagenlogik";
   } else if (Analysezeilenherkunft().Datei == nullptr && *DateiName != '\0') {
     // Keine geladene Datei hatte eine Analysezeile: es gilt die voreingestellte.
     return Meldungsort(DateiName, 0) + "Die Aufgabe hat keine Analysezeile, es gilt " +

@@ -12,6 +12,7 @@
 #include "analyses/deduktion.h"
 #include "analyses/gegenbeispiele.h"
 #include "analyses/ueberfluessig.h"
+#include "analyses/wahrheitstafel.h"
 #include "analyses/widerspruch.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
@@ -237,9 +238,10 @@ const char* const Aufrufhilfe =
     "Analysen der Analysezeile: KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION,\n"
     "WIDERSPRUECHE (in der Aussagenlogik TAUTOLOGIETEST), UEBERFLUESSIGES; danach\n"
     "DIAGRAMM (das Regionendiagramm der Praemissen als Bild, bis 6 Grundelemente, und\n"
-    "als SVG-Bild in \"orbel.svg\", bis 8 Grundelemente) und\n"
-    "GEGENBEISPIELE (zu jeder Konklusion, die nicht folgt, eine Welt, in der alle\n"
-    "Praemissen gelten und die Konklusion nicht), etwa\n"
+    "als SVG-Bild in \"orbel.svg\", bis 8 Grundelemente), GEGENBEISPIELE (zu jeder\n"
+    "Konklusion, die nicht folgt, eine Welt, in der alle Praemissen gelten und die\n"
+    "Konklusion nicht) und, nur in der Aussagenlogik, WAHRHEITSTAFEL (eine Zeile je\n"
+    "Belegung, bis 8 Aussagen), etwa\n"
     "  -ANALYSE: KONKLUSIONENTEST DIAGRAMM GEGENBEISPIELE-\n"
     "Modus- und Analysenamen gelten gross wie klein geschrieben. Fehlt der Aufgabe\n"
     "eine Marke (-ANFANG-, -KOMMENTAR:-, ...), werden die Abschnitte gelesen, die\n"
@@ -340,6 +342,12 @@ void Stapellauf() {
   if (Zeile_nennt(AnalyseStr, Zusatznamen[1]) && !Abgebrochen()) {
     Fortschritt_beginnen("Gegenbeispiele");
     Gegenbeispiele();
+    Fortschritt_beenden();
+  }
+  // Die Wahrheitstafel gibt es nur in der Aussagenlogik; sonst nennt Analysezeilenmeldung sie.
+  if (Zeile_nennt(AnalyseStr, Zusatznamen[2]) && Modusnummer == 2) {
+    Fortschritt_beginnen("Wahrheitstafel");
+    Wahrheitstafel();
     Fortschritt_beenden();
   }
 }

@@ -394,7 +394,8 @@ TEST_F(ProgrammTest, OhneAnalysezeileGiltDieVoreingestellte) {
   EXPECT_EQ(Unvollstaendig +
                 "m.orb: Die Aufgabe hat keine Analysezeile, es gilt \"-ANALYSE: "
                 "KONKLUSIONENTEST-\"; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, "
-                "DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM und GEGENBEISPIELE\n",
+                "DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE und "
+                "WAHRHEITSTAFEL\n",
             L.Fehler);
   EXPECT_NE(std::string::npos, L.Protokolltext.find("Konklusionentest:")) << L.Protokolltext;
 
@@ -557,19 +558,21 @@ TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
       {.Analyse = "-ANALYSE: -",
        .Meldung = "t.orb:3: Die Analysezeile \"-ANALYSE: -\" nennt keine bekannte Analyse; "
                   "bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE, "
-                  "UEBERFLUESSIGES, DIAGRAMM und GEGENBEISPIELE"},
+                  "UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE und WAHRHEITSTAFEL"},
       {.Analyse = "-ANALYSE: DIAGRAMM-", .Status = 0},
       {.Analyse = "-ANALYSE: GEGENBEISPIELE-", .Status = 0},
       {.Modus = 2,
        .Analyse = "-ANALYSE: KONKLUSIONENTEST WIDERSPRUECHE-",
        .Meldung = "t.orb:3: WIDERSPRUECHE gibt es in der Aussagenlogik nicht, der Test heisst "
                   "dort TAUTOLOGIETEST; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, "
-                  "DEDUKTION, TAUTOLOGIETEST, UEBERFLUESSIGES, DIAGRAMM und GEGENBEISPIELE"},
+                  "DEDUKTION, TAUTOLOGIETEST, UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE und "
+                  "WAHRHEITSTAFEL"},
       {.Modus = 1,
        .Analyse = "-ANALYSE: TAUTOLOGIETEST-",
        .Meldung = "t.orb:3: TAUTOLOGIETEST gibt es in der Begriffslogik nicht, der Test heisst "
                   "dort WIDERSPRUECHE; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, "
-                  "DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM und GEGENBEISPIELE"},
+                  "DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE und "
+                  "WAHRHEITSTAFEL"},
       // Dateien, die sich nicht laden lassen; sie gehen einem Syntaxfehler vor.
       {.Argumente = "/c fehlt.orb",
        .Status = 1,
@@ -618,7 +621,7 @@ TEST_F(ProgrammTest, NeulingsfehlerStatusMeldungUndProtokoll) {
   const std::string Richtig = Text(KRT, Konklusionentest, Barbara);
   const std::string Bekannt =
       "; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE, "
-      "UEBERFLUESSIGES, DIAGRAMM und GEGENBEISPIELE";
+      "UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE und WAHRHEITSTAFEL";
   const std::string Modi =
       "; bekannt sind BEGRIFFSLOGIK (KRT), BEGRIFFSLOGIK (SWD) und AUSSAGENLOGIK";
   struct Fall {

@@ -10,6 +10,7 @@
 #include "analyses/deduktion.h"
 #include "analyses/gegenbeispiele.h"
 #include "analyses/ueberfluessig.h"
+#include "analyses/wahrheitstafel.h"
 #include "analyses/widerspruch.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
@@ -294,6 +295,9 @@ void Analyse_Aktion(int Punkt) {
     Analyse_starten("Zeichnen des Diagramms laeuft...", "Zeichnen des Diagramms laeuft...",
                     Diagrammbild);
     Bildnachricht_setzen();
+    break;
+  case 't':
+    Analyse_starten("Wahrheitstafel laeuft...", "Wahrheitstafel laeuft...", Wahrheitstafel);
     break;
   }
 }

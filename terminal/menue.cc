@@ -69,7 +69,8 @@ const Punkt AnalysePunkte[] = {{" ~K~onklusionentest ", 'k'},
                                {" ~W~idersprueche ", 'w'},
                                {" ~U~eberfluessiges ", 'u'},
                                {" ~G~egenbeispiele ", 'g'},
-                               {" ~B~ild ", 'b'}};
+                               {" ~B~ild ", 'b'},
+                               {" Wahrheits~t~afel ", 't'}};
 const Punkt ProtokollPunkte[] = {
     {" ~O~effnen ", 'o'}, {" ~S~chliessen ", 's'}, {" S~e~hen ", 'e'}, {" ~L~oeschen ", 'l'}};
 

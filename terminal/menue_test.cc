@@ -70,10 +70,11 @@ TEST_F(MenueAktionTest, AnalysepunkteSchreibenIhrenBericht) {
       {2, 'a', 'w', "Tautologietest:"},   {2, 'a', 'u', "Ueberfluessige Praemissen:"},
       {0, 'a', 'g', "Gegenbeispiele:"},   {0, 'a', 'b', "Das Diagramm:"},
       {2, 'a', 'G', "Gegenbeispiele:"},   {2, 'a', 'b', "Das Diagramm:"},
+      {2, 'a', 't', "Wahrheitstafel:"},   {0, 'a', 'T', "Wahrheitstafel:"},
   };
   const char* const Titel[] = {
       "Konklusionentest:",          "Die Deduktion:",  "Widerspruchstest:", "Tautologietest:",
-      "Ueberfluessige Praemissen:", "Gegenbeispiele:", "Das Diagramm:"};
+      "Ueberfluessige Praemissen:", "Gegenbeispiele:", "Das Diagramm:",     "Wahrheitstafel:"};
   for (const Zeile& Z : Tabelle) {
     std::string Fall = std::string(1, static_cast<char>(Z.Menue)) + static_cast<char>(Z.Punkt) +
                        " im Modus " + std::to_string(Z.Modus);
@@ -119,7 +120,7 @@ TEST_F(MenueTest, SperrenFolgenModusUndProtokoll) {
     Baue(F.Modus, F.ProtokollAn);
     EXPECT_EQ("++++++", Freie(DateiListe));
     EXPECT_EQ("++++", Freie(EingabeListe));
-    EXPECT_EQ("+++++++", Freie(AnalyseListe));
+    EXPECT_EQ("++++++++", Freie(AnalyseListe));
     EXPECT_EQ(F.Modi, Freie(ModusListe)) << F.Modus;
     // Reihenfolge der Punkte: Oeffnen, Schliessen, Sehen, Loeschen; frei heisst '+'.
     std::string Soll = F.ProtokollAn ? "-+++" : "+-++";

@@ -1,0 +1,30 @@
+// Die Wahrheitstafel der Aussagenlogik.
+//
+// Die Tafel des Unterrichts: eine Zeile je Belegung der benutzten Aussagen (die erste alle
+// wahr), eine Spalte je Aussage, je Praemisse und je Konklusion mit W und F, jede Zeile, in
+// der alle Praemissen gelten, mit "*" markiert; darunter je Konklusion, ob sie folgt (sie gilt
+// in jeder markierten Zeile) oder welche Zeile sie als erste widerlegt. Passen die Formeln
+// nicht als Koepfe in 80 Spalten, stehen dort P1, P2, ... und K1, ... mit einem Schluessel.
+// Die Werte rechnet die Tafel aus den Termen der Urteile (model/term), nicht aus dem Diagramm.
+// Baut auf: abbruch, modell, syntaxcheck, katalog, protokoll, zustand, diagramm, urteilsausgabe.
+
+#ifndef ORBEL_ANALYSES_WAHRHEITSTAFEL_H_
+#define ORBEL_ANALYSES_WAHRHEITSTAFEL_H_
+
+#include <cstdint>
+
+#include "foundation/typen.h"
+
+struct Urteil;
+
+// Mehr Aussagen hat keine Tafel (256 Zeilen); darueber sagt es eine Zeile.
+constexpr int Tafelaussagen = 8;
+
+// "Wahrheitstafel:": nach dem Vorspiel mit Konklusionen die Tafel. Ausserhalb der
+// Aussagenlogik nur eine Zeile, die sagt, dass es sie dort nicht gibt.
+void Wahrheitstafel();
+
+// Gilt das Urteil (eine Art der Aussagenlogik) unter der Belegung r (Bit k: Element k wahr)?
+Boolean Gilt_in(const Urteil& U, uint64_t r);
+
+#endif  // ORBEL_ANALYSES_WAHRHEITSTAFEL_H_

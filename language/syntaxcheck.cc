@@ -381,6 +381,8 @@ Boolean Operator_im_Wort(const char* Wort) {
   return false;
 }
 
+// Code 2: der Text endet, wo ein Term beginnen muss.
+const int ETWAS_FEHLT = 2;
 // Code 7: die Klammern eines Terms gehen nicht auf.
 const int KLAMMERN_UNGLEICH = 7;
 
@@ -392,6 +394,16 @@ const int UNBEKANNTES_URTEIL = 9;
 // ===================================================================================
 // Die Pruefung
 // ===================================================================================
+
+// Die Zeile mit Blanks statt Tabulatoren.
+std::string Blanks_statt_Tabulatoren(std::string Zeile) {
+  for (char& c : Zeile) {
+    if (c == '\t') {
+      c = ' ';
+    }
+  }
+  return Zeile;
+}
 
 // Die Zeilen, die alle Schleifen uebergehen: leer, oder gross geschrieben mit "REM " vorn.
 Boolean Uebergehen(const char* Gross) {
@@ -429,14 +441,16 @@ class Pruefung {
   }
 
   // Eine Grundelementzeile: angenommen kommt sie nach Deklariert (Blanks als "_").
+  // Ein Tabulator zaehlt als Blank; Blanks am Ende der Zeile gehoeren nicht zum Namen.
   int Grundelementzeile(const std::string& Zeile, Boolean& geprueft) {
-    std::string Gross = Zeile;
+    std::string Name = Blanks_statt_Tabulatoren(Zeile);
+    Name.erase(Name.find_last_not_of(' ') + 1);
+    std::string Gross = Name;
     mystrupr(Gross.data());
     geprueft = !Uebergehen(Gross.c_str());
     if (!geprueft) {
       return 0;
     }
-    std::string Name = Zeile;
     for (char& c : Name) {
       if (c == ' ') {
         c = '_';
@@ -454,16 +468,19 @@ class Pruefung {
 
   // Eine Praemissen- oder Konklusionszeile: Form erkennen, beide Terme pruefen, das Urteil an
   // Ziel haengen; bei Praemissen auch Maske und Zaehler.
+  // Ein Tabulator zaehlt als Blank; die Meldung im Protokoll zeigt die Zeile, wie sie ist.
   int Urteilszeile(const std::string& Zeile, Boolean Praemisse, Boolean& geprueft) {
-    std::string Gross = Zeile;
-    mystrupr(Gross.data());
+    std::string Wie_geschrieben = Zeile;
+    mystrupr(Wie_geschrieben.data());
+    std::string Gross = Blanks_statt_Tabulatoren(Wie_geschrieben);
     geprueft = !Uebergehen(Gross.c_str());
     if (!geprueft) {
       return 0;
     }
-    Fehler.Zeile = Gross;
+    Fehler.Zeile = Wie_geschrieben;
     Urteilsform F;
     if (!Form_erkennen(Gross.c_str(), F)) {
+      Urteil_erklaeren(Gross);
       return UNBEKANNTES_URTEIL;
     }
     Urteil U;
@@ -505,6 +522,66 @@ class Pruefung {
     return Form_ALG(Gross, F);
   }
 
+  // Ein Wort, das in einem Term stehen kann: ein deklariertes Grundelement oder eine
+  // Wahrheitskonstante.
+  Boolean Termwort(const std::string& Wort) const {
+    return Namen.Deklariert(Wort) != nullptr || Wort == EinsStr || Wort == NullStr;
+  }
+
+  // Zu einer Zeile ohne Urteilsform: das erste Wort, an dem keine Form des Modus weitergehen
+  // kann (Fehler.Wort), oder was fehlt (Fehler.Hinweis). In KRT legt ein Praefix am Anfang
+  // die Form fest, dann fehlt ihre Kopula; sonst bleibt nur "X IST EIN INDIVIDUALBEGRIFF":
+  // vor "IST" stehen nur Termwoerter, danach folgt "EIN INDIVIDUALBEGRIFF". In SWD steht vor
+  // "<", "/<" oder "^I" nur ein Term.
+  void Urteil_erklaeren(const std::string& Gross) {
+    const char* t = Gross.c_str();
+    if (Modusnummer == 0) {
+      for (const Praefixform& P : KRT_Formen) {
+        if (std::strncmp(t, SubU[P.Praefix], std::strlen(SubU[P.Praefix])) == 0) {
+          Fehler.Hinweis = std::string("nach \"") + SubU[P.Praefix] + "\" fehlt \"" +
+                           SubU[P.Kopula2] + "\" oder \"" + SubU[P.Kopula1] + "\"";
+          return;
+        }
+      }
+    }
+    // Die Woerter nach "IST", die die Form des Individualbegriffs verlangt.
+    const std::vector<std::string> Individuell = {"EIN", "INDIVIDUALBEGRIFF"};
+    size_t Erwartet = 0;  // so viele davon sind schon da; nach "IST" zaehlt es
+    Boolean Nach_ist = false;
+    size_t Pos = 0;
+    while (true) {
+      Token Tk = Naechstes_Token(t, Pos);
+      if (Tk.Rolle == TEXTENDE) {
+        break;
+      }
+      if (Tk.Rolle != WORT) {
+        if (!Nach_ist) {
+          continue;  // Operatoren, Klammern und Blanks eines Terms
+        }
+        if (Tk.Rolle == TRENNER) {
+          continue;
+        }
+      }
+      std::string Wort(t + Tk.Anfang, Tk.Laenge);
+      if (Modusnummer == 0 && !Nach_ist && Wort == "IST") {
+        Nach_ist = true;
+        continue;
+      }
+      if (Nach_ist && Erwartet < Individuell.size() && Wort == Individuell[Erwartet]) {
+        Erwartet++;
+        continue;
+      }
+      if (Nach_ist || !Termwort(Wort)) {
+        Fehler.Wort = Wort;
+        return;
+      }
+    }
+    Fehler.Hinweis = Modusnummer == 0 ? "es fehlt \"IST EIN INDIVIDUALBEGRIFF\" oder ein Urteil "
+                                        "mit \"ALLE\", \"EINIGE\", \"ALLES AN\" oder "
+                                        "\"ETWAS AN\""
+                                      : "es fehlt \"<\", \"/<\" oder \"^I\"";
+  }
+
   // Pruefe_Element (Begruendung dort) mit dem Code als Ergebnis.
   int Element_pruefen(const char* Gross) {
     std::string Wort;
@@ -541,6 +618,7 @@ class Pruefung {
     BSAutomat Zustand = BSAutomat::Start;
     int Code = 0;
     size_t Offen = 0;  // Zahl der offenen Klammern
+    int Operator = -1;  // der letzte Operator, nach dem ein Term beginnen muss, sonst -1
     size_t Pos = 0;
     while (Zustand != BSAutomat::Ende && Zustand != BSAutomat::Abgelehnt) {
       Token Tk = Naechstes_Token(Arbeit.c_str(), Pos);
@@ -563,6 +641,17 @@ class Pruefung {
       Code = U.Code;
       if (Zustand == BSAutomat::Abgelehnt) {
         Fehler.Wort.assign(Arbeit, Tk.Anfang, Tk.Laenge);
+        // Der Text endet, wo ein Term beginnen muss: nach einem Operator fehlt er.
+        if (Code == ETWAS_FEHLT && Operator >= 0) {
+          std::string Op = Events[Operator];
+          Fehler.Hinweis = "nach " + Op + " fehlt ein Term";
+        }
+      }
+      if (Tk.Rolle == ODER || Tk.Rolle == UND || Tk.Rolle == NICHT || Tk.Rolle == 6 ||
+          Tk.Rolle == 7) {
+        Operator = Tk.Rolle;
+      } else if (Tk.Rolle != TRENNER) {
+        Operator = -1;
       }
       if (U.Anhang == DERNAME) {
         Text += Name;

@@ -22,6 +22,7 @@ struct Syntaxfehler {
   std::string Wort;   // woran die Pruefung scheiterte (gross geschrieben), oder ""
   std::string Zeile;  // die Zeile, wie die Meldung sie nennt (gross geschrieben; in
                       // Grundelementen wie geschrieben, Blanks als "_")
+  std::string Hinweis;  // was fehlt, fuer die Meldung mit Ort ("nach UND fehlt ein Term"), oder ""
 };
 
 #endif  // ORBEL_MODEL_SYNTAXFEHLER_H_

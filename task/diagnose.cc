@@ -225,7 +225,28 @@ std::string Aufgabenfehlermeldung() {
   if (!S.Wort.empty()) {
     Text += " " + Zitat(S.Wort);
   }
-  return Text + " " + Abschnittsangabe(S.Teil, S.Nummer);
+  Text += " " + Abschnittsangabe(S.Teil, S.Nummer);
+  if (!S.Hinweis.empty()) {
+    Text += ": " + S.Hinweis;
+  }
+  // Zu einer Zeile ohne Urteilsform (9) nennt die naechste Zeile die Formen des Modus, zu
+  // einem Grundelement direkt nach einem Term (6: meist ein Operator, den der Modus nicht kennt,
+  // wie "und" in der Aussagenlogik) seine Operatoren.
+  const char* const Formen[] = {
+      "Alle S sind P, Alle S sind nicht P, Einige S sind P, Einige S sind nicht P, Alles an S "
+      "ist an P, Alles an S ist nicht an P, Etwas an S ist an P, Etwas an S ist nicht an P, X "
+      "ist ein Individualbegriff",
+      "S < P, S /< P, X ^I",
+      "",  // in der Aussagenlogik ist jede Formel ein Urteil
+  };
+  const char* const Operatoren[] = {"UND, ODER, NICHT- und Klammern", "&, +, - und Klammern",
+                                    "&, +, -, =>, <=> und Klammern"};
+  if (Modusnummer >= 0 && Modusnummer <= 2 && (Fehler == 9 || Fehler == 6)) {
+    Text += "\n" + Meldungsort(H.Datei, H.Zeile) +
+            (Fehler == 9 ? "Die Urteile in " : "Die Operatoren in ") + Modi[Modusnummer] + ": " +
+            (Fehler == 9 ? Formen[Modusnummer] : Operatoren[Modusnummer]);
+  }
+  return Text;
 }
 
 std::string Modusmeldung() {

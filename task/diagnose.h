@@ -35,7 +35,10 @@ void Fortschrittszeile_anmelden();
 
 // Die Meldung zum Fehler in Fehler (Voraussetzung: Fehler != 0), ohne Zeilenende. Zu einem
 // Syntaxfehler: Ort (Datei und Zeile der Aufgabe), der Fehlertext, das Wort, an dem die
-// Pruefung scheiterte, und welche Zeile des Abschnitts es war. Zum Diagrammfehler (zu viele
+// Pruefung scheiterte, welche Zeile des Abschnitts es war und, wo die Pruefung es weiss, was
+// fehlt ("...: nach UND fehlt ein Term"); zu "Unbekanntes Urteil" und zu einem Grundelement
+// direkt nach einem Term nennt eine zweite Zeile mit demselben Ort die Urteilsformen und
+// Operatoren des Modus. Zum Diagrammfehler (zu viele
 // Grundelemente, zu wenig Speicher): die Aufgabendatei und der Verweis aufs Protokoll.
 std::string Aufgabenfehlermeldung();
 // Die Meldung, dass eine Analyse mangels Speicher unterblieb (Speicher_verweigert), mit der

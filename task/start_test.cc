@@ -498,12 +498,17 @@ TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
       {.Pr = "Alle UND A sind B", .Meldung = "t.orb:9: Syntaxfehler \"UND\" in der 1. Praemisse"},
       {.Pr = "REM eins\n\nAlle sind B",
        .Meldung = "t.orb:11: Etwas muss schon da sein in der 1. Praemisse"},
+      {.Pr = "Alle A sind B ODER",
+       .Meldung = "t.orb:9: Etwas muss schon da sein in der 1. "
+                  "Praemisse: nach ODER fehlt ein Term"},
       {.Pr = "Alle A sind B\nAlle ) A sind B",
        .Meldung = "t.orb:10: Klammerfehler \")\" in der 2. Praemisse"},
       {.Pr = "Alle A sind B",
        .Kl = "Alle A sind MENSCHN",
        .Meldung = "t.orb:11: Unbekanntes Grundelement \"MENSCHN\" in der 1. Konklusion"},
-      {.Pr = "Alle A B sind B", .Meldung = "t.orb:9: Syntaxfehler \"B\" in der 1. Praemisse"},
+      {.Pr = "Alle A B sind B",
+       .Meldung = "t.orb:9: Syntaxfehler \"B\" in der 1. Praemisse\n"
+                  "t.orb:9: Die Operatoren in BEGRIFFSLOGIK (KRT): UND, ODER, NICHT- und Klammern"},
       {.Pr = "Alle A undB sind B",
        .Meldung = "t.orb:9: Unbekanntes Grundelement \"UNDB\" in der 1. Praemisse"},
       {.Pr = "Alle A sind (B", .Meldung = "t.orb:9: Klammerfehler in der 1. Praemisse"},
@@ -511,7 +516,12 @@ TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
        .Meldung = "t.orb:7: Schluesselwort in Grundelement enthalten \" \" im 2. Grundelement"},
       {.Gr = "REM Wahrheit\nM",
        .Meldung = "t.orb:7: Schluesselwort in Grundelement enthalten \"M\" im 1. Grundelement"},
-      {.Pr = "Manche A sind B", .Meldung = "t.orb:9: Unbekanntes Urteil in der 1. Praemisse"},
+      {.Pr = "Manche A sind B",
+       .Meldung = "t.orb:9: Unbekanntes Urteil \"MANCHE\" in der 1. Praemisse\n"
+                  "t.orb:9: Die Urteile in BEGRIFFSLOGIK (KRT): Alle S sind P, Alle S sind nicht "
+                  "P, Einige S sind P, Einige S sind nicht P, Alles an S ist an P, Alles an S ist "
+                  "nicht an P, Etwas an S ist an P, Etwas an S ist nicht an P, X ist ein "
+                  "Individualbegriff"},
       // Steuerzeichen der Aufgabe kommen nicht als Steuerfolgen beim Terminal an.
       {.Pr = "Alle A sind X\x1b]0;T\x07",
        .Meldung = "t.orb:9: Unbekanntes Grundelement \"X?]0;T?\" in der 1. Praemisse"},
@@ -522,17 +532,29 @@ TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
       {.Modus = 1,
        .Pr = "X < B",
        .Meldung = "t.orb:9: Unbekanntes Grundelement \"X\" in der 1. Praemisse"},
-      {.Modus = 1, .Pr = "A B < B", .Meldung = "t.orb:9: Syntaxfehler \"B\" in der 1. Praemisse"},
+      {.Modus = 1,
+       .Pr = "A B < B",
+       .Meldung = "t.orb:9: Syntaxfehler \"B\" in der 1. Praemisse\n"
+                  "t.orb:9: Die Operatoren in BEGRIFFSLOGIK (SWD): &, +, - und Klammern"},
       {.Modus = 1,
        .Kl = "A < B )",
        .Meldung = "t.orb:10: Klammerfehler \")\" in der 1. Konklusion"},
       {.Modus = 1,
        .Gr = "1",
        .Meldung = "t.orb:6: Schluesselwort in Grundelement enthalten \"1\" im 1. Grundelement"},
-      {.Modus = 1, .Pr = "A B", .Meldung = "t.orb:9: Unbekanntes Urteil in der 1. Praemisse"},
+      {.Modus = 1,
+       .Pr = "A B",
+       .Meldung = "t.orb:9: Unbekanntes Urteil in der 1. Praemisse: es fehlt \"<\", \"/<\" oder "
+                  "\"^I\"\nt.orb:9: Die Urteile in BEGRIFFSLOGIK (SWD): S < P, S /< P, X ^I"},
+      {.Modus = 1,
+       .Pr = "Alle A sind B",
+       .Meldung = "t.orb:9: Unbekanntes Urteil \"ALLE\" in der 1. Praemisse\n"
+                  "t.orb:9: Die Urteile in BEGRIFFSLOGIK (SWD): S < P, S /< P, X ^I"},
       // Aussagenlogik (Code 9 gibt es dort nicht: jede Formel ist ein Urteil).
       {.Modus = 2, .Pr = "& A", .Meldung = "t.orb:9: Syntaxfehler \"&\" in der 1. Praemisse"},
-      {.Modus = 2, .Pr = "A &", .Meldung = "t.orb:9: Etwas muss schon da sein in der 1. Praemisse"},
+      {.Modus = 2,
+       .Pr = "A &",
+       .Meldung = "t.orb:9: Etwas muss schon da sein in der 1. Praemisse: nach & fehlt ein Term"},
       {.Modus = 2,
        .Pr = "(A & => B)",
        .Meldung = "t.orb:9: Syntaxfehler \"=>\" in der 1. Praemisse"},
@@ -540,7 +562,10 @@ TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
       {.Modus = 2,
        .Kl = "X",
        .Meldung = "t.orb:10: Unbekanntes Grundelement \"X\" in der 1. Konklusion"},
-      {.Modus = 2, .Pr = "A B", .Meldung = "t.orb:9: Syntaxfehler \"B\" in der 1. Praemisse"},
+      {.Modus = 2,
+       .Pr = "A und B",
+       .Meldung = "t.orb:9: Syntaxfehler \"B\" in der 1. Praemisse\n"
+                  "t.orb:9: Die Operatoren in AUSSAGENLOGIK: &, +, -, =>, <=> und Klammern"},
       {.Modus = 2, .Pr = "(A", .Meldung = "t.orb:9: Klammerfehler in der 1. Praemisse"},
       {.Modus = 2,
        .Gr = "T",
@@ -631,7 +656,19 @@ TEST_F(ProgrammTest, NeulingsfehlerStatusMeldungUndProtokoll) {
     int Status;
     std::string Meldung;  // die ganze Standardfehlerausgabe
     std::string Gleich;   // das Protokoll ist das dieser Aufgabe; "" nur das Banner
+    const char* Enthaelt = nullptr;  // statt dessen: das Protokoll enthaelt diesen Text
   };
+  // Barbara mit einer anderen Praemisse (Zeile 9) bzw. anderen Grundelementzeilen (6 und 7).
+  auto Praemisse = [&](const char* P) {
+    return Text(KRT, Konklusionentest,
+                (std::string("-KOMMENTAR:-\n-GRUNDELEMENTE:-\nA\nB\n-PRAEMISSEN:-\n") + P +
+                 "\n-KONKLUSIONEN:-\nEinige A sind B\n-ENDE-\n")
+                    .c_str());
+  };
+  const std::string Urteile_KRT =
+      "t.orb:9: Die Urteile in BEGRIFFSLOGIK (KRT): Alle S sind P, Alle S sind nicht P, Einige S "
+      "sind P, Einige S sind nicht P, Alles an S ist an P, Alles an S ist nicht an P, Etwas an S "
+      "ist an P, Etwas an S ist nicht an P, X ist ein Individualbegriff";
   const Fall Faelle[] = {
       {"richtig", Richtig, "/c t.orb", 0, "", Richtig},
       {"/C", Richtig, "/C t.orb", 0, "", Richtig},
@@ -682,9 +719,39 @@ TEST_F(ProgrammTest, NeulingsfehlerStatusMeldungUndProtokoll) {
        Text(KRT, Konklusionentest,
             "-KOMMENTAR:-\n-GRUNDELEMENTE:-\nA\nB\nAlle A sind B\n-PRAEMISSEN:-\n"
             "-KONKLUSIONEN:-\nA\n-ENDE-\n")},
+      // Die Meldung nennt das Wort, an dem keine Urteilsform weitergeht, oder was fehlt, und
+      // die Formen; das Protokoll bleibt, wie es war.
+      {"Tippfehler im Praefix", Praemisse("Alel A sind B"), "/c t.orb", 2,
+       "t.orb:9: Unbekanntes Urteil \"ALEL\" in der 1. Praemisse\n" + Urteile_KRT, "",
+       "\nUnbekanntes Urteil in ALEL A SIND B\n\n"},
+      {"Tippfehler in der Kopula", Praemisse("Alle A sin B"), "/c t.orb", 2,
+       "t.orb:9: Unbekanntes Urteil in der 1. Praemisse: nach \"ALLE\" fehlt \"SIND\" oder "
+       "\"SIND NICHT\"\n" +
+           Urteile_KRT,
+       "", "\nUnbekanntes Urteil in ALLE A SIN B\n\n"},
+      {"keine Form", Praemisse("Kein A ist B"), "/c t.orb", 2,
+       "t.orb:9: Unbekanntes Urteil \"KEIN\" in der 1. Praemisse\n" + Urteile_KRT, "",
+       "\nUnbekanntes Urteil in KEIN A IST B\n\n"},
+      {"Operator am Ende", Praemisse("Alle A sind B UND"), "/c t.orb", 2,
+       "t.orb:9: Etwas muss schon da sein in der 1. Praemisse: nach UND fehlt ein Term", "",
+       "\nEtwas muss schon da sein in ALLE A SIND B UND\n\n"},
+      {"Tabulator", Praemisse("Alle\tA\tsind B"), "/c t.orb", 0, "", Richtig},
+      {"Blanks am Ende der Grundelemente",
+       Text(KRT, Konklusionentest,
+            "-KOMMENTAR:-\n-GRUNDELEMENTE:-\nA  \nB\t\n-PRAEMISSEN:-\nAlle A sind B\n"
+            "-KONKLUSIONEN:-\nEinige A sind B\n-ENDE-\n"),
+       "/c t.orb", 0, "", Richtig},
   };
   for (const Fall& F : Faelle) {
     std::string Soll_Protokoll = Banner;
+    if (F.Enthaelt != nullptr) {
+      Aufgabe_in_lauf("t.orb", F.Datei);
+      Lauf L = Starte(F.Argumente);
+      EXPECT_EQ(F.Status, L.Status) << F.Was << "\n" << L.Fehler;
+      EXPECT_EQ(F.Meldung + "\n", L.Fehler) << F.Was;
+      EXPECT_NE(std::string::npos, L.Protokolltext.find(F.Enthaelt)) << F.Was << L.Protokolltext;
+      continue;
+    }
     if (!F.Gleich.empty()) {
       Aufgabe_in_lauf("g.orb", F.Gleich);
       Soll_Protokoll = Starte("/c g.orb").Protokolltext;

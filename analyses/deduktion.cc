@@ -35,11 +35,18 @@ void Partikulaerer_Teil() {
   int Erstes = AllgemPrae + IndiviPrae;
   int Ende = AllgemPrae + 2 * IndiviPrae + PartikPrae;
   for (int b = Erstes; b < Ende && b < Diagramm->Bits() && !Abgebrochen(); b++) {
-    Regionen Frei = Diagramm->Freie_Regionen(b);
-    if (Frei.Leer()) {
-      continue;
+    // Ein Stern hat meist wenige freie Regionen: duenn, sonst als ganze Menge.
+    Boolean Duenn = true;
+    Duenne_Regionen Klein = Diagramm->Freie_Regionen_duenn(b, Duenn);
+    List* Wuerfel = nullptr;
+    if (Duenn) {
+      if (Klein.Leer()) {
+        continue;
+      }
+      Wuerfel = BottomUpDeduktion_duenn(Klein);
+    } else {
+      Wuerfel = BottomUpDeduktion_Menge(Diagramm->Freie_Regionen(b));
     }
-    List* Wuerfel = BottomUpDeduktion_Menge(Frei);
     UrteilsAusgabe(Wuerfel, false, false, 0);
     delete Wuerfel;
   }

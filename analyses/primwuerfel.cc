@@ -390,13 +390,8 @@ namespace {
 // selbst; ein Wuerfel entsteht zuerst aus dem Paar, dessen Teil mit der Eins vorn steht, und
 // das ist der mit seinem niedrigsten freien Bit fest 1 (gleiches Nummer2, kleinstes
 // Nummer1), so dass sich die Ordnung von Durchgang zu Durchgang vererbt.
-Boolean Von_unten_zerlegt(const Regionen& M, int n, List* Ergebnis) {
-  bool Erschoepft = true;
-  std::vector<Festwuerfel> P =
-      Primwuerfel_zerlegt(M.Worte.data(), n, n, Zerlegungsgrenze(), Erschoepft);
-  if (Erschoepft) {
-    return false;
-  }
+// Die Primwuerfel P der Zerlegung in dieser Reihenfolge ans Ende von Ergebnis.
+void Von_unten_ordnen(std::vector<Festwuerfel> P, List* Ergebnis) {
   uint32_t Voll = static_cast<uint32_t>(Vollmaske());
   auto Rang = [Voll](const Festwuerfel& w) {
     uint32_t N2 = Nummer2_von(w, Voll);
@@ -407,7 +402,28 @@ Boolean Von_unten_zerlegt(const Regionen& M, int n, List* Ergebnis) {
   for (const Festwuerfel& w : P) {
     Anhaengen(Ergebnis, w.Eins, Nummer2_von(w, Voll));
   }
+}
+
+Boolean Von_unten_zerlegt(const Regionen& M, int n, List* Ergebnis) {
+  bool Erschoepft = true;
+  std::vector<Festwuerfel> P =
+      Primwuerfel_zerlegt(M.Worte.data(), n, n, Zerlegungsgrenze(), Erschoepft);
+  if (Erschoepft) {
+    return false;
+  }
+  Von_unten_ordnen(std::move(P), Ergebnis);
   return true;
+}
+
+// Die Regionen in ihre Gruppen und verschmolzen (hoechstens so viele, wie das Verschmelzen
+// vertraegt, oder die Zerlegung war erschoepft).
+template <typename Jede_Region>
+List* Von_unten_verschmolzen(int n, Jede_Region Fuer_jede) {
+  std::vector<std::vector<Wuerfel>> Gruppen(n + 1);
+  Fuer_jede([&](uint32_t R) { Gruppen[Null(R)].push_back({R, R, false}); });
+  List* Ergebnis = new List;
+  Verschmelzen(std::move(Gruppen), Ergebnis);
+  return Ergebnis;
 }
 
 }  // namespace
@@ -423,14 +439,34 @@ List* BottomUpDeduktion_Menge(const Regionen& M) {
     }
     delete Ergebnis;
   }
-  std::vector<std::vector<Wuerfel>> Gruppen(n + 1);
-  for (uint64_t r = M.Naechste(0); r < M.Anzahl(); r = M.Naechste(r + 1)) {
-    uint32_t R = static_cast<uint32_t>(r);
-    Gruppen[Null(R)].push_back({R, R, false});
+  return Von_unten_verschmolzen(n, [&](auto Nimm) {
+    for (uint64_t r = M.Naechste(0); r < M.Anzahl(); r = M.Naechste(r + 1)) {
+      Nimm(static_cast<uint32_t>(r));
+    }
+  });
+}
+
+List* BottomUpDeduktion_duenn(const Duenne_Regionen& M) {
+  int n = Beganz > 0 ? Beganz : 0;
+  if (n <= Bitfeldgrenze && M.Anzahl == Regionen_der_Ebene(n) &&
+      M.Zahl() > Verschmelzungsgrenze) {
+    bool Erschoepft = true;
+    std::vector<Festwuerfel> P =
+        Primwuerfel_zerlegt_duenn(M.Nummern.data(), M.Worte.data(), M.Worte.size(), n, n,
+                                  Zerlegungsgrenze(), Erschoepft);
+    if (!Erschoepft) {
+      List* Ergebnis = new List;
+      Von_unten_ordnen(std::move(P), Ergebnis);
+      return Ergebnis;
+    }
   }
-  List* Ergebnis = new List;
-  Verschmelzen(std::move(Gruppen), Ergebnis);
-  return Ergebnis;
+  return Von_unten_verschmolzen(n, [&](auto Nimm) {
+    for (size_t i = 0; i < M.Worte.size(); i++) {
+      for (uint64_t w = M.Worte[i]; w != 0; w &= w - 1) {
+        Nimm(static_cast<uint32_t>(M.Nummern[i] * 64 + static_cast<uint64_t>(std::countr_zero(w))));
+      }
+    }
+  });
 }
 
 Boolean Zerlegen_lohnt(std::span<const uint64_t> Worte) {

@@ -36,6 +36,7 @@
 
 class List;
 class Regionen;
+struct Duenne_Regionen;
 
 // Zahl der 0-Bits bzw. 1-Bits unter den untersten Beganz Bits von Num.
 int Null(unsigned long Num);
@@ -87,6 +88,8 @@ List* NormDeduktion(List* AnfangsListe, Boolean& Direkte_Ausgabe, Boolean Allgem
 // gleiche Ergebnisse in gleicher Reihenfolge, aber ohne einen Listenknoten je Region. Die
 // teilende Suche liest die Worte der Menge selbst.
 List* BottomUpDeduktion_Menge(const Regionen& M);
+// Dasselbe auf einer duennen Menge (engine/regionen), mit gleichem Ergebnis.
+List* BottomUpDeduktion_duenn(const Duenne_Regionen& M);
 List* TopDownDeduktion_Menge(const Regionen& M, Boolean Direkte_Ausgabe, Boolean Allgemein);
 List* NormDeduktion_Menge(const Regionen& M, Boolean& Direkte_Ausgabe, Boolean Allgemein);
 // Bis zu so vielen Regionen verschmilzt BottomUpDeduktion_Menge sie wirklich; groessere Mengen

@@ -42,6 +42,19 @@ List* Regionsliste(const std::vector<uint32_t>& R) {
   return Liste_aus(W);
 }
 
+// Die Menge duenn: ihre Worte, die nicht 0 sind.
+Duenne_Regionen Duenn(const ::Regionen& M) {
+  Duenne_Regionen D;
+  D.Anzahl = M.Anzahl();
+  for (size_t i = 0; i < M.Worte.size(); i++) {
+    if (M.Worte[i] != 0) {
+      D.Nummern.push_back(i);
+      D.Worte.push_back(M.Worte[i]);
+    }
+  }
+  return D;
+}
+
 // Die Zahlenpaare einer Wuerfelliste; zerstoert die Liste.
 Wuerfelliste Paare(List* L) {
   Wuerfelliste W;
@@ -468,7 +481,19 @@ TEST_F(PrimwuerfelTest, ZerlegungWieTeilendeUndVerschmelzendeSuche) {
       EXPECT_EQ(Teilend, Paare(TopDownDeduktion_Menge(M, false, true))) << Fall;
     }
     EXPECT_GT(R.size(), 64u) << Fall;
-    EXPECT_EQ(Paare(BottomUpDeduktion(Eingabe)), Paare(BottomUpDeduktion_Menge(M))) << Fall;
+    Wuerfelliste Verschmolzen = Paare(BottomUpDeduktion(Eingabe));
+    EXPECT_EQ(Verschmolzen, Paare(BottomUpDeduktion_Menge(M))) << Fall;
+    EXPECT_EQ(Verschmolzen, Paare(BottomUpDeduktion_duenn(Duenn(M)))) << Fall;
+    delete Eingabe;
+    // Wenige Regionen (unter der Grenze des Verschmelzens) verschmilzt auch die duenne Menge.
+    R.resize(40);
+    ::Regionen Klein(uint64_t{1} << n);
+    for (uint32_t r : R) {
+      Klein.Setze(r);
+    }
+    Eingabe = Regionsliste(R);
+    EXPECT_EQ(Paare(BottomUpDeduktion(Eingabe)), Paare(BottomUpDeduktion_duenn(Duenn(Klein))))
+        << Fall;
     delete Eingabe;
   }
 }

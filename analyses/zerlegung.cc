@@ -76,6 +76,28 @@ class Zerlegung {
     return Knoten_zu(m, a, b);
   }
 
+  // Dieselbe Teilmenge aus duennen Worten: die Eintraege lo .. hi-1 von Nummern und Worte
+  // liegen im Bereich der Teilmenge; fehlende Worte sind 0. Die Knoten entstehen in derselben
+  // Reihenfolge wie bei Baue.
+  Kennung Baue_duenn(const uint64_t* Nummern, const uint64_t* Worte, int m, uint64_t Index,
+                     size_t lo, size_t hi) {
+    if (lo == hi) {
+      return 0;
+    }
+    if (m == Wortstufe) {
+      return Worte[lo];
+    }
+    if (hi - lo == uint64_t{1} << (m - Wortstufe) &&
+        std::all_of(Worte + lo, Worte + hi, [](uint64_t w) { return w == ~uint64_t{0}; })) {
+      return 1;
+    }
+    uint64_t Mitte = (2 * Index + 1) << (m - 1 - Wortstufe);
+    size_t p = static_cast<size_t>(std::lower_bound(Nummern + lo, Nummern + hi, Mitte) - Nummern);
+    Kennung a = Baue_duenn(Nummern, Worte, m - 1, 2 * Index, lo, p);
+    Kennung b = Baue_duenn(Nummern, Worte, m - 1, 2 * Index + 1, p, hi);
+    return Knoten_zu(m, a, b);
+  }
+
   // Die Nummer der Liste mit den Primwuerfeln von f (Stufe m) mit hoechstens Budget festen
   // Bits, aufsteigend nach (Fest, Eins).
   size_t Primwuerfel(int m, Kennung f, int Budget) {
@@ -206,14 +228,36 @@ class Zerlegung {
 
 }  // namespace
 
-std::vector<Festwuerfel> Primwuerfel_zerlegt(const uint64_t* Worte, int n, int MaxFest,
-                                             uint64_t Grenze, bool& Erschoepft) {
-  Zerlegung Z(n, Grenze);
-  Kennung Wurzel = n <= Wortstufe ? (Worte[0] & Volles_Muster(n)) : Z.Baue(Worte, n, 0);
+namespace {
+
+std::vector<Festwuerfel> Primwuerfel_der_Wurzel(Zerlegung& Z, int n, Kennung Wurzel, int MaxFest,
+                                                bool& Erschoepft) {
   size_t Liste = Z.Primwuerfel(n, Wurzel, std::max(MaxFest, 0));
   Erschoepft = Z.Erschoepft;
   if (Erschoepft) {
     return {};
   }
   return std::move(Z.Listen[Liste]);
+}
+
+}  // namespace
+
+std::vector<Festwuerfel> Primwuerfel_zerlegt(const uint64_t* Worte, int n, int MaxFest,
+                                             uint64_t Grenze, bool& Erschoepft) {
+  Zerlegung Z(n, Grenze);
+  Kennung Wurzel = n <= Wortstufe ? (Worte[0] & Volles_Muster(n)) : Z.Baue(Worte, n, 0);
+  return Primwuerfel_der_Wurzel(Z, n, Wurzel, MaxFest, Erschoepft);
+}
+
+std::vector<Festwuerfel> Primwuerfel_zerlegt_duenn(const uint64_t* Nummern, const uint64_t* Worte,
+                                                   size_t k, int n, int MaxFest, uint64_t Grenze,
+                                                   bool& Erschoepft) {
+  Zerlegung Z(n, Grenze);
+  Kennung Wurzel = 0;
+  if (n <= Wortstufe) {
+    Wurzel = k > 0 ? Worte[0] & Volles_Muster(n) : 0;
+  } else {
+    Wurzel = Z.Baue_duenn(Nummern, Worte, n, 0, 0, k);
+  }
+  return Primwuerfel_der_Wurzel(Z, n, Wurzel, MaxFest, Erschoepft);
 }

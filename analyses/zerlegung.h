@@ -13,6 +13,7 @@
 #ifndef ORBEL_ANALYSES_ZERLEGUNG_H_
 #define ORBEL_ANALYSES_ZERLEGUNG_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,5 +32,12 @@ struct Festwuerfel {
 // bis zu 64 Bytes); waechst die Rechnung darueber, ist das Ergebnis leer und Erschoepft wahr.
 std::vector<Festwuerfel> Primwuerfel_zerlegt(const uint64_t* Worte, int n, int MaxFest,
                                              uint64_t Grenze, bool& Erschoepft);
+
+// Dasselbe fuer eine duenne Menge: die k Worte, die nicht 0 sind, mit ihren Wortnummern
+// (aufsteigend, jede kleiner als max(1, 2^n/64)); die uebrigen Worte sind 0. Die Arbeit waechst
+// mit k, nicht mit 2^n.
+std::vector<Festwuerfel> Primwuerfel_zerlegt_duenn(const uint64_t* Nummern, const uint64_t* Worte,
+                                                   size_t k, int n, int MaxFest, uint64_t Grenze,
+                                                   bool& Erschoepft);
 
 #endif  // ORBEL_ANALYSES_ZERLEGUNG_H_

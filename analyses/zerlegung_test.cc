@@ -63,10 +63,30 @@ Wuerfelmenge Durch_Probieren(const std::vector<bool>& Menge, int n, int MaxFest)
   return Prim;
 }
 
+// Die Zerlegung der dichten Worte; die der duennen (nur die Worte, die nicht 0 sind) muss
+// dieselben Wuerfel in derselben Reihenfolge liefern und ebenso erschoepft sein.
+std::vector<Festwuerfel> Beide_Zerlegungen(const std::vector<uint64_t>& W, int n, int MaxFest,
+                                           uint64_t Grenze, bool& Erschoepft) {
+  std::vector<Festwuerfel> P = Primwuerfel_zerlegt(W.data(), n, MaxFest, Grenze, Erschoepft);
+  std::vector<uint64_t> Nummern;
+  std::vector<uint64_t> Worte;
+  for (size_t i = 0; i < W.size(); i++) {
+    if (W[i] != 0) {
+      Nummern.push_back(i);
+      Worte.push_back(W[i]);
+    }
+  }
+  bool Duenn_erschoepft = !Erschoepft;
+  EXPECT_EQ(P, Primwuerfel_zerlegt_duenn(Nummern.data(), Worte.data(), Worte.size(), n, MaxFest,
+                                         Grenze, Duenn_erschoepft));
+  EXPECT_EQ(Erschoepft, Duenn_erschoepft);
+  return P;
+}
+
 Wuerfelmenge Zerlegt(const std::vector<bool>& Menge, int n, int MaxFest) {
   std::vector<uint64_t> W = Worte_aus(Menge);
   bool Erschoepft = true;
-  std::vector<Festwuerfel> P = Primwuerfel_zerlegt(W.data(), n, MaxFest, 1U << 30, Erschoepft);
+  std::vector<Festwuerfel> P = Beide_Zerlegungen(W, n, MaxFest, 1U << 30, Erschoepft);
   EXPECT_FALSE(Erschoepft);
   Wuerfelmenge M;
   for (const Festwuerfel& w : P) {
@@ -128,7 +148,7 @@ TEST(ZerlegungTest, LeerVollUndGrenze) {
   }
   std::vector<uint64_t> W = Worte_aus(Zufaellig);
   bool Erschoepft = false;
-  EXPECT_TRUE(Primwuerfel_zerlegt(W.data(), 12, 12, 100, Erschoepft).empty());
+  EXPECT_TRUE(Beide_Zerlegungen(W, 12, 12, 100, Erschoepft).empty());
   EXPECT_TRUE(Erschoepft);
 }
 

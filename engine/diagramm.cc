@@ -117,6 +117,64 @@ Regionen Regionendiagramm::Freie_Regionen(int bit) const {
   return Frei;
 }
 
+// Die Faeden fordern keinen Speicher an: erst zaehlt jeder je Stueck die Worte, die nicht 0
+// sind, dann legt der Hauptfaden die Menge an, und ein zweiter Lauf schreibt jedes Stueck an
+// seinen Platz. Die Menge haengt so nicht von der Zahl der Faeden ab.
+Duenne_Regionen Regionendiagramm::Freie_Regionen_duenn(int bit, Boolean& Duenn) const {
+  Duenne_Regionen Frei;
+  Frei.Anzahl = Regionenzahl;
+  Regionenlauf Lauf(Regionenworte());
+  // Je Faden: die freien Worte, das Stueck des Sterns, zwei fuer die gestrichenen Regionen.
+  std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, Stapelworte(), 4 * Stueckworte);
+  // Die freien Worte eines Stuecks in den Puffer des Fadens; null, wenn es keine hat.
+  auto Freie_Worte = [&](uint64_t Stueck, int Faden) -> const uint64_t* {
+    uint64_t* Puffer = Speicher[Faden].Puffer.data();
+    Boolean Voll = false;
+    const uint64_t* g =
+        Streichstueck(Stueck, Puffer + 2 * Stueckworte, Speicher[Faden].Stapel, Voll);
+    if (Voll || (!Spalte_gebaut(bit) && Programme[bit].Art(Stueck) == Stueckart::Leer)) {
+      return nullptr;
+    }
+    const uint64_t* Z = Spaltenstueck(bit, Stueck, Puffer + Stueckworte, Speicher[Faden].Stapel);
+    uint64_t n = Lauf.Laenge(Stueck);
+    for (uint64_t i = 0; i < n; i++) {
+      Puffer[i] = Z[i] & ~g[i];
+    }
+    return Puffer;
+  };
+  std::vector<uint64_t> Anfang(Lauf.Stuecke() + 1, 0);
+  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    const uint64_t* W = Freie_Worte(Stueck, Faden);
+    uint64_t n = Lauf.Laenge(Stueck);
+    Anfang[Stueck + 1] = W == nullptr ? 0 : n - static_cast<uint64_t>(std::count(W, W + n, 0));
+  });
+  for (size_t s = 1; s < Anfang.size(); s++) {
+    Anfang[s] += Anfang[s - 1];
+  }
+  Duenn = Anfang.back() * 2 * sizeof(uint64_t) <= Mengenbytes();
+  if (!Duenn || Anfang.back() == 0) {
+    return Frei;
+  }
+  Frei.Nummern.resize(Anfang.back());
+  Frei.Worte.resize(Anfang.back());
+  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    if (Anfang[Stueck + 1] == Anfang[Stueck]) {
+      return;
+    }
+    const uint64_t* W = Freie_Worte(Stueck, Faden);
+    uint64_t k = Anfang[Stueck];
+    uint64_t w0 = Lauf.Anfang(Stueck);
+    for (uint64_t i = 0; i < Lauf.Laenge(Stueck); i++) {
+      if (W[i] != 0) {
+        Frei.Nummern[k] = w0 + i;
+        Frei.Worte[k] = W[i];
+        k++;
+      }
+    }
+  });
+  return Frei;
+}
+
 Boolean Regionendiagramm::Hat(int bit, uint64_t r) const {
   if (bit < 0 || bit >= Bits() || r >= Regionenzahl) {
     return false;

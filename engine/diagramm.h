@@ -116,6 +116,10 @@ class Regionendiagramm {
   // Neue Menge: die Regionen der Spalte bit, die nicht gestrichen sind (die Spalte wird dafuer
   // nicht gebaut).
   Regionen Freie_Regionen(int bit) const;
+  // Dieselben Regionen duenn, in zwei Laeufen (zaehlen, dann schreiben); ganz gestrichene
+  // Stuecke liest keiner. Braeuchte die duenne Menge mehr Platz als Mengenbytes(), ist Duenn
+  // falsch und die Menge leer: dann ist Freie_Regionen die bessere Wahl.
+  Duenne_Regionen Freie_Regionen_duenn(int bit, Boolean& Duenn) const;
 
   // Gilt Bit bit in Region r?
   Boolean Hat(int bit, uint64_t r) const;

@@ -239,6 +239,37 @@ TEST_F(DiagrammTest, GestricheneRegionenAusMusternWieAusTermen) {
   EXPECT_GT(Volle, 10);
 }
 
+// Die freien Regionen eines Sterns, duenn gesammelt, sind die der ganzen Menge; auch mit
+// Individuen und wenn ganze Stuecke gestrichen sind.
+TEST_F(DiagrammTest, FreieRegionenDuennWieGanz) {
+  int Sterne = 0;  // so viele Sterne hatten freie Regionen
+  for (int m = 0; m < 2; m++) {
+    for (int n : {12, 19}) {
+      Lade(m, Erzeuge_Aufgabe(m, n, 30, 0, static_cast<unsigned>(5 * n + m)), false);
+      ASSERT_TRUE(Analysevorspiel(false));
+      for (int b = Diagramm->Streichgrenze(); b < Diagramm->Bits(); b++) {
+        Regionen Ganz = Diagramm->Freie_Regionen(b);
+        Boolean Duenn = false;
+        Duenne_Regionen D = Diagramm->Freie_Regionen_duenn(b, Duenn);
+        ASSERT_TRUE(Duenn) << n << " Bit " << b;
+        std::vector<uint64_t> Soll;
+        std::vector<uint64_t> Worte;
+        for (size_t i = 0; i < Ganz.Worte.size(); i++) {
+          if (Ganz.Worte[i] != 0) {
+            Soll.push_back(i);
+            Worte.push_back(Ganz.Worte[i]);
+          }
+        }
+        EXPECT_EQ(Soll, D.Nummern) << n << " Bit " << b;
+        EXPECT_EQ(Worte, D.Worte) << n << " Bit " << b;
+        EXPECT_EQ(Ganz.Zahl(), D.Zahl());
+        Sterne += D.Leer() ? 0 : 1;
+      }
+    }
+  }
+  EXPECT_GT(Sterne, 4);
+}
+
 TEST_F(DiagrammTest, ZuVieleGrundelemente) {
   Modus(1);
   std::string Namen;

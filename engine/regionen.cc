@@ -235,6 +235,14 @@ Boolean Regionen::Schneidet(const Regionen& B) const {
   return false;
 }
 
+uint64_t Duenne_Regionen::Zahl() const {
+  uint64_t z = 0;
+  for (uint64_t w : Worte) {
+    z += static_cast<uint64_t>(std::popcount(w));
+  }
+  return z;
+}
+
 Regionen operator&(Regionen A, const Regionen& B) {
   A &= B;
   return A;

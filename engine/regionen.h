@@ -101,6 +101,19 @@ class Regionen {
   void Rest_loeschen();
 };
 
+// Duenne Regionenmenge ueber 0 .. Anzahl-1: nur die Worte, die nicht 0 sind, je mit seiner
+// Nummer, aufsteigend. Fuer Mengen weniger Regionen in einem grossen Diagramm (die freien
+// Regionen eines Sterns): sie braucht Platz nach ihren Regionen, nicht nach dem Diagramm.
+struct Duenne_Regionen {
+  uint64_t Anzahl = 0;            // Regionen des Diagramms
+  std::vector<uint64_t> Nummern;  // Wortnummern, aufsteigend
+  std::vector<uint64_t> Worte;    // je Nummer sein Wort, nie 0
+
+  Boolean Leer() const { return Worte.empty(); }
+  // Zahl der Regionen in der Menge.
+  uint64_t Zahl() const;
+};
+
 Regionen operator&(Regionen A, const Regionen& B);
 Regionen operator|(Regionen A, const Regionen& B);
 Regionen operator~(Regionen A);

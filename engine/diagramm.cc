@@ -27,15 +27,26 @@ Bit_Vektor* VpM = nullptr;
 Regionendiagramm::Regionendiagramm(uint64_t anzahl, int bits)
     : Regionenzahl(anzahl),
       Gestrichen(anzahl),
+      Ausschlussanfang(AllgemPrae),
       Streichende(AllgemPrae + IndiviPrae),
       Sternende(AllgemPrae + IndiviPrae + PartikPrae),
       Programme(static_cast<size_t>(std::max(bits, 0))) {
   Spalten.Eigner = this;
   Spalten.Mengen.resize(Programme.size());
-  // Die Ausschlussbits haben kein Programm: ihre Spalten fuellen die Ausschlussdurchgaenge.
-  for (int b = AllgemPrae; b < Streichende && b < Bits(); b++) {
-    Gebaute_Spalte(b) = Regionen(anzahl);
+  // Die Ausschlussbits haben kein Programm: ihre Spalten fuellen die Ausschlussdurchgaenge,
+  // duenn, solange sie wenige Regionen streichen.
+  Ausschluesse.resize(static_cast<size_t>(std::max(Streichende - Ausschlussanfang, 0)));
+  for (Duenne_Regionen& A : Ausschluesse) {
+    A.Anzahl = anzahl;
   }
+}
+
+void Regionendiagramm::Ausschlussspalte_verdichten(int k) {
+  int b = Ausschlussanfang + k;
+  if (!Spalte_gebaut(b)) {
+    Spalten_fuellen({b});
+  }
+  Ausschluesse[static_cast<size_t>(k)] = Duenne_Regionen{Regionenzahl, {}, {}};
 }
 
 const Regionen& Spaltenfeld::operator[](size_t bit) const {
@@ -69,14 +80,19 @@ void Regionendiagramm::Spalten_fuellen(const std::vector<int>& Fehlend) const {
   for (int b : Fehlend) {
     Mengen[b] = Regionen(Regionenzahl);
   }
-  // Jedes Programm in die Worte seiner Spalte, Stueck fuer Stueck auf allen Faeden.
-  Regionenlauf Lauf(Gestrichen.Worte.size());
+  // Jedes Programm (oder die duenne Spalte eines Ausschlussbits) in die Worte seiner Spalte,
+  // Stueck fuer Stueck auf allen Faeden.
+  Regionenlauf Lauf(Regionenworte());
   std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, Stapelworte(), 0);
   Lauf.Laufen([&](uint64_t Stueck, int Faden) {
     uint64_t w0 = Lauf.Anfang(Stueck);
     uint64_t n = Lauf.Laenge(Stueck);
     for (int b : Fehlend) {
       uint64_t* Ziel = Mengen[b].Worte.data() + w0;
+      if (Ausschlussbit(b)) {
+        Ausschluesse[static_cast<size_t>(b - Ausschlussanfang)].Worte_nach(w0, w0 + n, Ziel);
+        continue;
+      }
       const uint64_t* Worte = Programme[b].Stueck(Stueck, Ziel, Speicher[Faden].Stapel);
       if (Worte != Ziel) {
         std::copy(Worte, Worte + n, Ziel);
@@ -89,6 +105,12 @@ const uint64_t* Regionendiagramm::Spaltenstueck(int bit, uint64_t s, uint64_t* P
                                                 std::vector<uint64_t>& Stapel) const {
   if (Spalte_gebaut(bit)) {
     return Spalten.Mengen[bit].Worte.data() + s * Stueckworte;
+  }
+  if (Ausschlussbit(bit)) {
+    uint64_t w0 = s * Stueckworte;
+    Ausschluesse[static_cast<size_t>(bit - Ausschlussanfang)].Worte_nach(w0, w0 + Stuecklaenge(s),
+                                                                         Puffer);
+    return Puffer;
   }
   return Programme[bit].Stueck(s, Puffer, Stapel);
 }
@@ -229,6 +251,9 @@ uint64_t Regionendiagramm::Belegt() const {
   for (const Stueckprogramm& P : Programme) {
     Bytes += P.Bytes();
   }
+  for (const Duenne_Regionen& A : Ausschluesse) {
+    Bytes += A.Bytes();
+  }
   return Bytes;
 }
 
@@ -294,6 +319,10 @@ void Praemisse_Einf(char*& Subj, char*& Prae, int Num, int Counter) {
     return;
   }
   Regionendiagramm& D = *Diagramm;
+  // Ein Ausschlussbit hat kein Programm: seine Spalte wird dafuer ganz gebaut.
+  if (D.Ausschlussbit(Counter)) {
+    (void)D.Spalte(Counter);
+  }
   Boolean gebaut = D.Spalte_gebaut(Counter);
   // Ungebaute Streichungen entstehen spaeter aus dem Programm, das hier erweitert wird.
   Boolean streicht = Counter < D.Streichgrenze() && D.Streichungen_gebaut();
@@ -336,7 +365,8 @@ uint64_t Physischer_Speicher() {
 // Prueft, ob ein Diagramm mit n Grundelementen und den Praemissenzaehlern gebaut werden kann;
 // schreibt sonst die Meldung und setzt Fehler. Ohne diese Pruefung liefe die Regionszaehlung
 // ueber oder das Betriebssystem beendete das Programm mitten im Aufbau. Gebaut werden die
-// gestrichenen Regionen und je Individuum die Spalte seines Ausschlussbits.
+// gestrichenen Regionen und je Individuum die Spalte seines Ausschlussbits (duenn hoechstens so
+// gross wie ganz).
 Boolean Diagramm_moeglich(int64_t n) {
   if (n > MaxGrundelemente) {
     std::string Meldung = "Zu viele Grundelemente: " + std::to_string(n) +
@@ -451,7 +481,7 @@ Boolean Ausschluss(int k) {
   uint64_t* G = D.Gestrichen.Worte.data();
   Regionenlauf Lauf(D.Gestrichen.Worte.size());
   std::vector<Fadenspeicher> Speicher =
-      Fadenspeicher_anlegen(Lauf, D.Stapelworte(), 3 * Stueckworte);
+      Fadenspeicher_anlegen(Lauf, D.Stapelworte(), 4 * Stueckworte);
   // Nur: die Sterne auf unverstrichenen Regionen des Terms und auf keiner ausserhalb.
   std::vector<std::atomic<uint8_t>> Innen(static_cast<size_t>(Sterne));
   std::vector<std::atomic<uint8_t>> Aussen(static_cast<size_t>(Sterne));
@@ -482,9 +512,10 @@ Boolean Ausschluss(int k) {
   if (Nur.empty()) {
     return false;
   }
-  std::atomic<bool> Geaendert{false};
-  uint64_t* Aus = D.Gebaute_Spalte(Bit).Worte.data();
-  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+  // Die Streichungen eines Stuecks, vereinigt mit den alten des Ausschlussbits, in den Puffer;
+  // Neu wird wahr, wenn das Stueck neue hat. Ein Stueck liest nur seine eigenen Worte.
+  const Duenne_Regionen& Alt = D.Ausschlussmenge(k);
+  auto Streichungen = [&](uint64_t Stueck, int Faden, uint64_t* Streichen, Boolean& Neu) {
     uint64_t* Puffer = Speicher[Faden].Puffer.data();
     std::vector<uint64_t>& Stapel = Speicher[Faden].Stapel;
     uint64_t w0 = Lauf.Anfang(Stueck);
@@ -498,20 +529,88 @@ Boolean Ausschluss(int k) {
         Fehlt[i] |= ~S[i];
       }
     }
-    Boolean Hier = false;
+    uint64_t Oder = 0;
     for (uint64_t i = 0; i < n; i++) {
-      uint64_t Streichen = L[i] & ~G[w0 + i] & Fehlt[i];
-      if (Streichen != 0) {
-        Aus[w0 + i] |= Streichen;
-        G[w0 + i] |= Streichen;
-        Hier = true;
-      }
+      Streichen[i] = L[i] & ~G[w0 + i] & Fehlt[i];
+      Oder |= Streichen[i];
     }
-    if (Hier) {
+    Neu = Oder != 0;
+  };
+  // Erst zaehlen (die Faeden fordern keinen Speicher an), dann schreiben. Braeuchte die duenne
+  // Spalte mehr Platz als eine ganze Menge, wird sie eine (und bleibt es).
+  Boolean Dicht = D.Spalte_gebaut(Bit);
+  std::vector<uint64_t> Anfang(Lauf.Stuecke() + 1, 0);
+  std::atomic<bool> Geaendert{false};
+  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    uint64_t* Streichen = Speicher[Faden].Puffer.data() + 3 * Stueckworte;
+    Boolean Neu = false;
+    Streichungen(Stueck, Faden, Streichen, Neu);
+    if (Neu) {
       Geaendert.store(true, std::memory_order_relaxed);
     }
+    uint64_t n = Lauf.Laenge(Stueck);
+    auto [lo, hi] = Alt.Bereich(Lauf.Anfang(Stueck), Lauf.Anfang(Stueck) + n);
+    uint64_t Zahl = hi - lo;
+    for (uint64_t i = 0; i < n; i++) {
+      Zahl += Streichen[i] != 0 ? 1 : 0;
+    }
+    // Worte, die schon alte Streichungen hatten, zaehlen nur einmal.
+    for (size_t e = lo; e < hi; e++) {
+      Zahl -= Streichen[Alt.Nummern[e] - Lauf.Anfang(Stueck)] != 0 ? 1 : 0;
+    }
+    Anfang[Stueck + 1] = Zahl;
   });
-  return Geaendert.load();
+  if (!Geaendert.load()) {
+    return false;
+  }
+  for (size_t s = 1; s < Anfang.size(); s++) {
+    Anfang[s] += Anfang[s - 1];
+  }
+  if (!Dicht && Anfang.back() * 2 * sizeof(uint64_t) > D.Mengenbytes()) {
+    D.Ausschlussspalte_verdichten(k);
+    Dicht = true;
+  }
+  Duenne_Regionen Ergebnis;
+  Ergebnis.Anzahl = Alt.Anzahl;
+  if (!Dicht) {
+    Ergebnis.Nummern.resize(Anfang.back());
+    Ergebnis.Worte.resize(Anfang.back());
+  }
+  uint64_t* Aus = Dicht ? D.Gebaute_Spalte(Bit).Worte.data() : nullptr;
+  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    uint64_t* Streichen = Speicher[Faden].Puffer.data() + 3 * Stueckworte;
+    Boolean Neu = false;
+    Streichungen(Stueck, Faden, Streichen, Neu);
+    uint64_t w0 = Lauf.Anfang(Stueck);
+    uint64_t n = Lauf.Laenge(Stueck);
+    if (Neu) {
+      for (uint64_t i = 0; i < n; i++) {
+        G[w0 + i] |= Streichen[i];
+      }
+    }
+    if (Dicht) {
+      for (uint64_t i = 0; Neu && i < n; i++) {
+        Aus[w0 + i] |= Streichen[i];
+      }
+      return;
+    }
+    auto [lo, hi] = Alt.Bereich(Lauf.Anfang(Stueck), Lauf.Anfang(Stueck) + n);
+    for (size_t e = lo; e < hi; e++) {
+      Streichen[Alt.Nummern[e] - w0] |= Alt.Worte[e];
+    }
+    uint64_t z = Anfang[Stueck];
+    for (uint64_t i = 0; i < n; i++) {
+      if (Streichen[i] != 0) {
+        Ergebnis.Nummern[z] = w0 + i;
+        Ergebnis.Worte[z] = Streichen[i];
+        z++;
+      }
+    }
+  });
+  if (!Dicht) {
+    D.Ausschlussmenge(k) = std::move(Ergebnis);
+  }
+  return true;
 }
 
 }  // namespace

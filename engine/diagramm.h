@@ -54,12 +54,14 @@ class Spaltenfeld {
 // (die Regionen, in denen es gilt) nur, wenn eine Analyse sie braucht oder die Ausschluesse der
 // Individuen sie brauchen. Sonst wird sie blockweise aus dem Programm des Bits gerechnet, das
 // ihre Praemisse uebersetzt. Die Ausschlussbits haben kein Programm; ihre Spalten bestehen,
-// solange es Individuen gibt.
+// solange es Individuen gibt, duenn (nur die Worte, die nicht 0 sind), bis eine Analyse sie
+// ganz braucht oder sie so mehr Platz braeuchten.
 class Regionendiagramm {
  public:
   // anzahl Regionen, bits Praemissenbits; die Gruppen der Bits kommen aus AllgemPrae,
   // IndiviPrae und PartikPrae zur Zeit des Aufbaus. Angelegt sind nur die gestrichenen
-  // Regionen (leer) und, bei Individuen, die Spalten der Ausschlussbits (leer).
+  // Regionen (leer; ihre Seiten entstehen erst beim Bauen) und, bei Individuen, die duennen
+  // Spalten der Ausschlussbits (leer).
   explicit Regionendiagramm(uint64_t anzahl, int bits);
 
   uint64_t Anz_Elemente() const { return Regionenzahl; }
@@ -121,6 +123,15 @@ class Regionendiagramm {
   // falsch und die Menge leer: dann ist Freie_Regionen die bessere Wahl.
   Duenne_Regionen Freie_Regionen_duenn(int bit, Boolean& Duenn) const;
 
+  // Ist bit das Ausschlussbit eines Individuums? Dessen Spalte ist duenn, bis jemand sie ganz
+  // braucht (Spalte, Spalten_bauen).
+  Boolean Ausschlussbit(int bit) const { return bit >= Ausschlussanfang && bit < Streichende; }
+  // Die duenne Spalte des Ausschlussbits des k-ten Individuums (ab 0); leer, wenn sie ganz
+  // gebaut ist.
+  Duenne_Regionen& Ausschlussmenge(int k) { return Ausschluesse[static_cast<size_t>(k)]; }
+  // Baut die Spalte des k-ten Ausschlussbits ganz; die duenne wird leer.
+  void Ausschlussspalte_verdichten(int k);
+
   // Gilt Bit bit in Region r?
   Boolean Hat(int bit, uint64_t r) const;
   // Neuer Vektor der Region r (Bit_Vektor_Wortbreite Worte); gehoert dem Aufrufer.
@@ -154,11 +165,13 @@ class Regionendiagramm {
   // allgemeinen Programme das sagen; sonst null.
   const uint64_t* Streichart(uint64_t s, Boolean& Voll) const;
 
+  int Ausschlussanfang;                   // A
   int Streichende;                        // A + I
   int Sternende;                          // A + I + P
   std::vector<Stueckprogramm> Programme;  // je Praemissenbit
   uint64_t Vorrat = uint64_t{64} << 20;   // Bytes, die noch fuer Muster bereitstehen
   Boolean Gebaut = false;                 // Gestrichen ist gebaut
+  std::vector<Duenne_Regionen> Ausschluesse;  // je Individuum, solange nicht ganz gebaut
   std::vector<uint8_t> Volle_Stuecke;     // je Stueck: ganz gestrichen (sicher, wenn 1)
 };
 

@@ -270,6 +270,56 @@ TEST_F(DiagrammTest, FreieRegionenDuennWieGanz) {
   EXPECT_GT(Sterne, 4);
 }
 
+// Die Ausschlussbits streichen nur, was noch frei war, also jede Region hoechstens eines, und
+// zusammen genau, was die allgemeinen Praemissen nicht streichen. Ihre Spalten bleiben duenn,
+// bis jemand sie ganz braucht; Hat, die ganze Spalte und die gestrichenen Regionen stimmen
+// ueberein.
+TEST_F(DiagrammTest, DuenneAusschlussspaltenWieGestrichen) {
+  uint64_t Ausgeschlossen = 0;
+  for (int m = 0; m < 2; m++) {
+    for (unsigned Saat = 1; Saat <= 4; Saat++) {
+      std::string Text = Erzeuge_Aufgabe(m, 19, 30, 0, Saat);
+      Text.replace(Text.find("-KONKLUSIONEN:-"), 0,
+                   m == 0 ? "X01 ist ein Individualbegriff\nEinige X01 sind X02\n"
+                            "Einige X01 sind nicht X02\n"
+                          : "X01 ^I\nX01 /< X02\nX01 /< - X02\n");
+      Lade(m, Text, false);
+      ASSERT_TRUE(Analysevorspiel(false)) << Text;
+      Regionen Rest = Diagramm->Gestrichen;
+      for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
+        Urteile* U = static_cast<Urteile*>(N);
+        if (U->Nummer < 16) {
+          Rest.Ohne(Generate_Urteil_Menge(Generate_Menge(U->Subjekt),
+                                          Generate_Menge(U->Praedikat), U->Nummer));
+        }
+      }
+      Regionen Alle(Diagramm->Anz_Elemente());
+      for (int b = AllgemPrae; b < AllgemPrae + IndiviPrae; b++) {
+        ASSERT_FALSE(Diagramm->Spalte_gebaut(b));
+        std::vector<uint64_t> Hat;  // die Regionen einer Stichprobe, die Bit b hat (duenn)
+        for (uint64_t r = 0; r < Diagramm->Anz_Elemente(); r += 97) {
+          if (Diagramm->Hat(b, r)) {
+            Hat.push_back(r);
+          }
+        }
+        const Regionen& A = Diagramm->Spalte(b);
+        EXPECT_FALSE(A.Schneidet(Alle)) << Text;
+        Alle |= A;
+        std::vector<uint64_t> Soll;
+        for (uint64_t r = 0; r < A.Anzahl(); r += 97) {
+          if (A.Enthaelt(r)) {
+            Soll.push_back(r);
+          }
+        }
+        EXPECT_EQ(Soll, Hat) << Text;
+      }
+      EXPECT_TRUE(Alle == Rest) << Text;
+      Ausgeschlossen += Alle.Zahl();
+    }
+  }
+  EXPECT_GT(Ausgeschlossen, 1000u);
+}
+
 TEST_F(DiagrammTest, ZuVieleGrundelemente) {
   Modus(1);
   std::string Namen;

@@ -243,6 +243,20 @@ uint64_t Duenne_Regionen::Zahl() const {
   return z;
 }
 
+std::pair<size_t, size_t> Duenne_Regionen::Bereich(uint64_t von, uint64_t bis) const {
+  auto a = std::lower_bound(Nummern.begin(), Nummern.end(), von);
+  auto b = std::lower_bound(a, Nummern.end(), bis);
+  return {static_cast<size_t>(a - Nummern.begin()), static_cast<size_t>(b - Nummern.begin())};
+}
+
+void Duenne_Regionen::Worte_nach(uint64_t von, uint64_t bis, uint64_t* Ziel) const {
+  std::fill(Ziel, Ziel + (bis - von), uint64_t{0});
+  auto [a, b] = Bereich(von, bis);
+  for (size_t e = a; e < b; e++) {
+    Ziel[Nummern[e] - von] = Worte[e];
+  }
+}
+
 Regionen operator&(Regionen A, const Regionen& B) {
   A &= B;
   return A;

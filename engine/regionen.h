@@ -16,6 +16,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "foundation/typen.h"
@@ -112,6 +113,11 @@ struct Duenne_Regionen {
   Boolean Leer() const { return Worte.empty(); }
   // Zahl der Regionen in der Menge.
   uint64_t Zahl() const;
+  // Die Eintraege [erster, hinter dem letzten) mit Wortnummern in von .. bis-1.
+  std::pair<size_t, size_t> Bereich(uint64_t von, uint64_t bis) const;
+  // Schreibt die Worte von .. bis-1 nach Ziel (fehlende als 0).
+  void Worte_nach(uint64_t von, uint64_t bis, uint64_t* Ziel) const;
+  uint64_t Bytes() const { return Worte.size() * 2 * sizeof(uint64_t); }
 };
 
 Regionen operator&(Regionen A, const Regionen& B);

@@ -14,6 +14,7 @@
 #include "engine/urteilsausgabe.h"
 #include "foundation/fortschritt.h"
 #include "foundation/liste.h"
+#include "foundation/maschinencode.h"
 #include "task/zustand.h"
 
 namespace {
@@ -102,7 +103,7 @@ uint64_t Zerlegungsgrenze() {
   return std::clamp<uint64_t>(Freier_Speicher() / 64, uint64_t{1} << 16, uint64_t{1} << 24);
 }
 
-int Eins(unsigned long Num) {
+ORBEL_MASCHINENNAH int Eins(unsigned long Num) {
   return std::popcount(Num & Vollmaske());
 }
 
@@ -306,7 +307,7 @@ namespace {
 
 // Die Durchgaenge der verschmelzenden Suche auf Gruppen (Gruppe i: die Wuerfel mit i festen
 // Nullen, in Eingabereihenfolge); die Primwuerfel kommen ans Ende von Ergebnis.
-void Verschmelzen(std::vector<std::vector<Wuerfel>> Gruppen, List* Ergebnis) {
+ORBEL_MASCHINENNAH void Verschmelzen(std::vector<std::vector<Wuerfel>> Gruppen, List* Ergebnis) {
   int n = static_cast<int>(Gruppen.size()) - 1;
   std::vector<std::pair<uint32_t, uint32_t>> Partner;  // (Platz in Gruppe i+1, Bit)
   Boolean verschmolzen = true;
@@ -469,7 +470,7 @@ List* BottomUpDeduktion_duenn(const Duenne_Regionen& M) {
   });
 }
 
-Boolean Zerlegen_lohnt(std::span<const uint64_t> Worte) {
+ORBEL_MASCHINENNAH Boolean Zerlegen_lohnt(std::span<const uint64_t> Worte) {
   uint64_t z = 0;
   for (uint64_t w : Worte) {
     if (w != 0 && (z += static_cast<uint64_t>(std::popcount(w))) > Verschmelzungsgrenze) {
@@ -755,7 +756,7 @@ constexpr int Teilmengengrenze = 20;
 // sind ebenso leer). Ob ein ueberdeckter Kandidat in einem frueheren Ergebnis liegt, wird in
 // einer Tabelle nachgeschlagen (alle Wuerfel, die einen Teil seiner festen Bits ebenso
 // festlegen), wenn das weniger Schritte braucht als der Vergleich mit allen Ergebnissen.
-Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int EndEbene) {
+ORBEL_MASCHINENNAH Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int EndEbene) {
   uint32_t Voll = n > 0 ? static_cast<uint32_t>((uint64_t{1} << n) - 1) : 0;
   Wuerfelfeld Ergebnis;
   std::vector<Kandidat> Kandidaten;

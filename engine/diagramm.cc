@@ -10,6 +10,7 @@
 #include "engine/regionenlauf.h"
 #include "foundation/abbruch.h"
 #include "foundation/liste.h"
+#include "foundation/maschinencode.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "task/protokoll.h"
@@ -409,7 +410,7 @@ uint64_t Freier_Speicher() {
   return Vorrat / 4 * 3 > Belegt ? Vorrat / 4 * 3 - Belegt : 0;
 }
 
-void Stern_vermerken(const uint64_t* S, const uint64_t* g, const uint64_t* L, uint64_t n,
+ORBEL_MASCHINENNAH void Stern_vermerken(const uint64_t* S, const uint64_t* g, const uint64_t* L, uint64_t n,
                      std::atomic<uint8_t>& Innen, std::atomic<uint8_t>& Aussen) {
   uint64_t Drin = 0;
   uint64_t Draussen = 0;
@@ -660,7 +661,7 @@ const uint64_t* Regionendiagramm::Streichart(uint64_t s, Boolean& Voll) const {
 
 // Ein volles Muster streicht das ganze Stueck, leere tragen nichts bei; die uebrigen werden
 // verodert, das erste kopiert.
-Boolean Regionendiagramm::Streichungen_rechnen(uint64_t s, uint64_t* Ziel, uint64_t* Hilfe,
+ORBEL_MASCHINENNAH Boolean Regionendiagramm::Streichungen_rechnen(uint64_t s, uint64_t* Ziel, uint64_t* Hilfe,
                                                std::vector<uint64_t>& Stapel) const {
   uint64_t n = Stuecklaenge(s);
   Boolean Voll = false;

@@ -14,6 +14,7 @@
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
 #include "foundation/liste.h"
+#include "foundation/maschinencode.h"
 #include "language/katalog.h"
 #include "task/protokoll.h"
 #include "task/zustand.h"
@@ -26,6 +27,15 @@ struct Pruefling {
   Boolean Allgemein;  // Art unter 16
   Boolean Folgt = false;
 };
+
+// Hat Q (n Worte) eine Region, die g nicht streicht?
+ORBEL_MASCHINENNAH Boolean Frei_in(const uint64_t* Q, const uint64_t* g, uint64_t n) {
+  uint64_t Frei = 0;
+  for (uint64_t i = 0; i < n; i++) {
+    Frei |= Q[i] & ~g[i];
+  }
+  return Frei != 0;
+}
 
 // So viele Urteile teilen sich einen Lauf; ihre Bloecke liegen zugleich im Puffer jedes Fadens.
 constexpr size_t Urteile_je_Lauf = 16;
@@ -125,12 +135,9 @@ void Gemeinsam_pruefen(std::vector<Pruefling>& Faelle) {
         continue;
       }
       Q[c] = Programme[c].Stueck(Stueck, Puffer + c * Stueckworte, St);
-      for (uint64_t i = 0; i < n; i++) {
-        if ((Q[c][i] & ~g[i]) != 0) {
-          Offen[c].store(1, std::memory_order_relaxed);
-          Lebendig[c] = 0;
-          break;
-        }
+      if (Frei_in(Q[c], g, n)) {
+        Offen[c].store(1, std::memory_order_relaxed);
+        Lebendig[c] = 0;
       }
     }
     for (int p = 0; p < Sterne && Partikulaere; p++) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/diagramm.h"
+#include "foundation/maschinencode.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "model/term.h"
@@ -156,7 +157,7 @@ void Regionen::Rest_loeschen() {
   }
 }
 
-Boolean Regionen::Leer() const {
+ORBEL_MASCHINENNAH Boolean Regionen::Leer() const {
   for (uint64_t w : Worte) {
     if (w != 0) {
       return false;
@@ -165,7 +166,7 @@ Boolean Regionen::Leer() const {
   return true;
 }
 
-uint64_t Regionen::Zahl() const {
+ORBEL_MASCHINENNAH uint64_t Regionen::Zahl() const {
   uint64_t z = 0;
   for (uint64_t w : Worte) {
     z += static_cast<uint64_t>(std::popcount(w));
@@ -188,35 +189,35 @@ uint64_t Regionen::Naechste(uint64_t ab) const {
   return (i << 6) + static_cast<uint64_t>(std::countr_zero(w));
 }
 
-Regionen& Regionen::operator&=(const Regionen& B) {
+ORBEL_MASCHINENNAH Regionen& Regionen::operator&=(const Regionen& B) {
   for (size_t i = 0; i < Worte.size() && i < B.Worte.size(); i++) {
     Worte[i] &= B.Worte[i];
   }
   return *this;
 }
 
-Regionen& Regionen::operator|=(const Regionen& B) {
+ORBEL_MASCHINENNAH Regionen& Regionen::operator|=(const Regionen& B) {
   for (size_t i = 0; i < Worte.size() && i < B.Worte.size(); i++) {
     Worte[i] |= B.Worte[i];
   }
   return *this;
 }
 
-Regionen& Regionen::Ohne(const Regionen& B) {
+ORBEL_MASCHINENNAH Regionen& Regionen::Ohne(const Regionen& B) {
   for (size_t i = 0; i < Worte.size() && i < B.Worte.size(); i++) {
     Worte[i] &= ~B.Worte[i];
   }
   return *this;
 }
 
-void Regionen::Negiere() {
+ORBEL_MASCHINENNAH void Regionen::Negiere() {
   for (uint64_t& w : Worte) {
     w = ~w;
   }
   Rest_loeschen();
 }
 
-Boolean Regionen::Teilmenge_von(const Regionen& B) const {
+ORBEL_MASCHINENNAH Boolean Regionen::Teilmenge_von(const Regionen& B) const {
   for (size_t i = 0; i < Worte.size(); i++) {
     uint64_t b = i < B.Worte.size() ? B.Worte[i] : 0;
     if ((Worte[i] & ~b) != 0) {
@@ -226,7 +227,7 @@ Boolean Regionen::Teilmenge_von(const Regionen& B) const {
   return true;
 }
 
-Boolean Regionen::Schneidet(const Regionen& B) const {
+ORBEL_MASCHINENNAH Boolean Regionen::Schneidet(const Regionen& B) const {
   for (size_t i = 0; i < Worte.size() && i < B.Worte.size(); i++) {
     if ((Worte[i] & B.Worte[i]) != 0) {
       return true;
@@ -235,7 +236,7 @@ Boolean Regionen::Schneidet(const Regionen& B) const {
   return false;
 }
 
-uint64_t Duenne_Regionen::Zahl() const {
+ORBEL_MASCHINENNAH uint64_t Duenne_Regionen::Zahl() const {
   uint64_t z = 0;
   for (uint64_t w : Worte) {
     z += static_cast<uint64_t>(std::popcount(w));
@@ -576,7 +577,7 @@ uint64_t Termprogramm::Stapelworte(uint64_t anzahl) const {
   return static_cast<uint64_t>(std::max(Tiefe - 1, 1)) * anzahl;
 }
 
-void Termprogramm::Auswerten(uint64_t w0, uint64_t anzahl, uint64_t* Ziel,
+ORBEL_MASCHINENNAH void Termprogramm::Auswerten(uint64_t w0, uint64_t anzahl, uint64_t* Ziel,
                              std::vector<uint64_t>& Stapel) const {
   size_t Noetig = Stapelworte(anzahl);
   if (Stapel.size() < Noetig) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/regionenlauf.h"
+#include "foundation/maschinencode.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ const std::array<uint64_t, Stueckworte> Einsstueck = [] {
 
 namespace {
 
-Stueckart Art_der_Worte(const uint64_t* W, uint64_t n) {
+ORBEL_MASCHINENNAH Stueckart Art_der_Worte(const uint64_t* W, uint64_t n) {
   uint64_t Oder = 0;
   uint64_t Und = ~uint64_t{0};
   for (uint64_t i = 0; i < n; i++) {

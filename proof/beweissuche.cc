@@ -14,6 +14,7 @@
 #include "engine/regionen.h"
 #include "foundation/bitvektor.h"
 #include "foundation/liste.h"
+#include "foundation/maschinencode.h"
 #include "language/syntaxcheck.h"
 #include "task/zustand.h"
 
@@ -53,7 +54,7 @@ uint64_t Schluessel(uint32_t N1, uint32_t N2) {
 }
 
 // Zahl der Regionen von A, die in B liegen (ohne_B: die nicht in B liegen).
-uint64_t Zahl_in(const Regionen& A, const Regionen& B, Boolean ohne_B) {
+ORBEL_MASCHINENNAH uint64_t Zahl_in(const Regionen& A, const Regionen& B, Boolean ohne_B) {
   uint64_t z = 0;
   for (size_t i = 0; i < A.Worte.size() && i < B.Worte.size(); i++) {
     z += static_cast<uint64_t>(std::popcount(A.Worte[i] & (ohne_B ? ~B.Worte[i] : B.Worte[i])));

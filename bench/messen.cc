@@ -2,7 +2,8 @@
 // temporaeren Verzeichnis laufen und schreibt Laufzeit und Spitzenspeicher des Kindprozesses
 // (getrusage ueber wait4) als Tabelle.
 //
-//   orbel_messen [-p orbel] [-a ANALYSEN] [-s LOESER] [-f] [-g] MODUS N1,N2,... M K [SAAT]
+//   orbel_messen [-p orbel] [-a ANALYSEN] [-s LOESER,...] [-r R] [-b] [-f] [-g] MODUS N1,N2,... M K
+//                [SAAT]
 //   orbel_messen -t MODUS N M K SAAT ANALYSEN     (nur den Text der Aufgabe ausgeben)
 //
 // MODUS 0 KRT, 1 SWD, 2 Aussagenlogik; je N eine Aufgabe mit N Grundelementen, M Praemissen,
@@ -13,12 +14,22 @@
 // Mit -s (nur Aussagenlogik) entscheidet daneben der SAT-Loeser LOESER (etwa minisat) dieselben
 // K Folgerungen, je Konklusion ein Aufruf auf ihrer Klauselmenge (bench/klauseln); die Tabelle
 // nennt seine Zeit (Summe der Aufrufe), seinen groessten Spitzenspeicher, das Verhaeltnis der
-// Zeiten und ob beide dieselben Urteile faellen (Endestatus 20 unerfuellbar: folgt).
+// Zeiten und ob beide dieselben Urteile faellen (Endestatus 20 unerfuellbar: folgt). Mehrere
+// Loeser, durch Kommas getrennt, laufen nacheinander; das Verhaeltnis gilt dann dem
+// schnellsten. Mit -r laeuft jede Messung R mal abwechselnd (ORBEL, dann jeder Loeser), und
+// die Tabelle nennt je Programm den Median.
+//
+// Mit -b misst das Werkzeug je n die Schranke der Speicherbandbreite: einen Schreib- und einen
+// Lesedurchgang ueber 2^n / 8 Bytes (so gross sind die gestrichenen Regionen) auf allen Faeden
+// der Regionenlaeufe (ORBEL_THREADS), auf schon angelegten Seiten, je der schnellste von
+// fuenf. Die Tabelle nennt die Schranke in Millisekunden und die Zeit von ORBEL als Vielfaches.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +41,8 @@
 #include <vector>
 
 #include "bench/klauseln.h"
+#include "engine/regionen.h"
+#include "engine/regionenlauf.h"
 #include "tests/generator.h"
 
 namespace {
@@ -98,6 +111,59 @@ std::string Urteile_im_Protokoll(const std::string& Datei) {
   return Urteile;
 }
 
+// Die Schranke der Speicherbandbreite fuer n Grundelemente in Millisekunden: ein Durchgang, der
+// jedes Wort der gestrichenen Regionen schreibt, und einer, der jedes liest, auf den Faeden
+// der Regionenlaeufe; die Seiten sind vorher angelegt.
+double Bandbreitenschranke(int n) {
+  uint64_t Worte = std::max<uint64_t>((uint64_t{1} << n) / 64, 1);
+  Wortfeld Feld(Worte);
+  Regionenlauf Lauf(Worte);
+  std::atomic<uint64_t> Summe{0};
+  auto Zeit = [&](auto Arbeit) {
+    double Beste = 1e30;
+    for (int i = 0; i < 5; i++) {
+      auto Anfang = std::chrono::steady_clock::now();
+      Lauf.Laufen(Arbeit);
+      Beste = std::min(Beste, std::chrono::duration<double>(std::chrono::steady_clock::now() -
+                                                            Anfang)
+                                  .count());
+    }
+    return Beste;
+  };
+  auto Schreiben = [&](uint64_t Stueck, int) {
+    uint64_t* W = Feld.data() + Lauf.Anfang(Stueck);
+    std::fill(W, W + Lauf.Laenge(Stueck), Stueck);
+  };
+  Lauf.Laufen(Schreiben);  // legt die Seiten an
+  double Schreibzeit = Zeit(Schreiben);
+  double Lesezeit = Zeit([&](uint64_t Stueck, int) {
+    const uint64_t* W = Feld.data() + Lauf.Anfang(Stueck);
+    uint64_t x = 0;
+    for (uint64_t i = 0; i < Lauf.Laenge(Stueck); i++) {
+      x |= W[i];
+    }
+    Summe.fetch_or(x, std::memory_order_relaxed);
+  });
+  return (Schreibzeit + Lesezeit) * 1e3;
+}
+
+std::vector<std::string> Namen(const std::string& Liste) {
+  std::vector<std::string> N;
+  std::stringstream Ein(Liste);
+  std::string Teil;
+  while (std::getline(Ein, Teil, ',')) {
+    if (!Teil.empty()) {
+      N.push_back(Teil);
+    }
+  }
+  return N;
+}
+
+double Median(std::vector<double> Werte) {
+  std::sort(Werte.begin(), Werte.end());
+  return Werte.empty() ? 0.0 : Werte[Werte.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +181,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> Rest;
   bool Folgend = false;
   bool Groesse = false;
+  bool Schranke = false;
+  int Wiederholungen = 1;
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     if (a == "-f") {
@@ -127,14 +195,18 @@ int main(int argc, char** argv) {
       Analysen = argv[++i];
     } else if (a == "-s" && i + 1 < argc) {
       Loeser = argv[++i];
+    } else if (a == "-r" && i + 1 < argc) {
+      Wiederholungen = std::max(1, std::atoi(argv[++i]));
+    } else if (a == "-b") {
+      Schranke = true;
     } else {
       Rest.push_back(a);
     }
   }
   if (Rest.size() < 4) {
     std::fprintf(stderr,
-                 "Aufruf: %s [-p orbel] [-a ANALYSEN] [-s LOESER] [-f] [-g] MODUS N1,N2,... M K "
-                 "[SAAT]\n",
+                 "Aufruf: %s [-p orbel] [-a ANALYSEN] [-s LOESER,...] [-r R] [-b] [-f] [-g] MODUS "
+                 "N1,N2,... M K [SAAT]\n",
                  argv[0]);
     return 2;
   }
@@ -150,14 +222,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "-s geht nur mit der Aussagenlogik (MODUS 2)\n");
     return 2;
   }
+  std::vector<std::string> Loesernamen = Namen(Loeser);
   std::printf("| Modus | n | Praemissen | Konklusionen | Sekunden | Spitzenspeicher MiB | Status |");
-  if (!Loeser.empty()) {
-    std::printf(" %s Sekunden | %s MiB | Verhaeltnis | gleiche Urteile |", Loeser.c_str(),
-                Loeser.c_str());
+  std::string Trenner = "|---|---|---|---|---|---|---|";
+  if (Schranke) {
+    std::printf(" Schranke ms | Vielfaches |");
+    Trenner += "---|---|";
+  }
+  for (const std::string& L : Loesernamen) {
+    std::printf(" %s Sekunden | %s MiB |", L.c_str(), L.c_str());
+    Trenner += "---|---|";
+  }
+  if (!Loesernamen.empty()) {
+    std::printf(" Verhaeltnis | gleiche Urteile |");
+    Trenner += "---|---|";
   }
   std::printf(Groesse ? " Protokoll KiB |\n" : "\n");
-  std::printf("|---|---|---|---|---|---|---|%s%s\n", Loeser.empty() ? "" : "---|---|---|---|",
-              Groesse ? "---|" : "");
+  std::printf("%s%s\n", Trenner.c_str(), Groesse ? "---|" : "");
   std::fflush(stdout);
   for (int n : Zahlen(Rest[1])) {
     std::string Muster = (std::filesystem::temp_directory_path() / "orbel-messen.XXXXXX").string();
@@ -173,22 +254,49 @@ int main(int argc, char** argv) {
       std::ofstream Aus(Muster + "/aufgabe.orb", std::ios::binary);
       Aus << Text;
     }
-    Messung M = Lauf(Programm, Muster);
-    std::printf("| %d | %d | %d | %d | %.3f | %.1f | %d |", Modus, n, m, k, M.Sekunden,
-                static_cast<double>(M.SpitzeKiB) / 1024.0, M.Status);
-    if (!Loeser.empty()) {
-      Messung S;
-      std::string Urteile;
-      for (const std::string& Datei : Klauseln_schreiben(Text, Muster)) {
-        Messung E = Lauf(Loeser, Muster, {Datei});
-        S.Sekunden += E.Sekunden;
-        S.SpitzeKiB = std::max(S.SpitzeKiB, E.SpitzeKiB);
-        Urteile += E.Status == 20 ? '1' : E.Status == 10 ? '0' : '?';
+    std::vector<std::string> Dateien;
+    if (!Loesernamen.empty()) {
+      Dateien = Klauseln_schreiben(Text, Muster);
+    }
+    // Abwechselnd: ORBEL, dann jeder Loeser mit allen Konklusionen, R mal.
+    Messung M;
+    std::vector<double> Zeiten;
+    std::vector<std::vector<double>> Loeserzeiten(Loesernamen.size());
+    std::vector<long> LoeserKiB(Loesernamen.size(), 0);
+    bool Gleich = !Loesernamen.empty();
+    for (int w = 0; w < Wiederholungen; w++) {
+      M = Lauf(Programm, Muster);
+      Zeiten.push_back(M.Sekunden);
+      std::string Protokollurteile = Urteile_im_Protokoll(Muster + "/orbel.pro");
+      for (size_t l = 0; l < Loesernamen.size(); l++) {
+        double Summe = 0;
+        std::string Urteile;
+        for (const std::string& Datei : Dateien) {
+          Messung E = Lauf(Loesernamen[l], Muster, {Datei});
+          Summe += E.Sekunden;
+          LoeserKiB[l] = std::max(LoeserKiB[l], E.SpitzeKiB);
+          Urteile += E.Status == 20 ? '1' : E.Status == 10 ? '0' : '?';
+        }
+        Loeserzeiten[l].push_back(Summe);
+        Gleich = Gleich && !Urteile.empty() && Urteile == Protokollurteile;
       }
-      bool Gleich = !Urteile.empty() && Urteile == Urteile_im_Protokoll(Muster + "/orbel.pro");
-      std::printf(" %.3f | %.1f | %.2f | %s |", S.Sekunden,
-                  static_cast<double>(S.SpitzeKiB) / 1024.0,
-                  S.Sekunden > 0 ? M.Sekunden / S.Sekunden : 0.0, Gleich ? "ja" : "NEIN");
+    }
+    double Sekunden = Median(Zeiten);
+    std::printf("| %d | %d | %d | %d | %.3f | %.1f | %d |", Modus, n, m, k, Sekunden,
+                static_cast<double>(M.SpitzeKiB) / 1024.0, M.Status);
+    if (Schranke) {
+      double ms = Bandbreitenschranke(n);
+      std::printf(" %.2f | %.1f |", ms, Sekunden * 1e3 / ms);
+    }
+    double Schnellster = 1e30;
+    for (size_t l = 0; l < Loesernamen.size(); l++) {
+      double t = Median(Loeserzeiten[l]);
+      Schnellster = std::min(Schnellster, t);
+      std::printf(" %.3f | %.1f |", t, static_cast<double>(LoeserKiB[l]) / 1024.0);
+    }
+    if (!Loesernamen.empty()) {
+      std::printf(" %.2f | %s |", Schnellster > 0 ? Sekunden / Schnellster : 0.0,
+                  Gleich ? "ja" : "NEIN");
     }
     if (Groesse) {
       std::error_code Fehler_Groesse;

@@ -187,7 +187,8 @@ Duenne_Regionen Regionendiagramm::Freie_Regionen_duenn(int bit, Boolean& Duenn) 
     const uint64_t* W = Freie_Worte(Stueck, Faden);
     uint64_t k = Anfang[Stueck];
     uint64_t w0 = Lauf.Anfang(Stueck);
-    for (uint64_t i = 0; i < Lauf.Laenge(Stueck); i++) {
+    uint64_t n = Lauf.Laenge(Stueck);
+    for (uint64_t i = 0; i < n; i++) {
       if (W[i] != 0) {
         Frei.Nummern[k] = w0 + i;
         Frei.Worte[k] = W[i];

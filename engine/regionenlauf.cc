@@ -37,23 +37,23 @@ Regionenlauf::Regionenlauf(uint64_t Gesamtworte)
     : Gesamt(Gesamtworte), Zahl((Gesamtworte + Stueckworte - 1) / Stueckworte) {
   uint64_t Sinnvoll = std::max<uint64_t>(Zahl / Stuecke_je_Faden, 1);
   Fadenzahl_ = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(Fadenzahl()), Sinnvoll));
-}
-
-uint64_t Regionenlauf::Laenge(uint64_t Stueck) const {
-  uint64_t a = Anfang(Stueck);
-  return a >= Gesamt ? 0 : std::min(Stueckworte, Gesamt - a);
+  // Je Faden etwa 64 Portionen: genug, dass ungleich schwere Stuecke sich ausgleichen.
+  Portion = std::max<uint64_t>(Zahl / (static_cast<uint64_t>(Fadenzahl_) * 64), 1);
 }
 
 void Regionenlauf::Arbeiten(int Faden) {
   while (!Beendet()) {
-    uint64_t s = Naechstes.fetch_add(1, std::memory_order_relaxed);
+    uint64_t s = Naechstes.fetch_add(Portion, std::memory_order_relaxed);
     if (s >= Zahl) {
       break;
     }
-    (*Auftrag)(s, Faden);
-    uint64_t Getan = Erledigt.fetch_add(1, std::memory_order_relaxed) + 1;
+    uint64_t Bis = std::min(Zahl, s + Portion);
+    for (; s < Bis && !Beendet(); s++) {
+      (*Auftrag)(s, Faden);
+    }
+    uint64_t Getan = Erledigt.fetch_add(Portion, std::memory_order_relaxed) + Portion;
     if (Faden == 0) {
-      Fortschritt_melden(Getan, Zahl);
+      Fortschritt_melden(std::min(Getan, Zahl), Zahl);
       // Nach einem Abbruch beginnt kein Stueck mehr; was der Lauf liefert, ist dann unvollstaendig.
       if (Abgebrochen()) {
         Beenden();

@@ -1,12 +1,13 @@
 // Arbeit ueber alle Regionen, auf mehrere Faeden verteilt.
 //
 // Ein Regionenlauf teilt die Worte der Regionenmengen (je 64 Regionen) in Stuecke gleicher
-// Groesse. Die Faeden holen sich reihum das naechste Stueck; der rufende Faden arbeitet als
-// Faden 0 mit und meldet nach jedem seiner Stuecke den Fortschritt (foundation/fortschritt);
-// nach einem Abbruch (foundation/abbruch) beginnt kein Stueck mehr.
-// Eine Arbeit schreibt nur in die Worte ihres Stuecks, in Ergebnisse ihres Stuecks oder in
-// Merker, die nur gesetzt und nie geloescht werden; zusammengefuehrt wird nach dem Lauf in
-// Stueckreihenfolge. So haengt kein Ergebnis von der Zahl der Faeden ab.
+// Groesse. Die Faeden holen sich reihum die naechsten Stuecke, bei vielen Stuecken mehrere auf
+// einmal (etwa 64 Portionen je Faden: der gemeinsame Zaehler bleibt kalt, auch wenn ein Stueck
+// kaum Arbeit macht); der rufende Faden arbeitet als Faden 0 mit und meldet nach jeder seiner
+// Portionen den Fortschritt (foundation/fortschritt); nach einem Abbruch (foundation/abbruch)
+// beginnt kein Stueck mehr. Eine Arbeit schreibt nur in die Worte ihres Stuecks, in Ergebnisse
+// ihres Stuecks oder in Merker, die nur gesetzt und nie geloescht werden; zusammengefuehrt wird
+// nach dem Lauf in Stueckreihenfolge. So haengt kein Ergebnis von der Zahl der Faeden ab.
 //
 // Die Zahl der Faeden nennt die Umgebungsvariable ORBEL_THREADS (1: kein weiterer Faden),
 // sonst ist es die Zahl der Kerne. Die Faeden fordern keinen Speicher an: den Speichermangel
@@ -18,6 +19,7 @@
 #ifndef ORBEL_ENGINE_REGIONENLAUF_H_
 #define ORBEL_ENGINE_REGIONENLAUF_H_
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -41,7 +43,10 @@ class Regionenlauf {
 
   uint64_t Stuecke() const { return Zahl; }
   uint64_t Anfang(uint64_t Stueck) const { return Stueck * Stueckworte; }
-  uint64_t Laenge(uint64_t Stueck) const;
+  uint64_t Laenge(uint64_t Stueck) const {
+    uint64_t a = Anfang(Stueck);
+    return a >= Gesamt ? 0 : std::min(Stueckworte, Gesamt - a);
+  }
   // Faeden dieses Laufs (der rufende eingeschlossen), hoechstens Fadenzahl(); Arbeitsspeicher
   // je Faden wird fuer so viele angelegt.
   int Faeden() const { return Fadenzahl_; }
@@ -59,6 +64,7 @@ class Regionenlauf {
  private:
   uint64_t Gesamt;
   uint64_t Zahl;
+  uint64_t Portion = 1;  // Stuecke, die ein Faden auf einmal nimmt
   int Fadenzahl_;
   const std::function<void(uint64_t, int)>* Auftrag = nullptr;
   std::atomic<uint64_t> Naechstes{0};

@@ -465,6 +465,24 @@ void Generiere_Diagramm() {
 
 namespace {
 
+// Fehlt |= ~S, n Worte.
+ORBEL_MASCHINENNAH void Fehlende_vermerken(const uint64_t* S, uint64_t* Fehlt, uint64_t n) {
+  for (uint64_t i = 0; i < n; i++) {
+    Fehlt[i] |= ~S[i];
+  }
+}
+
+// Streichen = L ohne g und in Fehlt, n Worte; wahr, wenn eine Region darin liegt.
+ORBEL_MASCHINENNAH Boolean Freie_fehlende(const uint64_t* L, const uint64_t* g,
+                                          const uint64_t* Fehlt, uint64_t* Streichen, uint64_t n) {
+  uint64_t Oder = 0;
+  for (uint64_t i = 0; i < n; i++) {
+    Streichen[i] = L[i] & ~g[i] & Fehlt[i];
+    Oder |= Streichen[i];
+  }
+  return Oder != 0;
+}
+
 // Ein Ausschlussdurchgang fuer das k-te Individuum (ab 0): ein Individuum liegt in genau einer
 // Region. Liegt ein Stern mit allen unverstrichenen Regionen im Term, so liegt das Individuum
 // in einer davon; jede unverstrichene Region des Terms, der einer dieser Sterne fehlt, wird
@@ -491,7 +509,12 @@ Boolean Ausschluss(int k) {
     Innen[j].store(0, std::memory_order_relaxed);
     Aussen[j].store(0, std::memory_order_relaxed);
   }
+  // Ein ganz gestrichenes Stueck hat keine freie Region: es traegt nichts bei, und in ihm wird
+  // nichts gestrichen.
   Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    if (D.Stueck_voll(Stueck)) {
+      return;
+    }
     uint64_t* Puffer = Speicher[Faden].Puffer.data();
     std::vector<uint64_t>& Stapel = Speicher[Faden].Stapel;
     const uint64_t* g = G + Lauf.Anfang(Stueck);
@@ -526,17 +549,9 @@ Boolean Ausschluss(int k) {
     uint64_t* Fehlt = Puffer + 2 * Stueckworte;
     std::fill(Fehlt, Fehlt + n, uint64_t{0});
     for (int j : Nur) {
-      const uint64_t* S = D.Spaltenstueck(j, Stueck, Puffer + Stueckworte, Stapel);
-      for (uint64_t i = 0; i < n; i++) {
-        Fehlt[i] |= ~S[i];
-      }
+      Fehlende_vermerken(D.Spaltenstueck(j, Stueck, Puffer + Stueckworte, Stapel), Fehlt, n);
     }
-    uint64_t Oder = 0;
-    for (uint64_t i = 0; i < n; i++) {
-      Streichen[i] = L[i] & ~G[w0 + i] & Fehlt[i];
-      Oder |= Streichen[i];
-    }
-    Neu = Oder != 0;
+    Neu = Freie_fehlende(L, G + w0, Fehlt, Streichen, n);
   };
   // Erst zaehlen (die Faeden fordern keinen Speicher an), dann schreiben. Braeuchte die duenne
   // Spalte mehr Platz als eine ganze Menge, wird sie eine (und bleibt es).
@@ -544,14 +559,18 @@ Boolean Ausschluss(int k) {
   std::vector<uint64_t> Anfang(Lauf.Stuecke() + 1, 0);
   std::atomic<bool> Geaendert{false};
   Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    uint64_t n = Lauf.Laenge(Stueck);
+    auto [lo, hi] = Alt.Bereich(Lauf.Anfang(Stueck), Lauf.Anfang(Stueck) + n);
+    if (D.Stueck_voll(Stueck)) {
+      Anfang[Stueck + 1] = hi - lo;
+      return;
+    }
     uint64_t* Streichen = Speicher[Faden].Puffer.data() + 3 * Stueckworte;
     Boolean Neu = false;
     Streichungen(Stueck, Faden, Streichen, Neu);
     if (Neu) {
       Geaendert.store(true, std::memory_order_relaxed);
     }
-    uint64_t n = Lauf.Laenge(Stueck);
-    auto [lo, hi] = Alt.Bereich(Lauf.Anfang(Stueck), Lauf.Anfang(Stueck) + n);
     uint64_t Zahl = hi - lo;
     for (uint64_t i = 0; i < n; i++) {
       Zahl += Streichen[i] != 0 ? 1 : 0;
@@ -580,11 +599,21 @@ Boolean Ausschluss(int k) {
   }
   uint64_t* Aus = Dicht ? D.Gebaute_Spalte(Bit).Worte.data() : nullptr;
   Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    uint64_t w0 = Lauf.Anfang(Stueck);
+    uint64_t n = Lauf.Laenge(Stueck);
+    if (D.Stueck_voll(Stueck)) {
+      if (!Dicht) {
+        auto [lo, hi] = Alt.Bereich(w0, w0 + n);
+        std::copy(Alt.Nummern.begin() + lo, Alt.Nummern.begin() + hi,
+                  Ergebnis.Nummern.begin() + Anfang[Stueck]);
+        std::copy(Alt.Worte.begin() + lo, Alt.Worte.begin() + hi,
+                  Ergebnis.Worte.begin() + Anfang[Stueck]);
+      }
+      return;
+    }
     uint64_t* Streichen = Speicher[Faden].Puffer.data() + 3 * Stueckworte;
     Boolean Neu = false;
     Streichungen(Stueck, Faden, Streichen, Neu);
-    uint64_t w0 = Lauf.Anfang(Stueck);
-    uint64_t n = Lauf.Laenge(Stueck);
     if (Neu) {
       for (uint64_t i = 0; i < n; i++) {
         G[w0 + i] |= Streichen[i];

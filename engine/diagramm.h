@@ -95,6 +95,10 @@ class Regionendiagramm {
   // wie bei Spaltenstueck.
   const uint64_t* Streichstueck(uint64_t s, uint64_t* Puffer, std::vector<uint64_t>& Stapel,
                                 Boolean& Voll) const;
+  // Wahr, wenn Stueck s sicher ganz gestrichen ist (ohne Rechnung; nur bei gebauter Menge).
+  Boolean Stueck_voll(uint64_t s) const {
+    return Gebaut && s < Volle_Stuecke.size() && Volle_Stuecke[s] != 0;
+  }
 
   // Die Spalte des Bits, wie Spalten[bit].
   const Regionen& Spalte(int bit) const { return Spalten[static_cast<size_t>(bit)]; }

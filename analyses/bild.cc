@@ -9,6 +9,7 @@
 #include "analyses/bildsvg.h"
 #include "engine/diagramm.h"
 #include "foundation/datei.h"
+#include "foundation/spalten.h"
 #include "language/katalog.h"
 #include "task/protokoll.h"
 #include "task/zustand.h"
@@ -28,22 +29,6 @@ const char* const Legende_Belegung_falsch =
     "  X  gestrichen: unter dieser Belegung ist eine Praemisse falsch";
 const char* const Legende_Belegung_gilt =
     "  .  offen: unter dieser Belegung gelten alle Praemissen";
-
-std::string Ohne_Blanks_am_Ende(std::string Z) {
-  Z.erase(Z.find_last_not_of(' ') + 1);
-  return Z;
-}
-
-// Bei ungeradem Rest steht der Text eine Stelle weiter links, mit rechtslastig weiter rechts.
-std::string Mittig(const std::string& T, size_t Breite, Boolean rechtslastig = false) {
-  size_t Links = T.size() < Breite ? (Breite - T.size() + (rechtslastig ? 1 : 0)) / 2 : 0;
-  std::string Z = std::string(Links, ' ') + T;
-  return Z + std::string(Z.size() < Breite ? Breite - Z.size() : 0, ' ');
-}
-
-std::string Rechts(const std::string& T, size_t Breite) {
-  return std::string(T.size() < Breite ? Breite - T.size() : 0, ' ') + T;
-}
 
 }  // namespace
 
@@ -111,7 +96,8 @@ std::vector<std::string> Tafel_mit(const Bildinhalt& B, const Koepfe& Kopf) {
   for (size_t z = 0; z < Zeilen.Laenge(); z++) {
     std::string Z = Fuge;
     for (size_t i = 0; i < Zeilen.Elemente.size(); i++) {
-      Z += (i > 0 ? " " : "") + Rechts(Kopf(Zeilen.Elemente[i], Zeilen.Ein(z, i)), Kopfbreite[i]);
+      Z += (i > 0 ? " " : "") +
+           Rechtsbuendig(Kopf(Zeilen.Elemente[i], Zeilen.Ein(z, i)), Kopfbreite[i]);
     }
     for (size_t s = 0; s < Spalten.Laenge(); s++) {
       Z += Fuge + Mittig(Marke(B, Zeilen.Bits(z) | Spalten.Bits(s)), Zellbreite, Kopf.Kurz());
@@ -195,7 +181,7 @@ std::vector<std::string> Tafelschluessel(const Bildinhalt& B) {
                                          "(-n steht fuer " +
                                          B.Verneinung + " n):"};
   for (size_t k = 0; k < B.Namen.size(); k++) {
-    Schluessel.push_back(Fuge + Rechts(std::to_string(k + 1), 2) + "  " + B.Namen[k]);
+    Schluessel.push_back(Fuge + Rechtsbuendig(std::to_string(k + 1), 2) + "  " + B.Namen[k]);
   }
   return Schluessel;
 }
@@ -264,13 +250,13 @@ void Marke_einsetzen(std::string& Zeile, const std::string& M, int Mitte) {
   while (Links > 0 && Zeile[static_cast<size_t>(Links) - 1] == ' ') {
     Links--;
   }
-  int Rechts_ = Mitte;
-  while (static_cast<size_t>(Rechts_) + 1 < Zeile.size() &&
-         Zeile[static_cast<size_t>(Rechts_) + 1] == ' ') {
-    Rechts_++;
+  int Rechts = Mitte;
+  while (static_cast<size_t>(Rechts) + 1 < Zeile.size() &&
+         Zeile[static_cast<size_t>(Rechts) + 1] == ' ') {
+    Rechts++;
   }
   int Von = Links > 0 ? Links + 1 : 0;
-  int Bis = Rechts_ - 1;
+  int Bis = Rechts - 1;
   int Platz = std::max(1, Bis - Von + 1);
   std::string T = static_cast<int>(M.size()) <= Platz ? M : Gekuerzt(M, static_cast<size_t>(Platz));
   int Anfang = std::clamp(Mitte - static_cast<int>(T.size() - 1) / 2, Von,

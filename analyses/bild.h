@@ -17,14 +17,15 @@
 #include <vector>
 
 #include "analyses/bildinhalt.h"
+#include "foundation/spalten.h"
 
 // Mehr Grundelemente zeichnet das Textbild nicht (64 Zellen sind die groesste Tafel, die auf
 // einen Bildschirm passt).
 constexpr int Bildelemente = 6;
 // Bis zu so vielen Grundelementen kommen die Kreise dazu.
 constexpr int Kreiselemente = 3;
-// So breit darf die Tafel mit Namen als Koepfen werden (ein Terminal von 80 Spalten).
-constexpr size_t Zeilenbreite = 80;
+// So breit darf die Tafel mit Namen als Koepfen werden.
+constexpr size_t Zeilenbreite = Terminalbreite;
 
 // "Das Diagramm:": nach dem Vorspiel mit Konklusionen die Tafel, die Legende und die Kreise,
 // oder bei mehr als Bildelemente Grundelementen eine Zeile, die das sagt; dann das SVG-Bild in

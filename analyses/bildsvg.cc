@@ -498,7 +498,9 @@ std::string Svg_Bild(const Bildinhalt& B) {
   S.Zeile("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + Zahl(Breite) +
           "\" height=\"" + Zahl(Hoehe) + "\" viewBox=\"0 0 " + Zahl(Breite) + " " + Zahl(Hoehe) +
           "\" font-family=\"sans-serif\">");
-  S.Zeile("<title>" + Xml_Text(B.Titel.empty() ? "Das Diagramm" : B.Titel) + "</title>");
+  // Ohne Kommentar heisst das Bild wie sein Abschnitt im Protokoll.
+  const std::string Titel = B.Titel.empty() ? "Das Diagramm" : B.Titel;
+  S.Zeile("<title>" + Xml_Text(Titel) + "</title>");
   // Die Schraffur: hellgrau mit dunkleren Strichen unter 45 Grad, auch ohne Farbe zu erkennen.
   S.Zeile(
       "<defs><pattern id=\"schraffur\" patternUnits=\"userSpaceOnUse\" width=\"8\" "
@@ -506,7 +508,7 @@ std::string Svg_Bild(const Bildinhalt& B) {
       "fill=\"#d9d9d9\"/><line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"8\" stroke=\"#808080\" "
       "stroke-width=\"2\"/></pattern></defs>");
   S.Rechteck(0, 0, Breite, Hoehe, "fill=\"#ffffff\"");
-  S.Schrift(Rand, 36, B.Titel, "font-size=\"20\" font-weight=\"bold\"");
+  S.Schrift(Rand, 36, Titel, "font-size=\"20\" font-weight=\"bold\"");
   S.Schrift(Rand, 60, "Modus: " + B.Modusname, "font-size=\"14\"");
   if (Mit_Kreisen(B)) {
     Welt_zeichnen(S, B);

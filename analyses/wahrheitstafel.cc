@@ -7,6 +7,7 @@
 #include "engine/diagramm.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
+#include "foundation/spalten.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "model/modell.h"
@@ -20,18 +21,6 @@ const char* const Unterstrich = "---------------";
 const char* const Nur_Aussagenlogik = "Eine Wahrheitstafel gibt es nur in der Aussagenlogik.";
 const char* const Markierung = "  *  alle Praemissen gelten";
 const char* const Folgt = "   folgt: in jeder Zeile, in der alle Praemissen gelten, gilt sie";
-// So breit darf die Tafel mit den Formeln als Koepfen werden (ein Terminal von 80 Spalten).
-constexpr size_t Zeilenbreite = 80;
-
-std::string Mittig(const std::string& T, size_t Breite) {
-  size_t Links = T.size() < Breite ? (Breite - T.size()) / 2 : 0;
-  std::string Z = std::string(Links, ' ') + T;
-  return Z + std::string(Z.size() < Breite ? Breite - Z.size() : 0, ' ');
-}
-
-std::string Rechts(const std::string& T, size_t Breite) {
-  return std::string(T.size() < Breite ? Breite - T.size() : 0, ' ') + T;
-}
 
 std::string Wert(Boolean w) {
   return w ? "W" : "F";
@@ -62,7 +51,7 @@ struct Tafel {
 
   template <typename A, typename P, typename K>
   std::string Zeile(const std::string& Nummer, A a, P p, K k, const std::string& Marke) const {
-    std::string Z = "  " + Rechts(Nummer, Nummernbreite) + "  " + Aussagen.Zeile(a);
+    std::string Z = "  " + Rechtsbuendig(Nummer, Nummernbreite) + "  " + Aussagen.Zeile(a);
     if (!Praemissen.Koepfe.empty()) {
       Z += " | " + Praemissen.Zeile(p);
     }
@@ -70,8 +59,7 @@ struct Tafel {
       Z += " | " + Konklusionen.Zeile(k);
     }
     Z += Marke.empty() ? "" : "  " + Marke;
-    Z.erase(Z.find_last_not_of(' ') + 1);
-    return Z;
+    return Ohne_Blanks_am_Ende(Z);
   }
   std::string Kopfzeile() const {
     auto Kopf = [](const Gruppe& G) { return [&G](size_t i) { return G.Koepfe[i]; }; };
@@ -161,7 +149,7 @@ void Wahrheitstafel() {
   }
   // Zu breit mit den Formeln: die Nummern als Koepfe und ein Schluessel darunter.
   std::vector<std::string> Schluessel;
-  if (T.Kopfzeile().size() + 3 > Zeilenbreite) {
+  if (T.Kopfzeile().size() + 3 > Terminalbreite) {
     for (size_t i = 0; i < M.Praemissen.size(); i++) {
       Schluessel.push_back("  P" + std::to_string(i + 1) + " = " + std::to_string(i + 1) +
                            Praemstr3 + T.Praemissen.Koepfe[i]);

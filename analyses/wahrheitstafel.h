@@ -6,7 +6,8 @@
 // in jeder markierten Zeile) oder welche Zeile sie als erste widerlegt. Passen die Formeln
 // nicht als Koepfe in 80 Spalten, stehen dort P1, P2, ... und K1, ... mit einem Schluessel.
 // Die Werte rechnet die Tafel aus den Termen der Urteile (model/term), nicht aus dem Diagramm.
-// Baut auf: abbruch, modell, syntaxcheck, katalog, protokoll, zustand, diagramm, urteilsausgabe.
+// Baut auf: abbruch, spalten, modell, syntaxcheck, katalog, protokoll, zustand, diagramm,
+// urteilsausgabe.
 
 #ifndef ORBEL_ANALYSES_WAHRHEITSTAFEL_H_
 #define ORBEL_ANALYSES_WAHRHEITSTAFEL_H_

@@ -347,7 +347,7 @@ void Stapellauf() {
     Fortschritt_beenden();
   }
   // Die Wahrheitstafel gibt es nur in der Aussagenlogik; sonst nennt Analysezeilenmeldung sie.
-  if (Zeile_nennt(AnalyseStr, Zusatznamen[2]) && Modusnummer == 2) {
+  if (Zeile_nennt(AnalyseStr, Zusatznamen[2]) && Modusnummer == 2 && !Abgebrochen()) {
     Fortschritt_beginnen("Wahrheitstafel");
     Wahrheitstafel();
     Fortschritt_beenden();

@@ -440,6 +440,27 @@ TEST_F(ProgrammTest, VerlorenesProtokollIstKeinErfolg) {
   EXPECT_EQ("", L.Protokolltext);
 }
 
+// Ein Bild, das nicht in orbel.svg kam (dort steht ein Verzeichnis), ist ebenso kein Erfolg:
+// das Protokoll und die Standardfehlerausgabe sagen es, der Status ist 1.
+TEST_F(ProgrammTest, UngespeichertesBildIstKeinErfolg) {
+  Aufgabe_in_lauf("a.orb",
+                  "-ANFANG-\n-MODUS: BEGRIFFSLOGIK (KRT)-\n-ANALYSE: DIAGRAMM-\n"
+                  "-KOMMENTAR:-\n-GRUNDELEMENTE:-\nA\nB\n-PRAEMISSEN:-\nAlle A sind B\n"
+                  "-KONKLUSIONEN:-\n-ENDE-\n");
+  Lauf L = Starte("/c a.orb");
+  EXPECT_EQ(0, L.Status) << L.Fehler;
+  EXPECT_TRUE(std::filesystem::is_regular_file("lauf/orbel.svg"));
+  std::filesystem::remove("lauf/orbel.svg");
+  std::filesystem::create_directory("lauf/orbel.svg");
+  L = Starte("/c a.orb");
+  EXPECT_EQ(1, L.Status);
+  const std::string Meldung =
+      "Das Bild liess sich nicht speichern: orbel.svg ist keine gewoehnliche Datei!";
+  EXPECT_EQ("orbel: " + Meldung + "\n", L.Fehler);
+  EXPECT_NE(std::string::npos, L.Protokolltext.find("\n" + Meldung + "\n\n"));
+  EXPECT_TRUE(std::filesystem::is_directory("lauf/orbel.svg"));
+}
+
 // Die Analysen laufen in der festen Reihenfolge ihrer Bits, gleich wie die Analysezeile sie
 // nennt; die Praemissen werden nur einmal gelistet.
 TEST_F(ProgrammTest, AnalysenInFesterReihenfolge) {

@@ -17,6 +17,7 @@
 
 #include "analyses/bild.h"
 #include "analyses/gegenbeispiele.h"
+#include "analyses/wahrheitstafel.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
@@ -119,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
   if (Fehler == 0 && Diagramm != nullptr && Beganz <= 8) {
     Diagrammbild();
     Gegenbeispiele();
+    Wahrheitstafel();
   }
   return 0;
 }

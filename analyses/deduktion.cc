@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "analyses/primwuerfel.h"
 #include "engine/diagramm.h"
@@ -11,6 +13,7 @@
 #include "foundation/abbruch.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
 #include "task/protokoll.h"
 #include "task/zustand.h"
 
@@ -32,9 +35,7 @@ void Allgemeiner_Teil() {
 // seiner unverstrichenen Regionen als ein partikulaeres Urteil; gleiche Urteile einmal.
 void Partikulaerer_Teil() {
   PartDeduktion = new List;
-  int Erstes = AllgemPrae + IndiviPrae;
-  int Ende = AllgemPrae + 2 * IndiviPrae + PartikPrae;
-  for (int b = Erstes; b < Ende && b < Diagramm->Bits() && !Abgebrochen(); b++) {
+  for (int b = Diagramm->Streichgrenze(); b < Diagramm->Bits() && !Abgebrochen(); b++) {
     // Ein Stern hat meist wenige freie Regionen: duenn, sonst als ganze Menge.
     Boolean Duenn = true;
     Duenne_Regionen Klein = Diagramm->Freie_Regionen_duenn(b, Duenn);
@@ -58,13 +59,13 @@ void Partikulaerer_Teil() {
 // Jedes Grundelement, das dieselben unverstrichenen Regionen deckt wie der Term einer
 // individuellen Praemisse, ist ein Individualbegriff.
 void Individueller_Teil() {
-  for (Node* G = GrundelementeListe->First(); G != nullptr; G = GrundelementeListe->Next(G)) {
-    char*& Name = static_cast<GElemente*>(G)->Name;
-    for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-      Urteile* U = static_cast<Urteile*>(N);
-      if (Individuelle_Art(U->Nummer) && Konklusiontest(Name, U->Subjekt, 4) &&
-          Konklusiontest(Name, U->Subjekt, 2)) {
-        Urteilszeile(Name, Name, 256);
+  const std::vector<std::string>& Elemente = Aufgabenmodell.Elemente;
+  for (uint32_t e = 0; e < Elemente.size(); e++) {
+    Term G = Term::Element(e, Elemente[e]);
+    for (const Urteil& U : Aufgabenmodell.Praemissen) {
+      if (Individuelle_Art(U.Art) && Konklusiontest(G, U.Subjekt, Urteilsart::Alle_sind) &&
+          Konklusiontest(G, U.Subjekt, Urteilsart::Alles_an_ist_an)) {
+        Urteilszeile(Urteil{Urteilsart::Individualbegriff, G, G});
         break;
       }
     }
@@ -77,8 +78,7 @@ void Individueller_Teil() {
 // sich nur, was frei ist). Reicht der Speicher nicht, steht die Meldung da und die Deduktion
 // schreibt nichts.
 Boolean Speicher_fuer_Deduktion() {
-  int Sternbits = std::min(AllgemPrae + 2 * IndiviPrae + PartikPrae, Diagramm->Bits()) -
-                  (AllgemPrae + IndiviPrae);
+  int Sternbits = Diagramm->Bits() - Diagramm->Streichgrenze();
   // Erst laeuft die teilende Suche (allgemeiner Teil), danach je Stern die verschmelzende.
   uint64_t Sterne =
       Sternbits <= 0 ? 0 : Diagramm->Mengenbytes() + Verschmelzungsbytes(Verschmelzungsgrenze);

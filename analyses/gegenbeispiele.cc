@@ -11,8 +11,8 @@
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
 #include "engine/urteilsausgabe.h"
-#include "foundation/liste.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
 #include "task/protokoll.h"
 #include "task/zustand.h"
 
@@ -257,11 +257,11 @@ Regionen Menge_von(const Termprogramm& P) {
 
 // Eine Welt der Praemissen, in der die Konklusion K scheitert; Frei sind die unverstrichenen
 // Regionen.
-Ausgang Gegenbeispiel(const Urteile* K, const Regionen& Frei, std::vector<uint64_t>& Dinge) {
+Ausgang Gegenbeispiel(const Urteil& K, const Regionen& Frei, std::vector<uint64_t>& Dinge) {
   std::vector<Bedingung> B = Praemissenbedingungen();
-  if (Individuelle_Art(K->Nummer)) {
+  if (Individuelle_Art(K.Art)) {
     // Der Term haelt nicht genau ein Ding: keines, oder mindestens zwei.
-    Regionen X = Generate_Menge(K->Subjekt);
+    Regionen X = Generate_Menge(K.Subjekt);
     Regionen Ohne_X = Frei;
     Ohne_X.Ohne(X);
     Ausgang Leer = Suche(B, Ohne_X).Finde(Dinge);
@@ -275,8 +275,8 @@ Ausgang Gegenbeispiel(const Urteile* K, const Regionen& Frei, std::vector<uint64
     }
     return Leer == Ausgang::Abgebrochen ? Leer : Zwei;
   }
-  Regionen Q = Menge_von(Termprogramm::Urteil(K->Subjekt, K->Praedikat, K->Nummer));
-  if (Allgemeine_Art(K->Nummer)) {
+  Regionen Q = Menge_von(Urteilsprogramm(K));
+  if (Allgemeine_Art(K.Art)) {
     // Allgemein: ein Ding in einer Region, die die Konklusion leer erklaert.
     B.push_back({&Q, 1, Unbegrenzt});
     return Suche(B, Frei).Finde(Dinge);
@@ -332,15 +332,14 @@ void Gegenbeispiele() {
   Ausgang Praemissenwelt = Ausgang::Welt;
   Boolean Geschrieben = false;
   int Nummer = 0;
-  for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N)) {
-    Urteile* K = static_cast<Urteile*>(N);
+  for (const Urteil& K : Aufgabenmodell.Konklusionen) {
     Nummer++;
-    if (Konklusiontest(K->Subjekt, K->Praedikat, K->Nummer)) {
+    if (Konklusiontest(K)) {
       continue;
     }
     Schreibe(std::to_string(Nummer).c_str());
     Schreibe(Konklstr3);
-    PrintUrteil(K->Subjekt, K->Praedikat, K->Nummer);
+    PrintUrteil(K);
     Schreibe("\n");
     std::vector<uint64_t> Dinge;
     Ausgang A = Widerspruch ? Ausgang::Keine : Gegenbeispiel(K, Frei, Dinge);

@@ -17,6 +17,7 @@
 #include "engine/konklusionentest.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
 #include "task/aufgabe.h"
 #include "task/start.h"
 #include "tests/generator.h"
@@ -30,9 +31,9 @@ namespace {
 // "<=>" ueber ganze Operanden (rechts zusammengefasst), die Konstanten EinsStr und NullStr.
 // ---------------------------------------------------------------------------------------
 
-class Term {
+class Textterm {
  public:
-  Term(const std::string& Text, const std::vector<std::string>& Namen) : Elemente(Namen) {
+  Textterm(const std::string& Text, const std::vector<std::string>& Namen) : Elemente(Namen) {
     std::istringstream Ein(Text);
     std::string T;
     while (Ein >> T) {
@@ -114,20 +115,20 @@ class Term {
 // Ein Urteil, ausgewertet auf jeder Lage eines Dings (0 .. 2^n - 1): liegt es in der Menge,
 // die das Urteil leer erklaert (allgemein), bewohnt verlangt (partikulaer) oder im Term des
 // Individuums?
-struct Urteil {
+struct Auswertung {
   int Art;
   std::vector<bool> In;  // je Lage
 };
 
-Urteil Auswerten(const Urteile* U, const std::vector<std::string>& Namen) {
-  Urteil E{U->Nummer, {}};
-  Term S(U->Subjekt, Namen);
-  Term P(U->Praedikat, Namen);
+Auswertung Auswerten(const Urteil& U, const std::vector<std::string>& Namen) {
+  Auswertung E{Artnummer(U.Art), {}};
+  Textterm S(U.Subjekt.Text, Namen);
+  Textterm P(U.Praedikat.Text, Namen);
   for (uint32_t d = 0; d < (1U << Namen.size()); d++) {
     bool s = S.Wert(d);
     bool p = P.Wert(d);
     bool In = false;
-    switch (U->Nummer) {
+    switch (E.Art) {
     case 1:
     case 128:
       In = !s && !p;
@@ -160,7 +161,7 @@ Urteil Auswerten(const Urteile* U, const std::vector<std::string>& Namen) {
 }
 
 // Zahl der Dinge der Welt in der Menge des Urteils.
-int Zahl_in(const Urteil& U, const std::vector<uint32_t>& Welt) {
+int Zahl_in(const Auswertung& U, const std::vector<uint32_t>& Welt) {
   int n = 0;
   for (uint32_t d : Welt) {
     n += U.In[d] ? 1 : 0;
@@ -168,7 +169,7 @@ int Zahl_in(const Urteil& U, const std::vector<uint32_t>& Welt) {
   return n;
 }
 
-bool Gilt(const Urteil& U, const std::vector<uint32_t>& Welt) {
+bool Gilt(const Auswertung& U, const std::vector<uint32_t>& Welt) {
   int n = Zahl_in(U, Welt);
   if (U.Art == 256) {
     return n == 1;
@@ -290,17 +291,14 @@ TEST_F(GegenbeispieleTest, JedeWeltWiderlegtIhreKonklusionUndErfuelltDiePraemiss
       Gegenbeispiele();
       ASSERT_EQ(0, Fehler) << Saat << "/" << m;
       std::string Text = Ausgabe();
-      std::vector<std::string> Namen;
-      for (Node* N = GrundelementeListe->First(); N != nullptr && Namen.size() < size_t(Beganz);
-           N = GrundelementeListe->Next(N)) {
-        Namen.push_back(static_cast<GElemente*>(N)->Name);
-      }
-      std::vector<Urteil> Praemissen;
-      for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-        Praemissen.push_back(Auswerten(static_cast<Urteile*>(N), Namen));
+      std::vector<std::string> Namen(Aufgabenmodell.Elemente.begin(),
+                                     Aufgabenmodell.Elemente.begin() + Beganz);
+      std::vector<Auswertung> Praemissen;
+      for (const Urteil& U : Aufgabenmodell.Praemissen) {
+        Praemissen.push_back(Auswerten(U, Namen));
       }
       auto Praemissen_gelten = [&](const std::vector<uint32_t>& Welt) {
-        for (const Urteil& P : Praemissen) {
+        for (const Auswertung& P : Praemissen) {
           if (!Gilt(P, Welt)) {
             return false;
           }
@@ -314,13 +312,13 @@ TEST_F(GegenbeispieleTest, JedeWeltWiderlegtIhreKonklusionUndErfuelltDiePraemiss
       int Praemissenwelt = -1;
       if (Kleine_Aufgabe) {
         Praemissenwelt = Irgendeine_Welt(Namen.size(), m == 2, Praemissen_gelten) ? 1 : 0;
-      } else if (IndiviPrae == 0) {
+      } else if (Aufgabenmodell.Individuelle == 0) {
         Praemissenwelt = 1;
-        for (const Urteil& P : Praemissen) {
+        for (const Auswertung& P : Praemissen) {
           bool Zeuge = P.Art < 16;
           for (uint32_t d = 0; d < P.In.size() && !Zeuge; d++) {
             bool Erlaubt = P.In[d];
-            for (const Urteil& A : Praemissen) {
+            for (const Auswertung& A : Praemissen) {
               Erlaubt = Erlaubt && !(A.Art < 16 && A.In[d]);
             }
             Zeuge = Erlaubt;
@@ -331,12 +329,11 @@ TEST_F(GegenbeispieleTest, JedeWeltWiderlegtIhreKonklusionUndErfuelltDiePraemiss
       std::vector<Block> B = Bloecke(Text);
       size_t b = 0;
       int Nummer = 0;
-      for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N)) {
-        Urteile* K = static_cast<Urteile*>(N);
+      for (const Urteil& K : Aufgabenmodell.Konklusionen) {
         Nummer++;
         std::string Wo = "Saat " + std::to_string(Saat) + ", Modus " + std::to_string(m) +
                          ", Konklusion " + std::to_string(Nummer);
-        if (Konklusiontest(K->Subjekt, K->Praedikat, K->Nummer)) {
+        if (Konklusiontest(K)) {
           EXPECT_TRUE(b >= B.size() || B[b].Nummer != Nummer) << Wo << ": folgt, steht aber da";
           continue;
         }
@@ -344,7 +341,7 @@ TEST_F(GegenbeispieleTest, JedeWeltWiderlegtIhreKonklusionUndErfuelltDiePraemiss
         ASSERT_EQ(Nummer, B[b].Nummer) << Wo << "\n" << Text;
         const std::vector<std::string>& Z = B[b++].Zeilen;
         ASSERT_FALSE(Z.empty()) << Wo;
-        Urteil Konklusion = Auswerten(K, Namen);
+        Auswertung Konklusion = Auswerten(K, Namen);
         auto Widerlegt = [&](const std::vector<uint32_t>& Welt) {
           return Praemissen_gelten(Welt) && !Gilt(Konklusion, Welt);
         };
@@ -419,24 +416,21 @@ TEST_F(GegenbeispieleTest, OhneIndividuenEineWeltGenauDannWennDieKonklusionNicht
       }
       Gegenbeispiele();
       ASSERT_EQ(0, Fehler) << Saat << "/" << m;
-      ASSERT_EQ(0, IndiviPrae);
+      ASSERT_EQ(0, Aufgabenmodell.Individuelle);
       std::string Bericht = Ausgabe();
-      std::vector<std::string> Namen;
-      for (Node* N = GrundelementeListe->First(); N != nullptr && Namen.size() < size_t(Beganz);
-           N = GrundelementeListe->Next(N)) {
-        Namen.push_back(static_cast<GElemente*>(N)->Name);
-      }
-      std::vector<Urteil> Praemissen;
-      for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-        Praemissen.push_back(Auswerten(static_cast<Urteile*>(N), Namen));
+      std::vector<std::string> Namen(Aufgabenmodell.Elemente.begin(),
+                                     Aufgabenmodell.Elemente.begin() + Beganz);
+      std::vector<Auswertung> Praemissen;
+      for (const Urteil& U : Aufgabenmodell.Praemissen) {
+        Praemissen.push_back(Auswerten(U, Namen));
       }
       // Jede partikulaere Praemisse braucht eine Lage, die keine allgemeine verbietet.
       bool Praemissenwelt = true;
-      for (const Urteil& P : Praemissen) {
+      for (const Auswertung& P : Praemissen) {
         bool Zeuge = P.Art < 16;
         for (uint32_t d = 0; d < P.In.size() && !Zeuge; d++) {
           bool Erlaubt = P.In[d];
-          for (const Urteil& A : Praemissen) {
+          for (const Auswertung& A : Praemissen) {
             Erlaubt = Erlaubt && !(A.Art < 16 && A.In[d]);
           }
           Zeuge = Erlaubt;
@@ -446,12 +440,11 @@ TEST_F(GegenbeispieleTest, OhneIndividuenEineWeltGenauDannWennDieKonklusionNicht
       std::vector<Block> B = Bloecke(Bericht);
       size_t b = 0;
       int Nummer = 0;
-      for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N)) {
-        Urteile* K = static_cast<Urteile*>(N);
+      for (const Urteil& K : Aufgabenmodell.Konklusionen) {
         Nummer++;
         std::string Wo = "Saat " + std::to_string(Saat) + ", Modus " + std::to_string(m) +
                          ", Konklusion " + std::to_string(Nummer) + "\n" + Bericht;
-        if (Konklusiontest(K->Subjekt, K->Praedikat, K->Nummer)) {
+        if (Konklusiontest(K)) {
           continue;
         }
         ASSERT_LT(b, B.size()) << Wo;
@@ -473,7 +466,7 @@ TEST_F(GegenbeispieleTest, OhneIndividuenEineWeltGenauDannWennDieKonklusionNicht
           }
         }
         bool Gelten = true;
-        for (const Urteil& P : Praemissen) {
+        for (const Auswertung& P : Praemissen) {
           Gelten = Gelten && Gilt(P, Welt);
         }
         EXPECT_TRUE(Gelten && !Gilt(Auswerten(K, Namen), Welt)) << Wo;

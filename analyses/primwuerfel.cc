@@ -15,6 +15,7 @@
 #include "foundation/fortschritt.h"
 #include "foundation/liste.h"
 #include "foundation/maschinencode.h"
+#include "language/syntaxcheck.h"
 #include "task/zustand.h"
 
 namespace {
@@ -515,11 +516,10 @@ List* NeueEbene(List* LetzteEbene, unsigned long Vergleich) {
 
 unsigned long MaximumMaske(Boolean Allgemein) {
   unsigned long Maske = 0;
-  Node* M = MaskenListe->First();
-  Node* P = PraemissenListe->First();
-  while (M != nullptr && P != nullptr) {
-    unsigned long m = static_cast<Feldnummer*>(M)->Nummer;
-    int Art = static_cast<Urteile*>(P)->Nummer;
+  const Modell& Mo = Aufgabenmodell;
+  for (size_t i = 0; i < Mo.Praemissen.size() && i < Mo.Masken.size(); i++) {
+    unsigned long m = Mo.Masken[i].Maske32();
+    Urteilsart Art = Mo.Praemissen[i].Art;
     if (Allgemein) {
       if (Allgemeine_Art(Art) && Eins(m) > Eins(Maske)) {
         Maske = m;
@@ -529,8 +529,6 @@ unsigned long MaximumMaske(Boolean Allgemein) {
     } else if (!Allgemeine_Art(Art) && Eins(m) > Eins(Maske)) {
       Maske = m;
     }
-    M = MaskenListe->Next(M);
-    P = PraemissenListe->Next(P);
   }
   return Maske;
 }

@@ -22,8 +22,8 @@
 //
 // Alle gelieferten Listen sind neu und gehoeren dem Aufrufer; die Eingaben bleiben
 // unveraendert. Gelesen werden nur die untersten Beganz Bits.
-// Baut auf: liste, zustand (MaskenListe, PraemissenListe), diagramm (Beganz), urteilsausgabe,
-// zerlegung.
+// Baut auf: liste, syntaxcheck (Aufgabenmodell: Praemissen, Masken), diagramm (Beganz),
+// urteilsausgabe, zerlegung.
 
 #ifndef ORBEL_ANALYSES_PRIMWUERFEL_H_
 #define ORBEL_ANALYSES_PRIMWUERFEL_H_

@@ -15,6 +15,7 @@
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "foundation/liste.h"
+#include "language/syntaxcheck.h"
 #include "task/start.h"
 #include "tests/testhilfe.h"
 
@@ -23,6 +24,28 @@ namespace {
 using Wuerfelliste = std::vector<std::pair<uint32_t, uint32_t>>;
 
 class PrimwuerfelTest : public OrbelTest {};
+
+// Haengt an die Praemissen von Aufgabenmodell eine der Art Nummer mit der Elementmaske Maske
+// (Bit e fuer Stelle e) an; ein Individualbegriff legt alle Elemente fest.
+void Praemisse_mit_Maske(int Nummer, uint32_t Maske) {
+  Urteil U;
+  ASSERT_TRUE(Art_der_Nummer(Nummer, U.Art));
+  Elementmenge M = Individuelle_Art(U.Art) ? Elementmenge::Alle() : Elementmenge();
+  for (uint32_t e = 0; e < 32; e++) {
+    if (((Maske >> e) & 1U) != 0) {
+      M.Hinzu(e);
+    }
+  }
+  Aufgabenmodell.Praemissen.push_back(U);
+  Aufgabenmodell.Masken.push_back(M);
+}
+
+// Nur eine allgemeine Praemisse mit der Elementmaske Maske.
+void Nur_Praemisse_mit_Maske(uint32_t Maske) {
+  Aufgabenmodell.Praemissen.clear();
+  Aufgabenmodell.Masken.clear();
+  Praemisse_mit_Maske(4, Maske);
+}
 
 // Neue Liste aus Zahlenpaaren.
 List* Liste_aus(const Wuerfelliste& W) {
@@ -208,21 +231,18 @@ TEST_F(PrimwuerfelTest, MaximumMaskeNachKlasse) {
   };
   const P Praemissen[] = {{4, 0b0011}, {16, 0b0111}, {8, 0b1100}, {2, 0b1001}, {32, 0b1110}};
   for (const P& p : Praemissen) {
-    PraemissenListe->Append(new Urteile("A", "B", p.Art), PraemissenListe->Last);
-    MaskenListe->Append(new Feldnummer(p.Maske), MaskenListe->Last);
+    Praemisse_mit_Maske(p.Art, p.Maske);
   }
   EXPECT_EQ(0b0011u, MaximumMaske(true));  // bei gleicher Zahl bleibt die erste
   EXPECT_EQ(0b0111u, MaximumMaske(false));
-  PraemissenListe->Append(new Urteile("A", "A", 256), PraemissenListe->Last);
-  MaskenListe->Append(new Feldnummer(0), MaskenListe->Last);
+  Praemisse_mit_Maske(256, 0);
   EXPECT_EQ(0b1111u, MaximumMaske(true));  // individuelle Praemisse: alle Elemente
 }
 
 TEST_F(PrimwuerfelTest, TeilendeSucheGrenzenUndGanzerRaum) {
   Beganz = 3;
   // Groesste Maske zwei Elemente.
-  PraemissenListe->Append(new Urteile("A", "B", 4), PraemissenListe->Last);
-  MaskenListe->Append(new Feldnummer(0b011), MaskenListe->Last);
+  Praemisse_mit_Maske(4, 0b011);
   EXPECT_EQ((Wuerfelliste{{0, 7}}), Von_oben({0, 1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(Wuerfelliste{}, Von_oben({}));
   // A UND NICHT- B, A UND C: groessere Wuerfel zuerst, dann in Teilungsreihenfolge.
@@ -235,8 +255,7 @@ TEST_F(PrimwuerfelTest, TeilendeSucheGrenzenUndGanzerRaum) {
 
 TEST_F(PrimwuerfelTest, NormDeduktionWaehltNachGroesse) {
   Beganz = 6;  // Grenze 2^(6/3) = 4 Regionen
-  PraemissenListe->Append(new Urteile("A", "B", 4), PraemissenListe->Last);
-  MaskenListe->Append(new Feldnummer(0b11), MaskenListe->Last);
+  Praemisse_mit_Maske(4, 0b11);
   Boolean Direkt = true;
   List* Vier = Regionsliste({1, 3, 5, 7});
   delete NormDeduktion(Vier, Direkt, true);
@@ -285,10 +304,7 @@ TEST_F(PrimwuerfelTest, VerschmelzendeSucheFindetGenauDiePrimwuerfel) {
 void Schnell_wie_paarweise(List* Wuerfel, const std::vector<uint32_t>& Regionen, uint32_t Maske,
                            const std::string& Fall) {
   EXPECT_EQ(Paare(BottomUpDeduktion_paarweise(Wuerfel)), Paare(BottomUpDeduktion(Wuerfel))) << Fall;
-  PraemissenListe->Delete();
-  MaskenListe->Delete();
-  PraemissenListe->Append(new Urteile("A", "B", 4), PraemissenListe->Last);
-  MaskenListe->Append(new Feldnummer(Maske), MaskenListe->Last);
+  Nur_Praemisse_mit_Maske(Maske);
   List* R = Regionsliste(Regionen);
   EXPECT_EQ(Paare(TopDownDeduktion_paarweise(R, false, true)),
             Paare(TopDownDeduktion(R, false, true)))
@@ -472,10 +488,7 @@ TEST_F(PrimwuerfelTest, ZerlegungWieTeilendeUndVerschmelzendeSuche) {
     std::string Fall = "Versuch " + std::to_string(Versuch);
     List* Eingabe = Regionsliste(R);
     for (uint32_t Maske : {Voll, (1U << 10) - 1}) {
-      PraemissenListe->Delete();
-      MaskenListe->Delete();
-      PraemissenListe->Append(new Urteile("A", "B", 4), PraemissenListe->Last);
-      MaskenListe->Append(new Feldnummer(Maske), MaskenListe->Last);
+      Nur_Praemisse_mit_Maske(Maske);
       Wuerfelliste Teilend = Paare(TopDownDeduktion_teilend(Eingabe, false, true));
       EXPECT_EQ(Teilend, Paare(TopDownDeduktion(Eingabe, false, true))) << Fall;
       EXPECT_EQ(Teilend, Paare(TopDownDeduktion_Menge(M, false, true))) << Fall;

@@ -8,17 +8,16 @@
 #include "engine/regionen.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
-#include "foundation/bitvektor.h"
 #include "foundation/fortschritt.h"
-#include "foundation/liste.h"
 #include "language/katalog.h"
 #include "task/protokoll.h"
 #include "task/zustand.h"
 
 namespace {
 
-// Die weggelassenen Bits der laufenden Suche; jede Ebene setzt ihr Bit und nimmt es wieder.
-Bit_Vektor* TestVektor = nullptr;
+// Je Diagrammbit 1, wenn es weggelassen ist; jede Ebene der Suche setzt ihr Bit und nimmt es
+// wieder.
+using Weglassung = std::vector<uint8_t>;
 
 // Traegt[q][b]: der Stern q hat unverstrichene Regionen, und alle liegen in den
 // Sternregionen von b (q, b gezaehlt ab dem ersten Sternbit). Haengt nicht davon ab, was
@@ -36,11 +35,11 @@ std::vector<std::vector<uint8_t>> Gleiche_Individuen;
 constexpr uint64_t ZAEHLAUFWAND = 1000000000;
 
 int Streichende() {
-  return AllgemPrae + IndiviPrae;
+  return Diagramm->Streichgrenze();
 }
 
 int Sternende() {
-  return AllgemPrae + IndiviPrae + PartikPrae;
+  return Diagramm->Sterngrenze();
 }
 
 // Die Regionen, die die behaltenen Streichbits einer Ebene der Suche mindestens einmal
@@ -51,14 +50,11 @@ struct Streichzahl {
   std::vector<uint64_t> Zweimal;
 };
 
-Streichzahl Zaehle_Streichungen(Bit_Vektor* Test) {
+Streichzahl Zaehle_Streichungen(const Weglassung& Test) {
   size_t Worte = Diagramm->Gestrichen.Worte.size();
   Streichzahl Z{std::vector<uint64_t>(Worte, 0), std::vector<uint64_t>(Worte, 0)};
-  // Die Bits von Test unmittelbar aus seinen Worten: bei Tausenden von Praemissen kostet hier
-  // jede Division nach BVWert.
-  constexpr int Wortbits = 8 * sizeof(Bit_Vek_Typ);
   for (int j = 0; j < Streichende(); j++) {
-    if (((Test->BV[j / Wortbits] >> (j % Wortbits)) & 1U) != 0) {
+    if (Test[j] != 0) {
       continue;
     }
     const Wortfeld& S = Diagramm->Spalte(j).Worte;
@@ -88,12 +84,12 @@ Boolean Streichungen_bleiben(int b, Boolean warBehalten, const Streichzahl& Z) {
 // Wahr, wenn das Sternbit q noch gilt: weder q selbst noch (beim Existenzbit eines
 // Individuums) dessen Ausschlussbit ist weggelassen; wer ein Individuum weglaesst, laesst
 // beide Bits weg.
-Boolean Stern_behalten(int q, Bit_Vektor* Test) {
-  if (Test->BVWert(q) != 0) {
+Boolean Stern_behalten(int q, const Weglassung& Test) {
+  if (Test[q] != 0) {
     return false;
   }
   if (q >= Sternende()) {
-    return Test->BVWert(AllgemPrae + (q - Sternende())) == 0;
+    return Test[Diagramm->Allgemeine() + (q - Sternende())] == 0;
   }
   return true;
 }
@@ -101,8 +97,8 @@ Boolean Stern_behalten(int q, Bit_Vektor* Test) {
 // Sterntest: der Existenzanspruch des Sternbits b folgt aus einem behaltenen Stern q mit
 // unverstrichenen Regionen, die alle in den Sternregionen von b liegen. Es zaehlen die
 // partikulaeren Praemissen und die Existenzbits der Individuen, wie im Konklusionentest.
-Boolean Stern_getragen(int b, Bit_Vektor* Test) {
-  for (int q = Streichende(); q < Bit_Vektor_Laenge; q++) {
+Boolean Stern_getragen(int b, const Weglassung& Test) {
+  for (int q = Streichende(); q < Diagramm->Bits(); q++) {
     if (Traegt[q - Streichende()][b - Streichende()] != 0 && Stern_behalten(q, Test)) {
       return true;
     }
@@ -113,10 +109,10 @@ Boolean Stern_getragen(int b, Bit_Vektor* Test) {
 // Eine individuelle Praemisse (Ausschlussbit b) nennt genau ein Ding; das Diagramm hat dafuer
 // kein Bit. Sie ist nur entbehrlich, wenn eine andere behaltene individuelle Praemisse einen
 // Term mit denselben unverstrichenen Regionen nennt; dann gehen beide Bits.
-Boolean Individuum_vertreten(int b, Bit_Vektor* Test) {
-  int k = b - AllgemPrae;
-  for (int l = 0; l < IndiviPrae; l++) {
-    if (l != k && Gleiche_Individuen[k][l] != 0 && Test->BVWert(AllgemPrae + l) == 0) {
+Boolean Individuum_vertreten(int b, const Weglassung& Test) {
+  int k = b - Diagramm->Allgemeine();
+  for (int l = 0; l < Diagramm->Individuelle(); l++) {
+    if (l != k && Gleiche_Individuen[k][l] != 0 && Test[Diagramm->Allgemeine() + l] == 0) {
       return true;
     }
   }
@@ -128,22 +124,22 @@ Boolean Individuum_vertreten(int b, Bit_Vektor* Test) {
 // Streichungen im Term. Wahr, wenn die Ausschlussdurchgaenge, mit den behaltenen Praemissen
 // wiederholt (allgemeine Streichungen, Sterne und Individuen, von denen keins ihrer Bits
 // weggelassen ist), genau die gestrichenen Regionen des ganzen Diagramms ergeben.
-Boolean Ausschluesse_bleiben(Bit_Vektor* Test) {
+Boolean Ausschluesse_bleiben(const Weglassung& Test) {
   Regionendiagramm& D = *Diagramm;
   Regionen Gestrichen(D.Regionenzahl);
-  for (int j = 0; j < AllgemPrae; j++) {
-    if (Test->BVWert(j) == 0) {
+  for (int j = 0; j < Diagramm->Allgemeine(); j++) {
+    if (Test[j] == 0) {
       Gestrichen |= D.Spalte(j);
     }
   }
   std::vector<int> Sterne;  // die behaltenen Sternbits
-  for (int q = Streichende(); q < Bit_Vektor_Laenge; q++) {
+  for (int q = Streichende(); q < Diagramm->Bits(); q++) {
     if (Stern_behalten(q, Test)) {
       Sterne.push_back(q);
     }
   }
   std::vector<int> Individuen;  // die Existenzbits der behaltenen Individuen
-  for (int k = 0; k < IndiviPrae; k++) {
+  for (int k = 0; k < Diagramm->Individuelle(); k++) {
     if (Stern_behalten(Sternende() + k, Test)) {
       Individuen.push_back(Sternende() + k);
     }
@@ -180,23 +176,23 @@ Boolean Ausschluesse_bleiben(Bit_Vektor* Test) {
 }
 
 // Wahr, wenn Bit b zusaetzlich zu den weggelassenen entbehrlich ist; b steht schon in Test.
-Boolean Entbehrlich(int b, Boolean warBehalten, const Streichzahl& Z, Bit_Vektor* Test) {
+Boolean Entbehrlich(int b, Boolean warBehalten, const Streichzahl& Z, const Weglassung& Test) {
   if (b < Streichende()) {
     if (!Streichungen_bleiben(b, warBehalten, Z)) {
       return false;
     }
-    if (b >= AllgemPrae && !Individuum_vertreten(b, Test)) {
+    if (b >= Diagramm->Allgemeine() && !Individuum_vertreten(b, Test)) {
       return false;
     }
   } else if (!Stern_getragen(b, Test)) {
     return false;
   }
-  return IndiviPrae == 0 || Ausschluesse_bleiben(Test);
+  return Diagramm->Individuelle() == 0 || Ausschluesse_bleiben(Test);
 }
 
 // Die Tafeln Traegt und Gleiche_Individuen aus dem aktuellen Diagramm.
 void Sterne_vorbereiten() {
-  int Zahl = Bit_Vektor_Laenge - Streichende();
+  int Zahl = Diagramm->Bits() - Streichende();
   Traegt.assign(static_cast<size_t>(Zahl), std::vector<uint8_t>(static_cast<size_t>(Zahl), 0));
   std::vector<Regionen> Frei;  // je Sternbit seine unverstrichenen Regionen
   for (int q = 0; q < Zahl; q++) {
@@ -210,8 +206,8 @@ void Sterne_vorbereiten() {
     }
   }
   // Die Existenzbits der Individuen folgen auf die P Sterne der partikulaeren Praemissen.
-  size_t P = static_cast<size_t>(PartikPrae);
-  size_t I = static_cast<size_t>(IndiviPrae);
+  size_t P = static_cast<size_t>(Diagramm->Partikulaere());
+  size_t I = static_cast<size_t>(Diagramm->Individuelle());
   Gleiche_Individuen.assign(I, std::vector<uint8_t>(I, 0));
   for (size_t k = 0; k < I; k++) {
     for (size_t l = 0; l < I; l++) {
@@ -229,10 +225,10 @@ struct Ebene {
 
 // Die Zeile eines entbehrlichen Bits: Einrueckung und Praemisse.
 void Zeile_schreiben(int b, int spaces) {
-  Urteile* U = Urteil_such(b);
+  const Urteil* U = Urteil_such(b);
   Schreibe(std::string(static_cast<size_t>(spaces), ' ').c_str());
   if (U != nullptr) {
-    PrintUrteil(U->Subjekt, U->Praedikat, U->Nummer);
+    PrintUrteil(*U);
   }
   Schreibe("\n");
 }
@@ -245,22 +241,27 @@ uint64_t Ebenenaufwand() {
 
 uint64_t Testaufwand() {
   uint64_t Worte = Diagramm->Gestrichen.Worte.size();
-  uint64_t Aufwand = Worte + static_cast<uint64_t>(Bit_Vektor_Laenge - Streichende());
-  if (IndiviPrae > 0) {
-    Aufwand += static_cast<uint64_t>(Bit_Vektor_Laenge) * Worte;
+  uint64_t Aufwand = Worte + static_cast<uint64_t>(Diagramm->Bits() - Streichende());
+  if (Diagramm->Individuelle() > 0) {
+    Aufwand += static_cast<uint64_t>(Diagramm->Bits()) * Worte;
   }
   return Aufwand;
 }
 
-}  // namespace
-
+// Probiert jedes Bit ab zaehler zusaetzlich zu den in Test gesetzten (weggelassenen) Bits;
+// schreibt jedes entbehrliche Bit um spaces Blanks eingerueckt und sucht darunter weiter. Der
+// Baum ist ein Berichtsabschnitt (protokoll): hinter seiner Grenze (BERICHTSZEILEN Zeilen oder
+// BERICHTSBYTES Bytes) zaehlt die Suche weitere Zeilen nur, mit begrenztem Aufwand, und die
+// Schlusszeile sagt, wie viele ausgelassen sind. Test hat danach dieselben Bits wie vorher,
+// ausser Bits ab zaehler, die schon gesetzt waren.
+//
 // Die Suche ist eine Tiefensuche mit eigenem Stapel statt Rekursion: Tausende von Praemissen
 // ergeben ebenso tiefe Baeume. Jede Ebene probiert ihre Bits der Reihe nach; ein entbehrliches
 // Bit wird geschrieben, bleibt in Test, und eine neue Ebene probiert die Bits danach. Ist eine
 // Ebene fertig, nimmt ihre Elternebene ihr Bit aus Test und probiert das naechste.
-void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
-  if (Traegt.size() != static_cast<size_t>(Bit_Vektor_Laenge - Streichende()) ||
-      Gleiche_Individuen.size() != static_cast<size_t>(IndiviPrae)) {
+void Ueberfluess(int zaehler, int spaces, Weglassung& Test) {
+  if (Traegt.size() != static_cast<size_t>(Diagramm->Bits() - Streichende()) ||
+      Gleiche_Individuen.size() != static_cast<size_t>(Diagramm->Individuelle())) {
     Sterne_vorbereiten();
   }
   // Der Baum ist ein Berichtsabschnitt: hinter seiner Grenze zaehlt die Suche die Zeilen nur,
@@ -274,7 +275,7 @@ void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
     if (E.Bit >= Sternende()) {
       Stapel.pop_back();
       if (!Stapel.empty()) {
-        *Test -= Stapel.back().Bit;
+        Test[Stapel.back().Bit] = 0;
         Stapel.back().Bit++;
       }
       continue;
@@ -291,10 +292,10 @@ void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
       Fortschritt_melden(Aufwand, ZAEHLAUFWAND);
     }
     int b = E.Bit;
-    Boolean warBehalten = Test->BVWert(b) == 0;
-    *Test += b;
+    Boolean warBehalten = Test[b] == 0;
+    Test[b] = 1;
     if (!Entbehrlich(b, warBehalten, E.Z, Test)) {
-      *Test -= b;
+      Test[b] = 0;
       E.Bit++;
       continue;
     }
@@ -310,9 +311,11 @@ void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test) {
   // Nach einem Abbruch der Zaehlung (oder der Analyse) stehen die Bits der offenen Ebenen noch
   // in Test.
   for (size_t i = 0; i + 1 < Stapel.size(); i++) {
-    *Test -= Stapel[i].Bit;
+    Test[Stapel[i].Bit] = 0;
   }
 }
+
+}  // namespace
 
 void Ueberfluessiges() {
   if (!Analysevorspiel(false)) {
@@ -325,10 +328,8 @@ void Ueberfluessiges() {
   Berichtskopf(UeberfluessigeStr, UeberfluessigeStr2);
   if (Beganz > 0) {
     Sterne_vorbereiten();
-    TestVektor = new Bit_Vektor(0);
-    Ueberfluess(0, 0, TestVektor);
-    delete TestVektor;
-    TestVektor = nullptr;
+    Weglassung Weggelassen(static_cast<size_t>(Diagramm->Bits()), 0);
+    Ueberfluess(0, 0, Weggelassen);
     Traegt.clear();
     Gleiche_Individuen.clear();
   }

@@ -17,26 +17,12 @@
 // gehen ihr Ausschluss- und ihr Existenzbit zusammen. Gibt es Individuen,
 // so muessen ausserdem die Ausschlussdurchgaenge, mit den behaltenen Praemissen wiederholt,
 // dieselben Regionen streichen: ein Stern, der ein Individuum festlegt, traegt Streichungen.
-// Baut auf: bitvektor, liste, katalog, protokoll, zustand, regionen, diagramm, urteilsausgabe.
+// Baut auf: katalog, protokoll, zustand, regionen, diagramm, urteilsausgabe.
 
 #ifndef ORBEL_ANALYSES_UEBERFLUESSIG_H_
 #define ORBEL_ANALYSES_UEBERFLUESSIG_H_
 
-#include <cstdint>
-
-class Bit_Vektor;
-
 // "Ueberfluessige Praemissen:".
 void Ueberfluessiges();
-
-// Probiert jedes Bit ab zaehler zusaetzlich zu den in Test gesetzten (weggelassenen) Bits;
-// schreibt jedes entbehrliche Bit um spaces Blanks eingerueckt und sucht darunter weiter. Der
-// Baum ist ein Berichtsabschnitt (protokoll): hinter seiner Grenze (BERICHTSZEILEN Zeilen oder
-// BERICHTSBYTES Bytes) zaehlt die Suche weitere Zeilen nur, mit begrenztem Aufwand, und die
-// Schlusszeile sagt, wie viele ausgelassen sind. Der
-// Stapel der Suche liegt im Speicher, nicht auf dem Aufrufstapel. Test hat danach dieselben
-// Bits wie vorher, ausser Bits ab zaehler, die schon gesetzt waren. Voraussetzung: das
-// Diagramm ist gebaut.
-void Ueberfluess(int zaehler, int spaces, Bit_Vektor* Test);
 
 #endif  // ORBEL_ANALYSES_UEBERFLUESSIG_H_

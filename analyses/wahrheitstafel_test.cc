@@ -79,11 +79,9 @@ TEST_F(WahrheitstafelTest, WieKonklusionentestUndTautologietest) {
         Urteile_der_Tafel.push_back(L);
       }
     }
-    ASSERT_EQ(KonklusionenListe->Eintraege, Urteile_der_Tafel.size()) << Saat;
-    size_t i = 0;
-    for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N), i++) {
-      Urteile* U = static_cast<Urteile*>(N);
-      Boolean folgt = Konklusiontest(U->Subjekt, U->Praedikat, U->Nummer);
+    ASSERT_EQ(Aufgabenmodell.Konklusionen.size(), Urteile_der_Tafel.size()) << Saat;
+    for (size_t i = 0; i < Aufgabenmodell.Konklusionen.size(); i++) {
+      Boolean folgt = Konklusiontest(Aufgabenmodell.Konklusionen[i]);
       EXPECT_EQ(folgt, Urteile_der_Tafel[i].rfind("   folgt:", 0) == 0)
           << "Saat " << Saat << ", " << i + 1 << ". Konklusion: " << Urteile_der_Tafel[i];
     }

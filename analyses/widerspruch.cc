@@ -2,14 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
-#include "foundation/liste.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
 #include "task/protokoll.h"
 #include "task/zustand.h"
 
@@ -18,15 +19,14 @@ namespace {
 // Die erste partikulaere oder individuelle Praemisse, deren Sternregionen alle gestrichen
 // sind, oder null. Allgemeine Praemissen allein widersprechen sich nie: jede Region darf leer
 // sein. Eine individuelle Praemisse zaehlt mit den Regionen ihres Terms (Art 16 mit P = S).
-Urteile* Erster_Widerspruch() {
-  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-    Urteile* U = static_cast<Urteile*>(N);
-    if (Allgemeine_Art(U->Nummer)) {
+const Urteil* Erster_Widerspruch() {
+  for (const Urteil& U : Aufgabenmodell.Praemissen) {
+    if (Allgemeine_Art(U.Art)) {
       continue;
     }
-    int Art = Individuelle_Art(U->Nummer) ? 16 : U->Nummer;
-    if (Ganz_gestrichen(Termprogramm::Urteil(U->Subjekt, U->Praedikat, Art))) {
-      return U;
+    Urteilsart Art = Individuelle_Art(U.Art) ? Urteilsart::Einige_sind : U.Art;
+    if (Ganz_gestrichen(Urteilsprogramm(U.Subjekt, U.Praedikat, Art))) {
+      return &U;
     }
   }
   return nullptr;
@@ -39,24 +39,28 @@ void Widerspruechetest() {
     return;
   }
   Berichtskopf(WiderspruchStr, WiderspruchStr2);
-  Urteile* Ursache = Erster_Widerspruch();
+  const Urteil* Ursache = Erster_Widerspruch();
   if (Ursache != nullptr) {
     Schreibe(WiderspruchStr3);
-    PrintUrteil(Ursache->Subjekt, Ursache->Praedikat, Ursache->Nummer);
+    PrintUrteil(*Ursache);
     Schreibe("\n\n");
   } else {
     Schreibe(WiderspruchStr4);
     Schreibe("\n\n");
   }
   // Jedes Grundelement: leer (alle G sind W) und alles (alle M sind G)?
-  for (Node* N = GrundelementeListe->First(); N != nullptr; N = GrundelementeListe->Next(N)) {
-    char*& G = static_cast<GElemente*>(N)->Name;
-    if (Konklusiontest(G, NullStr, 4)) {
+  const std::vector<std::string>& Elemente = Aufgabenmodell.Elemente;
+  const Term Nichts = Term::Konstante(false, NullStr);
+  const Term Alles = Term::Konstante(true, EinsStr);
+  for (uint32_t e = 0; e < Elemente.size(); e++) {
+    const char* G = Elemente[e].c_str();
+    Term T = Term::Element(e, Elemente[e]);
+    if (Konklusiontest(T, Nichts, Urteilsart::Alle_sind)) {
       Schreibe(G);
       Schreibe(WiderspruchStr5);
       Schreibe("\n\n");
     }
-    if (Konklusiontest(EinsStr, G, 4)) {
+    if (Konklusiontest(Alles, T, Urteilsart::Alle_sind)) {
       Schreibe(G);
       Schreibe(WiderspruchStr6);
       Schreibe("\n\n");
@@ -90,7 +94,7 @@ void Tautologietest() {
         break;
       }
       std::string Formel = Belegungstext(r);
-      Urteilszeile(Formel.c_str(), Formel.c_str(), 5);
+      Urteilszeile(Formel.c_str(), Formel.c_str(), Artnummer(Urteilsart::Formel));
     }
   }
   Schreibe("\n");

@@ -239,7 +239,7 @@ void Verschmelzende_Suche(benchmark::State& Zustand) {
     return;
   }
   Regionen Groesster(Diagramm->Anz_Elemente());
-  for (int b = AllgemPrae + IndiviPrae; b < Bit_Vektor_Laenge; b++) {
+  for (int b = Diagramm->Streichgrenze(); b < Diagramm->Bits(); b++) {
     Regionen Frei = Diagramm->Spalte(b);
     Frei.Ohne(Diagramm->Gestrichen);
     if (Frei.Zahl() > Groesster.Zahl()) {

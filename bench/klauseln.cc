@@ -9,7 +9,6 @@
 #include "engine/diagramm.h"
 #include "engine/klauseln.h"
 #include "engine/regionen.h"
-#include "foundation/liste.h"
 #include "language/syntaxcheck.h"
 #include "task/zustand.h"
 #include "tests/stapelzustand.h"
@@ -22,32 +21,27 @@ std::vector<std::string> Klauseln_schreiben(const std::string& Aufgabentext,
   Moduseinstellung();
   Vorspiel();
   if (Fehler == 0) {
-    KonklusionenListe->Delete();
     Fehler = KonklusionenSyntaxcheck();
   }
   std::vector<std::string> Dateien;
   if (Fehler != 0) {
     return Dateien;
   }
-  Beganz = static_cast<int32_t>(GrundelementeListe->Eintraege);
+  Beganz = static_cast<int32_t>(Aufgabenmodell.Elemente.size());
   // Die Praemissen: die Menge, die jede leer erklaert, ist leer.
   Schaltung S(Beganz);
   std::vector<int> Praemissen;
-  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-    Urteile* U = static_cast<Urteile*>(N);
-    S.Behauptung(Schaltung::Nicht(S.Programm(Termprogramm::Urteil(U->Subjekt, U->Praedikat,
-                                                                    U->Nummer))),
-                 Praemissen);
+  for (const Urteil& U : Aufgabenmodell.Praemissen) {
+    S.Behauptung(Schaltung::Nicht(S.Programm(Urteilsprogramm(U))), Praemissen);
   }
   // Je Konklusion: eine Belegung in der Menge, die sie leer erklaert.
   int Nummer = 1;
-  for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N)) {
-    Urteile* U = static_cast<Urteile*>(N);
-    if (!Allgemeine_Art(U->Nummer)) {
+  for (const Urteil& U : Aufgabenmodell.Konklusionen) {
+    if (!Allgemeine_Art(U.Art)) {
       return {};
     }
     std::vector<int> Klauseln = Praemissen;
-    S.Behauptung(S.Programm(Termprogramm::Urteil(U->Subjekt, U->Praedikat, U->Nummer)), Klauseln);
+    S.Behauptung(S.Programm(Urteilsprogramm(U)), Klauseln);
     Klauseln.insert(Klauseln.begin(), S.Definitionen().begin(), S.Definitionen().end());
     std::string Name = Verzeichnis + "/konklusion" + std::to_string(Nummer++) + ".cnf";
     std::ofstream Aus(Name, std::ios::binary | std::ios::trunc);

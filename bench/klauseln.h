@@ -5,7 +5,7 @@
 // der Schaltungen, auf denen auch ORBELs SAT-Maschine rechnet (engine/klauseln: Tseitin aus den
 // Termprogrammen, also mit genau der Bedeutung, die ORBEL den Urteilen gibt). Die Formel ist
 // genau dann unerfuellbar, wenn die Konklusion folgt. Die Variablen 1 .. n sind die
-// Grundelemente in der Reihenfolge von GrundelementeListe. Baut auf: regionen, klauseln,
+// Grundelemente in der Reihenfolge von Aufgabenmodell.Elemente. Baut auf: regionen, klauseln,
 // diagramm, syntaxcheck, stapelzustand.
 
 #ifndef ORBEL_BENCH_KLAUSELN_H_

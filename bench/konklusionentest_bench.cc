@@ -12,6 +12,7 @@
 #include "engine/regionen.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "task/start.h"
@@ -52,9 +53,8 @@ void Konklusionen(benchmark::State& Zustand) {
   }
   int Folgt = 0;
   for (auto _ : Zustand) {
-    for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N)) {
-      Urteile* K = static_cast<Urteile*>(N);
-      Folgt += Konklusiontest(K->Subjekt, K->Praedikat, K->Nummer) ? 1 : 0;
+    for (const Urteil& K : Aufgabenmodell.Konklusionen) {
+      Folgt += Konklusiontest(K) ? 1 : 0;
     }
   }
   benchmark::DoNotOptimize(Folgt);

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/regionenlauf.h"
+#include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
-#include "foundation/liste.h"
 #include "foundation/maschinencode.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
@@ -18,20 +18,19 @@
 
 int32_t Beganz = 0;
 Regionendiagramm* Diagramm = nullptr;
-Bit_Vektor* VaM = nullptr;
-Bit_Vektor* VpM = nullptr;
 
 // ============================================================================================
 // Das Diagramm: die gestrichenen Regionen, je Praemissenbit ein Programm oder eine Spalte
 // ============================================================================================
 
-Regionendiagramm::Regionendiagramm(uint64_t anzahl, int bits)
+Regionendiagramm::Regionendiagramm(uint64_t anzahl, int Allgemeine, int Individuelle,
+                                   int Partikulaere)
     : Regionenzahl(anzahl),
       Gestrichen(anzahl),
-      Ausschlussanfang(AllgemPrae),
-      Streichende(AllgemPrae + IndiviPrae),
-      Sternende(AllgemPrae + IndiviPrae + PartikPrae),
-      Programme(static_cast<size_t>(std::max(bits, 0))) {
+      Ausschlussanfang(Allgemeine),
+      Streichende(Allgemeine + Individuelle),
+      Sternende(Allgemeine + Individuelle + Partikulaere),
+      Programme(static_cast<size_t>(Allgemeine + 2 * Individuelle + Partikulaere)) {
   Spalten.Eigner = this;
   Spalten.Mengen.resize(Programme.size());
   // Die Ausschlussbits haben kein Programm: ihre Spalten fuellen die Ausschlussdurchgaenge,
@@ -213,27 +212,8 @@ Boolean Regionendiagramm::Hat(int bit, uint64_t r) const {
   return ((Worte[(r >> 6) % Stueckworte] >> (r & 63)) & 1U) != 0;
 }
 
-Bit_Vektor* Regionendiagramm::Vektor(uint64_t r) const {
-  Bit_Vektor* V = new Bit_Vektor(0);
-  for (int b = 0; b < Bits(); b++) {
-    if (Hat(b, r)) {
-      *V += b;
-    }
-  }
-  return V;
-}
-
 Boolean Regionendiagramm::Region_gesternt(uint64_t r) const {
   for (int b = Streichende; b < Bits(); b++) {
-    if (Hat(b, r)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-Boolean Regionendiagramm::Region_gesterntS(uint64_t r) const {
-  for (int b = Streichende; b < Sternende && b < Bits(); b++) {
     if (Hat(b, r)) {
       return true;
     }
@@ -263,89 +243,24 @@ uint64_t Regionendiagramm::Belegt() const {
 // Urteile als Regionenmengen
 // ============================================================================================
 
-Regionen Generate_Urteil_Menge(const Regionen& S, const Regionen& P, int Num) {
-  switch (Num) {
-  case 1:
-  case 128:
-    return ~(S | P);
-  case 2:
-  case 64:
-    return (~S) & P;
-  case 4:
-  case 32:
-    return S & ~P;
-  case 5:
+Regionen Generate_Urteil_Menge(const Regionen& S, const Regionen& P, Urteilsart Art) {
+  Urteilsmenge M = Menge_der_Art(Art);
+  switch (M.Wie) {
+  case Verknuepfung::Und:
+    return (M.Subjekt_verneint ? ~S : S) & (M.Praedikat_verneint ? ~P : P);
+  case Verknuepfung::Nur_Subjekt:
     return ~S;
-  case 6: {
+  case Verknuepfung::Entweder: {
     Regionen E = S;
     for (size_t i = 0; i < E.Worte.size() && i < P.Worte.size(); i++) {
       E.Worte[i] ^= P.Worte[i];
     }
     return E;
   }
-  case 8:
-  case 16:
-    return S & P;
-  default:
-    return Regionen(S.Anzahl());
+  case Verknuepfung::Keine:
+    break;
   }
-}
-
-List* Generate_Urteil(List* Subj, List* Prae, int Num) {
-  switch (Num) {
-  case 1:
-  case 2:
-  case 4:
-  case 5:
-  case 6:
-  case 8:
-  case 16:
-  case 32:
-  case 64:
-  case 128:
-    return Menge_zu_Liste(Generate_Urteil_Menge(Liste_zu_Menge(Subj), Liste_zu_Menge(Prae), Num));
-  default:
-    return nullptr;
-  }
-}
-
-// Vorbedingung: Diagramm besteht und hat Bit Counter.
-// Nachbedingung: Bit Counter gilt zusaetzlich in den Regionen des Urteils (Programm, gebaute
-// Spalte und, bei einem Streichbit, die gestrichenen Regionen); die Texte sind unveraendert.
-void Praemisse_Einf(char*& Subj, char*& Prae, int Num, int Counter) {
-  if (Diagramm == nullptr || Counter < 0 || Counter >= Diagramm->Bits()) {
-    return;
-  }
-  Termprogramm P = Termprogramm::Urteil(Subj, Prae, Num);
-  if (!P.Gueltig()) {
-    return;
-  }
-  Regionendiagramm& D = *Diagramm;
-  // Ein Ausschlussbit hat kein Programm: seine Spalte wird dafuer ganz gebaut.
-  if (D.Ausschlussbit(Counter)) {
-    (void)D.Spalte(Counter);
-  }
-  Boolean gebaut = D.Spalte_gebaut(Counter);
-  // Ungebaute Streichungen entstehen spaeter aus dem Programm, das hier erweitert wird.
-  Boolean streicht = Counter < D.Streichgrenze() && D.Streichungen_gebaut();
-  if (gebaut || streicht) {
-    Wortfeld* Spalte = gebaut ? &D.Gebaute_Spalte(Counter).Worte : nullptr;
-    for (Blockauswertung B(P); B.Naechster();) {
-      for (uint64_t i = 0; i < B.Laenge(); i++) {
-        if (Spalte != nullptr) {
-          (*Spalte)[B.Anfang() + i] |= B.Worte()[i];
-        }
-        if (streicht) {
-          D.Gestrichen.Worte[B.Anfang() + i] |= B.Worte()[i];
-        }
-      }
-    }
-  }
-  if (D.Programm(Counter).Gueltig() || !gebaut) {
-    D.Programm_setzen(Counter, D.Programm(Counter).Gueltig()
-                                   ? Termprogramm::Oder(D.Programm(Counter), P)
-                                   : std::move(P));
-  }
+  return Regionen(S.Anzahl());
 }
 
 // ============================================================================================
@@ -378,7 +293,7 @@ Boolean Diagramm_moeglich(int64_t n) {
     Fehler = Diagrammfehler;
     return false;
   }
-  uint64_t Mengen = 1 + static_cast<uint64_t>(IndiviPrae);
+  uint64_t Mengen = 1 + static_cast<uint64_t>(Aufgabenmodell.Individuelle);
   if (!Speicher_reicht(Mengen * ((((uint64_t{1} << n) + 63) / 64) * 8), "das Diagramm")) {
     Fehler = Diagrammfehler;
     return false;
@@ -430,37 +345,22 @@ ORBEL_MASCHINENNAH void Stern_vermerken(const uint64_t* S, const uint64_t* g, co
 void Diagramm_loeschen() {
   delete Diagramm;
   Diagramm = nullptr;
-  delete VaM;
-  VaM = nullptr;
-  delete VpM;
-  VpM = nullptr;
 }
 
-// Vorbedingung: GrundelementeListe und die Zaehler beschreiben die aktuellen Praemissen.
-// Nachbedingung: Diagramm mit 2^Beganz leeren Regionen, VaM und VpM; oder, wenn das nicht
-// geht, kein Diagramm, Beganz 0, die Meldung geschrieben und Fehler = Diagrammfehler.
+// Vorbedingung: Aufgabenmodell beschreibt die aktuellen Praemissen.
+// Nachbedingung: Diagramm mit 2^Beganz leeren Regionen; oder, wenn das nicht geht, kein
+// Diagramm, Beganz 0, die Meldung geschrieben und Fehler = Diagrammfehler.
 void Generiere_Diagramm() {
   Diagramm_loeschen();
-  int64_t n = GrundelementeListe != nullptr ? GrundelementeListe->Eintraege : 0;
-  int64_t Bits = 2 * int64_t{IndiviPrae} + PartikPrae + AllgemPrae;
+  const Modell& M = Aufgabenmodell;
+  int64_t n = static_cast<int64_t>(M.Elemente.size());
   if (!Diagramm_moeglich(n)) {
     Beganz = 0;
     return;
   }
   Beganz = static_cast<int32_t>(n);
-  Bit_Vektor_Laenge = static_cast<int32_t>(Bits);
-  Bit_Vektor_Wortbreite = Bit_Vektor_Laenge / WORTLAENGE + 1;
-  Diagramm = new Regionendiagramm(uint64_t{1} << Beganz, Bit_Vektor_Laenge);
-  VaM = new Bit_Vektor(0);
-  VpM = new Bit_Vektor(0);
-  int Grenze = AllgemPrae + IndiviPrae;
-  for (int b = 0; b < Bit_Vektor_Laenge; b++) {
-    if (b < Grenze) {
-      *VaM += b;
-    } else {
-      *VpM += b;
-    }
-  }
+  Diagramm =
+      new Regionendiagramm(uint64_t{1} << Beganz, M.Allgemeine, M.Individuelle, M.Partikulaere);
 }
 
 namespace {
@@ -494,8 +394,8 @@ ORBEL_MASCHINENNAH Boolean Freie_fehlende(const uint64_t* L, const uint64_t* g,
 // dann die Streichungen, jedes Stueck in seinen eigenen Worten.
 Boolean Ausschluss(int k) {
   Regionendiagramm& D = *Diagramm;
-  int Bit = AllgemPrae + k;
-  int Term = AllgemPrae + IndiviPrae + PartikPrae + k;
+  int Bit = D.Allgemeine() + k;
+  int Term = D.Sterngrenze() + k;
   int Erster = D.Streichgrenze();
   int Sterne = D.Bits() - Erster;
   uint64_t* G = D.Gestrichen.Worte.data();
@@ -667,9 +567,9 @@ void Regionendiagramm::Streichungen_bauen() {
   // Die Ausschluesse streichen nur hinzu: ein volles Stueck bleibt voll.
   Volle_Stuecke = std::move(Voll);
   Boolean Geaendert = true;
-  for (int Durchgang = 0; Durchgang < IndiviPrae && Geaendert; Durchgang++) {
+  for (int Durchgang = 0; Durchgang < Individuelle() && Geaendert; Durchgang++) {
     Geaendert = false;
-    for (int k = 0; k < IndiviPrae; k++) {
+    for (int k = 0; k < Individuelle(); k++) {
       Geaendert = Ausschluss(k) || Geaendert;
     }
   }
@@ -678,7 +578,7 @@ void Regionendiagramm::Streichungen_bauen() {
 const uint64_t* Regionendiagramm::Streichart(uint64_t s, Boolean& Voll) const {
   Voll = false;
   Boolean Leer = true;
-  for (int b = 0; b < AllgemPrae && b < Bits(); b++) {
+  for (int b = 0; b < Ausschlussanfang && b < Bits(); b++) {
     Stueckart a = Programme[b].Art(s);
     if (a == Stueckart::Voll) {
       Voll = true;
@@ -701,7 +601,7 @@ ORBEL_MASCHINENNAH Boolean Regionendiagramm::Streichungen_rechnen(uint64_t s, ui
     return Voll;
   }
   Boolean Erstes = true;
-  for (int b = 0; b < AllgemPrae && b < Bits(); b++) {
+  for (int b = 0; b < Ausschlussanfang && b < Bits(); b++) {
     if (Programme[b].Art(s) == Stueckart::Leer) {
       continue;
     }
@@ -747,54 +647,51 @@ void Regionendiagramm::Muster_rechnen() {
 
 namespace {
 
-// Die Programme in drei Phasen, jede ueber ganz PraemissenListe: allgemeine Praemissen (Bits
-// ab 0), partikulaere (ab A + I), Existenzbits der Individuen (ab A + I + P); ihre Muster in
-// einem Lauf. Falsch, wenn die Zaehler nicht zur Liste passen: dann gehoeren die Bits nicht
-// zu ihren Praemissen.
+// Die Programme in drei Phasen, jede ueber alle Praemissen: allgemeine Praemissen (Bits ab
+// 0), partikulaere (ab A + I), Existenzbits der Individuen (ab A + I + P); ihre Muster in
+// einem Lauf. Falsch, wenn die Zahlen nicht zu den Praemissen passen: dann gehoeren die Bits
+// nicht zu ihnen.
 Boolean Programme_eintragen() {
   Regionendiagramm& D = *Diagramm;
+  const std::vector<Urteil>& Praemissen = Aufgabenmodell.Praemissen;
   int Allgemein = 0;
-  int Partikulaer = AllgemPrae + IndiviPrae;
-  int Existenz = AllgemPrae + IndiviPrae + PartikPrae;
-  auto Setzen = [&](int& Bit, Urteile* U, int Art) {
+  int Partikulaer = D.Streichgrenze();
+  int Existenz = D.Sterngrenze();
+  auto Setzen = [&](int& Bit, const Urteil& U, Urteilsart Art) {
     if (Bit < D.Bits()) {
-      D.Programm_setzen(Bit, Termprogramm::Urteil(U->Subjekt, U->Praedikat, Art), false);
+      D.Programm_setzen(Bit, Urteilsprogramm(U.Subjekt, U.Praedikat, Art), false);
     }
     Bit++;
   };
-  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-    Urteile* U = static_cast<Urteile*>(N);
-    if (Allgemeine_Art(U->Nummer)) {
-      Setzen(Allgemein, U, U->Nummer);
+  for (const Urteil& U : Praemissen) {
+    if (Allgemeine_Art(U.Art)) {
+      Setzen(Allgemein, U, U.Art);
     }
   }
-  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-    Urteile* U = static_cast<Urteile*>(N);
-    if (Partikulaere_Art(U->Nummer)) {
-      Setzen(Partikulaer, U, U->Nummer);
+  for (const Urteil& U : Praemissen) {
+    if (Partikulaere_Art(U.Art)) {
+      Setzen(Partikulaer, U, U.Art);
     }
   }
-  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-    Urteile* U = static_cast<Urteile*>(N);
-    if (Individuelle_Art(U->Nummer)) {
-      Setzen(Existenz, U, 16);
+  for (const Urteil& U : Praemissen) {
+    if (Individuelle_Art(U.Art)) {
+      Setzen(Existenz, U, Urteilsart::Einige_sind);
     }
   }
   D.Muster_rechnen();
-  return Allgemein == AllgemPrae && Partikulaer == AllgemPrae + IndiviPrae + PartikPrae &&
-         Existenz == AllgemPrae + 2 * IndiviPrae + PartikPrae;
+  return Allgemein == D.Allgemeine() && Partikulaer == D.Sterngrenze() && Existenz == D.Bits();
 }
 
 // Passen die Zaehler nicht, bleibt nichts gestrichen (die Menge gilt als gebaut).
 void Eintragen(Boolean Streichungen) {
-  if (Diagramm == nullptr || PraemissenListe == nullptr) {
+  if (Diagramm == nullptr) {
     return;
   }
   if (!Programme_eintragen()) {
     Diagramm->Als_gebaut_leer();
     return;
   }
-  if (Streichungen || IndiviPrae > 0) {
+  if (Streichungen || Diagramm->Individuelle() > 0) {
     Diagramm->Streichungen_bauen();
   }
 }
@@ -832,13 +729,6 @@ void Diagramm_verwerfen() {
 // Nur im Stapellauf und ohne Syntaxfehler folgt die Liste der Praemissen, jede mit Nummer
 // und in der Schreibweise des Modus.
 void Vorspiel() {
-  GrundelementeListe->Delete();
-  PraemissenListe->Delete();
-  GrundelementeZwischenListe->Delete();
-  MaskenListe->Delete();
-  AllgemPrae = 0;
-  PartikPrae = 0;
-  IndiviPrae = 0;
   Fehler = 0;
   Fehler = Syntaxcheck();
   if (!Parameter || Fehler != 0) {
@@ -846,10 +736,10 @@ void Vorspiel() {
   }
   Berichtskopf(Praemstr, Praemstr2);
   int Nummer = 1;
-  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
+  for (const Urteil& U : Aufgabenmodell.Praemissen) {
     Schreibe(std::to_string(Nummer++).c_str());
     Schreibe(Praemstr3);
-    N->Dump();
+    PrintUrteil(U);
     Schreibe("\n");
   }
   Schreibe("\n");
@@ -860,12 +750,11 @@ Boolean Analysevorspiel(Boolean mitKonklusionen, Boolean Streichungen) {
     Vorspiel();
   }
   if (mitKonklusionen && Fehler == 0) {
-    KonklusionenListe->Delete();
     Fehler = KonklusionenSyntaxcheck();
   }
   // Das Diagramm muss auch die Grundelemente abdecken, die erst die Konklusionen brachten.
   Boolean neueElemente =
-      mitKonklusionen && static_cast<int32_t>(GrundelementeListe->Eintraege) > Beganz;
+      mitKonklusionen && static_cast<int64_t>(Aufgabenmodell.Elemente.size()) > Beganz;
   if (changes || neueElemente) {
     Vorspiel2(Streichungen);
   }
@@ -888,7 +777,7 @@ namespace {
 
 // Die Klassen in der Reihenfolge der Bits: allgemein, individuell (Ausschluss), partikulaer,
 // individuell (Existenz).
-Boolean Passt(int Durchgang, int Art) {
+Boolean Passt(int Durchgang, Urteilsart Art) {
   switch (Durchgang) {
   case 0:
     return Allgemeine_Art(Art);
@@ -901,82 +790,18 @@ Boolean Passt(int Durchgang, int Art) {
 
 }  // namespace
 
-// Vier Durchgaenge ueber PraemissenListe, je vom ersten Knoten an; die Praemisse, bei der der
+// Vier Durchgaenge ueber die Praemissen, je von der ersten an; die Praemisse, bei der der
 // laufende Zaehler zaehler + 1 erreicht, besitzt das Bit.
-Urteile* Urteil_such(int zaehler) {
+const Urteil* Urteil_such(int zaehler) {
   int Zahl = 0;
   for (int Durchgang = 0; Durchgang < 4; Durchgang++) {
-    for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-      Urteile* U = static_cast<Urteile*>(N);
-      if (Passt(Durchgang, U->Nummer) && ++Zahl == zaehler + 1) {
-        return U;
+    for (const Urteil& U : Aufgabenmodell.Praemissen) {
+      if (Passt(Durchgang, U.Art) && ++Zahl == zaehler + 1) {
+        return &U;
       }
     }
   }
   return nullptr;
-}
-
-// ============================================================================================
-// Bitvektoren: Wortlogik und die drei Bereiche
-// ============================================================================================
-
-Bit_Vektor* VUND(Bit_Vektor* A, Bit_Vektor* B) {
-  Bit_Vektor* E = new Bit_Vektor(0);
-  for (int i = 0; i < Bit_Vektor_Wortbreite; i++) {
-    E->BV[i] = A->BV[i] & B->BV[i];
-  }
-  return E;
-}
-
-Bit_Vektor* VODER(Bit_Vektor* A, Bit_Vektor* B) {
-  Bit_Vektor* E = new Bit_Vektor(0);
-  for (int i = 0; i < Bit_Vektor_Wortbreite; i++) {
-    E->BV[i] = A->BV[i] | B->BV[i];
-  }
-  return E;
-}
-
-Bit_Vektor* VXOR(Bit_Vektor* A, Bit_Vektor* B) {
-  Bit_Vektor* E = new Bit_Vektor(0);
-  for (int i = 0; i < Bit_Vektor_Wortbreite; i++) {
-    E->BV[i] = A->BV[i] ^ B->BV[i];
-  }
-  return E;
-}
-
-Bit_Vektor* VNEGAT(Bit_Vektor* A) {
-  Bit_Vektor* E = new Bit_Vektor(0);
-  for (int i = 0; i < Bit_Vektor_Wortbreite; i++) {
-    E->BV[i] = ~A->BV[i];
-  }
-  return E;
-}
-
-namespace {
-
-// Ist eines der Bits von .. bis-1 gesetzt? Aufwaerts, bis zum ersten gesetzten.
-Boolean Bereich_gesetzt(Bit_Vektor* V, int von, int bis) {
-  bis = std::min(bis, Bit_Vektor_Wortbreite * WORTLAENGE);
-  for (int p = std::max(von, 0); p < bis; p++) {
-    if (V->BVWert(p) != 0) {
-      return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
-Boolean gestrichen(Bit_Vektor* V) {
-  return Bereich_gesetzt(V, 0, AllgemPrae + IndiviPrae);
-}
-
-Boolean gesternt(Bit_Vektor* V) {
-  return Bereich_gesetzt(V, AllgemPrae + IndiviPrae, AllgemPrae + 2 * IndiviPrae + PartikPrae);
-}
-
-Boolean gesterntS(Bit_Vektor* V) {
-  return Bereich_gesetzt(V, AllgemPrae + IndiviPrae, AllgemPrae + IndiviPrae + PartikPrae);
 }
 
 // Das Programm wird Stueck fuer Stueck auf allen Faeden ausgewertet; die erste unverstrichene

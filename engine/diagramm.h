@@ -1,14 +1,14 @@
 // Urteile als Bedingungen im Regionendiagramm.
 //
 // Das Diagramm kennt fuer jedes Praemissenbit die Menge der Regionen, in denen es gilt, und haelt
-// die Menge der gestrichenen Regionen. Einen Bitvektor je Region haelt es nicht; Vektor(r)
-// bildet ihn bei Bedarf. Die Bits liegen so:
+// die Menge der gestrichenen Regionen; ob ein Bit in einer Region gilt, sagt Hat. Die Bits
+// liegen so:
 // 0 .. A-1 allgemeine Praemissen, A .. A+I-1 Ausschlussbits der individuellen Praemissen,
 // A+I .. A+I+P-1 partikulaere Praemissen, A+I+P .. A+2I+P-1 Existenzbits der individuellen
-// Praemissen (A, P, I = AllgemPrae, PartikPrae, IndiviPrae). Eine Region ist gestrichen,
+// Praemissen (A, P, I: die Zahlen der Praemissen je Klasse). Eine Region ist gestrichen,
 // wenn ein Bit der ersten beiden Gruppen gilt, besternt bei einem der letzten beiden.
-// Baut auf: bitvektor, liste, regionen, stueckprogramm, regionenlauf, katalog, syntaxcheck,
-// protokoll, zustand.
+// Baut auf: regionen, stueckprogramm, regionenlauf, katalog, syntaxcheck (Aufgabenmodell),
+// urteilsausgabe, protokoll, zustand.
 
 #ifndef ORBEL_ENGINE_DIAGRAMM_H_
 #define ORBEL_ENGINE_DIAGRAMM_H_
@@ -20,11 +20,8 @@
 
 #include "engine/regionen.h"
 #include "engine/stueckprogramm.h"
-#include "foundation/bitvektor.h"
 #include "foundation/typen.h"
-
-class List;
-class Urteile;
+#include "model/urteil.h"
 
 extern int32_t Beganz;  // Zahl der Grundelemente des zuletzt gebauten Diagramms
 
@@ -58,11 +55,11 @@ class Spaltenfeld {
 // ganz braucht oder sie so mehr Platz braeuchten.
 class Regionendiagramm {
  public:
-  // anzahl Regionen, bits Praemissenbits; die Gruppen der Bits kommen aus AllgemPrae,
-  // IndiviPrae und PartikPrae zur Zeit des Aufbaus. Angelegt sind nur die gestrichenen
-  // Regionen (leer; ihre Seiten entstehen erst beim Bauen) und, bei Individuen, die duennen
-  // Spalten der Ausschlussbits (leer).
-  explicit Regionendiagramm(uint64_t anzahl, int bits);
+  // anzahl Regionen; die Bits in den Gruppen der Praemissen (Allgemeine + 2 * Individuelle
+  // + Partikulaere Bits). Angelegt sind nur die gestrichenen Regionen (leer; ihre Seiten
+  // entstehen erst beim Bauen) und, bei Individuen, die duennen Spalten der Ausschlussbits
+  // (leer).
+  Regionendiagramm(uint64_t anzahl, int Allgemeine, int Individuelle, int Partikulaere);
 
   uint64_t Anz_Elemente() const { return Regionenzahl; }
   int Bits() const { return static_cast<int>(Programme.size()); }
@@ -70,6 +67,11 @@ class Regionendiagramm {
   // die Sterne partikulaerer Praemissen, darueber die Existenzbits der Individuen.
   int Streichgrenze() const { return Streichende; }
   int Sterngrenze() const { return Sternende; }
+  // Zahl der Praemissen je Gruppe: allgemeine Bits ab 0, Ausschlussbits der Individuen ab
+  // Allgemeine(), Sterne der partikulaeren ab Streichgrenze(), Existenzbits ab Sterngrenze().
+  int Allgemeine() const { return Ausschlussanfang; }
+  int Individuelle() const { return Streichende - Ausschlussanfang; }
+  int Partikulaere() const { return Sternende - Streichende; }
 
   // Das Programm des Bits; ungueltig (leer) bei Ausschlussbits.
   const Termprogramm& Programm(int bit) const { return Programme[bit].Programm(); }
@@ -138,11 +140,9 @@ class Regionendiagramm {
 
   // Gilt Bit bit in Region r?
   Boolean Hat(int bit, uint64_t r) const;
-  // Neuer Vektor der Region r (Bit_Vektor_Wortbreite Worte); gehoert dem Aufrufer.
-  Bit_Vektor* Vektor(uint64_t r) const;
   Boolean Region_gestrichen(uint64_t r) const { return Gestrichen.Enthaelt(r); }
+  // Gilt in r ein Stern- oder Existenzbit?
   Boolean Region_gesternt(uint64_t r) const;
-  Boolean Region_gesterntS(uint64_t r) const;
 
   // Bytes einer Regionenmenge dieses Diagramms und aller gebauten Mengen und Muster zusammen.
   uint64_t Mengenbytes() const;
@@ -180,24 +180,21 @@ class Regionendiagramm {
 };
 
 extern Regionendiagramm* Diagramm;  // null, solange kein Diagramm gebaut ist
-extern Bit_Vektor* VaM;             // genau die allgemeinen Bits
-extern Bit_Vektor* VpM;             // genau die partikulaeren und Existenzbits
 
-// Regionenmenge eines Urteils aus den Mengen von Subjekt und Praedikat (siehe Urteilsarten);
-// leer bei Art 256 und unbekannten Arten.
-Regionen Generate_Urteil_Menge(const Regionen& S, const Regionen& P, int Num);
-// Dasselbe auf Regionslisten; null fuer Art 256 und unbekannte Arten.
-List* Generate_Urteil(List* Subj, List* Prae, int Num);
-// Setzt Bit Counter in jeder Region des Urteils (zu den Regionen, in denen es schon gilt);
-// die Texte bleiben.
-void Praemisse_Einf(char*& Sub, char*& Prae, int Num, int Counter);
+// Regionenmenge eines Urteils der Art aus den Mengen von Subjekt und Praedikat
+// (Menge_der_Art); leer beim Individualbegriff.
+Regionen Generate_Urteil_Menge(const Regionen& S, const Regionen& P, Urteilsart Art);
+// Baut das Diagramm fuer die Grundelemente und Praemissen von Aufgabenmodell (leer, nur die
+// Gruppen der Bits), oder schreibt, warum das nicht geht, und setzt Fehler.
 void Generiere_Diagramm();
+// Traegt die Praemissen von Aufgabenmodell ein: die Programme ihrer Bits, die gestrichenen
+// Regionen und die Ausschluesse der Individuen.
 void Praemissen_Eintrag();
 // Baut Diagramm und traegt die Praemissen ein, wenn Fehler 0 ist; loescht changes immer.
 // Ohne Streichungen bleiben die gestrichenen Regionen ungebaut, wo das geht (ohne Individuen).
 void Vorspiel2(Boolean Streichungen = true);
-// Erste Haelfte des Vorspiels: leert die abgeleiteten Listen und prueft Grundelemente und
-// Praemissen; im Stapellauf folgt die Liste der Praemissen.
+// Erste Haelfte des Vorspiels: prueft Grundelemente und Praemissen der Aufgabe in
+// Aufgabenmodell; im Stapellauf folgt die Liste der Praemissen.
 void Vorspiel();
 // Das ganze Vorspiel einer Analyse: Vorspiel bei changes, bei mitKonklusionen die
 // Konklusionen, dann bei Bedarf Vorspiel2. Gibt true zurueck, wenn die Analyse
@@ -205,7 +202,7 @@ void Vorspiel();
 // sind danach gebaut, ausser ohne Streichungen (fuer Analysen, die sie nur Stueck fuer Stueck
 // lesen: Streichstueck).
 Boolean Analysevorspiel(Boolean mitKonklusionen, Boolean Streichungen = true);
-// Zerstoert Diagramm, VaM und VpM, falls vorhanden.
+// Zerstoert Diagramm, falls vorhanden.
 void Diagramm_loeschen();
 // Nach einem Abbruch (abbruch): was das Diagramm halb gebaut hat (Streichungen, Spalten), darf
 // keine Analyse lesen. Zerstoert es und setzt changes, so dass die naechste Analyse es neu
@@ -215,21 +212,11 @@ void Diagramm_verwerfen();
 // Diagramm.
 Boolean Ganz_gestrichen(const Termprogramm& Q);
 
-// Die Praemisse (Knoten von PraemissenListe), der das Diagrammbit zaehler gehoert, oder null,
-// wenn das Bit hinter der letzten Praemisse liegt. Die Praemissen werden in der Reihenfolge
-// der Bits oben durchgezaehlt, je Gruppe in der Reihenfolge von PraemissenListe.
-Urteile* Urteil_such(int zaehler);
+// Die Praemisse von Aufgabenmodell, der das Diagrammbit zaehler gehoert, oder null, wenn das
+// Bit hinter der letzten Praemisse liegt. Die Praemissen werden in der Reihenfolge der Bits
+// oben durchgezaehlt, je Gruppe in der Reihenfolge der Praemissen.
+const Urteil* Urteil_such(int zaehler);
 
-// Fuer die Beweissuche (proof/), die mit dem Vektor einer Region rechnet: Wortlogik auf
-// Bitvektoren (neue Vektoren, die dem Aufrufer gehoeren; die Operanden bleiben) und die drei
-// Bereiche eines Vektors (ein Streichbit, ein Stern- oder Existenzbit, ein Sternbit einer
-// partikulaeren Praemisse). Mit Vektor(r), VpM und Generate_Urteil bleiben sie fuer sie
-// erhalten; die Analysen rechnen auf den Regionenmengen.
-Bit_Vektor* VUND(Bit_Vektor* A, Bit_Vektor* B);
-Bit_Vektor* VODER(Bit_Vektor* A, Bit_Vektor* B);
-Bit_Vektor* VXOR(Bit_Vektor* A, Bit_Vektor* B);
-Bit_Vektor* VNEGAT(Bit_Vektor* A);
-Boolean gestrichen(Bit_Vektor* V);
 // Ein Stueck eines Sterns S (n Worte, gestrichen g) gegen die Menge L im selben Stueck: liegt
 // eine seiner unverstrichenen Regionen ausserhalb von L, wird Aussen gesetzt, sonst, liegt eine
 // in L, Innen. Die Merker werden nur gesetzt, nie geloescht, und vertragen mehrere Faeden.
@@ -242,7 +229,5 @@ Boolean Speicher_reicht(uint64_t Bytes, const char* Wofuer);
 // Wie viele Bytes ueber das Diagramm hinaus noch in drei Viertel des physischen Speichers
 // passen (ohne Meldung); laesst sich der Speicher nicht ermitteln, 2^40.
 uint64_t Freier_Speicher();
-Boolean gesternt(Bit_Vektor* V);
-Boolean gesterntS(Bit_Vektor* V);
 
 #endif  // ORBEL_ENGINE_DIAGRAMM_H_

@@ -9,8 +9,8 @@
 
 #include "engine/regionen.h"
 #include "engine/stueckprogramm.h"
-#include "foundation/bitvektor.h"
 #include "foundation/liste.h"
+#include "language/syntaxcheck.h"
 #include "task/aufgabe.h"
 #include "task/start.h"
 #include "tests/generator.h"
@@ -35,21 +35,36 @@ class DiagrammTest : public OrbelTest {
     return V;
   }
 
-  // Der Vektor einer Region als Text "0101..." der Bits 0 .. Bit_Vektor_Laenge-1.
+  // Die Bits 0 .. Bits()-1 einer Region: je Bit 1, wenn es dort gilt.
+  static std::vector<uint8_t> Vektor(uint64_t r) {
+    std::vector<uint8_t> V;
+    for (int b = 0; b < Diagramm->Bits(); b++) {
+      V.push_back(Diagramm->Hat(b, r) ? 1 : 0);
+    }
+    return V;
+  }
+  // Dieselben Bits als Text "0101...".
   static std::string Bits(uint64_t r) {
-    std::unique_ptr<Bit_Vektor> V(Diagramm->Vektor(r));
     std::string T;
-    for (int p = 0; p < Bit_Vektor_Laenge; p++) {
-      T += V->BVWert(p) != 0 ? '1' : '0';
+    for (uint8_t b : Vektor(r)) {
+      T += b != 0 ? '1' : '0';
     }
     return T;
+  }
+  // Gilt eines der Bits von .. bis-1?
+  static Boolean Eines(const std::vector<uint8_t>& V, int von, int bis) {
+    for (int b = von; b < bis; b++) {
+      if (V[static_cast<size_t>(b)] != 0) {
+        return true;
+      }
+    }
+    return false;
   }
 };
 
 TEST_F(DiagrammTest, OhnePraemissen) {
   Baue("A\nB", "");
-  EXPECT_EQ(0, Bit_Vektor_Laenge);
-  EXPECT_EQ(1, Bit_Vektor_Wortbreite);
+  EXPECT_EQ(0, Diagramm->Bits());
   EXPECT_EQ(0, Beganz);  // kein Grundelement ist in Gebrauch
   EXPECT_EQ(1u, Diagramm->Anz_Elemente());
   EXPECT_TRUE(Diagramm->Gestrichen.Leer());
@@ -66,21 +81,6 @@ TEST_F(DiagrammTest, AllgemeinePraemisseStreichtEineRegion) {
   EXPECT_EQ("0", Bits(3));
 }
 
-TEST_F(DiagrammTest, PraemisseEinfuegenSetztBitsHinzu) {
-  Baue("A\nB", "Alle A sind B");
-  char* S = nullptr;
-  char* P = nullptr;
-  mystrcpy(S, "B");
-  mystrcpy(P, "A");
-  Praemisse_Einf(S, P, 4, 0);  // B ohne A: Region 2, zu Region 1 hinzu
-  EXPECT_EQ((std::vector<uint64_t>{1, 2}), Regionen_von(Diagramm->Spalte(0)));
-  EXPECT_EQ((std::vector<uint64_t>{1, 2}), Regionen_von(Diagramm->Gestrichen));
-  EXPECT_STREQ("B", S);
-  Praemisse_Einf(S, P, 4, 7);  // kein solches Bit: nichts geschieht
-  delete[] S;
-  delete[] P;
-}
-
 TEST_F(DiagrammTest, BitsNachGruppenNichtNachReihenfolge) {
   Baue("A\nB", "Einige A sind B\nAlle A sind nicht B");
   // Bit 0 gehoert der allgemeinen Praemisse, obwohl sie als zweite steht.
@@ -89,35 +89,31 @@ TEST_F(DiagrammTest, BitsNachGruppenNichtNachReihenfolge) {
   EXPECT_EQ("11", Bits(3));
   EXPECT_TRUE(Diagramm->Region_gestrichen(3));
   EXPECT_TRUE(Diagramm->Region_gesternt(3));
-  EXPECT_TRUE(Diagramm->Region_gesterntS(3));
-  std::unique_ptr<Bit_Vektor> V(Diagramm->Vektor(3));
-  EXPECT_TRUE(gestrichen(V.get()));
-  EXPECT_TRUE(gesternt(V.get()));
-  EXPECT_TRUE(gesterntS(V.get()));
 }
 
-TEST_F(DiagrammTest, BitgeometrieUndMasken) {
+TEST_F(DiagrammTest, GruppenDerBits) {
   std::string Zeilen;
   for (int i = 0; i < 31; i++) {
     Zeilen += "Alle A sind B\n";
   }
-  Zeilen += "Einige A sind B";
+  Zeilen += "Einige A sind B\nA ist ein Individualbegriff";
   Baue("A\nB", Zeilen.c_str());
-  EXPECT_EQ(32, Bit_Vektor_Laenge);
-  EXPECT_EQ(2, Bit_Vektor_Wortbreite);  // 32 / 32 + 1
-  EXPECT_EQ(0x7FFFFFFFu, VaM->BV[0]);
-  EXPECT_EQ(0u, VaM->BV[1]);
-  EXPECT_EQ(0x80000000u, VpM->BV[0]);
-  EXPECT_EQ(0u, VpM->BV[1]);
-  std::unique_ptr<Bit_Vektor> V(Diagramm->Vektor(3));
-  EXPECT_FALSE(gestrichen(V.get()));
-  EXPECT_TRUE(gesterntS(V.get()));
+  EXPECT_EQ(34, Diagramm->Bits());
+  EXPECT_EQ(31, Diagramm->Allgemeine());
+  EXPECT_EQ(1, Diagramm->Individuelle());
+  EXPECT_EQ(1, Diagramm->Partikulaere());
+  EXPECT_EQ(32, Diagramm->Streichgrenze());
+  EXPECT_EQ(33, Diagramm->Sterngrenze());
+  EXPECT_FALSE(Diagramm->Region_gestrichen(3));
+  EXPECT_TRUE(Diagramm->Region_gesternt(3));
+  EXPECT_TRUE(Diagramm->Hat(32, 3));
+  EXPECT_TRUE(Diagramm->Hat(33, 1));
 }
 
 TEST_F(DiagrammTest, IndividuumMitZweiSternen) {
   Baue("X\nB", "X ist ein Individualbegriff\nEinige X sind B\nEinige X sind nicht B");
   // Bits: 0 Ausschluss von X, 1 und 2 die Sterne, 3 die Existenz von X.
-  ASSERT_EQ(4, Bit_Vektor_Laenge);
+  ASSERT_EQ(4, Diagramm->Bits());
   EXPECT_EQ((std::vector<uint64_t>{1, 3}), Regionen_von(Diagramm->Spalte(3)));
   // Beide Sterne liegen ganz in X, jeder Region von X fehlt einer: beide gestrichen.
   EXPECT_EQ((std::vector<uint64_t>{1, 3}), Regionen_von(Diagramm->Spalte(0)));
@@ -150,39 +146,51 @@ TEST_F(DiagrammTest, AusschlussGleichDemVerfahrenMitVektoren) {
     PEingabe.clear();
     changes = true;
     ASSERT_TRUE(Analysevorspiel(false)) << Text;
-    const int A = AllgemPrae, I = IndiviPrae, P = PartikPrae;
+    const int A = Diagramm->Allgemeine();
+    const int I = Diagramm->Individuelle();
+    const int P = Diagramm->Partikulaere();
+    const int Bitzahl = Diagramm->Bits();
+    const size_t Z = static_cast<size_t>(Bitzahl);
     const uint64_t N = Diagramm->Anz_Elemente();
     // Ausgangslage vor den Durchgaengen: die Vektoren ohne Ausschlussbits.
-    std::vector<std::unique_ptr<Bit_Vektor>> Vek;
+    std::vector<std::vector<uint8_t>> Vek;
     for (uint64_t r = 0; r < N; r++) {
-      Vek.emplace_back(Diagramm->Vektor(r));
+      Vek.push_back(Vektor(r));
       for (int b = A; b < A + I; b++) {
-        *Vek.back() -= b;
+        Vek.back()[static_cast<size_t>(b)] = 0;
       }
     }
+    auto gestrichen = [&](const std::vector<uint8_t>& V) { return Eines(V, 0, A + I); };
     Boolean Geaendert = true;
     for (int Durchgang = 0; Durchgang < I && Geaendert; Durchgang++) {
       Geaendert = false;
       for (int k = 0; k < I; k++) {
         const Regionen& L = Diagramm->Spalte(A + I + P + k);
-        Bit_Vektor In(0), Out(0);
+        std::vector<uint8_t> In(Z, 0);
+        std::vector<uint8_t> Out(Z, 0);
         for (uint64_t r = 0; r < N; r++) {
-          if (gestrichen(Vek[r].get())) {
+          if (gestrichen(Vek[r])) {
             continue;
           }
-          for (int i = 0; i < Bit_Vektor_Wortbreite; i++) {
-            (L.Enthaelt(r) ? In : Out).BV[i] |= Vek[r]->BV[i];
+          for (size_t b = 0; b < Z; b++) {
+            (L.Enthaelt(r) ? In : Out)[b] |= Vek[r][b];
           }
         }
-        std::unique_ptr<Bit_Vektor> NichtOut(VNEGAT(&Out));
-        std::unique_ptr<Bit_Vektor> Only(VUND(&In, NichtOut.get()));
+        // Only: die Bits, die in einer Region des Terms gelten und in keiner ausserhalb.
+        std::vector<uint8_t> Only(Z, 0);
+        for (size_t b = 0; b < Z; b++) {
+          Only[b] = In[b] != 0 && Out[b] == 0 ? 1 : 0;
+        }
         for (uint64_t r = 0; r < N; r++) {
-          if (!L.Enthaelt(r) || gestrichen(Vek[r].get())) {
+          if (!L.Enthaelt(r) || gestrichen(Vek[r])) {
             continue;
           }
-          std::unique_ptr<Bit_Vektor> Und(VUND(Only.get(), Vek[r].get()));
-          if (*Und != *Only) {
-            *Vek[r] += A + k;
+          Boolean fehlt = false;
+          for (size_t b = 0; b < Z; b++) {
+            fehlt = fehlt || (Only[b] != 0 && Vek[r][b] == 0);
+          }
+          if (fehlt) {
+            Vek[r][static_cast<size_t>(A + k)] = 1;
             Ausgeschlossen++;
             Geaendert = true;
           }
@@ -190,11 +198,10 @@ TEST_F(DiagrammTest, AusschlussGleichDemVerfahrenMitVektoren) {
       }
     }
     for (uint64_t r = 0; r < N; r++) {
-      std::unique_ptr<Bit_Vektor> V(Diagramm->Vektor(r));
-      ASSERT_TRUE(*V == *Vek[r]) << "Saat " << Saat << ", Region " << r;
-      ASSERT_EQ(gestrichen(V.get()), Diagramm->Region_gestrichen(r));
-      ASSERT_EQ(gesternt(V.get()), Diagramm->Region_gesternt(r));
-      ASSERT_EQ(gesterntS(V.get()), Diagramm->Region_gesterntS(r));
+      std::vector<uint8_t> V = Vektor(r);
+      ASSERT_TRUE(V == Vek[r]) << "Saat " << Saat << ", Region " << r;
+      ASSERT_EQ(gestrichen(V), Diagramm->Region_gestrichen(r));
+      ASSERT_EQ(Eines(V, A + I, Bitzahl), Diagramm->Region_gesternt(r));
     }
   }
   EXPECT_GT(Ausgeschlossen, 20);
@@ -212,11 +219,10 @@ TEST_F(DiagrammTest, GestricheneRegionenAusMusternWieAusTermen) {
       Lade(m, Text, true);
       ASSERT_TRUE(Analysevorspiel(false, false)) << Text;
       Regionen Soll(Diagramm->Anz_Elemente());
-      for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-        Urteile* U = static_cast<Urteile*>(N);
-        if (U->Nummer < 16) {
-          Soll |= Generate_Urteil_Menge(Generate_Menge(U->Subjekt), Generate_Menge(U->Praedikat),
-                                        U->Nummer);
+      for (const Urteil& U : Aufgabenmodell.Praemissen) {
+        if (Allgemeine_Art(U.Art)) {
+          Soll |= Generate_Urteil_Menge(Generate_Menge(U.Subjekt.Text.c_str()),
+                                        Generate_Menge(U.Praedikat.Text.c_str()), U.Art);
         }
       }
       std::vector<uint64_t> Puffer(2 * Stueckworte);
@@ -286,15 +292,14 @@ TEST_F(DiagrammTest, DuenneAusschlussspaltenWieGestrichen) {
       Lade(m, Text, false);
       ASSERT_TRUE(Analysevorspiel(false)) << Text;
       Regionen Rest = Diagramm->Gestrichen;
-      for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-        Urteile* U = static_cast<Urteile*>(N);
-        if (U->Nummer < 16) {
-          Rest.Ohne(Generate_Urteil_Menge(Generate_Menge(U->Subjekt),
-                                          Generate_Menge(U->Praedikat), U->Nummer));
+      for (const Urteil& U : Aufgabenmodell.Praemissen) {
+        if (Allgemeine_Art(U.Art)) {
+          Rest.Ohne(Generate_Urteil_Menge(Generate_Menge(U.Subjekt.Text.c_str()),
+                                          Generate_Menge(U.Praedikat.Text.c_str()), U.Art));
         }
       }
       Regionen Alle(Diagramm->Anz_Elemente());
-      for (int b = AllgemPrae; b < AllgemPrae + IndiviPrae; b++) {
+      for (int b = Diagramm->Allgemeine(); b < Diagramm->Streichgrenze(); b++) {
         ASSERT_FALSE(Diagramm->Spalte_gebaut(b));
         std::vector<uint64_t> Hat;  // die Regionen einer Stichprobe, die Bit b hat (duenn)
         for (uint64_t r = 0; r < Diagramm->Anz_Elemente(); r += 97) {
@@ -390,36 +395,12 @@ TEST_F(DiagrammTest, UrteileAlsRegionslisten) {
   };
   const Fall Faelle[] = {{1, {0}}, {2, {2}},  {4, {1}},  {5, {0, 2}}, {6, {1, 2}},
                          {8, {3}}, {16, {3}}, {32, {1}}, {64, {2}},   {128, {0}}};
-  List* LS = Menge_zu_Liste(S);
-  List* LP = Menge_zu_Liste(P);
   for (const Fall& F : Faelle) {
-    EXPECT_EQ(F.Regionen, Regionen_von(Generate_Urteil_Menge(S, P, F.Art))) << F.Art;
-    List* L = Generate_Urteil(LS, LP, F.Art);
-    ASSERT_NE(nullptr, L);
-    EXPECT_EQ(F.Regionen, Regionen_von(Liste_zu_Menge(L))) << F.Art;
-    delete L;
+    Urteilsart Art;
+    ASSERT_TRUE(Art_der_Nummer(F.Art, Art));
+    EXPECT_EQ(F.Regionen, Regionen_von(Generate_Urteil_Menge(S, P, Art))) << F.Art;
   }
-  EXPECT_EQ(nullptr, Generate_Urteil(LS, LP, 256));
-  EXPECT_EQ(2u, LS->Eintraege);  // Operanden unveraendert
-  delete LS;
-  delete LP;
-}
-
-TEST_F(DiagrammTest, VektorlogikUeberAlleWorte) {
-  Bit_Vektor_Wortbreite = 2;
-  Bit_Vektor A(0), B(0);
-  A += 0;
-  A += 33;
-  B += 33;
-  B += 40;
-  std::unique_ptr<Bit_Vektor> U(VUND(&A, &B)), O(VODER(&A, &B)), X(VXOR(&A, &B)), N(VNEGAT(&A));
-  EXPECT_EQ(0u, U->BV[0]);
-  EXPECT_EQ(2u, U->BV[1]);
-  EXPECT_EQ(1u, O->BV[0]);
-  EXPECT_EQ(0x102u, O->BV[1]);
-  EXPECT_EQ(0x100u, X->BV[1]);
-  EXPECT_EQ(~1u, N->BV[0]);
-  EXPECT_EQ(~2u, N->BV[1]);
+  EXPECT_TRUE(Generate_Urteil_Menge(S, P, Urteilsart::Individualbegriff).Leer());
 }
 
 // Die Bits folgen den Klassen: allgemeine, individuelle (Ausschluss), partikulaere,
@@ -431,17 +412,21 @@ TEST_F(DiagrammTest, UrteilSuchFolgtDerBitordnung) {
   } Praemissen[] = {{"P1", 16},  {"A1", 4},   {"I1", 256}, {"A2", 8},
                     {"P2", 128}, {"I2", 256}, {"A3", 5}};
   for (const auto& P : Praemissen) {
-    PraemissenListe->Append(new Urteile(P.Subjekt, P.Subjekt, P.Art), PraemissenListe->Last);
+    Urteil U;
+    ASSERT_TRUE(Art_der_Nummer(P.Art, U.Art));
+    U.Subjekt.Text = P.Subjekt;
+    U.Praedikat.Text = P.Subjekt;
+    Aufgabenmodell.Praemissen.push_back(U);
   }
   const char* Erwartet[] = {"A1", "A2", "A3", "I1", "I2", "P1", "P2", "I1", "I2"};
   for (int b = 0; b < 9; b++) {
-    Urteile* U = Urteil_such(b);
+    const Urteil* U = Urteil_such(b);
     ASSERT_NE(nullptr, U) << b;
-    EXPECT_STREQ(Erwartet[b], U->Subjekt) << b;
+    EXPECT_EQ(Erwartet[b], U->Subjekt.Text) << b;
   }
   EXPECT_EQ(nullptr, Urteil_such(9));
   EXPECT_EQ(nullptr, Urteil_such(-1));
-  PraemissenListe->Delete();
+  Aufgabenmodell.Praemissen.clear();
   EXPECT_EQ(nullptr, Urteil_such(0));
 }
 

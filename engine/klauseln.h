@@ -14,7 +14,7 @@
 // Kante oben in Klauseln (Konjunktionen in einzelne Klauseln, Disjunktionen in eine) und nimmt
 // Hilfsvariablen nur fuer tiefer liegende Knoten; die Behauptung gehoert dem, der sie verlangt.
 //
-// Variablen (DIMACS): 1 .. n die Grundelemente an den Stellen 0 .. n-1 von GrundelementeListe
+// Variablen (DIMACS): 1 .. n die Grundelemente an den Stellen 0 .. n-1 von Aufgabenmodell.Elemente
 // (Variable k+1 ist Bit k der Regionsnummer), darueber die Hilfsvariablen. Alles arbeitet ohne
 // Rekursion, wie tief der Term auch verschachtelt ist. Baut auf: regionen (Termprogramm).
 

@@ -49,11 +49,11 @@ class KlauselnTest : public OrbelTest {
   // (ein Individuum als Art 16 seines Terms).
   static std::vector<Termprogramm> Programme() {
     std::vector<Termprogramm> P;
-    for (List* L : {PraemissenListe, KonklusionenListe}) {
-      for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
-        Urteile* U = static_cast<Urteile*>(N);
-        int Art = Individuelle_Art(U->Nummer) ? 16 : U->Nummer;
-        P.push_back(Termprogramm::Urteil(U->Subjekt, U->Praedikat, Art));
+    for (const std::vector<Urteil>* L :
+         {&Aufgabenmodell.Praemissen, &Aufgabenmodell.Konklusionen}) {
+      for (const Urteil& U : *L) {
+        Urteilsart Art = Individuelle_Art(U.Art) ? Urteilsart::Einige_sind : U.Art;
+        P.push_back(Urteilsprogramm(U.Subjekt, U.Praedikat, Art));
       }
     }
     return P;
@@ -154,8 +154,7 @@ TEST_F(KlauselnTest, SitzungBehaeltBehauptetes) {
 // Ein tief verschachtelter Term braucht keinen Aufrufstapel: X & ( Y + ( X & ( Y + ... ) ) ).
 TEST_F(KlauselnTest, TiefeTermeOhneRekursion) {
   Modus(2);
-  GrundelementeListe->Append(new GElemente("X"), GrundelementeListe->Last);
-  GrundelementeListe->Append(new GElemente("Y"), GrundelementeListe->Last);
+  Aufgabenmodell.Elemente = {"X", "Y"};
   Beganz = 2;
   std::string Term;
   const int Tiefe = 100000;

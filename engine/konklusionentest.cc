@@ -13,9 +13,9 @@
 #include "engine/stueckprogramm.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
-#include "foundation/liste.h"
 #include "foundation/maschinencode.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
 #include "task/protokoll.h"
 #include "task/zustand.h"
 
@@ -171,30 +171,25 @@ void Gemeinsam_pruefen(std::vector<Pruefling>& Faelle) {
 }
 
 // Die Entscheidung fuer ein Urteil ohne Lauf, wo sie ohne Regionen feststeht; sonst false und
-// der Pruefling fuer den Lauf. Eine unbekannte allgemeine Art erklaert nichts leer und folgt
-// wie die leere Menge; ein partikulaeres Urteil ohne Sterne folgt nie.
-Boolean Ohne_Lauf(const char* Subjekt, const char* Praedikat, int Nummer, Boolean& Folgt,
+// der Pruefling fuer den Lauf. Ein partikulaeres Urteil ohne Sterne folgt nie.
+Boolean Ohne_Lauf(const Term& Subjekt, const Term& Praedikat, Urteilsart Art, Boolean& Folgt,
                   Pruefling& P) {
-  P.Q = Termprogramm::Urteil(Subjekt, Praedikat, Nummer);
-  P.Allgemein = Allgemeine_Art(Nummer);
+  P.Q = Urteilsprogramm(Subjekt, Praedikat, Art);
+  P.Allgemein = Allgemeine_Art(Art);
   if (P.Allgemein) {
     Folgt = !P.Q.Gueltig();
     return Folgt;
   }
   Folgt = false;
-  return !Partikulaere_Art(Nummer) || !P.Q.Gueltig() ||
-         Diagramm->Bits() <= Diagramm->Streichgrenze();
+  return !Partikulaere_Art(Art) || !P.Q.Gueltig() || Diagramm->Bits() <= Diagramm->Streichgrenze();
 }
 
 // Individuelles Urteil: S und der Term T einer individuellen Praemisse decken dieselben
 // unverstrichenen Regionen (alle S sind T, und jede Region von T ausserhalb S ist gestrichen).
-Boolean Individuell_folgt(char*& Subjekt) {
-  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-    Urteile* U = static_cast<Urteile*>(N);
-    if (!Individuelle_Art(U->Nummer)) {
-      continue;
-    }
-    if (Konklusiontest(Subjekt, U->Subjekt, 4) && Konklusiontest(Subjekt, U->Subjekt, 2)) {
+Boolean Individuell_folgt(const Term& Subjekt) {
+  for (const Urteil& U : Aufgabenmodell.Praemissen) {
+    if (Individuelle_Art(U.Art) && Konklusiontest(Subjekt, U.Subjekt, Urteilsart::Alle_sind) &&
+        Konklusiontest(Subjekt, U.Subjekt, Urteilsart::Alles_an_ist_an)) {
       return true;
     }
   }
@@ -203,22 +198,26 @@ Boolean Individuell_folgt(char*& Subjekt) {
 
 }  // namespace
 
-// Vorbedingung: Diagramm ist aus den aktuellen Praemissen gebaut, GrundelementeListe enthaelt
-// die Grundelemente des Urteils. Ohne Diagramm folgt nichts.
-Boolean Konklusiontest(char*& Subjekt, char*& Praedikat, int Nummer) {
+// Vorbedingung: Diagramm ist aus den aktuellen Praemissen gebaut, Aufgabenmodell.Elemente
+// enthaelt die Grundelemente des Urteils. Ohne Diagramm folgt nichts.
+Boolean Konklusiontest(const Term& Subjekt, const Term& Praedikat, Urteilsart Art) {
   if (Diagramm == nullptr) {
     return false;
   }
-  if (Individuelle_Art(Nummer)) {
-    return PraemissenListe != nullptr && Individuell_folgt(Subjekt);
+  if (Individuelle_Art(Art)) {
+    return Individuell_folgt(Subjekt);
   }
   Boolean Folgt = false;
   std::vector<Pruefling> Fall(1);
-  if (!Ohne_Lauf(Subjekt, Praedikat, Nummer, Folgt, Fall[0])) {
+  if (!Ohne_Lauf(Subjekt, Praedikat, Art, Folgt, Fall[0])) {
     Gemeinsam_pruefen(Fall);
     Folgt = Fall[0].Folgt;
   }
   return Folgt;
+}
+
+Boolean Konklusiontest(const Urteil& U) {
+  return Konklusiontest(U.Subjekt, U.Praedikat, U.Art);
 }
 
 // Erst alle Urteile entschieden, je bis zu Urteile_je_Lauf in einem gemeinsamen Lauf, dann der
@@ -229,10 +228,7 @@ void Konklusionentest() {
   if (!Analysevorspiel(true, false)) {
     return;
   }
-  std::vector<Urteile*> Konklusionen;
-  for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N)) {
-    Konklusionen.push_back(static_cast<Urteile*>(N));
-  }
+  const std::vector<Urteil>& Konklusionen = Aufgabenmodell.Konklusionen;
   std::vector<uint8_t> Folgt(Konklusionen.size(), 0);
   std::vector<Pruefling> Faelle;
   std::vector<size_t> Stelle;  // welche Konklusion Fall i ist
@@ -245,17 +241,17 @@ void Konklusionentest() {
     Stelle.clear();
   };
   for (size_t k = 0; k < Konklusionen.size(); k++) {
-    Urteile* K = Konklusionen[k];
+    const Urteil& K = Konklusionen[k];
     if (Diagramm == nullptr) {
       break;
     }
-    if (Individuelle_Art(K->Nummer)) {
-      Folgt[k] = Konklusiontest(K->Subjekt, K->Praedikat, K->Nummer) ? 1 : 0;
+    if (Individuelle_Art(K.Art)) {
+      Folgt[k] = Konklusiontest(K) ? 1 : 0;
       continue;
     }
     Boolean Sofort = false;
     Pruefling P;
-    if (Ohne_Lauf(K->Subjekt, K->Praedikat, K->Nummer, Sofort, P)) {
+    if (Ohne_Lauf(K.Subjekt, K.Praedikat, K.Art, Sofort, P)) {
       Folgt[k] = Sofort ? 1 : 0;
       continue;
     }
@@ -270,10 +266,9 @@ void Konklusionentest() {
   }
   Berichtskopf(Konklstr, Konklstr2);
   for (size_t k = 0; k < Konklusionen.size() && !Abgebrochen(); k++) {
-    Urteile* K = Konklusionen[k];
     Schreibe(std::to_string(k + 1).c_str());
     Schreibe(Konklstr3);
-    PrintUrteil(K->Subjekt, K->Praedikat, K->Nummer);
+    PrintUrteil(Konklusionen[k]);
     Schreibe("                   ");
     Schreibe(Folgt[k] != 0 ? Folgtstr : Folgtnichtstr);
     Schreibe("\n");

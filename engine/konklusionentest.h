@@ -9,11 +9,12 @@
 #define ORBEL_ENGINE_KONKLUSIONENTEST_H_
 
 #include "foundation/typen.h"
+#include "model/urteil.h"
 
-// Wahr, wenn das Urteil der Art Nummer mit diesen normalisierten Termen folgt. Die Texte
-// bleiben unveraendert.
-Boolean Konklusiontest(char*& Subjekt, char*& Praedikat, int Nummer);
-// Die Analyse ueber KonklusionenListe.
+// Wahr, wenn das Urteil der Art mit diesen Termen folgt.
+Boolean Konklusiontest(const Term& Subjekt, const Term& Praedikat, Urteilsart Art);
+Boolean Konklusiontest(const Urteil& U);
+// Die Analyse ueber die Konklusionen von Aufgabenmodell.
 void Konklusionentest();
 
 #endif  // ORBEL_ENGINE_KONKLUSIONENTEST_H_

@@ -142,15 +142,10 @@ TEST_F(KonklusionentestTest, NeuesGrundelementDerKonklusionBautDiagrammNeu) {
 
 TEST_F(KonklusionentestTest, OhneDiagrammFolgtNichts) {
   Diagramm_loeschen();
-  char* S = nullptr;
-  char* P = nullptr;
-  mystrcpy(S, "M");
-  mystrcpy(P, "M");
-  EXPECT_FALSE(Konklusiontest(S, P, 4));
-  EXPECT_FALSE(Konklusiontest(S, P, 16));
-  EXPECT_FALSE(Konklusiontest(S, P, 256));
-  delete[] S;
-  delete[] P;
+  Term M = Term::Konstante(true, "M");
+  EXPECT_FALSE(Konklusiontest(M, M, Urteilsart::Alle_sind));
+  EXPECT_FALSE(Konklusiontest(M, M, Urteilsart::Einige_sind));
+  EXPECT_FALSE(Konklusiontest(M, M, Urteilsart::Individualbegriff));
 }
 
 // Von den 256 Formen zweier kategorischer Praemissen und einer kategorischen Konklusion

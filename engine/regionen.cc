@@ -11,6 +11,7 @@
 #include "foundation/maschinencode.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
 #include "model/term.h"
 #include "task/zustand.h"
 
@@ -365,17 +366,12 @@ Boolean Gleich(std::string_view a, const char* b) {
   return b != nullptr && *b != '\0' && a == b;
 }
 
-// Die ersten Beganz Namen von GrundelementeListe mit ihrer Stelle (ab 0); bei gleichen Namen
-// gilt der erste.
+// Die ersten Beganz Elemente von Aufgabenmodell mit ihrer Stelle (ab 0).
 std::unordered_map<std::string_view, int32_t> Namenstafel() {
   std::unordered_map<std::string_view, int32_t> Tafel;
-  if (GrundelementeListe == nullptr) {
-    return Tafel;
-  }
-  int32_t k = 0;
-  for (Node* N = GrundelementeListe->First(); N != nullptr && k < Beganz;
-       N = GrundelementeListe->Next(N), k++) {
-    Tafel.emplace(static_cast<GElemente*>(N)->Name, k);
+  const std::vector<std::string>& E = Aufgabenmodell.Elemente;
+  for (int32_t k = 0; k < Beganz && static_cast<size_t>(k) < E.size(); k++) {
+    Tafel.emplace(E[static_cast<size_t>(k)], k);
   }
   return Tafel;
 }
@@ -683,7 +679,14 @@ Boolean Blockauswertung::Naechster() {
 }
 
 Regionen Generate_Menge(const char* Begriff) {
-  Termprogramm P(Begriff);
+  return Menge_des_Programms(Termprogramm(Begriff));
+}
+
+Regionen Generate_Menge(const Term& T) {
+  return Menge_des_Programms(Termprogramm(T));
+}
+
+Regionen Menge_des_Programms(const Termprogramm& P) {
   Regionen M(Regionenzahl());
   for (Blockauswertung B(P); B.Naechster();) {
     std::copy(B.Worte(), B.Worte() + B.Laenge(), M.Worte.begin() + B.Anfang());

@@ -3,7 +3,7 @@
 // Ein Term (Grundelemente und Konstanten, verbunden durch Klammern, Negation, Konjunktion,
 // Disjunktion und in der Aussagenlogik Implikation und Aequivalenz) bezeichnet eine Menge von
 // Regionen des Diagramms mit 2^Beganz Regionen. Region r enthaelt das Grundelement an Stelle
-// k (ab 1) von GrundelementeListe genau dann, wenn Bit k-1 von r gesetzt ist.
+// k (ab 1) von Aufgabenmodell.Elemente genau dann, wenn Bit k-1 von r gesetzt ist.
 //
 // Intern arbeitet die Maschine mit Regionen, einer Bitmenge ueber 0 .. 2^Beganz-1; die
 // Regionslisten (aufsteigende List von Feldnummer) sind die Schnittstelle nach aussen und
@@ -135,14 +135,14 @@ class Termprogramm {
   enum class Art : uint8_t { Element, Eins, Null, Nicht, Und, Oder, Folgt, Aequi, Xor };
   struct Befehl {
     Art Was;
-    int32_t Stelle;  // bei Element: Stelle k - 1 in GrundelementeListe
+    int32_t Stelle;  // bei Element: Stelle k - 1 in Aufgabenmodell.Elemente
   };
 
   Termprogramm() = default;
   // Das Programm eines Terms; ein Element an Stelle k >= Beganz steht fuer die leere Menge.
   explicit Termprogramm(const Term& T);
   // Uebersetzt einen normalisierten Text (Schluesselworte aus Events, Konstanten EinsStr und
-  // NullStr, Grundelemente der ersten Beganz Eintraege von GrundelementeListe) mit dem
+  // NullStr, Grundelemente der ersten Beganz Eintraege von Aufgabenmodell.Elemente) mit dem
   // Termbauer (model/term).
   explicit Termprogramm(const char* Begriff);
   // Programm eines Urteils der Art aus den Programmen von Subjekt und Praedikat: die Regionen,
@@ -212,9 +212,13 @@ uint64_t Stuecklaenge(uint64_t s);
 uint64_t Blockworte(int32_t Tiefe);
 
 // Regionenmenge des normalisierten Terms Begriff (der Text bleibt unveraendert). Braucht das
-// aktuelle Diagramm: Beganz und GrundelementeListe.
+// aktuelle Diagramm: Beganz und Aufgabenmodell.Elemente.
 Regionen Generate_Menge(const char* Begriff);
-// Regionen des Grundelements an Stelle k (ab 1) von GrundelementeListe.
+// Regionenmenge eines Terms des Modells.
+Regionen Generate_Menge(const Term& T);
+// Regionenmenge, die das Programm berechnet.
+Regionen Menge_des_Programms(const Termprogramm& P);
+// Regionen des Grundelements an Stelle k (ab 1) von Aufgabenmodell.Elemente.
 Regionen Element_Menge(int k);
 
 // Aufsteigende Regionsliste einer Menge; gehoert dem Aufrufer.

@@ -22,10 +22,7 @@ class RegionenTest : public OrbelTest {
  protected:
   // Setzt die Grundelemente des Diagramms direkt (ohne Syntaxpruefung).
   void Elemente(const std::vector<std::string>& Namen) {
-    GrundelementeListe->Delete();
-    for (const std::string& N : Namen) {
-      GrundelementeListe->Append(new GElemente(N.c_str()), GrundelementeListe->Last);
-    }
+    Aufgabenmodell.Elemente = Namen;
     Beganz = static_cast<int32_t>(Namen.size());
   }
 
@@ -52,14 +49,14 @@ class Textersetzung {
  public:
   explicit Textersetzung(int n) : Voll(n >= 6 ? ~uint64_t{0} : (uint64_t{1} << (1 << n)) - 1) {
     int k = 0;
-    for (Node* N = GrundelementeListe->First(); N != nullptr; N = GrundelementeListe->Next(N)) {
+    for (const std::string& Name : Aufgabenmodell.Elemente) {
       uint64_t M = 0;
       for (int r = 0; r < (1 << n); r++) {
         if ((r >> k) & 1) {
           M |= uint64_t{1} << r;
         }
       }
-      Namen[static_cast<GElemente*>(N)->Name] = M;
+      Namen[Name] = M;
       k++;
     }
   }

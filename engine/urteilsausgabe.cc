@@ -7,6 +7,7 @@
 #include "engine/diagramm.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
 #include "task/protokoll.h"
 #include "task/zustand.h"
 
@@ -102,6 +103,14 @@ void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer) {
   Schreibe(Urteilstext(Subjekt, Praedikat, Nummer).c_str());
 }
 
+void PrintUrteil(const Urteil& U) {
+  PrintUrteil(U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str(), Artnummer(U.Art));
+}
+
+void Urteilszeile(const Urteil& U) {
+  Urteilszeile(U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str(), Artnummer(U.Art));
+}
+
 void Urteilszeile(const char* Subjekt, const char* Praedikat, int Nummer) {
   Schreibe(" -  ");
   PrintUrteil(Subjekt, Praedikat, Nummer);
@@ -122,11 +131,8 @@ void Urteilszeilen(List* Urteilsliste) {
 namespace {
 
 std::string Name_an(int k) {
-  Node* N = GrundelementeListe != nullptr && k >= 1 &&
-                    static_cast<uint32_t>(k) <= GrundelementeListe->Eintraege
-                ? GrundelementeListe->NPos(static_cast<uint32_t>(k))
-                : nullptr;
-  return N != nullptr ? static_cast<GElemente*>(N)->Name : "";
+  const std::vector<std::string>& E = Aufgabenmodell.Elemente;
+  return k >= 1 && static_cast<size_t>(k) <= E.size() ? E[static_cast<size_t>(k) - 1] : "";
 }
 
 std::string Negiert(const std::string& Name) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "foundation/typen.h"
+#include "model/urteil.h"
 
 class List;
 
@@ -25,8 +26,10 @@ extern List* PartDeduktion;
 std::string Urteilstext(const char* Subjekt, const char* Praedikat, int Nummer);
 // Schreibt Urteilstext ohne Zeilenende.
 void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer);
+void PrintUrteil(const Urteil& U);
 // Schreibt das Urteil als Zeile eines Berichts: " -  ", das Urteil, Zeilenende.
 void Urteilszeile(const char* Subjekt, const char* Praedikat, int Nummer);
+void Urteilszeile(const Urteil& U);
 // Schreibt jedes Urteil (Urteile) der Liste als Urteilszeile, in Listenordnung.
 void Urteilszeilen(List* Urteilsliste);
 // Allgem: je Wuerfel eine Zeile mit dem allgemeinen Urteil; sonst ein partikulaeres Urteil
@@ -34,7 +37,7 @@ void Urteilszeilen(List* Urteilsliste);
 void UrteilsAusgabe(List* AListe, Boolean Allgem, Boolean Nullform, long BNum);
 
 // Die Belegung der Region r: die Konjunktion aller Grundelemente des Diagramms (die ersten
-// Beganz von GrundelementeListe) in Listenordnung, jedes verneint, wo r es nicht enthaelt, mit
+// Beganz von Aufgabenmodell.Elemente) in Listenordnung, jedes verneint, wo r es nicht enthaelt, mit
 // den Schluesselworten des Modus ("A UND NICHT- B", "A & - B"). Ohne Grundelemente leer.
 std::string Belegungstext(uint64_t r);
 

@@ -69,17 +69,16 @@ class UrteilsausgabeTest : public OrbelTest {
   Regionen Eingelesen(const std::string& Zeile) {
     KlListe->Delete();
     KlListe->Append(new GElemente(Zeile.c_str()), KlListe->Last);
-    KonklusionenListe->Delete();
     Fehler = 0;
     EXPECT_EQ(0, KonklusionenSyntaxcheck()) << Zeile;
     Fehler = 0;
-    if (KonklusionenListe->Empty()) {
+    if (Aufgabenmodell.Konklusionen.empty()) {
       return Regionen(8);
     }
-    Urteile* U = static_cast<Urteile*>(KonklusionenListe->First());
-    Regionen S = Generate_Menge(U->Subjekt);
-    Regionen P = Generate_Menge(U->Praedikat);
-    return Generate_Urteil_Menge(S, P, U->Nummer);
+    const Urteil& U = Aufgabenmodell.Konklusionen.front();
+    Regionen S = Generate_Menge(U.Subjekt);
+    Regionen P = Generate_Menge(U.Praedikat);
+    return Generate_Urteil_Menge(S, P, U.Art);
   }
 
   static Regionen Menge(const std::vector<Wuerfel>& Ws) {
@@ -205,16 +204,14 @@ TEST_F(UrteilsausgabeTest, IndividualbegriffInSwdWirdWiederGelesen) {
   Aufgabe("Sokrates\nMenschen", "Sokrates ^I\nSokrates < Menschen");
   ASSERT_TRUE(Analysevorspiel(false));
   Ausgabe_leeren();
-  Urteile* U = static_cast<Urteile*>(PraemissenListe->First());
-  U->Dump();
+  PrintUrteil(Aufgabenmodell.Praemissen.front());
   std::string Text = Ausgabe();
   EXPECT_EQ("Sokrates ^I", Text);
   KlListe->Append(new GElemente(Text.c_str()), KlListe->Last);
-  KonklusionenListe->Delete();
   ASSERT_EQ(0, KonklusionenSyntaxcheck());
-  Urteile* K = static_cast<Urteile*>(KonklusionenListe->First());
-  EXPECT_EQ(256, K->Nummer);
-  EXPECT_STREQ("Sokrates", K->Subjekt);
+  const Urteil& K = Aufgabenmodell.Konklusionen.front();
+  EXPECT_EQ(Urteilsart::Individualbegriff, K.Art);
+  EXPECT_EQ("Sokrates", K.Subjekt.Text);
 }
 
 // Jedes geschriebene Urteil meint, wieder eingelesen, genau die Regionen seiner Wuerfel: das

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -754,21 +753,6 @@ Aufgabe Aufgabe_des_Zustands() {
   return A;
 }
 
-void Namen_eintragen(List* L, const std::vector<std::string>& Namen) {
-  L->Delete();
-  for (const std::string& N : Namen) {
-    L->Append(new GElemente(N.c_str()), L->Last);
-  }
-}
-
-void Urteile_eintragen(List* L, const std::vector<Urteil>& Urteile_) {
-  L->Delete();
-  for (const Urteil& U : Urteile_) {
-    L->Append(new Urteile(U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str(), Artnummer(U.Art)),
-              L->Last);
-  }
-}
-
 // Schreibt den Fehler, merkt ihn fuer die Meldung des Stapellaufs und setzt Fehler.
 int Fehler_melden(const std::optional<Syntaxfehler>& F) {
   if (F) {
@@ -823,29 +807,14 @@ int Syntaxcheck() {
   if (Fehler != 0) {
     return Fehler;
   }
-  std::optional<Syntaxfehler> F = Praemissen_pruefen(Aufgabe_des_Zustands(), Aufgabenmodell);
-  const Modell& M = Aufgabenmodell;
-  Namen_eintragen(GrundelementeZwischenListe, M.Deklariert);
-  Namen_eintragen(GrundelementeListe, M.Elemente);
-  Urteile_eintragen(PraemissenListe, M.Praemissen);
-  MaskenListe->Delete();
-  for (const Elementmenge& E : M.Masken) {
-    MaskenListe->Append(new Feldnummer(E.Maske32()), MaskenListe->Last);
-  }
-  AllgemPrae = M.Allgemeine;
-  PartikPrae = M.Partikulaere;
-  IndiviPrae = M.Individuelle;
-  return Fehler_melden(F);
+  return Fehler_melden(Praemissen_pruefen(Aufgabe_des_Zustands(), Aufgabenmodell));
 }
 
 int KonklusionenSyntaxcheck() {
   if (Fehler != 0) {
     return Fehler;
   }
-  std::optional<Syntaxfehler> F = Konklusionen_pruefen(Aufgabe_des_Zustands(), Aufgabenmodell);
-  Namen_eintragen(GrundelementeListe, Aufgabenmodell.Elemente);
-  Urteile_eintragen(KonklusionenListe, Aufgabenmodell.Konklusionen);
-  return Fehler_melden(F);
+  return Fehler_melden(Konklusionen_pruefen(Aufgabe_des_Zustands(), Aufgabenmodell));
 }
 
 // Abgelehnt wird der Name, der ein Schluesselwort eines Terms (auch den Blank) oder eines
@@ -882,35 +851,4 @@ void Event(char*& SEvent, char*& BString) {
   Token T = Naechstes_Token(BString, Pos);
   mystrncpy(SEvent, BString, static_cast<unsigned>(T.Laenge));
   mystrdel(BString, 0, static_cast<int>(T.Laenge));
-}
-
-// Art 256 legt jedes Grundelement fest: die Maske hat alle Bits (wer sie liest, zaehlt nur
-// die unteren Beganz Bits). Sonst zaehlt jedes der ersten 32 benutzten Grundelemente, dessen
-// Name eines der Woerter von Subjekt oder Praedikat ist; die normalisierten Terme trennen ihre
-// Woerter durch einzelne Blanks. Ein Name, der nur in einem laengeren steckt ("Hund" in
-// "Hunde", "x1" in "x10"), zaehlt nicht: sonst hinge die Maske an der Wahl der Namen.
-uint32_t Grund(const char* Subjekt, const char* Praedikat, int Nummer) {
-  if (Individuelle_Art(Nummer)) {
-    return UINT32_MAX;
-  }
-  std::unordered_set<std::string> Woerter;
-  for (const char* Term : {Subjekt, Praedikat}) {
-    std::string Rest = Term != nullptr ? Term : "";
-    size_t Anfang = 0;
-    while (Anfang <= Rest.size()) {
-      size_t Blank = Rest.find(' ', Anfang);
-      size_t Ende = Blank == std::string::npos ? Rest.size() : Blank;
-      Woerter.insert(Rest.substr(Anfang, Ende - Anfang));
-      Anfang = Ende + 1;
-    }
-  }
-  uint32_t Maske = 0;
-  int i = 0;
-  for (Node* N = GrundelementeListe->First(); N != nullptr && i < 32;
-       N = GrundelementeListe->Next(N), i++) {
-    if (Woerter.count(static_cast<GElemente*>(N)->Name) != 0) {
-      Maske |= uint32_t{1} << i;
-    }
-  }
-  return Maske;
 }

@@ -13,7 +13,6 @@
 #ifndef ORBEL_LANGUAGE_SYNTAXCHECK_H_
 #define ORBEL_LANGUAGE_SYNTAXCHECK_H_
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -40,11 +39,11 @@ extern Modell Aufgabenmodell;
 // Stapellauf meldet damit Datei, Zeile und Wort.
 extern Syntaxfehler Syntaxfehlerstelle;
 
-// Prueft GrListe, dann PrListe, in Aufgabenmodell; fuellt daraus GrundelementeZwischenListe,
-// GrundelementeListe, PraemissenListe, MaskenListe und die Zaehler, schreibt einen Fehler durch
-// Schreibe und setzt Fehler. Gibt Fehler zurueck; war er schon gesetzt, geschieht nichts.
+// Prueft GrListe, dann PrListe, in Aufgabenmodell (Praemissen_pruefen), schreibt einen Fehler
+// durch Schreibe, merkt ihn in Syntaxfehlerstelle und setzt Fehler. Gibt Fehler zurueck; war
+// er schon gesetzt, geschieht nichts.
 int Syntaxcheck();
-// Prueft KlListe ebenso; fuellt KonklusionenListe und GrundelementeListe neu.
+// Prueft KlListe ebenso (Konklusionen_pruefen).
 int KonklusionenSyntaxcheck();
 // Wahr, wenn ein gross geschriebener Grundelementname geht; sonst ist Wort das Schluesselwort
 // (oder die Wahrheitskonstante), das ihn verbietet. In der Begriffslogik sind "UND", "ODER",
@@ -57,10 +56,4 @@ Boolean Elementname_erlaubt(const char* Gross, std::string& Wort);
 // gelten "UND" und "ODER" nur als eigene Woerter (zwischen Textanfang oder -ende, Blank und
 // Klammer) und "NICHT-" nur am Wortanfang. Leerer BString ergibt das leere Token.
 void Event(char*& SEvent, char*& BString);
-// Maske der Grundelemente eines Urteils: Bit i fuer das Element an Stelle i (ab 0, nur die
-// ersten 32) von GrundelementeListe, dessen Name eines der Woerter (durch Blanks getrennt) des
-// normalisierten Subjekts oder Praedikats ist. Art 256
-// legt jedes Element fest und hat alle Bits; Leser zaehlen nur die unteren Beganz Bits.
-uint32_t Grund(const char* Subjekt, const char* Praedikat, int Nummer);
-
 #endif  // ORBEL_LANGUAGE_SYNTAXCHECK_H_

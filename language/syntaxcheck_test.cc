@@ -22,9 +22,6 @@ class SyntaxcheckTest : public OrbelTest {
              const char* Konklusionenzeilen = "") {
     Aufgabe(Grundelemente, Praemissenzeilen, Konklusionenzeilen);
     Fehler = 0;
-    AllgemPrae = 0;
-    PartikPrae = 0;
-    IndiviPrae = 0;
     Syntaxcheck();
     if (Fehler == 0) {
       KonklusionenSyntaxcheck();
@@ -32,12 +29,23 @@ class SyntaxcheckTest : public OrbelTest {
     return Fehler;
   }
 
-  static Urteile* Urteil(List* Liste, uint32_t n) { return static_cast<Urteile*>(Liste->NPos(n)); }
+  // Ein Urteil des Modells mit Art als Nummer und seinen Texten.
+  struct Sicht {
+    int Nummer;
+    const char* Subjekt;
+    const char* Praedikat;
+  };
+  static Sicht Sicht_von(const ::Urteil& U) {
+    return {Artnummer(U.Art), U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str()};
+  }
+  // Die n-te Praemisse bzw. Konklusion (ab 1) von Aufgabenmodell.
+  static Sicht Praemisse(size_t n) { return Sicht_von(Aufgabenmodell.Praemissen.at(n - 1)); }
+  static Sicht Konklusion(size_t n) { return Sicht_von(Aufgabenmodell.Konklusionen.at(n - 1)); }
 
   static std::vector<uint32_t> Masken() {
     std::vector<uint32_t> M;
-    for (Node* N = MaskenListe->First(); N != nullptr; N = MaskenListe->Next(N)) {
-      M.push_back(static_cast<Feldnummer*>(N)->Nummer);
+    for (const Elementmenge& E : Aufgabenmodell.Masken) {
+      M.push_back(E.Maske32());
     }
     return M;
   }
@@ -87,11 +95,10 @@ TEST_F(SyntaxcheckTest, UrteilsformenAllerModi) {
       continue;
     }
     ASSERT_EQ(0, Code) << F.Zeile << "\n" << Ausgabe();
-    Urteile* U = Urteil(PraemissenListe, 1);
-    ASSERT_NE(nullptr, U) << F.Zeile;
-    EXPECT_EQ(F.Art, U->Nummer) << F.Zeile;
-    EXPECT_STREQ(F.Subjekt, U->Subjekt) << F.Zeile;
-    EXPECT_STREQ(F.Praedikat, U->Praedikat) << F.Zeile;
+    Sicht U = Praemisse(1);
+    EXPECT_EQ(F.Art, U.Nummer) << F.Zeile;
+    EXPECT_STREQ(F.Subjekt, U.Subjekt) << F.Zeile;
+    EXPECT_STREQ(F.Praedikat, U.Praedikat) << F.Zeile;
   }
 }
 
@@ -125,7 +132,7 @@ TEST_F(SyntaxcheckTest, NormalisierteTerme) {
     std::string Zeile =
         F.Modus == 0 ? std::string("Alle ") + F.Term + " sind B" : std::string(F.Term) + " < B";
     ASSERT_EQ(0, Pruefe(F.Grundelemente, Zeile.c_str())) << Zeile << "\n" << Ausgabe();
-    EXPECT_STREQ(F.Normal, Urteil(PraemissenListe, 1)->Subjekt) << Zeile;
+    EXPECT_STREQ(F.Normal, Praemisse(1).Subjekt) << Zeile;
   }
 }
 
@@ -133,10 +140,10 @@ TEST_F(SyntaxcheckTest, NormalisierteTerme) {
 TEST_F(SyntaxcheckTest, OperatorwoerterInNamen) {
   ASSERT_EQ(0, Pruefe("Hunde\nKunden", "Alle Hunde und Kunden sind nicht-Hunde oder Kunden"))
       << Ausgabe();
-  Urteile* U = Urteil(PraemissenListe, 1);
-  EXPECT_EQ(4, U->Nummer);
-  EXPECT_STREQ("Hunde UND Kunden", U->Subjekt);
-  EXPECT_STREQ("NICHT- Hunde ODER Kunden", U->Praedikat);
+  Sicht U = Praemisse(1);
+  EXPECT_EQ(4, U.Nummer);
+  EXPECT_STREQ("Hunde UND Kunden", U.Subjekt);
+  EXPECT_STREQ("NICHT- Hunde ODER Kunden", U.Praedikat);
   // Ein angeklebter Operator gehoert zum Wort: "AUND" ist kein Grundelement.
   Ausgabe_leeren();
   EXPECT_EQ(5, Pruefe("A\nB\nC", "Alle AUND B sind C"));
@@ -239,8 +246,8 @@ TEST_F(SyntaxcheckTest, FehlerInGrundelementen) {
     EXPECT_EQ(8, Pruefe(Grundelemente.c_str(), "Alle A sind B")) << F.Zeile;
     EXPECT_EQ(F.Meldung, Ausgabe()) << F.Zeile;
     // Die Zeile davor ist angenommen, die danach und die Praemissen sind nicht geprueft.
-    EXPECT_EQ("A\n", Zeilen_von(GrundelementeZwischenListe)) << F.Zeile;
-    EXPECT_TRUE(PraemissenListe->Empty()) << F.Zeile;
+    EXPECT_EQ("A\n", Zeilen_von(Aufgabenmodell.Deklariert)) << F.Zeile;
+    EXPECT_TRUE(Aufgabenmodell.Praemissen.empty()) << F.Zeile;
   }
   // Andere Modi, andere Schluesselworte: dieselben Namen sind dort erlaubt.
   Modus(1);
@@ -260,24 +267,24 @@ TEST_F(SyntaxcheckTest, BegriffslogischeNamenMitOperatorwoertern) {
     std::string Zeile = std::string("Alle ") + Name + " sind B";
     ASSERT_EQ(0, Pruefe((std::string(Name) + "\nB").c_str(), Zeile.c_str())) << Name << "\n"
                                                                              << Ausgabe();
-    EXPECT_STREQ(Name, Urteil(PraemissenListe, 1)->Subjekt) << Name;
+    EXPECT_STREQ(Name, Praemisse(1).Subjekt) << Name;
   }
 }
 
 TEST_F(SyntaxcheckTest, ErsterFehlerBeendetDiePruefung) {
   EXPECT_EQ(5, Pruefe("A\nB", "Alle A sind B\nAlle X sind B\nAlle Y sind B", "Alle A sind B"));
   EXPECT_EQ("\nUnbekanntes Grundelement in ALLE X SIND B\n\n", Ausgabe());
-  EXPECT_EQ(1u, PraemissenListe->Eintraege);
-  EXPECT_EQ(1u, MaskenListe->Eintraege);
-  EXPECT_TRUE(KonklusionenListe->Empty());
+  EXPECT_EQ(1u, Aufgabenmodell.Praemissen.size());
+  EXPECT_EQ(1u, Aufgabenmodell.Masken.size());
+  EXPECT_TRUE(Aufgabenmodell.Konklusionen.empty());
 }
 
 TEST_F(SyntaxcheckTest, Zeilenfilter) {
   ASSERT_EQ(0, Pruefe("rem kein Element\nA\n\nB", "rem Hinweis\n\nAlle A sind B\nREM ALLE",
                       "Rem noch einer\n\nEinige A sind B"));
-  EXPECT_EQ("A\nB\n", Zeilen_von(GrundelementeZwischenListe));
-  EXPECT_EQ(1u, PraemissenListe->Eintraege);
-  EXPECT_EQ(1u, KonklusionenListe->Eintraege);
+  EXPECT_EQ("A\nB\n", Zeilen_von(Aufgabenmodell.Deklariert));
+  EXPECT_EQ(1u, Aufgabenmodell.Praemissen.size());
+  EXPECT_EQ(1u, Aufgabenmodell.Konklusionen.size());
   // Ohne den Blank ist es kein Kommentar.
   EXPECT_EQ(9, Pruefe("A", "Remis"));
   EXPECT_EQ(8, Pruefe("Remus und Romulus", ""));
@@ -287,22 +294,22 @@ TEST_F(SyntaxcheckTest, NamenWieDeklariert) {
   // Gross und klein gleich; der Text nimmt den deklarierten Namen. Ein doppelter Name ist
   // zweimal angenommen; die Praemissen nehmen den ersten.
   ASSERT_EQ(0, Pruefe("Rosen\nDornen\nROSEN", "Alle rosen sind DORNEN", "Alle ROSEN sind rosen"));
-  EXPECT_EQ("Rosen\nDornen\nROSEN\n", Zeilen_von(GrundelementeZwischenListe));
-  EXPECT_EQ("Rosen\nDornen\n", Zeilen_von(GrundelementeListe));
-  EXPECT_STREQ("Rosen", Urteil(PraemissenListe, 1)->Subjekt);
-  EXPECT_STREQ("Dornen", Urteil(PraemissenListe, 1)->Praedikat);
-  EXPECT_STREQ("Rosen", Urteil(KonklusionenListe, 1)->Praedikat);
+  EXPECT_EQ("Rosen\nDornen\nROSEN\n", Zeilen_von(Aufgabenmodell.Deklariert));
+  EXPECT_EQ("Rosen\nDornen\n", Zeilen_von(Aufgabenmodell.Elemente));
+  EXPECT_STREQ("Rosen", Praemisse(1).Subjekt);
+  EXPECT_STREQ("Dornen", Praemisse(1).Praedikat);
+  EXPECT_STREQ("Rosen", Konklusion(1).Praedikat);
 }
 
 TEST_F(SyntaxcheckTest, NamenMitZiffernBleibenGrundelemente) {
   ASSERT_EQ(0, Pruefe("12\n2x\n3", "Alle 12 sind 2x\nEinige 3 sind nicht 12"));
-  EXPECT_EQ("12\n2x\n3\n", Zeilen_von(GrundelementeListe));
-  EXPECT_STREQ("12", Urteil(PraemissenListe, 1)->Subjekt);
-  EXPECT_STREQ("2x", Urteil(PraemissenListe, 1)->Praedikat);
+  EXPECT_EQ("12\n2x\n3\n", Zeilen_von(Aufgabenmodell.Elemente));
+  EXPECT_STREQ("12", Praemisse(1).Subjekt);
+  EXPECT_STREQ("2x", Praemisse(1).Praedikat);
   Modus(1);
   ASSERT_EQ(0, Pruefe("12\n2x", "-12 & 2x < 1"));
-  EXPECT_STREQ("- 12 & 2x", Urteil(PraemissenListe, 1)->Subjekt);
-  EXPECT_STREQ("1", Urteil(PraemissenListe, 1)->Praedikat);
+  EXPECT_STREQ("- 12 & 2x", Praemisse(1).Subjekt);
+  EXPECT_STREQ("1", Praemisse(1).Praedikat);
 }
 
 TEST_F(SyntaxcheckTest, ReihenfolgeDerGrundelemente) {
@@ -310,13 +317,12 @@ TEST_F(SyntaxcheckTest, ReihenfolgeDerGrundelemente) {
   // nur der Konklusionen stehen hinter denen der Praemissen.
   ASSERT_EQ(0, Pruefe("A\nB\nC\nD\nE", "Alle C sind M oder A\nEinige A sind nicht B",
                       "Alle E sind D\nAlle A sind W"));
-  EXPECT_EQ("C\nA\nB\nE\nD\n", Zeilen_von(GrundelementeListe));
-  EXPECT_EQ("A\nB\nC\nD\nE\n", Zeilen_von(GrundelementeZwischenListe));
+  EXPECT_EQ("C\nA\nB\nE\nD\n", Zeilen_von(Aufgabenmodell.Elemente));
+  EXPECT_EQ("A\nB\nC\nD\nE\n", Zeilen_von(Aufgabenmodell.Deklariert));
   // Ein zweiter Konklusionenlauf (wie bei jeder Konklusionenanalyse) traegt nichts doppelt ein.
-  KonklusionenListe->Delete();
   ASSERT_EQ(0, KonklusionenSyntaxcheck());
-  EXPECT_EQ("C\nA\nB\nE\nD\n", Zeilen_von(GrundelementeListe));
-  EXPECT_EQ(2u, KonklusionenListe->Eintraege);
+  EXPECT_EQ("C\nA\nB\nE\nD\n", Zeilen_von(Aufgabenmodell.Elemente));
+  EXPECT_EQ(2u, Aufgabenmodell.Konklusionen.size());
 }
 
 TEST_F(SyntaxcheckTest, MaskenUndZaehler) {
@@ -324,18 +330,15 @@ TEST_F(SyntaxcheckTest, MaskenUndZaehler) {
                       "Alle B sind C\nEinige A sind nicht B\nA ist ein Individualbegriff\n"
                       "Alle AB sind M\nAlles an W ist an C",
                       "Alle A sind C\nEinige A sind C"));
-  // Bits nach der Stelle in GrundelementeListe (B, C, A, AB); ein Name zaehlt nur als ganzes
+  // Bits nach der Stelle in Aufgabenmodell.Elemente (B, C, A, AB); ein Name zaehlt nur als ganzes
   // Wort, nicht als Teil eines anderen (A und B in AB). Art 256 legt jedes Element fest: alle
   // Bits.
   EXPECT_EQ((std::vector<uint32_t>{0b0011, 0b0101, UINT32_MAX, 0b1000, 0b0010}), Masken());
-  EXPECT_EQ(3, AllgemPrae);
-  EXPECT_EQ(1, PartikPrae);
-  EXPECT_EQ(1, IndiviPrae);
-  EXPECT_EQ(2u, KonklusionenListe->Eintraege);
-  EXPECT_EQ(5u, MaskenListe->Eintraege);  // Konklusionen haben keine Maske
-  // Art 256 haengt nicht davon ab, ob schon ein Diagramm gebaut war.
-  Beganz = 3;
-  EXPECT_EQ(UINT32_MAX, Grund("A", "A", 256));
+  EXPECT_EQ(3, Aufgabenmodell.Allgemeine);
+  EXPECT_EQ(1, Aufgabenmodell.Partikulaere);
+  EXPECT_EQ(1, Aufgabenmodell.Individuelle);
+  EXPECT_EQ(2u, Aufgabenmodell.Konklusionen.size());
+  EXPECT_EQ(5u, Aufgabenmodell.Masken.size());  // Konklusionen haben keine Maske
 }
 
 TEST_F(SyntaxcheckTest, MaskeNurFuerDieErsten32Elemente) {
@@ -465,9 +468,9 @@ TEST_F(SyntaxcheckTest, MegabyteZeile) {
     Zeile += " oder nicht-(a und b)";
   }
   ASSERT_EQ(0, Pruefe("A\nB", Zeile.c_str()));
-  Urteile* U = Urteil(PraemissenListe, 1);
-  EXPECT_EQ(4, U->Nummer);
-  std::string Praedikat = U->Praedikat;
+  Sicht U = Praemisse(1);
+  EXPECT_EQ(4, U.Nummer);
+  std::string Praedikat = U.Praedikat;
   EXPECT_EQ(0u, Praedikat.rfind("B ODER NICHT- ( A UND B ) ODER", 0));
   const std::string Schluss = " ODER NICHT- ( A UND B )";
   EXPECT_EQ(Praedikat.size() - Schluss.size(), Praedikat.rfind(Schluss));
@@ -480,7 +483,7 @@ TEST_F(SyntaxcheckTest, MegabyteZeile) {
   std::string Formel(1u << 20, '-');
   Formel += "A => B";
   ASSERT_EQ(0, Pruefe("A\nB", Formel.c_str()));
-  EXPECT_EQ(4, Urteil(PraemissenListe, 1)->Nummer);
+  EXPECT_EQ(4, Praemisse(1).Nummer);
 }
 
 TEST_F(SyntaxcheckTest, TiefeKlammern) {
@@ -495,7 +498,7 @@ TEST_F(SyntaxcheckTest, TiefeKlammern) {
   for (int i = 0; i < Tiefe; i++) {
     Erwartet += " )";
   }
-  EXPECT_EQ(Erwartet, Urteil(PraemissenListe, 1)->Subjekt);
+  EXPECT_EQ(Erwartet, Praemisse(1).Subjekt);
   // Eine Klammer zu wenig am Ende.
   Term.pop_back();
   EXPECT_EQ(7, Pruefe("A\nB", ("Alle " + Term + " sind B").c_str()));
@@ -503,8 +506,8 @@ TEST_F(SyntaxcheckTest, TiefeKlammern) {
   Modus(2);
   std::string Formel = std::string(Tiefe, '(') + "a => b" + std::string(Tiefe, ')') + " => a";
   ASSERT_EQ(0, Pruefe("A\nB", Formel.c_str()));
-  EXPECT_EQ(4, Urteil(PraemissenListe, 1)->Nummer);
-  EXPECT_STREQ("A", Urteil(PraemissenListe, 1)->Praedikat);
+  EXPECT_EQ(4, Praemisse(1).Nummer);
+  EXPECT_STREQ("A", Praemisse(1).Praedikat);
 }
 
 TEST_F(SyntaxcheckTest, ZehntausendPraemissenUndElemente) {
@@ -517,12 +520,12 @@ TEST_F(SyntaxcheckTest, ZehntausendPraemissenUndElemente) {
         "Alle e" + std::to_string(i) + " sind e" + std::to_string((i + 1) % Anzahl) + "\n";
   }
   ASSERT_EQ(0, Pruefe(Grundelemente.c_str(), Praemissen.c_str(), "Alle E0 sind E9999"));
-  EXPECT_EQ(static_cast<uint32_t>(Anzahl), PraemissenListe->Eintraege);
-  EXPECT_EQ(static_cast<uint32_t>(Anzahl), MaskenListe->Eintraege);
-  EXPECT_EQ(static_cast<uint32_t>(Anzahl), GrundelementeListe->Eintraege);
-  EXPECT_EQ(Anzahl, AllgemPrae);
-  EXPECT_STREQ("E9999", Urteil(PraemissenListe, Anzahl)->Subjekt);
-  EXPECT_STREQ("E0", Urteil(PraemissenListe, Anzahl)->Praedikat);
+  EXPECT_EQ(static_cast<uint32_t>(Anzahl), Aufgabenmodell.Praemissen.size());
+  EXPECT_EQ(static_cast<uint32_t>(Anzahl), Aufgabenmodell.Masken.size());
+  EXPECT_EQ(static_cast<uint32_t>(Anzahl), Aufgabenmodell.Elemente.size());
+  EXPECT_EQ(Anzahl, Aufgabenmodell.Allgemeine);
+  EXPECT_STREQ("E9999", Praemisse(Anzahl).Subjekt);
+  EXPECT_STREQ("E0", Praemisse(Anzahl).Praedikat);
 }
 
 }  // namespace

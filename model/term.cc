@@ -1,6 +1,7 @@
 #include "model/term.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -43,6 +44,14 @@ Boolean Rechtsassoziativ(Term::Art Was) {
 constexpr Term::Art KLAMMER = Term::Art::Element;
 
 }  // namespace
+
+Term Term::Element(uint32_t e, std::string Name) {
+  return Term{{Befehl{Art::Element, e}}, std::move(Name)};
+}
+
+Term Term::Konstante(Boolean Wahr, std::string Text) {
+  return Term{{Befehl{Wahr ? Art::Eins : Art::Null, 0}}, std::move(Text)};
+}
 
 std::vector<uint32_t> Term::Elemente() const {
   std::vector<uint32_t> E;

@@ -37,6 +37,11 @@ class Term {
   std::vector<Befehl> Programm;  // Postfixordnung, berechnet genau einen Wert
   std::string Text;              // der normalisierte Text, Token durch Blanks getrennt
 
+  // Der Term aus dem einen Element an Stelle e, mit seinem Namen als Text.
+  static Term Element(uint32_t e, std::string Name);
+  // Die Konstante fuer alles (Wahr) oder nichts, mit ihrem Text im Modus ("M", "W", ...).
+  static Term Konstante(Boolean Wahr, std::string Text);
+
   // Der Wert bei einer Belegung: Gilt(e) sagt, ob Element e wahr ist.
   template <typename Belegung>
   Boolean Wert(const Belegung& Gilt) const;

@@ -7,6 +7,7 @@
 #include "engine/urteilsausgabe.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
 #include "proof/beweissuche.h"
 #include "proof/partbeweis.h"
 #include "task/protokoll.h"
@@ -45,12 +46,11 @@ void Existenzaussage(const Regionen& L) {
 // ausserhalb L noch leer werden muss; hilft keine, die Existenzaussage.
 void Partikulaere_Abduktion(const Regionen& L) {
   Boolean geholfen = false;
-  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-    const Urteile* U = static_cast<Urteile*>(N);
+  for (const Urteil& U : Aufgabenmodell.Praemissen) {
     if (!Sternpraemisse(U)) {
       continue;
     }
-    Regionen Q = Urteil_Regionen(U->Subjekt, U->Praedikat, U->Nummer);
+    Regionen Q = Urteil_Regionen(U);
     Regionen Innen = Q;
     Innen &= L;
     Innen.Ohne(Diagramm->Gestrichen);
@@ -72,11 +72,10 @@ void Partikulaere_Abduktion(const Regionen& L) {
 
 // Je individuelle Praemisse (Term Y) die Regionen, in denen sich X und Y unterscheiden; jede
 // Liste ist fuer sich eine Alternative.
-void Individuelle_Abduktion(const char* X) {
+void Individuelle_Abduktion(const Term& X) {
   Boolean erste = true;
-  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-    const Urteile* U = static_cast<Urteile*>(N);
-    if (!Individuelle_Art(U->Nummer)) {
+  for (const Urteil& U : Aufgabenmodell.Praemissen) {
+    if (!Individuelle_Art(U.Art)) {
       continue;
     }
     if (!erste) {
@@ -84,26 +83,26 @@ void Individuelle_Abduktion(const char* X) {
       Schreibe("\n");
     }
     erste = false;
-    Regionen R = Urteil_Regionen(X, U->Subjekt, 4);
-    R |= Urteil_Regionen(X, U->Subjekt, 2);
+    Regionen R = Urteil_Regionen(X, U.Subjekt, Urteilsart::Alle_sind);
+    R |= Urteil_Regionen(X, U.Subjekt, Urteilsart::Alles_an_ist_an);
     Benoetigte_Beziehungen(R);
   }
 }
 
 }  // namespace
 
-void Abduktion(char*& Subjekt, char*& Praedikat, int Nummer) {
+void Abduktion(const Urteil& K) {
   Schreibe("\n");
   Schreibe(Fehlende_Beziehungen);
   Schreibe("\n\n");
   if (Diagramm == nullptr) {
     return;
   }
-  if (Allgemeine_Art(Nummer)) {
-    Benoetigte_Beziehungen(Urteil_Regionen(Subjekt, Praedikat, Nummer));
-  } else if (Partikulaere_Art(Nummer)) {
-    Partikulaere_Abduktion(Urteil_Regionen(Subjekt, Praedikat, Nummer));
-  } else if (Individuelle_Art(Nummer)) {
-    Individuelle_Abduktion(Subjekt);
+  if (Allgemeine_Art(K.Art)) {
+    Benoetigte_Beziehungen(Urteil_Regionen(K));
+  } else if (Partikulaere_Art(K.Art)) {
+    Partikulaere_Abduktion(Urteil_Regionen(K));
+  } else if (Individuelle_Art(K.Art)) {
+    Individuelle_Abduktion(K.Subjekt);
   }
 }

@@ -2,7 +2,7 @@
 //
 // Fuer eine allgemeine Konklusion die Regionen, die sie leer braucht und die Praemissen offen
 // lassen; fuer eine partikulaere je hilfreiche Praemisse (partikulaer oder individuell, in der
-// Reihenfolge von PraemissenListe) die Regionen, die leer sein muessten, damit ihr Bewohner in
+// Reihenfolge der Praemissen) die Regionen, die leer sein muessten, damit ihr Bewohner in
 // der Menge der Konklusion liegt, sonst die Existenzaussage selbst; fuer eine individuelle je
 // individuelle Praemisse die Regionen, in denen sich die beiden Terme unterscheiden.
 // Alternativen trennt die Zeile "   ODER:". Die Regionen werden zu Primimplikanten
@@ -14,9 +14,10 @@
 #ifndef ORBEL_PROOF_ABDUKTION_H_
 #define ORBEL_PROOF_ABDUKTION_H_
 
+#include "model/urteil.h"
+
 // Schreibt "\n", "   Folgende Beziehungen werden noch benoetigt:", "\n\n" und den Vorschlag
-// fuer die Konklusion (Subjekt, Praedikat, Nummer), die nicht folgt. Die Texte bleiben
-// unveraendert.
-void Abduktion(char*& Subjekt, char*& Praedikat, int Nummer);
+// fuer die Konklusion K, die nicht folgt.
+void Abduktion(const Urteil& K);
 
 #endif  // ORBEL_PROOF_ABDUKTION_H_

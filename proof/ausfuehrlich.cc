@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
+#include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
 #include "foundation/fortschritt.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
 #include "proof/abduktion.h"
 #include "proof/beweis.h"
 #include "task/protokoll.h"
@@ -30,26 +33,26 @@ void Ausfuehrliche_Analyse() {
   }
   Berichtskopf(Ausfuehrstr, Ausfuehrstr2);
   int Nummer = 1;
-  for (Node* N = KonklusionenListe->First(); N != nullptr && !Abgebrochen();
-       N = KonklusionenListe->Next(N)) {
-    Urteile* K = static_cast<Urteile*>(N);
+  const std::vector<Urteil>& Konklusionen = Aufgabenmodell.Konklusionen;
+  for (size_t k = 0; k < Konklusionen.size() && !Abgebrochen(); k++) {
+    const Urteil& K = Konklusionen[k];
     // Was die Suche fuer diese Konklusion meldet, zaehlt als ihr Teil des Fortschritts.
-    Fortschrittsabschnitt Teil(static_cast<uint64_t>(Nummer - 1), KonklusionenListe->Eintraege);
+    Fortschrittsabschnitt Teil(static_cast<uint64_t>(Nummer - 1), Konklusionen.size());
     Fortschritt_melden(0, 1);
     Schreibe(std::to_string(Nummer++).c_str());
     Schreibe(Konklstr3);
-    K->Dump();
+    PrintUrteil(K);
     Schreibe("                   ");
-    Boolean folgt = Konklusiontest(K->Subjekt, K->Praedikat, K->Nummer);
+    Boolean folgt = Konklusiontest(K);
     Schreibe(folgt ? Folgtstr : Folgtnichtstr);
     Schreibe("\n");
     {
       // Beweis oder Vorschlaege sind ein Berichtsabschnitt: hinter seiner Grenze zaehlen sie.
       Berichtsabschnitt Bericht("Die Analyse dieser Konklusion");
       if (folgt) {
-        Beweis(K->Subjekt, K->Praedikat, K->Nummer);
+        Beweis(K);
       } else {
-        Abduktion(K->Subjekt, K->Praedikat, K->Nummer);
+        Abduktion(K);
       }
     }
     Schreibe("\n");

@@ -10,6 +10,7 @@
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
+#include "model/urteil.h"
 #include "proof/beweissuche.h"
 #include "proof/partbeweis.h"
 #include "task/protokoll.h"
@@ -183,25 +184,26 @@ void Beweis_abschliessen(const char* Subjekt, const char* Praedikat, int Nummer,
 }
 
 // Die Regionen, die die Konklusion leer erklaert, sind alle gestrichen.
-void Allgemeiner_Beweis(const char* Subjekt, const char* Praedikat, int Nummer) {
+void Allgemeiner_Beweis(const Urteil& K) {
   BeweisSchritt = 0;
-  uint32_t MaskeX = Grund(Subjekt, Praedikat, Nummer);
-  Regionen L = Urteil_Regionen(Subjekt, Praedikat, Nummer);
+  uint32_t MaskeX = Urteilsmaske(K.Subjekt, K.Praedikat, K.Art);
+  Regionen L = Urteil_Regionen(K);
   List PListe;
   List NListe;
   List SNListe;
   Finde_Allgemeine_Praemissen(L, &PListe, &NListe, &SNListe, MaskeX);
-  Beweis_abschliessen(Subjekt, Praedikat, Nummer, &PListe, &NListe, &SNListe, nullptr);
+  Beweis_abschliessen(K.Subjekt.Text.c_str(), K.Praedikat.Text.c_str(), Artnummer(K.Art), &PListe,
+                      &NListe, &SNListe, nullptr);
 }
 
 // Je individuelle Praemisse, deren Term dieselben unverstrichenen Regionen deckt wie X, ein
 // Beweis: die Regionen, in denen sich die beiden Terme unterscheiden, sind leer.
-void Individueller_Beweis(char*& X, char*& Praedikat, int Nummer) {
+void Individueller_Beweis(const Urteil& K) {
+  const Term& X = K.Subjekt;
   Boolean geschrieben = false;
-  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-    Urteile* U = static_cast<Urteile*>(N);
-    if (!Individuelle_Art(U->Nummer) || !Konklusiontest(X, U->Subjekt, 4) ||
-        !Konklusiontest(X, U->Subjekt, 2)) {
+  for (const Urteil& U : Aufgabenmodell.Praemissen) {
+    if (!Individuelle_Art(U.Art) || !Konklusiontest(X, U.Subjekt, Urteilsart::Alle_sind) ||
+        !Konklusiontest(X, U.Subjekt, Urteilsart::Alles_an_ist_an)) {
       continue;
     }
     if (geschrieben) {
@@ -210,33 +212,33 @@ void Individueller_Beweis(char*& X, char*& Praedikat, int Nummer) {
     }
     geschrieben = true;
     BeweisSchritt = 0;
-    uint32_t MaskeX = Grund(X, Praedikat, Nummer);
-    Regionen L = Urteil_Regionen(X, U->Subjekt, 4);
-    L |= Urteil_Regionen(X, U->Subjekt, 2);
+    uint32_t MaskeX = Urteilsmaske(X, K.Praedikat, K.Art);
+    Regionen L = Urteil_Regionen(X, U.Subjekt, Urteilsart::Alle_sind);
+    L |= Urteil_Regionen(X, U.Subjekt, Urteilsart::Alles_an_ist_an);
     List PListe;
-    UBeweise* Praemisse = new UBeweise(U->Subjekt, U->Praedikat, U->Nummer, false, new List, 0);
-    PListe.Append(Praemisse, PListe.Last);
+    UBeweise* Praemisse = Praemissenschritt(&PListe, U);
     List NListe;
     List SNListe;
     Finde_Allgemeine_Praemissen(L, &PListe, &NListe, &SNListe, MaskeX);
-    Beweis_abschliessen(X, Praedikat, Nummer, &PListe, &NListe, &SNListe, Praemisse);
+    Beweis_abschliessen(X.Text.c_str(), K.Praedikat.Text.c_str(), Artnummer(K.Art), &PListe,
+                        &NListe, &SNListe, Praemisse);
   }
 }
 
 }  // namespace
 
-void Beweis(char*& Subjekt, char*& Praedikat, int Nummer) {
+void Beweis(const Urteil& K) {
   Schreibe("\n");
   Schreibe(BeweiseStr);
   Schreibe("\n\n");
   if (Diagramm == nullptr) {
     return;
   }
-  if (Allgemeine_Art(Nummer)) {
-    Allgemeiner_Beweis(Subjekt, Praedikat, Nummer);
-  } else if (Partikulaere_Art(Nummer)) {
-    Partikulaerer_Beweis(Subjekt, Praedikat, Nummer);
-  } else if (Individuelle_Art(Nummer)) {
-    Individueller_Beweis(Subjekt, Praedikat, Nummer);
+  if (Allgemeine_Art(K.Art)) {
+    Allgemeiner_Beweis(K);
+  } else if (Partikulaere_Art(K.Art)) {
+    Partikulaerer_Beweis(K);
+  } else if (Individuelle_Art(K.Art)) {
+    Individueller_Beweis(K);
   }
 }

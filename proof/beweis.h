@@ -12,21 +12,22 @@
 // denen sie abhaengt; geschrieben werden nur markierte Schritte, in Schreibreihenfolge
 // nummeriert (BeweisSchritt), so dass jeder Schritt nur kleinere Nummern zitiert.
 // Partikulaere Konklusionen beweist partbeweis. Baut auf: liste, katalog, protokoll, zustand,
-// regionen, diagramm, konklusionentest, syntaxcheck (Grund), beweissuche, partbeweis.
+// regionen, diagramm, konklusionentest, syntaxcheck (Aufgabenmodell), beweissuche, partbeweis.
 
 #ifndef ORBEL_PROOF_BEWEIS_H_
 #define ORBEL_PROOF_BEWEIS_H_
 
 #include <vector>
 
+#include "model/urteil.h"
+
 class Beweisschritt;
 class List;
 
-// Schreibt "\n", "BEWEIS:", "\n\n" und den Beweis der Konklusion (Subjekt, Praedikat,
-// Nummer): einen fuer allgemeine Arten, je eine Alternative fuer partikulaere und individuelle
-// (getrennt durch "   ODER:"). Voraussetzung: die Konklusion folgt (Konklusiontest). Die Texte
-// bleiben unveraendert.
-void Beweis(char*& Subjekt, char*& Praedikat, int Nummer);
+// Schreibt "\n", "BEWEIS:", "\n\n" und den Beweis der Konklusion K: einen fuer allgemeine
+// Arten, je eine Alternative fuer partikulaere und individuelle (getrennt durch "   ODER:").
+// Voraussetzung: die Konklusion folgt (Konklusiontest).
+void Beweis(const Urteil& K);
 
 // Kuerzung eines allgemeinen oder individuellen Beweises: ein Schritt, dessen Wuerfel dem eines
 // frueher geschriebenen gleicht, uebernimmt dessen Zitate (SNListe von NListe, die erste Ebene

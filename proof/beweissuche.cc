@@ -12,7 +12,6 @@
 #include "analyses/zerlegung.h"
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
-#include "foundation/bitvektor.h"
 #include "foundation/liste.h"
 #include "foundation/maschinencode.h"
 #include "language/syntaxcheck.h"
@@ -22,12 +21,12 @@
 // Die Regionen eines Urteils
 // ============================================================================================
 
-Regionen Urteil_Regionen(const char* Subjekt, const char* Praedikat, int Nummer) {
-  if (Individuelle_Art(Nummer)) {
+Regionen Urteil_Regionen(const Term& Subjekt, const Term& Praedikat, Urteilsart Art) {
+  if (Individuelle_Art(Art)) {
     return Generate_Menge(Subjekt);
   }
   Regionen M(uint64_t{1} << std::clamp(Beganz, 0, 62));
-  Termprogramm T = Termprogramm::Urteil(Subjekt, Praedikat, Nummer);
+  Termprogramm T = Urteilsprogramm(Subjekt, Praedikat, Art);
   if (!T.Gueltig()) {
     return M;
   }
@@ -35,6 +34,14 @@ Regionen Urteil_Regionen(const char* Subjekt, const char* Praedikat, int Nummer)
     std::copy(B.Worte(), B.Worte() + B.Laenge(), M.Worte.begin() + B.Anfang());
   }
   return M;
+}
+
+Regionen Urteil_Regionen(const Urteil& U) {
+  return Urteil_Regionen(U.Subjekt, U.Praedikat, U.Art);
+}
+
+uint32_t Urteilsmaske(const Term& Subjekt, const Term& Praedikat, Urteilsart Art) {
+  return Individuelle_Art(Art) ? UINT32_MAX : Elementmenge::Der_Terme(Subjekt, Praedikat).Maske32();
 }
 
 // ============================================================================================
@@ -65,7 +72,7 @@ ORBEL_MASCHINENNAH uint64_t Zahl_in(const Regionen& A, const Regionen& B, Boolea
 }  // namespace
 
 // Vorbedingung: Diagramm besteht; L2 ist ueber seinen Regionen angelegt.
-int NextPraemisse(Regionen& L2, Regionen& LX, Urteile*& AktPraemi) {
+int NextPraemisse(Regionen& L2, Regionen& LX, const Urteil*& AktPraemi) {
   const Regionendiagramm& D = *Diagramm;
   int Grenze = std::min(D.Streichgrenze(), static_cast<int>(D.Spalten.size()));
   int Bit = -1;
@@ -398,10 +405,10 @@ List* CopyP(List* NList) {
 // Innen: der Stern trifft den Term (gestrichen oder nicht); Aussen: er hat eine
 // unverstrichene Region ausserhalb. Kandidat ist, was innen und nicht aussen liegt und eine
 // Region von LX nicht bestarnt.
-Bit_Vektor* Finde_partikulaer(const char* Subjekt, const Regionen& LX, Regionen& xy) {
+std::vector<uint8_t> Finde_partikulaer(const Term& Subjekt, const Regionen& LX, Regionen& xy) {
   const Regionendiagramm& D = *Diagramm;
   xy = Generate_Menge(Subjekt);
-  Bit_Vektor* Ergebnis = new Bit_Vektor(0);
+  std::vector<uint8_t> Ergebnis(D.Spalten.size(), 0);
   const Wortfeld& G = D.Gestrichen.Worte;
   for (size_t j = static_cast<size_t>(D.Streichgrenze()); j < D.Spalten.size(); j++) {
     const Wortfeld& S = D.Spalten[j].Worte;
@@ -414,7 +421,7 @@ Bit_Vektor* Finde_partikulaer(const char* Subjekt, const Regionen& LX, Regionen&
       Fehlt = Fehlt || (LX.Worte[i] & ~S[i]) != 0;
     }
     if (Innen && !Aussen && Fehlt) {
-      *Ergebnis += static_cast<int>(j);
+      Ergebnis[j] = 1;
     }
   }
   return Ergebnis;
@@ -438,16 +445,6 @@ UBeweise* Gleicher_Schritt(List* Liste, const char* Subjekt, const char* Praedik
   return nullptr;
 }
 
-// Der Praemissenschritt fuer U in Liste: der vorhandene gleiche oder ein neuer am Ende.
-UBeweise* Praemissenschritt(List* Liste, const Urteile* U) {
-  UBeweise* S = Gleicher_Schritt(Liste, U->Subjekt, U->Praedikat, U->Nummer);
-  if (S == nullptr) {
-    S = new UBeweise(U->Subjekt, U->Praedikat, U->Nummer, false, new List, 0);
-    Liste->Append(S, Liste->Last);
-  }
-  return S;
-}
-
 // Zitate zeigen als Node-Zeiger auf ihren Schritt (Praemissen::Schritt liest sie so).
 void Zitat_anhaengen(List* Zitate, Node* Ziel) {
   Zitate->Append(new Praemissen(static_cast<void*>(Ziel)), Zitate->Last);
@@ -465,7 +462,7 @@ std::unordered_map<uint64_t, Beweise*> Wuerfeltabelle(List* Liste) {
 
 // Die individuellen Praemissen, deren Regel gerade laeuft: eine Praemisse, die in ihrer
 // eigenen geschachtelten Suche wieder gewaehlt wird, durchlaeuft die Regel nicht noch einmal.
-using Regelstapel = std::vector<const Urteile*>;
+using Regelstapel = std::vector<const Urteil*>;
 
 void Suchen(const Regionen& L, List* PListe, List* NListe, List* SNListe, uint32_t& MaskeX,
             Boolean nurPraemissen, Regelstapel& Stapel);
@@ -479,11 +476,11 @@ void Suchen(const Regionen& L, List* PListe, List* NListe, List* SNListe, uint32
 // kann, weil ein partikulaeres Urteil etwas, das das Individuum sein muss, anderswo im Term
 // festlegt. Die Regel sucht diese Praemissen und beweist in einer geschachtelten Suche, dass
 // ihre Sterne ausserhalb des Terms leer sind.
-void Individualregel(const Urteile* X, const Regionen& LX, List* PListe, List* Extra,
+void Individualregel(const Urteil* X, const Regionen& LX, List* PListe, List* Extra,
                      Regelstapel& Stapel) {
   const Regionendiagramm& D = *Diagramm;
   Regionen LGH;
-  Bit_Vektor* PartVek = Finde_partikulaer(X->Subjekt, LX, LGH);
+  std::vector<uint8_t> Kandidat = Finde_partikulaer(X->Subjekt, LX, LGH);
   Regionen LF = LX;               // noch zu erklaerende Regionen
   Regionen LZ(D.Anz_Elemente());  // Sterne der gewaehlten Praemissen ausserhalb
   List P2Liste;
@@ -496,7 +493,7 @@ void Individualregel(const Urteile* X, const Regionen& LX, List* PListe, List* E
     uint64_t Bestes_xi = 0;
     uint64_t Bestes_xa = 0;
     for (int i = D.Streichgrenze(); i < Ende; i++) {
-      if (PartVek->BVWert(i) == 0) {
+      if (Kandidat[static_cast<size_t>(i)] == 0) {
         continue;
       }
       uint64_t xi = Zahl_in(LF, D.Spalten[i], true);
@@ -517,10 +514,9 @@ void Individualregel(const Urteile* X, const Regionen& LX, List* PListe, List* E
     Regionen LR = LX;
     LR.Ohne(D.Spalten[j]);
     LF.Ohne(LR);
-    Urteile* U = Urteil_such(j);
+    const Urteil* U = Urteil_such(j);
     if (U != nullptr) {
-      P2Liste.Append(new UBeweise(U->Subjekt, U->Praedikat, U->Nummer, false, new List, 0),
-                     P2Liste.Last);
+      P2Liste.Append(Neuer_Praemissenschritt(*U), P2Liste.Last);
     }
   }
   // Die geschachtelte Suche: nur ihre Praemissen zaehlen.
@@ -540,7 +536,6 @@ void Individualregel(const Urteile* X, const Regionen& LX, List* PListe, List* E
     }
     Zitat_anhaengen(Extra, T);
   }
-  delete PartVek;
 }
 
 // Die Implikanten der Praemisse (ihre gestrichenen Regionen LX ueber ihren eigenen Elementen)
@@ -619,17 +614,17 @@ void Suchen(const Regionen& L, List* PListe, List* NListe, List* SNListe, uint32
   Regionen L2 = L;
   Regionen LX;
   while (!L2.Leer()) {
-    Urteile* AktPraemi = nullptr;
+    const Urteil* AktPraemi = nullptr;
     // Ohne Streichbit fuer die restlichen Regionen (sie waeren nicht gestrichen) endet die
     // Suche, statt dasselbe Bit immer wieder zu waehlen.
     if (NextPraemisse(L2, LX, AktPraemi) < 0 || AktPraemi == nullptr) {
       break;
     }
-    UBeweise* Schritt = Praemissenschritt(PListe, AktPraemi);
-    uint32_t Maske = Grund(AktPraemi->Subjekt, AktPraemi->Praedikat, AktPraemi->Nummer);
+    UBeweise* Schritt = Praemissenschritt(PListe, *AktPraemi);
+    uint32_t Maske = Urteilsmaske(AktPraemi->Subjekt, AktPraemi->Praedikat, AktPraemi->Art);
     MaskeX |= Maske;
     List Extra;
-    if (Individuelle_Art(AktPraemi->Nummer) &&
+    if (Individuelle_Art(AktPraemi->Art) &&
         std::find(Stapel.begin(), Stapel.end(), AktPraemi) == Stapel.end()) {
       Individualregel(AktPraemi, LX, PListe, &Extra, Stapel);
     }
@@ -643,6 +638,21 @@ void Suchen(const Regionen& L, List* PListe, List* NListe, List* SNListe, uint32
 }
 
 }  // namespace
+
+UBeweise* Neuer_Praemissenschritt(const Urteil& U) {
+  return new UBeweise(U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str(), Artnummer(U.Art), false,
+                      new List, 0);
+}
+
+UBeweise* Praemissenschritt(List* Liste, const Urteil& U) {
+  UBeweise* S =
+      Gleicher_Schritt(Liste, U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str(), Artnummer(U.Art));
+  if (S == nullptr) {
+    S = Neuer_Praemissenschritt(U);
+    Liste->Append(S, Liste->Last);
+  }
+  return S;
+}
 
 void Finde_Allgemeine_Praemissen(const Regionen& L, List* PListe, List* NListe, List* SNListe,
                                  uint32_t& MaskeX) {

@@ -2,7 +2,7 @@
 //
 // Die Bits des Diagramms gehoeren den Praemissen in dieser Reihenfolge: die allgemeinen
 // Praemissen, die Ausschlussbits der individuellen, die partikulaeren Praemissen, die
-// Existenzbits der individuellen (je in der Reihenfolge von PraemissenListe).
+// Existenzbits der individuellen (je in der Reihenfolge der Praemissen).
 //
 // Die Suche waehlt gierig Streichbits, bis eine gestrichene Regionenmenge ueberdeckt ist, macht
 // aus jeder gewaehlten Praemisse ihre allgemeinen Urteile (Implikanten ueber ihren eigenen
@@ -15,33 +15,38 @@
 // Praemissenschritte zitieren nichts und bekommen nie Zitate. Schritte werden nach Inhalt
 // verglichen: Beweise nach Nummer1 und Nummer2, UBeweise nach Subjekt, Praedikat und Nummer.
 //
-// Die Suche liest Diagramm, PraemissenListe, GrundelementeListe und die Praemissenzaehler und
-// aendert nichts davon. Baut auf: liste, bitvektor, zustand, regionen, diagramm, syntaxcheck
-// (Grund), primwuerfel (BottomUpDeduktion, Quine, Null).
+// Die Suche liest Diagramm und die Praemissen von Aufgabenmodell und aendert nichts davon.
+// Baut auf: liste, zustand, regionen, diagramm, syntaxcheck (Aufgabenmodell), primwuerfel
+// (BottomUpDeduktion, Quine, Null).
 
 #ifndef ORBEL_PROOF_BEWEISSUCHE_H_
 #define ORBEL_PROOF_BEWEISSUCHE_H_
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/regionen.h"
 #include "foundation/typen.h"
+#include "model/urteil.h"
 
 class Beweise;
-class Bit_Vektor;
 class List;
-class Urteile;
+class UBeweise;
 
 // Regionen, die ein Urteil leer erklaert (allgemein) oder von denen eine bewohnt ist
-// (partikulaer); bei Art 256 die Regionen des Terms Subjekt.
-Regionen Urteil_Regionen(const char* Subjekt, const char* Praedikat, int Nummer);
+// (partikulaer); beim Individualbegriff die Regionen des Terms Subjekt.
+Regionen Urteil_Regionen(const Term& Subjekt, const Term& Praedikat, Urteilsart Art);
+Regionen Urteil_Regionen(const Urteil& U);
+// Die Elemente des Urteils als Maske (Bit e fuer Stelle e, nur die ersten 32); ein
+// Individualbegriff legt jedes Element fest (alle Bits).
+uint32_t Urteilsmaske(const Term& Subjekt, const Term& Praedikat, Urteilsart Art);
 
 // Waehlt fuer die noch zu deckenden Regionen L2 (alle gestrichen) ein Streichbit: das Bit der
 // ersten Region, die genau ein Streichbit hat, sonst das Bit, das die meisten Regionen von L2
 // streicht (bei Gleichstand das niedrigste). LX wird die Menge aller Regionen, die das Bit
 // streicht, L2 verliert sie; AktPraemi wird die Praemisse des Bits. Gibt das Bit zurueck, oder
 // -1 (und aendert nichts), wenn kein Streichbit eine Region von L2 streicht.
-int NextPraemisse(Regionen& L2, Regionen& LX, Urteile*& AktPraemi);
+int NextPraemisse(Regionen& L2, Regionen& LX, const Urteil*& AktPraemi);
 
 // Neue Liste von Feldklammer: je Region r (aufsteigend) der Wuerfel (r UND Maske,
 // r ODER (NICHT Maske UND 2^Beganz-1)), jeder einmal. Elemente ausserhalb Maske werden frei.
@@ -60,9 +65,14 @@ List* CopyP(List* NList);
 
 // Die Kandidaten, die ein Individuum mit dem Term Subjekt festlegen koennen: partikulaere und
 // Existenzbits, deren Sterne bis auf gestrichene Regionen ganz im Term liegen und die
-// mindestens eine Region von LX nicht besternen. Neuer Vektor, gehoert dem Aufrufer; xy wird
-// die Regionenmenge des Terms.
-Bit_Vektor* Finde_partikulaer(const char* Subjekt, const Regionen& LX, Regionen& xy);
+// mindestens eine Region von LX nicht besternen; je Diagrammbit 1 fuer einen Kandidaten. xy
+// wird die Regionenmenge des Terms.
+std::vector<uint8_t> Finde_partikulaer(const Term& Subjekt, const Regionen& LX, Regionen& xy);
+// Ein neuer Praemissenschritt (UBeweise ohne Zitate) fuer die Praemisse U.
+UBeweise* Neuer_Praemissenschritt(const Urteil& U);
+// Der Praemissenschritt fuer U in Liste: der vorhandene mit demselben Urteil oder ein neuer am
+// Ende.
+UBeweise* Praemissenschritt(List* Liste, const Urteil& U);
 
 // Vorbedingung: jede Region von L ist gestrichen.
 // Nachbedingung: PListe haelt jede benutzte Praemisse einmal (Praemissen, die schon darin

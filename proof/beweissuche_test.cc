@@ -66,9 +66,9 @@ TEST_F(BeweissucheTest, EindeutigkeitVorUeberdeckung) {
   Diagramm_aus("A\nB\nC", "Alle A und B sind C\nAlle A sind nicht C");
   Regionen L2 = Menge({3, 5, 7});
   Regionen LX;
-  Urteile* U = nullptr;
+  const Urteil* U = nullptr;
   EXPECT_EQ(0, NextPraemisse(L2, LX, U));
-  EXPECT_STREQ("A UND B", U->Subjekt);
+  EXPECT_EQ("A UND B", U->Subjekt.Text);
   EXPECT_TRUE(LX == Menge({3}));
   EXPECT_TRUE(L2 == Menge({5, 7}));
 }
@@ -77,7 +77,7 @@ TEST_F(BeweissucheTest, UeberdeckungBeiGleichstandDasNiedrigsteBit) {
   // Bit 2 ("Alle A sind W") streicht jede Region von A: keine Region hat ein einziges Bit.
   Diagramm_aus("A\nB\nC", "Alle A und B sind C\nAlle A sind nicht C\nAlle A sind W");
   Regionen LX;
-  Urteile* U = nullptr;
+  const Urteil* U = nullptr;
   Regionen L2 = Menge({3, 5, 7});
   EXPECT_EQ(2, NextPraemisse(L2, LX, U));
   EXPECT_TRUE(LX == Menge({1, 3, 5, 7}));

@@ -312,10 +312,9 @@ void Ebenen_schreiben(Partikulaere_Listen& B) {
 }
 
 // Ein Beweis aus der Praemisse U mit der Sternmenge Q.
-void Alternative(const char* Subjekt, const char* Praedikat, int Nummer, const Regionen& L,
-                 const Urteile* U, const Regionen& Q) {
+void Alternative(const Urteil& K, const Regionen& L, const Urteil& U, const Regionen& Q) {
   BeweisSchritt = 0;
-  uint32_t MaskeX = Grund(Subjekt, Praedikat, Nummer);
+  uint32_t MaskeX = Urteilsmaske(K.Subjekt, K.Praedikat, K.Art);
   Regionen LA = Q;
   LA.Ohne(L);
   Regionen Innen = Q;
@@ -323,13 +322,13 @@ void Alternative(const char* Subjekt, const char* Praedikat, int Nummer, const R
   // Ein Individuum steht hier wie "Einige X sind X": seine Sternmenge sind die Regionen seines
   // Terms, seine Elemente die des Terms (nicht alle, wie fuer sein Ausschlussbit). Sonst liefe
   // die Kette ueber alle 2^n Regionen, und ihre Zeilen naennten Zehntausende von Wuerfeln.
-  uint32_t MaskeP = (Individuelle_Art(U->Nummer) ? Grund(U->Subjekt, U->Subjekt, 16)
-                                                 : Grund(U->Subjekt, U->Praedikat, U->Nummer)) |
-                    MaskeX;
+  uint32_t MaskeP =
+      (Individuelle_Art(U.Art) ? Urteilsmaske(U.Subjekt, U.Subjekt, Urteilsart::Einige_sind)
+                               : Urteilsmaske(U.Subjekt, U.Praedikat, U.Art)) |
+      MaskeX;
   Partikulaere_Listen B;
   Finde_Allgemeine_Praemissen(LA, &B.PListe, &B.NListe, &B.SNListe, MaskeP);
-  B.PPListe.Append(new UBeweise(U->Subjekt, U->Praedikat, U->Nummer, false, new List, 0),
-                   B.PPListe.Last);
+  B.PPListe.Append(Neuer_Praemissenschritt(U), B.PPListe.Last);
   Finde_Partikulaere_Praemissen(Q, &B.PPListe, &B.PNListe, &B.PSNListe, MaskeP);
   // Die Sternregionen in L: aus der Sternmenge und der Leere der Regionen ausserhalb.
   List* Projiziert = Transfer(Innen, MaskeP);
@@ -339,9 +338,9 @@ void Alternative(const char* Subjekt, const char* Praedikat, int Nummer, const R
     // die lange Liste teilen sie, statt sie je zu kopieren.
     List* Zitate = new List;
     Zitat_anhaengen(Zitate, B.PSNListe.Last);
-    Beweise* K = new Beweise(F->Nummer1, F->Nummer2, false, Zitate, 0, false);
-    K->Sammelzitate = B.SNListe.Empty() ? nullptr : &B.SNListe;
-    B.PKListe.Append(K, B.PKListe.Last);
+    Beweise* S = new Beweise(F->Nummer1, F->Nummer2, false, Zitate, 0, false);
+    S->Sammelzitate = B.SNListe.Empty() ? nullptr : &B.SNListe;
+    B.PKListe.Append(S, B.PKListe.Last);
   }
   delete Projiziert;
   B.BUListe = BottomUpBeweis(&B.PKListe, B.EndListe, false);
@@ -358,7 +357,9 @@ void Alternative(const char* Subjekt, const char* Praedikat, int Nummer, const R
   for (Node* N = B.KUListe.First(); N != nullptr; N = B.KUListe.Next(N)) {
     Zitat_anhaengen(Zitate, N);
   }
-  B.KListe.Append(new UBeweise(Subjekt, Praedikat, Nummer, true, Zitate, 0), B.KListe.Last);
+  B.KListe.Append(new UBeweise(K.Subjekt.Text.c_str(), K.Praedikat.Text.c_str(), Artnummer(K.Art),
+                               true, Zitate, 0),
+                  B.KListe.Last);
 
   Kuerzen(B);
   Markieren(B);
@@ -380,23 +381,24 @@ void Alternative(const char* Subjekt, const char* Praedikat, int Nummer, const R
 
 }  // namespace
 
-Boolean Sternpraemisse(const Urteile* U) {
-  return Partikulaere_Art(U->Nummer) || Individuelle_Art(U->Nummer);
+Boolean Sternpraemisse(const Urteil& U) {
+  return Partikulaere_Art(U.Art) || Individuelle_Art(U.Art);
 }
 
 // Dieselbe Bedingung, mit der der Konklusionentest eine partikulaere Konklusion folgen laesst:
 // eine Region von Q und L ist unverstrichen, jede Region von Q ausserhalb L gestrichen.
-void Partikulaerer_Beweis(const char* Subjekt, const char* Praedikat, int Nummer) {
-  Regionen L = Urteil_Regionen(Subjekt, Praedikat, Nummer);
+void Partikulaerer_Beweis(const Urteil& K) {
+  Regionen L = Urteil_Regionen(K);
   const Regionen& G = Diagramm->Gestrichen;
   Boolean geschrieben = false;
-  for (Node* N = PraemissenListe->First(); N != nullptr && !Abgebrochen();
-       N = PraemissenListe->Next(N)) {
-    const Urteile* U = static_cast<Urteile*>(N);
+  for (const Urteil& U : Aufgabenmodell.Praemissen) {
+    if (Abgebrochen()) {
+      break;
+    }
     if (!Sternpraemisse(U)) {
       continue;
     }
-    Regionen Q = Urteil_Regionen(U->Subjekt, U->Praedikat, U->Nummer);
+    Regionen Q = Urteil_Regionen(U);
     Regionen Frei_innen = Q;
     Frei_innen &= L;
     Frei_innen.Ohne(G);
@@ -411,6 +413,6 @@ void Partikulaerer_Beweis(const char* Subjekt, const char* Praedikat, int Nummer
       Schreibe("\n\n");
     }
     geschrieben = true;
-    Alternative(Subjekt, Praedikat, Nummer, L, U, Q);
+    Alternative(K, L, U, Q);
   }
 }

@@ -4,14 +4,14 @@
 // einer partikulaeren Praemisse (oder einer individuellen, deren Term dann die Sternmenge ist),
 // deren Sternmenge Q L in einer unverstrichenen Region trifft und deren Sternregionen ausserhalb
 // L alle gestrichen sind: der Bewohner muss dann in L liegen. Fuer jede solche Praemisse, in der
-// Reihenfolge von PraemissenListe, entsteht ein Beweis; die Beweise sind Alternativen, getrennt
+// Reihenfolge der Praemissen, entsteht ein Beweis; die Beweise sind Alternativen, getrennt
 // durch "   ODER:".
 //
 // Ein Beweis verbindet die allgemeine Suche (fuer Q ohne L) mit einer Kette partikulaerer
 // Schritte. Ein partikulaerer Schritt steht fuer eine ganze Liste von Wuerfeln, von denen einer
 // bewohnt ist, und wird als eine Zeile geschrieben (PartDump). Baut auf: liste, katalog,
-// protokoll, zustand, regionen, diagramm, urteilsausgabe, syntaxcheck (Grund), beweissuche,
-// beweis.
+// protokoll, zustand, regionen, diagramm, urteilsausgabe, syntaxcheck (Aufgabenmodell),
+// beweissuche, beweis.
 
 #ifndef ORBEL_PROOF_PARTBEWEIS_H_
 #define ORBEL_PROOF_PARTBEWEIS_H_
@@ -20,19 +20,19 @@
 
 #include "engine/regionen.h"
 #include "foundation/typen.h"
+#include "model/urteil.h"
 
 class List;
-class Urteile;
 
 // Wahr fuer die Praemissen, deren Sternmenge eine partikulaere Konklusion tragen kann, wie im
 // Konklusionentest: die partikulaeren und die individuellen (ihr Stern sind die Regionen ihres
-// Terms). Beweise und Abduktion waehlen ihre Alternativen danach, in der Reihenfolge von
-// PraemissenListe.
-Boolean Sternpraemisse(const Urteile* U);
+// Terms). Beweise und Abduktion waehlen ihre Alternativen danach, in der Reihenfolge der
+// Praemissen.
+Boolean Sternpraemisse(const Urteil& U);
 
-// Schreibt die Alternativen des Beweises der partikulaeren Konklusion (Subjekt, Praedikat,
-// Nummer), ohne die Ueberschrift "BEWEIS:". Voraussetzung: Diagramm besteht.
-void Partikulaerer_Beweis(const char* Subjekt, const char* Praedikat, int Nummer);
+// Schreibt die Alternativen des Beweises der partikulaeren Konklusion K, ohne die Ueberschrift
+// "BEWEIS:". Voraussetzung: Diagramm besteht.
+void Partikulaerer_Beweis(const Urteil& K);
 
 // Fuellt PNListe mit den Primimplikanten der auf Maske projizierten Sternmenge LA (je ein
 // partikulaerer Schritt, der den letzten Schritt von PListe zitiert) und PSNListe mit den

@@ -17,6 +17,7 @@
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
 #include "task/zustand.h"
 
 Dateistrom PEingabe;
@@ -550,25 +551,18 @@ void Aufgabe_loeschen() {
   Aufgabe_fehlt = nullptr;
   Aufgabe_luecken = Ladebefund();
   Herkunft_vergessen();
-  List* Listen[] = {GrundelementeListe,
-                    GrundelementeZwischenListe,
-                    PraemissenListe,
-                    KonklusionenListe,
-                    MaskenListe,
-                    GrListe,
-                    PrListe,
-                    KlListe,
-                    KoListe};
-  for (List* L : Listen) {
-    if (L != nullptr) {
-      L->Delete();
+  Aufgabenmodell = Modell();
+  for (List** L : Zustandslisten) {
+    if (*L != nullptr) {
+      (*L)->Delete();
     }
   }
 }
 
-// Erst das Diagramm mit seinen Vektoren, dann die Listen mit allen Knoten.
+// Erst das Diagramm, dann das Modell und die Listen mit allen Knoten.
 void Datenstrukturen_loeschen() {
   Diagramm_loeschen();
+  Aufgabenmodell = Modell();
   Herkunft_vergessen();
   for (List** L : Zustandslisten) {
     delete *L;

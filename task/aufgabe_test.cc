@@ -276,17 +276,21 @@ TEST_F(AufgabeTest, NurGewoehnlicheDateienWerdenGelesen) {
 
 TEST_F(AufgabeTest, LoeschenLeertAlleListenUndBehaeltDieZeilen) {
   Lade_Text(Barbara);
-  GrundelementeListe->Append(new GElemente("Menschen"), GrundelementeListe->Last);
-  MaskenListe->Append(new Feldnummer(3), MaskenListe->Last);
-  PraemissenListe->Append(new Urteile("A", "B", 8), PraemissenListe->Last);
+  changes = true;
+  ASSERT_TRUE(Analysevorspiel(true));
+  ASSERT_FALSE(Aufgabenmodell.Praemissen.empty());
   changes = false;
   Aufgabe_loeschen();
   EXPECT_TRUE(changes);
-  for (List* L : {GrundelementeListe, GrundelementeZwischenListe, PraemissenListe,
-                  KonklusionenListe, MaskenListe, GrListe, PrListe, KlListe, KoListe}) {
+  for (List* L : {GrListe, PrListe, KlListe, KoListe}) {
     EXPECT_TRUE(L->Empty());
     EXPECT_EQ(0U, L->Eintraege);
   }
+  EXPECT_TRUE(Aufgabenmodell.Elemente.empty());
+  EXPECT_TRUE(Aufgabenmodell.Deklariert.empty());
+  EXPECT_TRUE(Aufgabenmodell.Praemissen.empty());
+  EXPECT_TRUE(Aufgabenmodell.Konklusionen.empty());
+  EXPECT_TRUE(Aufgabenmodell.Masken.empty());
   EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", ModusStr);
   EXPECT_STREQ("-ANALYSE: KONKLUSIONENTEST AUSFUEHRLICHER_TEST-", AnalyseStr);
 }

@@ -17,7 +17,6 @@
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "foundation/abbruch.h"
-#include "foundation/bitvektor.h"
 #include "foundation/fortschritt.h"
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
@@ -34,31 +33,15 @@ Boolean changes = true;
 int32_t Fehler = 0;
 int32_t Modusnummer = 0;
 int32_t Analysenummer = 0;
-int32_t AllgemPrae = 0;
-int32_t PartikPrae = 0;
-int32_t IndiviPrae = 0;
 int32_t error = 0;
 Boolean Speicher_verweigert = false;
 
-List* GrundelementeZwischenListe = nullptr;
-List* GrundelementeListe = nullptr;
-List* PraemissenListe = nullptr;
-List* KonklusionenListe = nullptr;
-List* MaskenListe = nullptr;
 List* GrListe = nullptr;
 List* PrListe = nullptr;
 List* KlListe = nullptr;
 List* KoListe = nullptr;
 
-List** const Zustandslisten[Zustandslisten_Zahl] = {&GrundelementeZwischenListe,
-                                                    &GrundelementeListe,
-                                                    &PraemissenListe,
-                                                    &KonklusionenListe,
-                                                    &MaskenListe,
-                                                    &GrListe,
-                                                    &PrListe,
-                                                    &KlListe,
-                                                    &KoListe};
+List** const Zustandslisten[Zustandslisten_Zahl] = {&GrListe, &PrListe, &KlListe, &KoListe};
 
 void Zustand_zuruecksetzen() {
   Parameter = false;
@@ -67,9 +50,6 @@ void Zustand_zuruecksetzen() {
   Fehler = 0;
   Modusnummer = 0;
   Analysenummer = 0;
-  AllgemPrae = 0;
-  PartikPrae = 0;
-  IndiviPrae = 0;
   error = 0;
   Speicher_verweigert = false;
   Abbruch_zuruecksetzen();
@@ -79,9 +59,6 @@ void Zustand_zuruecksetzen() {
     *L = new List;
   }
   Beganz = 0;
-  WORTLAENGE = 32;  // Bits eines Bit_Vek_Typ (uint32_t)
-  Bit_Vektor_Laenge = WORTLAENGE;
-  Bit_Vektor_Wortbreite = 1;
   BeweisSchritt = 0;
   Speicherfehler = false;
   Protokollverlust = false;

@@ -1,8 +1,8 @@
 // Programmrahmen: Start, Befehlszeile, Stapellauf und Moduswechsel.
 //
 // Aller Zustand ist global und lebt den ganzen Lauf; er steht in zustand, definiert wird er
-// hier. Init_Prog legt die neun globalen Listen an (Zustand_zuruecksetzen),
-// Datenstrukturen_loeschen (aufgabe) zerstoert sie. Baut auf: zustand, liste, bitvektor,
+// hier. Init_Prog legt die vier globalen Zeilenlisten an (Zustand_zuruecksetzen),
+// Datenstrukturen_loeschen (aufgabe) zerstoert sie. Baut auf: zustand, liste,
 // mystring, katalog, aufgabe, protokoll, diagnose, diagramm, konklusionentest, die Analysen
 // und ausfuehrlich.
 

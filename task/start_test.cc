@@ -215,20 +215,16 @@ TEST_F(ZustandTest, ZuruecksetzenGibtDenAnfangEinesLaufs) {
   EXPECT_EQ(0, Fehler);
   EXPECT_EQ(0, Modusnummer);
   EXPECT_EQ(0, Analysenummer);
-  EXPECT_EQ(0, AllgemPrae);
-  EXPECT_EQ(0, PartikPrae);
-  EXPECT_EQ(0, IndiviPrae);
+  EXPECT_TRUE(Aufgabenmodell.Praemissen.empty());
+  EXPECT_EQ(0,
+            Aufgabenmodell.Allgemeine + Aufgabenmodell.Partikulaere + Aufgabenmodell.Individuelle);
   EXPECT_EQ(0, error);
   for (int i = 0; i < Zustandslisten_Zahl; i++) {
     ASSERT_NE(nullptr, *Zustandslisten[i]) << i;
     EXPECT_TRUE((*Zustandslisten[i])->Empty()) << i;
   }
   EXPECT_EQ(nullptr, Diagramm);
-  EXPECT_EQ(nullptr, VaM);
-  EXPECT_EQ(nullptr, VpM);
   EXPECT_EQ(0, Beganz);
-  EXPECT_EQ(32, Bit_Vektor_Laenge);
-  EXPECT_EQ(1, Bit_Vektor_Wortbreite);
   EXPECT_EQ(0, BeweisSchritt);
   EXPECT_FALSE(Speicherfehler);
   EXPECT_FALSE(Protokollverlust);

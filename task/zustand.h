@@ -12,19 +12,14 @@
 //                               Vorspiel2 (diagramm)
 //   Modusnummer                 Modus_aus_Moduszeile (start), Modusmenue (aktion)
 //   Analysenummer               Stapellauf (start)
-//   AllgemPrae, PartikPrae,     Vorspiel (diagramm) setzt sie auf 0, Syntaxcheck zaehlt
-//   IndiviPrae
 //   Speicher_verweigert         Speicher_reicht (diagramm) setzt ihn, wenn eine Analyse
 //                               mangels Speicher unterbleibt; Orbel_Main (start) liest ihn
 //   error                       Protokolldatei_loeschen (protokoll), fuer Init_Prog (start)
 //                               und das Protokollmenue (aktion)
 //   GrListe, PrListe, KlListe,  Lade_Aufgabe, Aufgabe_loeschen (aufgabe), Editor und
 //   KoListe                     Aufgabe_einlesen (terminal)
-//   GrundelementeZwischenListe, Vorspiel (diagramm) leert sie, Syntaxcheck und
-//   GrundelementeListe,         KonklusionenSyntaxcheck (syntaxcheck) fuellen sie
-//   PraemissenListe,
-//   KonklusionenListe,
-//   MaskenListe
+//
+// Das gepruefte Modell der Aufgabe steht in Aufgabenmodell (language/syntaxcheck).
 //
 // Baut auf: typen.
 
@@ -43,31 +38,23 @@ extern Boolean changes;        // Aufgabe seit dem letzten Vorspiel geaendert
 extern int32_t Fehler;         // Code des letzten Syntaxfehlers, 0 = keiner
 extern int32_t Modusnummer;    // 0 KRT, 1 SWD, 2 ALG
 extern int32_t Analysenummer;  // Bitmenge der Analysen des Stapellaufs
-extern int32_t AllgemPrae;     // Zahl der allgemeinen Praemissen
-extern int32_t PartikPrae;     // Zahl der partikulaeren Praemissen
-extern int32_t IndiviPrae;     // Zahl der individuellen Praemissen
 extern int32_t error;          // Ergebnis der letzten Dateiloeschung; nie ausgewertet
 extern Boolean Speicher_verweigert;  // eine Analyse unterblieb, weil der Speicher nicht reichte
 
-extern List* GrundelementeZwischenListe;  // angenommene Grundelemente
-extern List* GrundelementeListe;          // benutzte Grundelemente in Reihenfolge
-extern List* PraemissenListe;             // zerlegte Praemissen (Urteile)
-extern List* KonklusionenListe;           // zerlegte Konklusionen (Urteile)
-extern List* MaskenListe;                 // Elementmaske je Praemisse (Feldnummer)
-extern List* GrListe;                     // Grundelementzeilen
-extern List* PrListe;                     // Praemissenzeilen
-extern List* KlListe;                     // Konklusionenzeilen
-extern List* KoListe;                     // Kommentarzeilen
+extern List* GrListe;  // Grundelementzeilen
+extern List* PrListe;  // Praemissenzeilen
+extern List* KlListe;  // Konklusionenzeilen
+extern List* KoListe;  // Kommentarzeilen
 
-// Die neun Listen oben, fuer Anlegen, Abbauen und Pruefen an einer Stelle.
-constexpr int Zustandslisten_Zahl = 9;
+// Die vier Listen oben, fuer Anlegen, Abbauen und Pruefen an einer Stelle.
+constexpr int Zustandslisten_Zahl = 4;
 extern List** const Zustandslisten[Zustandslisten_Zahl];
 
 // Setzt den Zustand einer Aufgabe auf den Anfang eines Laufs: die Schalter und Zaehler oben
-// auf ihre Grundwerte, die neun Listen neu und leer (bestehende werden zerstoert), dazu die
-// Laufwerte anderer Module (kein Diagramm, Beganz 0, die Geometrie der Bitvektoren, kein
-// Speicher- oder Protokollfehler, BeweisSchritt 0). Kataloge, Protokolldatei und Bildschirm
-// bleiben, wie sie sind.
+// auf ihre Grundwerte, die vier Listen neu und leer (bestehende werden zerstoert), dazu die
+// Laufwerte anderer Module (ein leeres Modell, kein Diagramm, Beganz 0, die Geometrie der
+// Bitvektoren, kein Speicher- oder Protokollfehler, BeweisSchritt 0). Kataloge, Protokolldatei und
+// Bildschirm bleiben, wie sie sind.
 void Zustand_zuruecksetzen();
 
 #endif  // ORBEL_TASK_ZUSTAND_H_

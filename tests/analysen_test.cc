@@ -155,7 +155,7 @@ TEST_F(AnalysenTest, JedesUrteilDerDeduktionFolgt) {
       for (const std::string& Z : Bericht(Ausgabe(), "Die Deduktion:")) {
         ASSERT_EQ(" -  ", Z.substr(0, 4)) << Z;
         Urteile.push_back(Z.substr(4));
-        if (IndiviPrae > 0 && Partikulaer(m, Urteile.back())) {
+        if (Aufgabenmodell.Individuelle > 0 && Partikulaer(m, Urteile.back())) {
           AusIndividuen++;
         }
       }
@@ -412,19 +412,15 @@ TEST_F(AnalysenTest, TautologietestNenntGenauDieBelegungenDerWahrheitstafel) {
     Ausgabe_leeren();
     Tautologietest();
     ASSERT_EQ(0, Fehler) << Saat;
-    std::vector<std::string> Namen;
-    for (Node* N = GrundelementeListe->First(); N != nullptr; N = GrundelementeListe->Next(N)) {
-      Namen.push_back(static_cast<GElemente*>(N)->Name);
-    }
+    std::vector<std::string> Namen = Aufgabenmodell.Elemente;
     std::vector<std::string> Soll;
     for (uint32_t r = 0; r < (1U << Namen.size()); r++) {
       Boolean moeglich = true;
-      for (Node* N = PraemissenListe->First(); N != nullptr && moeglich;
-           N = PraemissenListe->Next(N)) {
-        Urteile* U = static_cast<Urteile*>(N);
-        Boolean S = Formel(U->Subjekt, Namen).Wert(r);
-        Boolean P = Formel(U->Praedikat, Namen).Wert(r);
-        moeglich = U->Nummer == 4 ? (!S || P) : U->Nummer == 6 ? (S == P) : S;
+      for (const Urteil& U : Aufgabenmodell.Praemissen) {
+        Boolean S = Formel(U.Subjekt.Text, Namen).Wert(r);
+        Boolean P = Formel(U.Praedikat.Text, Namen).Wert(r);
+        int Art = Artnummer(U.Art);
+        moeglich = moeglich && (Art == 4 ? (!S || P) : Art == 6 ? (S == P) : S);
       }
       if (moeglich) {
         std::string Z = " -  ";

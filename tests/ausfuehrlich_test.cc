@@ -153,9 +153,8 @@ class AusfuehrlichTest : public OrbelTest {
     }
     std::vector<Boolean> Ergebnis;
     if (Analysevorspiel(true)) {
-      for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N)) {
-        Urteile* U = static_cast<Urteile*>(N);
-        Ergebnis.push_back(Konklusiontest(U->Subjekt, U->Praedikat, U->Nummer));
+      for (const Urteil& U : Aufgabenmodell.Konklusionen) {
+        Ergebnis.push_back(Konklusiontest(U));
       }
     }
     KlListe->Delete();
@@ -190,10 +189,9 @@ class AusfuehrlichTest : public OrbelTest {
     if (Modusnummer == 2 && Diagramm->Gestrichen.Zahl() == Diagramm->Anz_Elemente()) {
       return true;
     }
-    for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-      Urteile* U = static_cast<Urteile*>(N);
-      if (!Allgemeine_Art(U->Nummer)) {
-        Regionen Q = Urteil_Regionen(U->Subjekt, U->Praedikat, U->Nummer);
+    for (const Urteil& U : Aufgabenmodell.Praemissen) {
+      if (!Allgemeine_Art(U.Art)) {
+        Regionen Q = Urteil_Regionen(U);
         if (Q.Teilmenge_von(Diagramm->Gestrichen)) {
           return true;
         }
@@ -294,16 +292,14 @@ void Pruefe_Aufgaben(AusfuehrlichTest& T, int Von, int Bis, int n_fest, Zaehler&
       ASSERT_EQ(0, Fehler) << Saat << "/" << m;
       std::string Bericht = T.Ausgabe_();
       std::vector<Abschnitt> Abschnitte = Zerlegen(Bericht);
-      ASSERT_EQ(KonklusionenListe->Eintraege, Abschnitte.size()) << Bericht;
+      ASSERT_EQ(Aufgabenmodell.Konklusionen.size(), Abschnitte.size()) << Bericht;
       // Die Arten und Mengen der Konklusionen, bevor die Aufgabe fuer die Pruefungen wechselt.
       std::vector<int> Arten;
       std::vector<Boolean> Ganz_gestrichen_;
-      for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N)) {
-        Urteile* U = static_cast<Urteile*>(N);
-        Arten.push_back(U->Nummer);
-        Ganz_gestrichen_.push_back(Partikulaere_Art(U->Nummer) &&
-                                   Urteil_Regionen(U->Subjekt, U->Praedikat, U->Nummer)
-                                       .Teilmenge_von(Diagramm->Gestrichen));
+      for (const Urteil& U : Aufgabenmodell.Konklusionen) {
+        Arten.push_back(Artnummer(U.Art));
+        Ganz_gestrichen_.push_back(Partikulaere_Art(U.Art) &&
+                                   Urteil_Regionen(U).Teilmenge_von(Diagramm->Gestrichen));
       }
       Boolean Widerspruch = T.Widerspruechlich();
       std::string Fall = "Saat " + std::to_string(Saat) + ", Modus " + std::to_string(m);

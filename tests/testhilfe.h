@@ -3,7 +3,7 @@
 // OrbelTest baut vor jedem Test auf, was main vor der Arbeit aufbaut, und reisst es danach in
 // der Reihenfolge des Programmendes wieder ab:
 //   SetUp:    eigenes temporaeres Verzeichnis als Arbeitsverzeichnis, Init_Prog
-//             (Zustand_zuruecksetzen: Grundwerte, neun leere Listen), InitStrings, Modus 0
+//             (Zustand_zuruecksetzen: Grundwerte, vier leere Listen), InitStrings, Modus 0
 //             (Moduseinstellung), Stapellauf (Parameter wahr) mit aktivem Protokoll "orbel.pro";
 //   TearDown: Protokoll_beenden, Datenstrukturen_loeschen, DeleteStrings, Pruefung, dass
 //             nichts uebrig ist (Zustand_abgebaut), zurueck ins alte Verzeichnis, temporaeres
@@ -38,10 +38,10 @@
 
 #include "engine/diagramm.h"
 #include "engine/urteilsausgabe.h"
-#include "foundation/bitvektor.h"
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "task/start.h"
@@ -102,8 +102,18 @@ inline std::string Zeilen_von(List* Liste) {
   return Text;
 }
 
+// Die Namen einer Liste von Texten, je mit "\n" abgeschlossen.
+inline std::string Zeilen_von(const std::vector<std::string>& Namen) {
+  std::string Text;
+  for (const std::string& N : Namen) {
+    Text += N;
+    Text += '\n';
+  }
+  return Text;
+}
+
 // Nach dem Programmende (Protokoll_beenden, Datenstrukturen_loeschen, DeleteStrings) ist
-// nichts mehr uebrig: keine Liste des Zustands, kein Diagramm, keine Sammelliste der
+// nichts mehr uebrig: keine Liste des Zustands, kein Modell, kein Diagramm, keine Sammelliste der
 // Urteilsausgabe, keine offene Datei, kein Text des Katalogs. Nennt sonst das erste, was
 // geblieben ist.
 inline ::testing::AssertionResult Zustand_abgebaut() {
@@ -118,8 +128,7 @@ inline ::testing::AssertionResult Zustand_abgebaut() {
     bool Besteht;
   } Reste[] = {
       {"Diagramm", Diagramm != nullptr},
-      {"VaM", VaM != nullptr},
-      {"VpM", VpM != nullptr},
+      {"Aufgabenmodell", !Aufgabenmodell.Elemente.empty() || !Aufgabenmodell.Praemissen.empty()},
       {"PartDeduktion", PartDeduktion != nullptr},
       {"Protokoll", Protokoll || PAusgabe.is_open()},
       {"PEingabe", PEingabe.is_open()},

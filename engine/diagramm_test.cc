@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/konklusionentest.h"
 #include "engine/regionen.h"
 #include "engine/stueckprogramm.h"
 #include "foundation/liste.h"
@@ -126,6 +127,23 @@ TEST_F(DiagrammTest, IndividuumAlleinStreichtNichts) {
   EXPECT_TRUE(Diagramm->Gestrichen.Leer());
   // Der Stern von B liegt nicht ganz in X: auch er streicht nichts.
   EXPECT_TRUE(Diagramm->Spalte(0).Leer());
+}
+
+// Zwei Individuen, deren Ausschluesse aufeinander aufbauen: erst legt "Einige Y sind Z" das
+// Ding Y in Y UND Z fest (Y UND NICHT- Z wird gestrichen); erst danach liegt der Stern der
+// vierten Praemisse ganz in X UND Z und legt das Ding X fest. Der Durchgang fuer X kommt vor dem
+// fuer Y: ein einziger Durchgang ueber die Individuen liesse X UND NICHT- Z offen.
+TEST_F(DiagrammTest, AusschluesseEinesIndividuumsWartenAufDieDesAnderen) {
+  Aufgabe("X\nY\nZ",
+          "X ist ein Individualbegriff\nY ist ein Individualbegriff\nEinige Y sind Z\n"
+          "Einige ( X UND Z ) ODER ( Y UND NICHT- Z UND NICHT- X ) sind M",
+          "Alle X sind Z");
+  ASSERT_TRUE(Analysevorspiel(true)) << Ausgabe();
+  // Elemente X, Y, Z an den Bits 0, 1, 2: X UND NICHT- Z sind die Regionen 1 und 3.
+  EXPECT_TRUE(Diagramm->Region_gestrichen(1));
+  EXPECT_TRUE(Diagramm->Region_gestrichen(3));
+  EXPECT_TRUE(Diagramm->Spalte(0).Enthaelt(1));  // gestrichen vom Ausschlussbit von X
+  EXPECT_TRUE(Konklusiontest(Aufgabenmodell.Konklusionen.front()));
 }
 
 // Die Ausschlussdurchgaenge mengenweise gegen das Verfahren Region fuer Region mit Vektoren:

@@ -1,6 +1,7 @@
-// Die Zahl der Faeden aendert kein Protokoll: dieselbe Aufgabe mit ORBEL_THREADS=1 und =8 im
-// echten Programm ergibt Byte fuer Byte dasselbe "orbel.pro". Die Aufgaben haben 20
-// Grundelemente, also 16 Stuecke zu 2^16 Regionen, so dass acht Faeden wirklich mitarbeiten.
+// Die Zahl der Faeden aendert kein Protokoll: dieselbe Aufgabe mit ORBEL_THREADS=1, 2, 8 und 15
+// im echten Programm ergibt Byte fuer Byte dasselbe "orbel.pro". Die Aufgaben haben 20
+// Grundelemente, also 16 Stuecke zu 2^16 Regionen, so dass acht Faeden wirklich mitarbeiten,
+// oder 22 (64 Stuecke, fuer 15 Faeden).
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ std::string Mit_Praemissen(std::string Text, const std::string& Zeilen) {
   return Text;
 }
 
-TEST_F(FadenTest, EinUndAchtFaedenGebenDasselbeProtokoll) {
+TEST_F(FadenTest, JedeFadenzahlGibtDasselbeProtokoll) {
   struct Fall {
     const char* Name;
     std::string Aufgabe;
@@ -66,12 +67,17 @@ TEST_F(FadenTest, EinUndAchtFaedenGebenDasselbeProtokoll) {
                                             "X03 ^I\nX03 /< X09\nX03 /< -X07\n")},
       {"KRT, ueberfluessige Praemissen", Erzeuge_Aufgabe(0, 20, 12, 4, 6, "UEBERFLUESSIGES")},
       {"ALG, ueberfluessige Praemissen", Erzeuge_Aufgabe(2, 20, 12, 4, 7, "UEBERFLUESSIGES")},
+      // Der Konklusionentest allein rechnet die gestrichenen Regionen Stueck fuer Stueck.
+      {"ALG, nur Konklusionentest", Erzeuge_Aufgabe(2, 22, 30, 10, 4, "KONKLUSIONENTEST")},
+      {"SWD, nur Konklusionentest", Erzeuge_Aufgabe(1, 22, 12, 10, 5, "KONKLUSIONENTEST")},
+      {"KRT, Deduktion", Erzeuge_Aufgabe(0, 22, 30, 10, 3, "DEDUKTION")},
   };
   for (const Fall& F : Faelle) {
     std::string Einer = Protokoll_mit(F.Aufgabe, 1);
-    std::string Acht = Protokoll_mit(F.Aufgabe, 8);
     ASSERT_NE("", Einer) << F.Name;
-    EXPECT_EQ(Einer, Acht) << F.Name;
+    for (int Faeden : {2, 8, 15}) {
+      EXPECT_EQ(Einer, Protokoll_mit(F.Aufgabe, Faeden)) << F.Name << ", " << Faeden << " Faeden";
+    }
   }
 }
 

@@ -183,7 +183,7 @@ class Zerlegung {
       return 1;
     }
     Stufe& S = Stufen[static_cast<size_t>(m)];
-    auto [Platz, neu] = S.Eindeutig.emplace(std::make_pair(a, b), S.Knoten.size());
+    auto [Platz, neu] = S.Eindeutig.try_emplace(std::make_pair(a, b), S.Knoten.size());
     if (neu) {
       // Ein Knoten steht in der Tabelle und im Feld der Stufe: er zaehlt doppelt.
       S.Knoten.emplace_back(a, b);

@@ -77,9 +77,21 @@ void Wortfeld::Anlegen(size_t n) {
   std::memset(Feld, 0, Bytes);
 }
 
+namespace {
+
+Boolean Behalten = false;  // Wortfeld::Seiten_behalten
+
+}  // namespace
+
+void Wortfeld::Seiten_behalten(Boolean behalten) {
+  Behalten = behalten;
+}
+
 void Wortfeld::Freigeben() {
   if (Seiten != 0) {
-    munmap(Feld, Seiten);
+    if (!Behalten) {
+      munmap(Feld, Seiten);
+    }
   } else if (Feld != nullptr) {
     ::operator delete(Feld);
   }

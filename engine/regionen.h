@@ -58,6 +58,11 @@ class Wortfeld {
   uint64_t& back() { return Feld[Zahl - 1]; }
   Boolean operator==(const Wortfeld& B) const;
 
+  // Solange behalten gilt, geben grosse Felder ihre eigenen Seiten nicht zurueck: kurz vor dem
+  // Ende des Prozesses nimmt das Betriebssystem sie ohnehin, in einem Zug, statt Seite fuer
+  // Seite (die Leckpruefung sieht solche Seiten nicht). Nur aus dem Hauptfaden.
+  static void Seiten_behalten(Boolean behalten);
+
  private:
   void Anlegen(size_t n);
   void Freigeben();

@@ -16,6 +16,7 @@
 #include "analyses/widerspruch.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
+#include "engine/regionen.h"
 #include "foundation/abbruch.h"
 #include "foundation/fortschritt.h"
 #include "foundation/liste.h"
@@ -543,7 +544,10 @@ int Orbel_Main(int argc, char** argv, Boolean (*Dialog)()) {
     Startmeldungen_ausgeben();
   }
   Protokoll_beenden();
+  // Das Diagramm lebt bis hier; seine grossen Mengen nimmt das Ende des Prozesses zurueck.
+  Wortfeld::Seiten_behalten(true);
   Datenstrukturen_loeschen();
+  Wortfeld::Seiten_behalten(false);
   DeleteStrings();
   Lauf_freigeben();
   if (!Parameter) {

@@ -1,5 +1,6 @@
 #include "foundation/mystring.h"
 
+#include <cstdint>
 #include <cstring>
 
 // Ein Puffer mit laenge Zeichen und abschliessendem NUL.
@@ -134,6 +135,97 @@ char* mystrupr(char* wert) {
     }
   }
   return wert;
+}
+
+Boolean Gueltiges_utf8(const char* text, size_t Laenge) {
+  const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
+  size_t i = 0;
+  while (i < Laenge) {
+    unsigned char c = s[i];
+    if (c < 0x80) {
+      i++;
+      continue;
+    }
+    // Laenge der Folge und der kleinste Wert, den sie tragen darf (sonst ueberlang).
+    size_t n = c >= 0xC2 && c <= 0xDF ? 2 : (c & 0xF0) == 0xE0 ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (n == 0 || i + n > Laenge) {
+      return false;
+    }
+    uint32_t Wert = c & (0x7F >> n);
+    for (size_t k = 1; k < n; k++) {
+      if ((s[i + k] & 0xC0) != 0x80) {
+        return false;
+      }
+      Wert = (Wert << 6) | (s[i + k] & 0x3F);
+    }
+    const uint32_t Kleinster[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (Wert < Kleinster[n] || Wert > 0x10FFFF || (Wert >= 0xD800 && Wert <= 0xDFFF)) {
+      return false;
+    }
+    i += n;
+  }
+  return true;
+}
+
+// In UTF-8 haben "ä" (C3 A4), "ö" (C3 B6), "ü" (C3 BC) dasselbe Vorbyte wie die grossen
+// (C3 84, C3 96, C3 9C); in Latin-1 sind es E4, F6, FC und C4, D6, DC: beide liegen 0x20
+// auseinander wie in ASCII.
+char* Grossschreibung(char* wert) {
+  if (wert == nullptr) {
+    return wert;
+  }
+  mystrupr(wert);
+  size_t Laenge = std::strlen(wert);
+  unsigned char* s = reinterpret_cast<unsigned char*>(wert);
+  if (Gueltiges_utf8(wert, Laenge)) {
+    for (size_t i = 0; i + 1 < Laenge; i++) {
+      if (s[i] == 0xC3 && (s[i + 1] == 0xA4 || s[i + 1] == 0xB6 || s[i + 1] == 0xBC)) {
+        s[i + 1] -= 0x20;
+      }
+    }
+    return wert;
+  }
+  for (size_t i = 0; i < Laenge; i++) {
+    if (s[i] == 0xE4 || s[i] == 0xF6 || s[i] == 0xFC) {
+      s[i] -= 0x20;
+    }
+  }
+  return wert;
+}
+
+std::string Latin1_nach_utf8(const std::string& text) {
+  std::string Ergebnis;
+  for (char Zeichen : text) {
+    unsigned char c = static_cast<unsigned char>(Zeichen);
+    if (c < 0x80) {
+      Ergebnis += Zeichen;
+    } else {
+      Ergebnis += static_cast<char>(0xC0 | (c >> 6));
+      Ergebnis += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return Ergebnis;
+}
+
+Boolean Utf8_nach_latin1(const std::string& text, std::string& Ergebnis) {
+  if (!Gueltiges_utf8(text.data(), text.size())) {
+    return false;
+  }
+  Ergebnis.clear();
+  for (size_t i = 0; i < text.size(); i++) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      Ergebnis += text[i];
+      continue;
+    }
+    // Latin-1 reicht bis U+00FF: Vorbyte C2 oder C3.
+    if (c != 0xC2 && c != 0xC3) {
+      return false;
+    }
+    Ergebnis +=
+        static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F));
+  }
+  return true;
 }
 
 char* mystrlow(char* wert) {

@@ -154,7 +154,7 @@ class Namensverzeichnis {
   // Traegt den Namen an Stelle i von Ziel.Deklariert ein.
   void Deklarierte_eintragen(size_t i) {
     std::string Gross = Ziel.Deklariert[i];
-    mystrupr(Gross.data());
+    Grossschreibung(Gross.data());
     Deklarierte.emplace(Gross, i);
   }
   // Die Stelle des Namens in Ziel.Elemente; ein neuer Name wird angehaengt.
@@ -445,7 +445,7 @@ class Pruefung {
     std::string Name = Blanks_statt_Tabulatoren(Zeile);
     Name.erase(Name.find_last_not_of(' ') + 1);
     std::string Gross = Name;
-    mystrupr(Gross.data());
+    Grossschreibung(Gross.data());
     geprueft = !Uebergehen(Gross.c_str());
     if (!geprueft) {
       return 0;
@@ -470,7 +470,7 @@ class Pruefung {
   // Ein Tabulator zaehlt als Blank; die Meldung im Protokoll zeigt die Zeile, wie sie ist.
   int Urteilszeile(const std::string& Zeile, Boolean Praemisse, Boolean& geprueft) {
     std::string Wie_geschrieben = Zeile;
-    mystrupr(Wie_geschrieben.data());
+    Grossschreibung(Wie_geschrieben.data());
     std::string Gross = Blanks_statt_Tabulatoren(Wie_geschrieben);
     geprueft = !Uebergehen(Gross.c_str());
     if (!geprueft) {

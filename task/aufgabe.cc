@@ -9,7 +9,9 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -24,6 +26,7 @@ Dateistrom PEingabe;
 Dateistrom PA;
 const char* Aufgabe_fehlt = nullptr;
 Ladebefund Aufgabe_luecken;
+Textkodierung Aufgabe_kodierung;
 
 namespace {
 
@@ -239,6 +242,24 @@ void Frei_gliedern(const std::vector<std::string>& Z, std::vector<int8_t>& R, La
   }
 }
 
+// Eine Datei mit Bytes ueber 0x7F, die kein gueltiges UTF-8 ist, ist Latin-1: die Aufgabe
+// merkt es und die Streuwerte ihrer Zeilen (Zeile_schreiben).
+void Kodierung_merken(const std::vector<std::string>& Z) {
+  Boolean Hoch = false;
+  Boolean Utf8 = true;
+  for (const std::string& L : Z) {
+    Hoch = Hoch || std::any_of(L.begin(), L.end(), [](char c) { return (c & 0x80) != 0; });
+    Utf8 = Utf8 && Gueltiges_utf8(L.data(), L.size());
+  }
+  if (!Hoch || Utf8) {
+    return;
+  }
+  Aufgabe_kodierung.Latin1 = true;
+  for (const std::string& L : Z) {
+    Aufgabe_kodierung.Geladen.insert(std::hash<std::string_view>()(L));
+  }
+}
+
 // Verteilt die Zeilen nach ihren Rollen auf Moduszeile, Analysezeile und die vier Listen und
 // merkt die Herkunft.
 void Zeilen_verteilen(std::vector<std::string>& Z, const std::vector<int8_t>& R) {
@@ -319,6 +340,7 @@ Boolean Lade_Aufgabe(const char* Quelle) {
     while (Lies_Zeile(Text)) {
       Z.push_back(std::move(Text));
     }
+    Kodierung_merken(Z);
     std::vector<int8_t> R(Z.size(), UEBERLESEN);
     Aufgabe_luecken = Ladebefund();
     Aufgabe_luecken.Zeilen = static_cast<long>(Z.size());
@@ -390,9 +412,28 @@ std::string Unvollstaendig_meldung(const char* Name) {
   return Text;
 }
 
+namespace {
+
+// Schreibt eine Zeile mit Zeilenende nach PA, in einer Latin-1-Aufgabe in Latin-1, wenn sie
+// nicht so aus der Datei kam und sich so schreiben laesst.
+void Zeile_schreiben(const char* Zeile) {
+  const Textkodierung& K = Aufgabe_kodierung;
+  std::string_view Text(Zeile);
+  std::string Latin1;
+  if (K.Latin1 && K.Geladen.count(std::hash<std::string_view>()(Text)) == 0 &&
+      std::any_of(Text.begin(), Text.end(), [](char c) { return (c & 0x80) != 0; }) &&
+      Utf8_nach_latin1(std::string(Text), Latin1)) {
+    PA << Latin1 << '\n';
+    return;
+  }
+  PA << Zeile << '\n';
+}
+
+}  // namespace
+
 void Schreibe_Liste(List* Liste) {
   for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
-    PA << static_cast<GElemente*>(N)->Name << '\n';
+    Zeile_schreiben(static_cast<GElemente*>(N)->Name);
   }
 }
 
@@ -400,7 +441,10 @@ namespace {
 
 // Schreibt die Aufgabe nach PA, Markenzeilen in ihrer festen Form, Zeilenende "\n".
 void Schreibe_Aufgabe() {
-  PA << AnfangStr << '\n' << ModusStr << '\n' << AnalyseStr << '\n' << KommentarStr << '\n';
+  PA << AnfangStr << '\n';
+  Zeile_schreiben(ModusStr);
+  Zeile_schreiben(AnalyseStr);
+  PA << KommentarStr << '\n';
   Schreibe_Liste(KoListe);
   PA << GrundelementeStr << '\n';
   Schreibe_Liste(GrListe);
@@ -550,6 +594,7 @@ void Aufgabe_loeschen() {
   changes = true;
   Aufgabe_fehlt = nullptr;
   Aufgabe_luecken = Ladebefund();
+  Aufgabe_kodierung = Textkodierung();
   Herkunft_vergessen();
   Aufgabenmodell = Modell();
   for (List** L : Zustandslisten) {

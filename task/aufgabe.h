@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/datei.h"
@@ -45,6 +46,16 @@ struct Ladebefund {
   Boolean Ohne_Marke = false;
 };
 extern Ladebefund Aufgabe_luecken;
+
+// Die Kodierung der Aufgabe: Latin1, wenn eine geladene Datei Bytes ueber 0x7F hatte und kein
+// gueltiges UTF-8 war. Speichere_Aufgabe schreibt dann jede Zeile, die nicht so aus der Datei
+// kam (etwa im Editor in UTF-8 geschrieben), in Latin-1, soweit ihre Zeichen es erlauben: die
+// Datei behaelt ihre Kodierung. Lade_Aufgabe setzt es, Aufgabe_loeschen loescht es.
+struct Textkodierung {
+  Boolean Latin1 = false;
+  std::unordered_set<size_t> Geladen;  // Streuwerte der Zeilen der Latin-1-Dateien
+};
+extern Textkodierung Aufgabe_kodierung;
 
 // Liest die naechste Zeile aus PEingabe (ohne Zeilenvorschub, ohne CRs an ihrem Ende, ohne
 // NUL-Bytes; beliebig lang) als neuen Heap-Text, den der Aufrufer freigibt. Am Dateiende oder

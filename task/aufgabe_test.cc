@@ -487,6 +487,42 @@ TEST_F(AufgabeTest, FehlendeMarkenKostenNurIhrenAbschnitt) {
   EXPECT_EQ("", Unvollstaendig_meldung("a.orb"));
 }
 
+// Eine Latin-1-Datei bleibt Latin-1: was nicht aus ihr kam (im Editor in UTF-8 geschrieben),
+// wird beim Speichern Latin-1, soweit seine Zeichen es erlauben; ihre eigenen Zeilen bleiben
+// Byte fuer Byte, auch eine, die zufaellig wie UTF-8 aussieht. Eine UTF-8-Datei und eine aus
+// ASCII bleiben, wie sie sind.
+TEST_F(AufgabeTest, KodierungBleibtBeimSpeichern) {
+  auto Datei = [](const std::string& Grundelemente) {
+    return "-ANFANG-\n-MODUS: BEGRIFFSLOGIK (KRT)-\n-ANALYSE: KONKLUSIONENTEST-\n-KOMMENTAR:-\n"
+           "-GRUNDELEMENTE:-\n" +
+           Grundelemente + "-PRAEMISSEN:-\n-KONKLUSIONEN:-\n-ENDE-\n";
+  };
+  const std::string Neu = "Gr\xC3\xBCn\n5 \xE2\x82\xAC\n";  // im Editor geschrieben, UTF-8
+  struct Fall {
+    const char* Name;
+    std::string Vorher;   // Grundelementzeilen der Datei
+    std::string Nachher;  // dieselben und die neuen, wie sie gespeichert werden
+  };
+  const Fall Faelle[] = {
+      {"Latin-1", "B\xE4ume\n\xC3\xA4\n", "B\xE4ume\n\xC3\xA4\nGr\xFCn\n5 \xE2\x82\xAC\n"},
+      {"UTF-8", "B\xC3\xA4ume\n", "B\xC3\xA4ume\n" + Neu},
+      {"ASCII", "Baeume\n", "Baeume\n" + Neu},
+  };
+  for (const Fall& F : Faelle) {
+    Aufgabe_loeschen();
+    Lade_Text(Datei(F.Vorher));
+    Zeilen_anhaengen(GrListe, "Gr\xC3\xBCn\n5 \xE2\x82\xAC");
+    ASSERT_TRUE(Speichere_Aufgabe("b.orb")) << F.Name;
+    EXPECT_EQ(Datei(F.Nachher), Datei_lesen("b.orb")) << F.Name;
+  }
+  // Nach Neu gibt es keine Datei mehr, deren Kodierung zaehlte.
+  Lade_Text(Datei("B\xE4ume\n"));
+  Aufgabe_loeschen();
+  Zeilen_anhaengen(GrListe, "Gr\xC3\xBCn");
+  ASSERT_TRUE(Speichere_Aufgabe("b.orb"));
+  EXPECT_EQ(Datei("Gr\xC3\xBCn\n"), Datei_lesen("b.orb"));
+}
+
 // Laden, Speichern und wieder Laden ergeben dieselbe Aufgabe, auch mit CRs und NUL-Bytes an
 // jeder Stelle, Marken in Zeilen und Dateien, die mitten in einem Abschnitt enden.
 TEST_F(AufgabeTest, SpeichernUndLadenSindUmkehrbar) {

@@ -33,7 +33,8 @@ constexpr size_t WORTGRENZE = 60;
 // "..." dahinter. Steuerzeichen aus der Aufgabe erscheinen als "?": sie kaemen sonst als
 // Steuerfolgen beim Terminal an.
 std::string Zitat(const std::string& Wort) {
-  std::string Text = Wort;
+  // Ein Wort aus einer Latin-1-Datei kaeme beim Terminal (UTF-8) als ungueltige Bytes an.
+  std::string Text = Gueltiges_utf8(Wort.data(), Wort.size()) ? Wort : Latin1_nach_utf8(Wort);
   if (Text.size() > WORTGRENZE) {
     size_t Ende = WORTGRENZE;
     while (Ende > 0 && (static_cast<unsigned char>(Text[Ende]) & 0xC0) == 0x80) {

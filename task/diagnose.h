@@ -1,4 +1,5 @@
 // Meldungen neben dem Protokoll: Hinweise des Starts und die Fehler eines Stapellaufs.
+// Woerter aus der Aufgabe zeigen sie in UTF-8, auch aus einer Latin-1-Datei.
 //
 // Ein Stapellauf schreibt seine Berichte ins Protokoll, und das bleibt, wie es ist. Was ein
 // Skript oder ein Editor ueber Fehler wissen muss, steht zusaetzlich auf der

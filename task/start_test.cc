@@ -682,6 +682,13 @@ TEST_F(ProgrammTest, NeulingsfehlerStatusMeldungUndProtokoll) {
                  "\n-KONKLUSIONEN:-\nEinige A sind B\n-ENDE-\n")
                     .c_str());
   };
+  // Zwei Grundelemente (Zeilen 6 und 7), "Alle S sind P" (Zeile 9) und "Einige S sind P".
+  auto Baeume = [&](const char* A, const char* B, const char* S, const char* P) {
+    std::string Rest = std::string("-KOMMENTAR:-\n-GRUNDELEMENTE:-\n") + A + "\n" + B +
+                       "\n-PRAEMISSEN:-\nAlle " + S + " sind " + P + "\n-KONKLUSIONEN:-\nEinige " +
+                       S + " sind " + P + "\n-ENDE-\n";
+    return Text(KRT, Konklusionentest, Rest.c_str());
+  };
   const std::string Urteile_KRT =
       "t.orb:9: Die Urteile in BEGRIFFSLOGIK (KRT): Alle S sind P, Alle S sind nicht P, Einige S "
       "sind P, Einige S sind nicht P, Alles an S ist an P, Alles an S ist nicht an P, Etwas an S "
@@ -758,6 +765,15 @@ TEST_F(ProgrammTest, NeulingsfehlerStatusMeldungUndProtokoll) {
             "-KOMMENTAR:-\n-GRUNDELEMENTE:-\nA  \nB\t\n-PRAEMISSEN:-\nAlle A sind B\n"
             "-KONKLUSIONEN:-\nEinige A sind B\n-ENDE-\n"),
        "/c t.orb", 0, "", Richtig},
+      // Die deutschen Buchstaben werden gross wie die aus ASCII, in UTF-8 wie in Latin-1; die
+      // Meldung zeigt das Wort in UTF-8.
+      {"Umlaute in UTF-8", Baeume("B\xC3\xA4ume", "Gr\xC3\xBCn", "B\xC3\x84UME", "gr\xC3\xBCn"),
+       "/c t.orb", 0, "", Baeume("B\xC3\xA4ume", "Gr\xC3\xBCn", "B\xC3\xA4ume", "Gr\xC3\xBCn")},
+      {"Umlaute in Latin-1", Baeume("B\xE4ume", "Gr\xFCn", "B\xC4UME", "gr\xFCn"), "/c t.orb", 0,
+       "", Baeume("B\xE4ume", "Gr\xFCn", "B\xE4ume", "Gr\xFCn")},
+      {"Umlaut im unbekannten Grundelement", Baeume("B\xE4ume", "Gr\xFCn", "B\xC4UME", "gr\xFCne"),
+       "/c t.orb", 2, "t.orb:9: Unbekanntes Grundelement \"GR\xC3\x9CNE\" in der 1. Praemisse", "",
+       "\nUnbekanntes Grundelement in ALLE B\xC4UME SIND GR\xDCNE\n\n"},
   };
   for (const Fall& F : Faelle) {
     std::string Soll_Protokoll = Banner;

@@ -195,6 +195,9 @@ Boolean Aufgabe_einlesen(const char* Name) {
   }
   const char* AltFehlt = Aufgabe_fehlt;
   Ladebefund AltLuecken = Aufgabe_luecken;
+  // Die Kodierung gilt fuer die neue Aufgabe allein.
+  Textkodierung AltKodierung = std::move(Aufgabe_kodierung);
+  Aufgabe_kodierung = Textkodierung();
   List** Listen[] = {&KoListe, &GrListe, &PrListe, &KlListe};
   List* Alt[4];
   for (int i = 0; i < 4; i++) {
@@ -206,6 +209,7 @@ Boolean Aufgabe_einlesen(const char* Name) {
   Boolean gelesen = Lade_Aufgabe(Name);
   const char* Fehlt = gelesen ? Aufgabe_fehlt : AltFehlt;
   Ladebefund Luecken = gelesen ? Aufgabe_luecken : AltLuecken;
+  Textkodierung Kodierung = gelesen ? std::move(Aufgabe_kodierung) : std::move(AltKodierung);
   PEingabe.close();
   PEingabe.clear();
   List* Neu[4];
@@ -231,6 +235,7 @@ Boolean Aufgabe_einlesen(const char* Name) {
   delete[] AltAnalyse;
   Aufgabe_fehlt = Fehlt;  // Aufgabe_loeschen hat es vergessen
   Aufgabe_luecken = Luecken;
+  Aufgabe_kodierung = std::move(Kodierung);
   return gelesen;
 }
 

@@ -8,6 +8,7 @@
 
 #include "analyses/bildsvg.h"
 #include "engine/diagramm.h"
+#include "engine/speicher.h"
 #include "foundation/datei.h"
 #include "foundation/spalten.h"
 #include "language/katalog.h"
@@ -410,6 +411,7 @@ void Svg_speichern() {
 }  // namespace
 
 void Diagrammbild() {
+  Speicherwache Wache("das Bild");
   Letzte_Bildablage = Bildablage{};
   if (!Analysevorspiel(true) || Diagramm == nullptr) {
     return;

@@ -9,6 +9,7 @@
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
+#include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
 #include "foundation/liste.h"
@@ -88,6 +89,7 @@ Boolean Speicher_fuer_Deduktion() {
 }  // namespace
 
 void Deduktion() {
+  Speicherwache Wache("die Deduktion");
   if (!Analysevorspiel(false) || !Speicher_fuer_Deduktion()) {
     return;
   }

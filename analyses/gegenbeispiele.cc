@@ -10,6 +10,7 @@
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
+#include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
@@ -315,6 +316,7 @@ void Welt_schreiben(const std::vector<uint64_t>& Dinge) {
 }  // namespace
 
 void Gegenbeispiele() {
+  Speicherwache Wache("die Gegenbeispiele");
   if (!Analysevorspiel(true) || Diagramm == nullptr) {
     return;
   }

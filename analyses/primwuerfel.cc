@@ -11,7 +11,9 @@
 #include "analyses/zerlegung.h"
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
+#include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
+#include "foundation/abbruch.h"
 #include "foundation/fortschritt.h"
 #include "foundation/liste.h"
 #include "foundation/maschinencode.h"
@@ -101,7 +103,7 @@ Boolean Saubere_Eingabe(List* Liste) {
 // ---------------------------------------------------------------------------------------
 
 uint64_t Zerlegungsgrenze() {
-  return std::clamp<uint64_t>(Freier_Speicher() / 64, uint64_t{1} << 16, uint64_t{1} << 24);
+  return std::clamp<uint64_t>(Verfuegbarer_Speicher() / 64, uint64_t{1} << 16, uint64_t{1} << 24);
 }
 
 ORBEL_MASCHINENNAH int Eins(unsigned long Num) {
@@ -808,28 +810,39 @@ ORBEL_MASCHINENNAH Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, u
         if ((Gesperrt & Bit) != 0) {
           continue;
         }
+        // Die Kandidaten einer Ebene koennen viel mehr sein, als es Regionen gibt: reicht der
+        // Speicher nicht, ist die Analyse abgebrochen.
         Lage Null0 = Feld.Pruefe(c.N1, c.N2 & ~Bit);
         if (Null0 != Lage::Leer) {
+          if (!Platz_fuer(Neu)) {
+            return Neu;
+          }
           Neu.push_back({c.N1, c.N2 & ~Bit, Null0});
         }
         Lage Eins1 = Feld.Pruefe(c.N1 | Bit, c.N2);
         if (Eins1 != Lage::Leer) {
+          if (!Platz_fuer(Neu)) {
+            return Neu;
+          }
           Neu.push_back({c.N1 | Bit, c.N2, Eins1});
         }
+      }
+      if (k % 4096 == 0 && Abgebrochen()) {
+        return Neu;
       }
     }
     return Neu;
   };
   int L = n;
   Ebene = L;
-  while (L >= EndEbene && Zahl < Regionen_der_Ebene(L)) {
+  while (L >= EndEbene && Zahl < Regionen_der_Ebene(L) && !Abgebrochen()) {
     Kandidaten = Teile(Kandidaten);
     L--;
     Ebene = L;
   }
   std::unordered_set<uint64_t> Gefunden;
   std::vector<Kandidat> Bleiben;
-  while (L >= EndEbene) {
+  while (L >= EndEbene && !Abgebrochen()) {
     Bleiben.clear();
     for (const Kandidat& c : Kandidaten) {
       if (c.Wie != Lage::Voll) {
@@ -857,6 +870,9 @@ ORBEL_MASCHINENNAH Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, u
         }
       }
       if (!schon) {
+        if (!Platz_fuer(Ergebnis)) {
+          break;
+        }
         Ergebnis.push_back({c.N1, c.N2});
         Gefunden.insert(Schluessel(c.N1, c.N2));
         if (Fest != 0) {

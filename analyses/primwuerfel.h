@@ -101,7 +101,7 @@ constexpr uint64_t Verschmelzungsgrenze = 64;
 // wird nur bis dahin): dann zerlegen die Suchen die Menge, statt zu verschmelzen.
 Boolean Zerlegen_lohnt(std::span<const uint64_t> Worte);
 // Hoechstens so viele Eintraege (Teilmengen, Schnitte und Wuerfel, je bis zu 64 Bytes) haelt
-// eine Zerlegung: bis 2^24 (1 GiB), soweit der freie Speicher reicht (Freier_Speicher).
+// eine Zerlegung: bis 2^24 (1 GiB), soweit der Speicher reicht (Verfuegbarer_Speicher).
 // Braucht sie mehr, gehen die Suchen ihren eigenen Weg.
 uint64_t Zerlegungsgrenze();
 // Obergrenze der Bytes, die die verschmelzende Suche fuer Zahl einzelne Regionen braucht.

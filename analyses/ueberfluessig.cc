@@ -6,6 +6,7 @@
 
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
+#include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
 #include "foundation/fortschritt.h"
@@ -318,6 +319,7 @@ void Ueberfluess(int zaehler, int spaces, Weglassung& Test) {
 }  // namespace
 
 void Ueberfluessiges() {
+  Speicherwache Wache("die ueberfluessigen Praemissen");
   if (!Analysevorspiel(false)) {
     return;
   }

@@ -7,6 +7,7 @@
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
+#include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
 #include "language/katalog.h"
@@ -35,6 +36,7 @@ const Urteil* Erster_Widerspruch() {
 }  // namespace
 
 void Widerspruechetest() {
+  Speicherwache Wache("den Widerspruchstest");
   if (!Analysevorspiel(false)) {
     return;
   }
@@ -71,6 +73,7 @@ void Widerspruechetest() {
 // Jede unverstrichene Region ist eine moegliche Belegung: die Konjunktion aller Grundelemente,
 // verneint, wo die Region das Element nicht enthaelt.
 void Tautologietest() {
+  Speicherwache Wache("den Tautologietest");
   if (!Analysevorspiel(false)) {
     return;
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/regionenlauf.h"
+#include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
 #include "foundation/maschinencode.h"
@@ -269,16 +270,6 @@ Regionen Generate_Urteil_Menge(const Regionen& S, const Regionen& P, Urteilsart 
 
 namespace {
 
-// Physischer Speicher der Maschine in Bytes; 0, wenn er sich nicht ermitteln laesst.
-uint64_t Physischer_Speicher() {
-  long Seiten = sysconf(_SC_PHYS_PAGES);
-  long Seite = sysconf(_SC_PAGESIZE);
-  if (Seiten <= 0 || Seite <= 0) {
-    return 0;
-  }
-  return static_cast<uint64_t>(Seiten) * static_cast<uint64_t>(Seite);
-}
-
 // Prueft, ob ein Diagramm mit n Grundelementen und den Praemissenzaehlern gebaut werden kann;
 // schreibt sonst die Meldung und setzt Fehler. Ohne diese Pruefung liefe die Regionszaehlung
 // ueber oder das Betriebssystem beendete das Programm mitten im Aufbau. Gebaut werden die
@@ -302,29 +293,6 @@ Boolean Diagramm_moeglich(int64_t n) {
 }
 
 }  // namespace
-
-Boolean Speicher_reicht(uint64_t Bytes, const char* Wofuer) {
-  uint64_t Noetig = Bytes + (Diagramm != nullptr ? Diagramm->Belegt() : 0);
-  uint64_t Vorrat = Physischer_Speicher();
-  if (Vorrat == 0 || Noetig <= Vorrat / 4 * 3) {
-    return true;
-  }
-  std::string Meldung = std::string("Zu wenig Speicher fuer ") + Wofuer + ": " +
-                        std::to_string(Noetig >> 20) + " MiB waeren noetig, " +
-                        std::to_string(Vorrat >> 20) + " MiB hat die Maschine!\n\n";
-  Schreibe(Meldung.c_str());
-  Speicher_verweigert = true;
-  return false;
-}
-
-uint64_t Freier_Speicher() {
-  uint64_t Belegt = Diagramm != nullptr ? Diagramm->Belegt() : 0;
-  uint64_t Vorrat = Physischer_Speicher();
-  if (Vorrat == 0) {
-    return uint64_t{1} << 40;
-  }
-  return Vorrat / 4 * 3 > Belegt ? Vorrat / 4 * 3 - Belegt : 0;
-}
 
 ORBEL_MASCHINENNAH void Stern_vermerken(const uint64_t* S, const uint64_t* g, const uint64_t* L, uint64_t n,
                      std::atomic<uint8_t>& Innen, std::atomic<uint8_t>& Aussen) {
@@ -746,6 +714,10 @@ void Vorspiel() {
 }
 
 Boolean Analysevorspiel(Boolean mitKonklusionen, Boolean Streichungen) {
+  // Brach eine fruehere Analyse mangels Speicher ab, kann sie Spalten halb gebaut haben.
+  if (Speicherabbruch_nehmen()) {
+    Diagramm_verwerfen();
+  }
   if (changes) {
     Vorspiel();
   }

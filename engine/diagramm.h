@@ -198,9 +198,10 @@ void Vorspiel2(Boolean Streichungen = true);
 void Vorspiel();
 // Das ganze Vorspiel einer Analyse: Vorspiel bei changes, bei mitKonklusionen die
 // Konklusionen, dann bei Bedarf Vorspiel2. Gibt true zurueck, wenn die Analyse
-// weiterlaufen darf (Fehler == 0, ein Diagramm und kein Abbruch). Die gestrichenen Regionen
-// sind danach gebaut, ausser ohne Streichungen (fuer Analysen, die sie nur Stueck fuer Stueck
-// lesen: Streichstueck).
+// weiterlaufen darf (Fehler == 0, ein Diagramm und kein Abbruch). Brach die vorige Analyse
+// mangels Speicher ab (engine/speicher), wird das Diagramm vorher neu gebaut. Die gestrichenen
+// Regionen sind danach gebaut, ausser ohne Streichungen (fuer Analysen, die sie nur Stueck fuer
+// Stueck lesen: Streichstueck).
 Boolean Analysevorspiel(Boolean mitKonklusionen, Boolean Streichungen = true);
 // Zerstoert Diagramm, falls vorhanden.
 void Diagramm_loeschen();
@@ -208,6 +209,7 @@ void Diagramm_loeschen();
 // keine Analyse lesen. Zerstoert es und setzt changes, so dass die naechste Analyse es neu
 // baut.
 void Diagramm_verwerfen();
+
 // Wahr, wenn jede Region des Programms gestrichen ist (auch bei leerer Menge); falsch ohne
 // Diagramm.
 Boolean Ganz_gestrichen(const Termprogramm& Q);
@@ -222,12 +224,5 @@ const Urteil* Urteil_such(int zaehler);
 // in L, Innen. Die Merker werden nur gesetzt, nie geloescht, und vertragen mehrere Faeden.
 void Stern_vermerken(const uint64_t* S, const uint64_t* g, const uint64_t* L, uint64_t n,
                      std::atomic<uint8_t>& Innen, std::atomic<uint8_t>& Aussen);
-// Prueft, ob Bytes weitere Bytes (zu dem, was das Diagramm schon haelt) in drei Viertel des
-// physischen Speichers passen; sonst schreibt es "Zu wenig Speicher fuer <Wofuer>: N MiB
-// waeren noetig, M MiB hat die Maschine!" und eine Leerzeile und gibt false zurueck.
-Boolean Speicher_reicht(uint64_t Bytes, const char* Wofuer);
-// Wie viele Bytes ueber das Diagramm hinaus noch in drei Viertel des physischen Speichers
-// passen (ohne Meldung); laesst sich der Speicher nicht ermitteln, 2^40.
-uint64_t Freier_Speicher();
 
 #endif  // ORBEL_ENGINE_DIAGRAMM_H_

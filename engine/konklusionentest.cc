@@ -10,6 +10,7 @@
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "engine/regionenlauf.h"
+#include "engine/speicher.h"
 #include "engine/stueckprogramm.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
@@ -223,6 +224,7 @@ Boolean Konklusiontest(const Urteil& U) {
 // Erst alle Urteile entschieden, je bis zu Urteile_je_Lauf in einem gemeinsamen Lauf, dann der
 // Bericht in der Reihenfolge der Konklusionen.
 void Konklusionentest() {
+  Speicherwache Wache("den Konklusionentest");
   // Die gestrichenen Regionen liest der Test nur Stueck fuer Stueck: ungebaut rechnet er sie
   // dort, wo er sie braucht, im Cache.
   if (!Analysevorspiel(true, false)) {

@@ -3,7 +3,8 @@
 // Jede Schleife, die lange laufen kann, fragt Abgebrochen() und hoert auf, sobald es wahr ist.
 // Gesetzt wird der Abbruch von oben: ESC im Bildschirmprogramm (die Anzeige des Fortschritts
 // sieht dort nach, hoechstens alle 20 ms, wenn Abgebrochen im Hauptfaden gerufen wird), SIGINT
-// und SIGTERM im Stapellauf (aus dem Signalbehandler; Abbrechen setzt nur einen atomaren Wert).
+// und SIGTERM im Stapellauf (aus dem Signalbehandler; Abbrechen setzt nur einen atomaren Wert),
+// und von unten, wenn eine Struktur mitten in der Analyse keinen Speicher mehr bekommt.
 // Wer die Arbeit gestartet hat, setzt ihn mit Abbruch_zuruecksetzen zurueck. Was eine
 // abgebrochene Arbeit halb gebaut hat, darf keine spaetere Arbeit lesen: der Rahmen verwirft
 // dann das Diagramm. Aus jedem Faden erlaubt. Baut auf: fortschritt.
@@ -18,6 +19,7 @@ enum class Abbruchgrund : int {
   Taste,          // ESC im Bildschirmprogramm
   Unterbrechung,  // SIGINT
   Beendigung,     // SIGTERM
+  Speicher,       // eine wachsende Struktur bekam keinen Speicher mehr (engine/speicher)
 };
 
 // Bricht die laufende Arbeit ab; ein frueherer Grund bleibt. Sicher in einem Signalbehandler.

@@ -6,6 +6,7 @@
 
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
+#include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
 #include "foundation/fortschritt.h"
@@ -23,6 +24,7 @@
 // naechsten Frage danach auf. Der Fortschritt zaehlt die erledigten Konklusionen, und was die
 // Suchen darin melden, zaehlt als Teil der laufenden.
 void Ausfuehrliche_Analyse() {
+  Speicherwache Wache("die ausfuehrliche Analyse");
   if (!Analysevorspiel(true)) {
     return;
   }

@@ -7,6 +7,7 @@
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
+#include "foundation/abbruch.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
@@ -162,6 +163,11 @@ void Beweis_abschliessen(const char* Subjekt, const char* Praedikat, int Nummer,
   // Geschrieben werden nur markierte Schritte; jeder markierte Schritt der Ebenen haengt an einem
   // Endschritt, also genuegen die Ebenen mit diesen Schritten.
   List* BUListe = BottomUpBeweis_zitiert(SNListe, EndListe, true);
+  if (Abgebrochen()) {
+    delete BUListe;
+    delete EndListe;
+    return;
+  }
   List* Zitate = new List;
   if (Erstes != nullptr) {
     Zitate->Append(new Praemissen(static_cast<void*>(static_cast<Node*>(Erstes))), Zitate->Last);

@@ -12,6 +12,8 @@
 #include "analyses/zerlegung.h"
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
+#include "engine/speicher.h"
+#include "foundation/abbruch.h"
 #include "foundation/liste.h"
 #include "foundation/maschinencode.h"
 #include "language/syntaxcheck.h"
@@ -674,25 +676,33 @@ namespace {
 // und Nummer2 haben hoechstens 30 Bits).
 class Offene_Tabelle {
  public:
+  // Reicht der Speicher fuer Zahl Eintraege nicht (engine/speicher), ist die Analyse
+  // abgebrochen, und die Tabelle bleibt klein.
   explicit Offene_Tabelle(size_t Zahl) {
     size_t Groesse = 16;
     while (Groesse < 2 * Zahl + 1) {
       Groesse *= 2;
     }
+    if (!Speicher_nachfordern(Groesse * Eintragsbytes)) {
+      Groesse = 16;
+    }
     Schluessel_.assign(Groesse, Leer);
     Werte.assign(Groesse, 0);
   }
-  // Traegt ein, wenn der Schluessel fehlt; wahr, wenn er neu war.
+  // Traegt ein, wenn der Schluessel fehlt; wahr, wenn er neu war. Ist die Tabelle halb voll und
+  // reicht der Speicher nicht zum Wachsen, traegt sie nichts mehr ein (die Analyse ist dann
+  // abgebrochen).
   Boolean Eintragen(uint64_t k, uint32_t Wert) {
+    if (2 * (Belegt + 1) >= Schluessel_.size() && !Wachsen()) {
+      return false;
+    }
     size_t i = Platz_von(k);
     if (Schluessel_[i] == k) {
       return false;
     }
     Schluessel_[i] = k;
     Werte[i] = Wert;
-    if (2 * ++Belegt >= Schluessel_.size()) {
-      Wachsen();
-    }
+    Belegt++;
     return true;
   }
   // Der Wert zum Schluessel, oder -1.
@@ -703,7 +713,11 @@ class Offene_Tabelle {
 
  private:
   static constexpr uint64_t Leer = UINT64_MAX;
-  void Wachsen() {
+  static constexpr uint64_t Eintragsbytes = sizeof(uint64_t) + sizeof(uint32_t);
+  Boolean Wachsen() {
+    if (!Speicher_nachfordern(Schluessel_.size() * 2 * Eintragsbytes)) {
+      return false;
+    }
     std::vector<uint64_t> Alte_Schluessel(Schluessel_.size() * 2, Leer);
     std::vector<uint32_t> Alte_Werte(Schluessel_.size() * 2, 0);
     Alte_Schluessel.swap(Schluessel_);
@@ -715,6 +729,7 @@ class Offene_Tabelle {
         Werte[i] = Alte_Werte[j];
       }
     }
+    return true;
   }
   size_t Platz_von(uint64_t k) const {
     size_t Maske = Schluessel_.size() - 1;
@@ -807,7 +822,7 @@ List* BottomUpBeweis_paarweise(List* Pliste, List*& EndListe, Boolean Allgem) {
   Ergebnis->Append(new Loesungen(Ebene, 0), Ergebnis->Last);
   EndListe = new List;
   Boolean verschmolzen = true;
-  while (verschmolzen) {
+  while (verschmolzen && !Abgebrochen()) {
     verschmolzen = false;
     std::vector<List*> Feld = Gruppenfeld(Ebene);
     List* Naechste = Neue_Gruppen();
@@ -850,7 +865,7 @@ List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem) {
   EndListe = new List;
   std::vector<std::pair<uint32_t, uint32_t>> Partner;  // (Platz in Gruppe g + 1, Bit)
   Boolean verschmolzen = true;
-  while (verschmolzen) {
+  while (verschmolzen && !Abgebrochen()) {
     verschmolzen = false;
     std::vector<List*> Feld = Gruppenfeld(Ebene);
     // Je Gruppe die Schritte als Feld und jeder Wuerfel mit seinem Platz in der Gruppe.
@@ -949,7 +964,7 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
     }
   }
   Boolean verschmolzen = true;
-  while (verschmolzen) {
+  while (verschmolzen && !Abgebrochen()) {
     verschmolzen = false;
     const Knappe_Ebene& E = Ebenen.back();
     size_t Zahl = 0;
@@ -979,7 +994,8 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
           Benutzt[g + 1][Stelle] = 1;
           verschmolzen = true;
           uint32_t M1 = a.Nummer1 & ~d;
-          if (Schon_da.Eintragen(Schluessel(M1, a.Nummer2), static_cast<uint32_t>(Neu[g].size()))) {
+          if (Platz_fuer(Neu[g]) &&
+              Schon_da.Eintragen(Schluessel(M1, a.Nummer2), static_cast<uint32_t>(Neu[g].size()))) {
             Neu[g].push_back({M1, a.Nummer2, static_cast<uint32_t>(i), Stelle});
           }
         }
@@ -988,6 +1004,11 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
     Verschmolzen.push_back(std::move(Benutzt));
     Ebenen.push_back(std::move(Neu));
     Platz = std::move(Schon_da);
+  }
+  // Nach einem Abbruch (auch mangels Speicher) wird nichts mehr geschrieben: keine Schritte.
+  if (Abgebrochen()) {
+    EndListe = new List;
+    return new List;
   }
   // Rueckwaerts von den Endschritten: welche Schritte ueber Zitate gebraucht werden.
   std::vector<std::vector<std::vector<char>>> Noetig(Ebenen.size());

@@ -109,30 +109,32 @@ std::string Grossgeschrieben(const char* Text) {
 
 // Die Analyse des Bits 16, 8, 4, 2 oder 1 der Analysezeile, mit ihrem Namen fuer die
 // Fortschrittsanzeige.
+// Eine Analyse mit ihrem Namen fuer die Fortschrittsanzeige; ging ihr mittendrin der Speicher
+// aus, laeuft der Stapellauf danach mit der naechsten weiter.
+void Analyse_laufen(const char* Name, void (*Arbeit)()) {
+  Fortschritt_beginnen(Name);
+  Arbeit();
+  Fortschritt_beenden();
+}
+
 void Analyse_des_Bits(int Bit) {
   switch (Bit) {
   case 16:
-    Fortschritt_beginnen("Konklusionentest");
-    Konklusionentest();
+    Analyse_laufen("Konklusionentest", Konklusionentest);
     break;
   case 8:
-    Fortschritt_beginnen("Ausfuehrliche Analyse");
-    Ausfuehrliche_Analyse();
+    Analyse_laufen("Ausfuehrliche Analyse", Ausfuehrliche_Analyse);
     break;
   case 4:
-    Fortschritt_beginnen("Deduktion");
-    Deduktion();
+    Analyse_laufen("Deduktion", Deduktion);
     break;
   case 2:
-    Fortschritt_beginnen(Modusnummer == 2 ? "Tautologietest" : "Widerspruchstest");
-    Widersprueche_starten();
+    Analyse_laufen(Modusnummer == 2 ? "Tautologietest" : "Widerspruchstest", Widersprueche_starten);
     break;
   case 1:
-    Fortschritt_beginnen("Test auf Ueberfluessiges");
-    Ueberfluessiges();
+    Analyse_laufen("Test auf Ueberfluessiges", Ueberfluessiges);
     break;
   }
-  Fortschritt_beenden();
 }
 
 // Eine Aufgabendatei liess sich nicht oeffnen oder lesen; der Stapellauf endet mit Status 1.
@@ -249,11 +251,12 @@ const char* const Aufrufhilfe =
     "Analyse an.\n"
     "\n"
     "Grenzen:\n"
-    "  - hoechstens 30 Grundelemente in Gebrauch (weniger, wenn drei Viertel des\n"
-    "    Arbeitsspeichers fuer das Diagramm nicht reichen); darueber meldet die\n"
-    "    Analyse es ohne Bericht\n"
-    "  - die Deduktion schaetzt ihren Speicher vorher; reichen drei Viertel des\n"
-    "    Arbeitsspeichers nicht, meldet sie es ohne Bericht\n"
+    "  - hoechstens 30 Grundelemente in Gebrauch (weniger, wenn der verfuegbare\n"
+    "    Speicher fuer das Diagramm nicht reicht); darueber meldet die Analyse es\n"
+    "    ohne Bericht\n"
+    "  - jede Analyse nimmt sich nur, was der Prozess noch bekommen kann (freier\n"
+    "    Speicher, ulimit, cgroup); reicht es nicht, steht \"Zu wenig Speicher ...\"\n"
+    "    nach dem Bericht bis dahin (Status 2)\n"
     "  - Aufgabendateien nur als gewoehnliche Dateien (keine Pipe, kein Geraet) bis\n"
     "    256 MiB; andere werden mit einer Meldung nicht gelesen\n"
     "  - der Baum der ueberfluessigen Praemissen, die Deduktion, die Liste der\n"
@@ -315,14 +318,10 @@ void Stapellauf() {
   }
   // Die hinzugekommenen Analysen laufen danach, in der Reihenfolge von Zusatznamen.
   if (Zeile_nennt(AnalyseStr, Zusatznamen[0]) && !Abgebrochen()) {
-    Fortschritt_beginnen("Bild");
-    Diagrammbild();
-    Fortschritt_beenden();
+    Analyse_laufen("Bild", Diagrammbild);
   }
   if (Zeile_nennt(AnalyseStr, Zusatznamen[1]) && !Abgebrochen()) {
-    Fortschritt_beginnen("Gegenbeispiele");
-    Gegenbeispiele();
-    Fortschritt_beenden();
+    Analyse_laufen("Gegenbeispiele", Gegenbeispiele);
   }
   // Die Wahrheitstafel gibt es nur in der Aussagenlogik; sonst nennt Analysezeilenmeldung sie.
   if (Zeile_nennt(AnalyseStr, Zusatznamen[2]) && Modusnummer == 2 && !Abgebrochen()) {

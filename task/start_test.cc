@@ -955,6 +955,49 @@ TEST_F(ProgrammTest, DateigroessengrenzeWieVollePlatte) {
   EXPECT_LE(L.Protokolltext.size(), 2048U);
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
+// Unter einer Grenze von 1 GiB fuer den Adressraum: Analysen, die sonst weit mehr Speicher
+// nehmen (die Deduktion der Paritaet von 24 Elementen, die ausfuehrliche Analyse einer
+// erzeugten Aufgabe mit 21 Elementen), enden mit der Meldung ueber den fehlenden Speicher,
+// dem Bericht bis dahin und Status 2, nicht durch die Speicherbehandlung oder den Kern. (Unter
+// AddressSanitizer braucht dessen Laufzeit selbst mehr Adressraum.)
+TEST_F(ProgrammTest, SpeichergrenzeEndetMitMeldung) {
+  std::string Elemente;
+  std::string Paritaet = Erzeugter_Name(24);
+  for (int i = 1; i <= 24; i++) {
+    Elemente += (i > 1 ? "\n" : "") + Erzeugter_Name(i);
+  }
+  for (int i = 23; i >= 1; i--) {
+    Paritaet = "( " + Erzeugter_Name(i) + " <=> " + Paritaet + " )";
+  }
+  Aufgabe_in_lauf("paritaet.orb", Aufgabentext(2, "-ANALYSE: KONKLUSIONENTEST DEDUKTION-",
+                                               Elemente.c_str(), Paritaet.c_str(), "X01"));
+  Aufgabe_in_lauf("gross.orb", Erzeuge_Aufgabe(0, 21, 30, 10, 1015, "AUSFUEHRLICHER_TEST"));
+  struct Fall {
+    const char* Datei;
+    const char* Wofuer;
+    const char* Davor;  // steht im Bericht vor der Meldung
+  };
+  const Fall Faelle[] = {
+      {"paritaet.orb", "die Deduktion", "1. Konklusion: X01                   <FOLGT NICHT>\n"},
+      {"gross.orb", "die ausfuehrliche Analyse", "1. Konklusion: "},
+  };
+  for (const Fall& F : Faelle) {
+    Lauf L = Starte(std::string("/c ") + F.Datei, "ulimit -v 1048576;");
+    EXPECT_EQ(2, L.Status) << F.Datei << L.Fehler;
+    EXPECT_EQ(std::string(F.Datei) +
+                  ": Eine Analyse unterblieb, weil der Speicher nicht reichte (die Meldung steht "
+                  "im Protokoll)\n",
+              L.Fehler);
+    size_t Meldung =
+        L.Protokolltext.find(std::string("Zu wenig Speicher fuer ") + F.Wofuer + ": mehr als ");
+    ASSERT_NE(std::string::npos, Meldung) << F.Datei << L.Protokolltext.substr(0, 2000);
+    EXPECT_LT(L.Protokolltext.find(F.Davor), Meldung) << F.Datei;
+    EXPECT_EQ(std::string::npos, L.Protokolltext.find("Heapspeicher")) << F.Datei;
+  }
+}
+#endif
+
 // SIGINT und SIGTERM mitten in einer langen Analyse (einem Test auf Ueberfluessiges von
 // mehreren Sekunden): der Lauf endet bald mit 130 bzw. 143, und orbel.pro haelt, was bis dahin
 // berichtet war, mit einer Schlusszeile. Das Protokoll waechst schon waehrend der Analyse.

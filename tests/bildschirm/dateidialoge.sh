@@ -169,7 +169,9 @@ warte_bis "fest.orb ersetzt" grep -qxF -- "Y < X" "$ARBEIT/fest.orb"
 [ "$(stat -c %a "$ARBEIT/fest.orb")" = 444 ] || fehlschlag "fest.orb hat $(stat -c %a "$ARBEIT/fest.orb")"
 taste d e
 warte_auf_ende 0
-ls "$ARBEIT" | grep -qF "$(printf 'fest.orb.orbel-speichern-')" && fehlschlag "Hilfsdatei blieb liegen"
+if ls "$ARBEIT" | grep -qF "fest.orb.orbel-speichern-"; then
+  fehlschlag "Hilfsdatei blieb liegen"
+fi
 
 # 30 Aufgaben, die aktuelle ist die 20.: die Liste beginnt so gerollt, dass sie in der letzten
 # sichtbaren Zeile steht. Eine Groessenaenderung zeichnet den Dialog mit derselben Wahl und

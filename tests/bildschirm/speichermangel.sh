@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Geht der Speicher aus, endet das Programm mit Status 255 (-1), stellt vorher das Terminal
-# wieder her und nennt den Grund auf der Standardfehlerausgabe. Der Speicher wird dem
-# laufenden Programm mit prlimit knapp gemacht; eine Aufgabe mit 30 Grundelementen braucht
-# dann mehr, als es bekommt (128 MiB fuer die gestrichenen Regionen).
+# Wird der Speicher knapp, sagt die Analyse es, statt dass das Programm endet: der Speicher
+# wird dem laufenden Programm mit prlimit knapp gemacht (die Grenze des Adressraums kennt die
+# Pruefung des Speichers); eine Aufgabe mit 30 Grundelementen braucht dann mehr, als es bekommt
+# (128 MiB fuer die gestrichenen Regionen). Die Meldung steht im Ausgabebereich, und das
+# Programm arbeitet weiter.
 source "$(dirname "$0")/lib/tmux.sh" "$@"
 
 if grep -qa __asan_init "$ORBEL"; then
@@ -26,6 +27,10 @@ pid=$(cat "$ARBEIT/orbel.pid")
 belegt=$(awk '/^VmSize:/ {print $2}' "/proc/$pid/status")
 prlimit --pid "$pid" --as=$(((belegt + 32768) * 1024)) || fehlschlag "prlimit misslang"
 taste a k
-warte_auf_ende 255
-grep -qxF "Heapspeicher voll !" "$ARBEIT/stderr.txt" ||
+warte_auf "Zu wenig Speicher fuer das Diagramm: 128 MiB waeren noetig,"
+warte_bis_weg "Konklusionentest laeuft..."
+taste d e
+warte_auf_ende 0
+if [ -s "$ARBEIT/stderr.txt" ]; then
   fehlschlag "Fehlerausgabe \"$(cat "$ARBEIT/stderr.txt")\""
+fi

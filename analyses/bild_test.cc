@@ -83,8 +83,8 @@ std::vector<std::string> Kreismarken(const std::string& Z) {
       Marken.push_back(std::string(1, Z[i]));
     } else if (Nummernzeichen(Z[i])) {
       size_t j = i;
-      while (j < Z.size() &&
-             (Nummernzeichen(Z[j]) || (Z[j] == ' ' && j + 1 < Z.size() && Nummernzeichen(Z[j + 1])))) {
+      while (j < Z.size() && (Nummernzeichen(Z[j]) ||
+                              (Z[j] == ' ' && j + 1 < Z.size() && Nummernzeichen(Z[j + 1])))) {
         j++;
       }
       Marken.push_back(Z.substr(i, j - i));

@@ -321,8 +321,7 @@ void Gegenbeispiele() {
     return;
   }
   // Die Suche liest die Sternspalten: sie werden vorher gebaut, wenn der Speicher reicht.
-  if (!Diagramm->Spalten_bauen(Diagramm->Streichgrenze(), Diagramm->Bits(),
-                               "die Gegenbeispiele")) {
+  if (!Diagramm->Spalten_bauen(Diagramm->Streichgrenze(), Diagramm->Bits(), "die Gegenbeispiele")) {
     return;
   }
   Berichtskopf(GegenbeispieleStr, GegenbeispieleStr2);

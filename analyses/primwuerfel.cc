@@ -452,12 +452,10 @@ List* BottomUpDeduktion_Menge(const Regionen& M) {
 
 List* BottomUpDeduktion_duenn(const Duenne_Regionen& M) {
   int n = Beganz > 0 ? Beganz : 0;
-  if (n <= Bitfeldgrenze && M.Anzahl == Regionen_der_Ebene(n) &&
-      M.Zahl() > Verschmelzungsgrenze) {
+  if (n <= Bitfeldgrenze && M.Anzahl == Regionen_der_Ebene(n) && M.Zahl() > Verschmelzungsgrenze) {
     bool Erschoepft = true;
-    std::vector<Festwuerfel> P =
-        Primwuerfel_zerlegt_duenn(M.Nummern.data(), M.Worte.data(), M.Worte.size(), n, n,
-                                  Zerlegungsgrenze(), Erschoepft);
+    std::vector<Festwuerfel> P = Primwuerfel_zerlegt_duenn(
+        M.Nummern.data(), M.Worte.data(), M.Worte.size(), n, n, Zerlegungsgrenze(), Erschoepft);
     if (!Erschoepft) {
       List* Ergebnis = new List;
       Von_unten_ordnen(std::move(P), Ergebnis);
@@ -756,7 +754,8 @@ constexpr int Teilmengengrenze = 20;
 // sind ebenso leer). Ob ein ueberdeckter Kandidat in einem frueheren Ergebnis liegt, wird in
 // einer Tabelle nachgeschlagen (alle Wuerfel, die einen Teil seiner festen Bits ebenso
 // festlegen), wenn das weniger Schritte braucht als der Vergleich mit allen Ergebnissen.
-ORBEL_MASCHINENNAH Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl, int EndEbene) {
+ORBEL_MASCHINENNAH Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl,
+                                              int EndEbene) {
   uint32_t Voll = n > 0 ? static_cast<uint32_t>((uint64_t{1} << n) - 1) : 0;
   Wuerfelfeld Ergebnis;
   std::vector<Kandidat> Kandidaten;

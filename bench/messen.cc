@@ -124,9 +124,8 @@ double Bandbreitenschranke(int n) {
     for (int i = 0; i < 5; i++) {
       auto Anfang = std::chrono::steady_clock::now();
       Lauf.Laufen(Arbeit);
-      Beste = std::min(Beste, std::chrono::duration<double>(std::chrono::steady_clock::now() -
-                                                            Anfang)
-                                  .count());
+      Beste = std::min(
+          Beste, std::chrono::duration<double>(std::chrono::steady_clock::now() - Anfang).count());
     }
     return Beste;
   };
@@ -168,11 +167,11 @@ double Median(std::vector<double> Werte) {
 
 int main(int argc, char** argv) {
   if (argc == 8 && std::string(argv[1]) == "-t") {
-    std::fputs(Erzeuge_Aufgabe(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
-                               std::atoi(argv[5]), static_cast<unsigned>(std::atoi(argv[6])),
-                               argv[7])
-                   .c_str(),
-               stdout);
+    std::fputs(
+        Erzeuge_Aufgabe(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                        std::atoi(argv[5]), static_cast<unsigned>(std::atoi(argv[6])), argv[7])
+            .c_str(),
+        stdout);
     return 0;
   }
   std::string Programm = ORBEL_BINARY;
@@ -223,7 +222,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<std::string> Loesernamen = Namen(Loeser);
-  std::printf("| Modus | n | Praemissen | Konklusionen | Sekunden | Spitzenspeicher MiB | Status |");
+  std::printf(
+      "| Modus | n | Praemissen | Konklusionen | Sekunden | Spitzenspeicher MiB | Status |");
   std::string Trenner = "|---|---|---|---|---|---|---|";
   if (Schranke) {
     std::printf(" Schranke ms | Vielfaches |");

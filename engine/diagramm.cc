@@ -294,8 +294,9 @@ Boolean Diagramm_moeglich(int64_t n) {
 
 }  // namespace
 
-ORBEL_MASCHINENNAH void Stern_vermerken(const uint64_t* S, const uint64_t* g, const uint64_t* L, uint64_t n,
-                     std::atomic<uint8_t>& Innen, std::atomic<uint8_t>& Aussen) {
+ORBEL_MASCHINENNAH void Stern_vermerken(const uint64_t* S, const uint64_t* g, const uint64_t* L,
+                                        uint64_t n, std::atomic<uint8_t>& Innen,
+                                        std::atomic<uint8_t>& Aussen) {
   uint64_t Drin = 0;
   uint64_t Draussen = 0;
   for (uint64_t i = 0; i < n; i++) {
@@ -528,8 +529,8 @@ void Regionendiagramm::Streichungen_bauen() {
   uint64_t* G = Gestrichen.Worte.data();
   std::vector<uint8_t> Voll(Lauf.Stuecke(), 0);
   Lauf.Laufen([&](uint64_t Stueck, int Faden) {
-    Boolean v = Streichungen_rechnen(Stueck, G + Lauf.Anfang(Stueck),
-                                     Speicher[Faden].Puffer.data(), Speicher[Faden].Stapel);
+    Boolean v = Streichungen_rechnen(Stueck, G + Lauf.Anfang(Stueck), Speicher[Faden].Puffer.data(),
+                                     Speicher[Faden].Stapel);
     Voll[Stueck] = v ? 1 : 0;
   });
   // Die Ausschluesse streichen nur hinzu: ein volles Stueck bleibt voll.
@@ -559,8 +560,8 @@ const uint64_t* Regionendiagramm::Streichart(uint64_t s, Boolean& Voll) const {
 
 // Ein volles Muster streicht das ganze Stueck, leere tragen nichts bei; die uebrigen werden
 // verodert, das erste kopiert.
-ORBEL_MASCHINENNAH Boolean Regionendiagramm::Streichungen_rechnen(uint64_t s, uint64_t* Ziel, uint64_t* Hilfe,
-                                               std::vector<uint64_t>& Stapel) const {
+ORBEL_MASCHINENNAH Boolean Regionendiagramm::Streichungen_rechnen(
+    uint64_t s, uint64_t* Ziel, uint64_t* Hilfe, std::vector<uint64_t>& Stapel) const {
   uint64_t n = Stuecklaenge(s);
   Boolean Voll = false;
   const uint64_t* Fest = Streichart(s, Voll);

@@ -169,14 +169,14 @@ class Regionendiagramm {
   // allgemeinen Programme das sagen; sonst null.
   const uint64_t* Streichart(uint64_t s, Boolean& Voll) const;
 
-  int Ausschlussanfang;                   // A
-  int Streichende;                        // A + I
-  int Sternende;                          // A + I + P
-  std::vector<Stueckprogramm> Programme;  // je Praemissenbit
-  uint64_t Vorrat = uint64_t{64} << 20;   // Bytes, die noch fuer Muster bereitstehen
-  Boolean Gebaut = false;                 // Gestrichen ist gebaut
+  int Ausschlussanfang;                       // A
+  int Streichende;                            // A + I
+  int Sternende;                              // A + I + P
+  std::vector<Stueckprogramm> Programme;      // je Praemissenbit
+  uint64_t Vorrat = uint64_t{64} << 20;       // Bytes, die noch fuer Muster bereitstehen
+  Boolean Gebaut = false;                     // Gestrichen ist gebaut
   std::vector<Duenne_Regionen> Ausschluesse;  // je Individuum, solange nicht ganz gebaut
-  std::vector<uint8_t> Volle_Stuecke;     // je Stueck: ganz gestrichen (sicher, wenn 1)
+  std::vector<uint8_t> Volle_Stuecke;         // je Stueck: ganz gestrichen (sicher, wenn 1)
 };
 
 extern Regionendiagramm* Diagramm;  // null, solange kein Diagramm gebaut ist

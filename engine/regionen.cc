@@ -8,8 +8,8 @@
 #include <unordered_map>
 
 #include "engine/diagramm.h"
-#include "foundation/maschinencode.h"
 #include "foundation/liste.h"
+#include "foundation/maschinencode.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "model/term.h"
@@ -586,7 +586,7 @@ uint64_t Termprogramm::Stapelworte(uint64_t anzahl) const {
 }
 
 ORBEL_MASCHINENNAH void Termprogramm::Auswerten(uint64_t w0, uint64_t anzahl, uint64_t* Ziel,
-                             std::vector<uint64_t>& Stapel) const {
+                                                std::vector<uint64_t>& Stapel) const {
   size_t Noetig = Stapelworte(anzahl);
   if (Stapel.size() < Noetig) {
     Stapel.resize(Noetig);

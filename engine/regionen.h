@@ -68,8 +68,8 @@ class Wortfeld {
   void Freigeben();
 
   uint64_t* Feld = nullptr;
-  size_t Zahl = 0;     // Worte
-  size_t Seiten = 0;   // Bytes eigener Seiten ab Feld, 0 fuer ein Feld auf dem Heap
+  size_t Zahl = 0;    // Worte
+  size_t Seiten = 0;  // Bytes eigener Seiten ab Feld, 0 fuer ein Feld auf dem Heap
 };
 
 // Menge von Regionen 0 .. Anzahl-1 als Bitfeld. Bits jenseits von Anzahl sind immer 0.
@@ -100,8 +100,8 @@ class Regionen {
   Boolean Schneidet(const Regionen& B) const;      // this und B haben eine Region gemeinsam
   Boolean operator==(const Regionen& B) const { return Groesse == B.Groesse && Worte == B.Worte; }
 
-  Wortfeld Worte;       // Bit r%64 von Worte[r/64] steht fuer Region r
-  uint64_t Groesse = 0;         // Zahl der Regionen
+  Wortfeld Worte;        // Bit r%64 von Worte[r/64] steht fuer Region r
+  uint64_t Groesse = 0;  // Zahl der Regionen
 
  private:
   void Rest_loeschen();

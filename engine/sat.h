@@ -63,8 +63,8 @@ class Satsitzung {
 
   Schaltung& Kreis;
   std::unique_ptr<CaDiCaL::Solver> Loeser;
-  size_t Gelesen = 0;                // so viele Zahlen des Protokolls hat der Loeser
-  Boolean Leere_Klausel = false;     // behauptet wurde Falsch: nichts ist erfuellbar
+  size_t Gelesen = 0;             // so viele Zahlen des Protokolls hat der Loeser
+  Boolean Leere_Klausel = false;  // behauptet wurde Falsch: nichts ist erfuellbar
   Boolean Unterbrochen = false;
   uint64_t Zahl_der_Fragen = 0;
   std::vector<int> Puffer;

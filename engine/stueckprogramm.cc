@@ -46,7 +46,8 @@ ORBEL_MASCHINENNAH Stueckart Art_der_Worte(const uint64_t* W, uint64_t n) {
     Oder |= W[i];
     Und &= W[i];
   }
-  return Oder == 0 ? Stueckart::Leer : (Und == ~uint64_t{0} ? Stueckart::Voll : Stueckart::Gemischt);
+  return Oder == 0 ? Stueckart::Leer
+                   : (Und == ~uint64_t{0} ? Stueckart::Voll : Stueckart::Gemischt);
 }
 
 }  // namespace
@@ -118,9 +119,8 @@ void Stueckprogramm::Muster_rechnen(const std::vector<Stueckprogramm*>& Programm
   Regionenlauf Lauf(Gesamt * Stueckworte);
   std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, Stapel, 0);
   Lauf.Laufen([&](uint64_t j, int Faden) {
-    size_t p = static_cast<size_t>(std::upper_bound(Erstes.begin(), Erstes.end(), j) -
-                                   Erstes.begin()) -
-               1;
+    size_t p =
+        static_cast<size_t>(std::upper_bound(Erstes.begin(), Erstes.end(), j) - Erstes.begin()) - 1;
     Offen[p]->Muster_fuellen(j - Erstes[p], Speicher[Faden].Stapel);
   });
   for (Stueckprogramm* P : Offen) {

@@ -616,7 +616,7 @@ class Pruefung {
     Termbauer Bauer;
     BSAutomat Zustand = BSAutomat::Start;
     int Code = 0;
-    size_t Offen = 0;  // Zahl der offenen Klammern
+    size_t Offen = 0;   // Zahl der offenen Klammern
     int Operator = -1;  // der letzte Operator, nach dem ein Term beginnen muss, sonst -1
     size_t Pos = 0;
     while (Zustand != BSAutomat::Ende && Zustand != BSAutomat::Abgelehnt) {

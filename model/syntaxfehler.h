@@ -17,11 +17,11 @@ enum class Abschnitt { Grundelemente, Praemissen, Konklusionen };
 struct Syntaxfehler {
   int Code = 0;  // 1 .. 9, der Fehlertext ist FehlerListe[Code - 1] (language/katalog)
   Abschnitt Teil = Abschnitt::Grundelemente;
-  size_t Index = 0;   // Stelle der Zeile in ihrem Abschnitt, ab 0 (Kommentare mitgezaehlt)
-  int Nummer = 0;     // die wievielte gepruefte Zeile des Abschnitts, ab 1 (ohne Kommentare)
-  std::string Wort;   // woran die Pruefung scheiterte (gross geschrieben), oder ""
-  std::string Zeile;  // die Zeile, wie die Meldung sie nennt (gross geschrieben; in
-                      // Grundelementen wie geschrieben, Blanks als "_")
+  size_t Index = 0;     // Stelle der Zeile in ihrem Abschnitt, ab 0 (Kommentare mitgezaehlt)
+  int Nummer = 0;       // die wievielte gepruefte Zeile des Abschnitts, ab 1 (ohne Kommentare)
+  std::string Wort;     // woran die Pruefung scheiterte (gross geschrieben), oder ""
+  std::string Zeile;    // die Zeile, wie die Meldung sie nennt (gross geschrieben; in
+                        // Grundelementen wie geschrieben, Blanks als "_")
   std::string Hinweis;  // was fehlt, fuer die Meldung mit Ort ("nach UND fehlt ein Term"), oder ""
 };
 

@@ -40,8 +40,7 @@ void Zitierte_markieren(List* Liste) {
       continue;
     }
     if (S->PraemissenListe != nullptr) {
-      for (Node* Z = S->PraemissenListe->First(); Z != nullptr;
-           Z = S->PraemissenListe->Next(Z)) {
+      for (Node* Z = S->PraemissenListe->First(); Z != nullptr; Z = S->PraemissenListe->Next(Z)) {
         static_cast<Praemissen*>(Z)->Schritt()->Benutzt = true;
       }
     }

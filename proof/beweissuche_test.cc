@@ -338,7 +338,8 @@ TEST_F(BeweissucheTest, PrimwuerfelDerMengeWieDieVerschmelzendeSuche) {
       }
     }
     uint32_t Alle = static_cast<uint32_t>(Diagramm->Anz_Elemente() - 1);
-    uint32_t Maske = Saat % 3 == 0 ? Alle : static_cast<uint32_t>(Z.Unter(static_cast<int>(Alle) + 1));
+    uint32_t Maske =
+        Saat % 3 == 0 ? Alle : static_cast<uint32_t>(Z.Unter(static_cast<int>(Alle) + 1));
     if (Saat % 2 == 1) {
       // Eine Menge, die von den Bits ausserhalb Maske nicht abhaengt, wie die eines Urteils.
       for (uint64_t r = 0; r < M.Anzahl(); r++) {

@@ -38,8 +38,7 @@ class Nummernsammlung {
  public:
   void Zitate_von(const Beweisschritt* S) {
     if (S->PraemissenListe != nullptr) {
-      for (Node* Z = S->PraemissenListe->First(); Z != nullptr;
-           Z = S->PraemissenListe->Next(Z)) {
+      for (Node* Z = S->PraemissenListe->First(); Z != nullptr; Z = S->PraemissenListe->Next(Z)) {
         Eine(static_cast<Praemissen*>(Z)->Schritt()->BNum);
       }
     }

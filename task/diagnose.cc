@@ -176,7 +176,8 @@ int Zeilenlaenge = 0;  // Zeichen der zuletzt gezeigten Fortschrittszeile
 
 // Ueberschreibt die Zeile; ein fester Puffer, denn die Anzeige fordert keinen Speicher an.
 void Fortschrittszeile_zeigen(const char* Was, uint64_t Erledigt, uint64_t Gesamt) {
-  int Anteil = static_cast<int>(100.0 * static_cast<double>(Erledigt) / static_cast<double>(Gesamt));
+  int Anteil =
+      static_cast<int>(100.0 * static_cast<double>(Erledigt) / static_cast<double>(Gesamt));
   char Zeile[160];
   int n = std::snprintf(Zeile, sizeof Zeile, "orbel: %s: %3d %%", Was, Anteil);
   n = n < 0 ? 0 : (n >= static_cast<int>(sizeof Zeile) ? static_cast<int>(sizeof Zeile) - 1 : n);

@@ -460,9 +460,9 @@ int Unterbrechung_melden() {
   const char* Name = Grund == Abbruchgrund::Unterbrechung ? "SIGINT" : "SIGTERM";
   Abbruch_zuruecksetzen();
   Zeile_abschliessen();
-  Schreibe((std::string("Der Lauf wurde durch ") + Name +
-            " unterbrochen; der Bericht endet hier.\n")
-               .c_str());
+  Schreibe(
+      (std::string("Der Lauf wurde durch ") + Name + " unterbrochen; der Bericht endet hier.\n")
+          .c_str());
   Fehlerausgabe(std::string("orbel: Der Lauf wurde durch ") + Name +
                 " unterbrochen; orbel.pro enthaelt die Berichte bis dahin");
   return 128 + (Grund == Abbruchgrund::Unterbrechung ? SIGINT : SIGTERM);

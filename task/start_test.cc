@@ -671,8 +671,8 @@ TEST_F(ProgrammTest, NeulingsfehlerStatusMeldungUndProtokoll) {
     std::string Datei;  // t.orb
     const char* Argumente;
     int Status;
-    std::string Meldung;  // die ganze Standardfehlerausgabe
-    std::string Gleich;   // das Protokoll ist das dieser Aufgabe; "" nur das Banner
+    std::string Meldung;             // die ganze Standardfehlerausgabe
+    std::string Gleich;              // das Protokoll ist das dieser Aufgabe; "" nur das Banner
     const char* Enthaelt = nullptr;  // statt dessen: das Protokoll enthaelt diesen Text
   };
   // Barbara mit einer anderen Praemisse (Zeile 9) bzw. anderen Grundelementzeilen (6 und 7).
@@ -1002,7 +1002,8 @@ TEST_F(ProgrammTest, SpeichergrenzeEndetMitMeldung) {
 // mehreren Sekunden): der Lauf endet bald mit 130 bzw. 143, und orbel.pro haelt, was bis dahin
 // berichtet war, mit einer Schlusszeile. Das Protokoll waechst schon waehrend der Analyse.
 TEST_F(ProgrammTest, SignalBeendetMitBerichtBisDahin) {
-  Aufgabe_in_lauf("lang.orb", Erzeuge_Aufgabe(0, 20, 30, 10, 1, "KONKLUSIONENTEST UEBERFLUESSIGES"));
+  Aufgabe_in_lauf("lang.orb",
+                  Erzeuge_Aufgabe(0, 20, 30, 10, 1, "KONKLUSIONENTEST UEBERFLUESSIGES"));
   struct Fall {
     int Signal;
     int Status;
@@ -1041,8 +1042,8 @@ TEST_F(ProgrammTest, SignalBeendetMitBerichtBisDahin) {
     std::string P = Datei_lesen("lauf/orbel.pro");
     EXPECT_NE(std::string::npos, P.find("Konklusionentest:\n")) << F.Name;
     EXPECT_NE(std::string::npos, P.find("Ueberfluessige Praemissen:\n")) << F.Name;
-    std::string Schluss = std::string("Der Lauf wurde durch ") + F.Name +
-                          " unterbrochen; der Bericht endet hier.\n";
+    std::string Schluss =
+        std::string("Der Lauf wurde durch ") + F.Name + " unterbrochen; der Bericht endet hier.\n";
     ASSERT_GE(P.size(), Schluss.size());
     EXPECT_EQ(Schluss, P.substr(P.size() - Schluss.size())) << F.Name;
     EXPECT_EQ(std::string("orbel: Der Lauf wurde durch ") + F.Name +

@@ -32,13 +32,13 @@
 
 class List;
 
-extern Boolean Parameter;      // Stapellauf: nichts auf den Bildschirm, Praemissenliste
-extern Boolean Terminalset;    // der Dialog soll starten
-extern Boolean changes;        // Aufgabe seit dem letzten Vorspiel geaendert
-extern int32_t Fehler;         // Code des letzten Syntaxfehlers, 0 = keiner
-extern int32_t Modusnummer;    // 0 KRT, 1 SWD, 2 ALG
-extern int32_t Analysenummer;  // Bitmenge der Analysen des Stapellaufs
-extern int32_t error;          // Ergebnis der letzten Dateiloeschung; nie ausgewertet
+extern Boolean Parameter;            // Stapellauf: nichts auf den Bildschirm, Praemissenliste
+extern Boolean Terminalset;          // der Dialog soll starten
+extern Boolean changes;              // Aufgabe seit dem letzten Vorspiel geaendert
+extern int32_t Fehler;               // Code des letzten Syntaxfehlers, 0 = keiner
+extern int32_t Modusnummer;          // 0 KRT, 1 SWD, 2 ALG
+extern int32_t Analysenummer;        // Bitmenge der Analysen des Stapellaufs
+extern int32_t error;                // Ergebnis der letzten Dateiloeschung; nie ausgewertet
 extern Boolean Speicher_verweigert;  // eine Analyse unterblieb, weil der Speicher nicht reichte
 
 extern List* GrListe;  // Grundelementzeilen

@@ -79,8 +79,7 @@ void Speichern() {
   }
   // Kam die Aufgabe aus einer Datei, der etwas fehlte, waere sie ueberschrieben mit weniger,
   // als darin stand: nur Enter bestaetigt das.
-  if (Aufgabe_fehlt != nullptr &&
-      Message(winAusgabe, Unvollstaendig_frage, Abr) != 10) {
+  if (Aufgabe_fehlt != nullptr && Message(winAusgabe, Unvollstaendig_frage, Abr) != 10) {
     return;
   }
   // Eine Datei, die der Benutzer schreibgeschuetzt hat, wird nur nach Rueckfrage ersetzt.
@@ -204,7 +203,8 @@ namespace {
 char Fortschrittstext[128] = "";
 
 void Status_mit_Anteil(const char* Was, uint64_t Erledigt, uint64_t Gesamt) {
-  int Anteil = static_cast<int>(100.0 * static_cast<double>(Erledigt) / static_cast<double>(Gesamt));
+  int Anteil =
+      static_cast<int>(100.0 * static_cast<double>(Erledigt) / static_cast<double>(Gesamt));
   std::snprintf(Fortschrittstext, sizeof Fortschrittstext, "%s %3d %%", Was, Anteil);
   ActionMessage(Fortschrittstext);
 }

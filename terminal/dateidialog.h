@@ -34,8 +34,7 @@ constexpr int FELDBREITE = 13;
 constexpr int LISTENZEILEN = 11;
 // Die Frage, bevor " Speichern " oder " Speichern als " die Datei ueberschreibt, aus der eine
 // unvollstaendige Aufgabe kam (Aufgabe_fehlt): sie hielte danach weniger, als darin stand.
-inline constexpr char Unvollstaendig_frage[] =
-    "Keine vollstaendige Aufgabe: Datei ueberschreiben?";
+inline constexpr char Unvollstaendig_frage[] = "Keine vollstaendige Aufgabe: Datei ueberschreiben?";
 
 // Der Schluss der Frage, bevor eine schreibgeschuetzte Datei (Schreibgeschuetzt) ersetzt wird:
 // "Datei <Name> ist schreibgeschuetzt! Trotzdem ersetzen?". Die neue Datei behaelt die Rechte.

@@ -4,7 +4,6 @@
 // oder 22 (64 Stuecke, fuer 15 Faeden).
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -25,7 +24,8 @@ class FadenTest : public OrbelTest {
     std::filesystem::create_directory(Verz);
     Datei_schreiben(Verz + "/aufgabe.orb", Aufgabe);
     std::string Befehl = "cd " + Verz + " && ORBEL_THREADS=" + std::to_string(Faeden) +
-                         " timeout 120 '" ORBEL_BINARY "' /c aufgabe.orb </dev/null >/dev/null 2>&1";
+                         " timeout 120 '" ORBEL_BINARY
+                         "' /c aufgabe.orb </dev/null >/dev/null 2>&1";
     int Roh = std::system(Befehl.c_str());
     if (!WIFEXITED(Roh) || WEXITSTATUS(Roh) != 0) {
       return "";
@@ -59,10 +59,9 @@ TEST_F(FadenTest, JedeFadenzahlGibtDasselbeProtokoll) {
       {"SWD", Erzeuge_Aufgabe(1, 20, 30, 10, 2, Begriffslogik)},
       {"ALG", Erzeuge_Aufgabe(2, 20, 30, 10, 3, Aussagenlogik)},
       // Zwei Sterne im Term des Individuums: die Ausschlussdurchgaenge streichen.
-      {"KRT mit Individuum",
-       Mit_Praemissen(Erzeuge_Aufgabe(0, 20, 30, 10, 9, Individuen),
-                      "X01 ist ein Individualbegriff\nEinige X01 sind X07\n"
-                      "Einige X01 sind nicht X09\n")},
+      {"KRT mit Individuum", Mit_Praemissen(Erzeuge_Aufgabe(0, 20, 30, 10, 9, Individuen),
+                                            "X01 ist ein Individualbegriff\nEinige X01 sind X07\n"
+                                            "Einige X01 sind nicht X09\n")},
       {"SWD mit Individuum", Mit_Praemissen(Erzeuge_Aufgabe(1, 20, 30, 10, 11, Individuen),
                                             "X03 ^I\nX03 /< X09\nX03 /< -X07\n")},
       {"KRT, ueberfluessige Praemissen", Erzeuge_Aufgabe(0, 20, 12, 4, 6, "UEBERFLUESSIGES")},

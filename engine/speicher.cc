@@ -115,7 +115,8 @@ const std::vector<Gruppenebene>& Gruppenebenen() {
     if (!Lies_Datei("/proc/self/cgroup", Text, sizeof Text)) {
       return E;
     }
-    for (char* Zeile = std::strtok(Text, "\n"); Zeile != nullptr; Zeile = std::strtok(nullptr, "\n")) {
+    for (char* Zeile = std::strtok(Text, "\n"); Zeile != nullptr;
+         Zeile = std::strtok(nullptr, "\n")) {
       std::string Z = Zeile;
       size_t a = Z.find(':');
       size_t b = a == std::string::npos ? a : Z.find(':', a + 1);
@@ -164,8 +165,8 @@ uint64_t Frei_in_der_Gruppe() {
         std::strncmp(Grenze, "max", 3) == 0) {
       continue;
     }
-    Frei = std::min(Frei, Rest(std::strtoull(Grenze, nullptr, 10),
-                               std::strtoull(Verbrauch, nullptr, 10)));
+    Frei = std::min(
+        Frei, Rest(std::strtoull(Grenze, nullptr, 10), std::strtoull(Verbrauch, nullptr, 10)));
   }
   return Frei;
 }
@@ -290,7 +291,8 @@ Boolean Speicher_nachfordern(uint64_t Bytes) {
 // Hauptfaden prueft, und eine Pruefung ruft sich nicht selbst.
 void Speicher_angefordert(uint64_t Bytes) {
   uint64_t Summe = Seit_Pruefung.fetch_add(Bytes, std::memory_order_relaxed) + Bytes;
-  if (Laufende_Analyse == nullptr || Pruefend || (Summe < SPEICHERSCHRITT && Bytes < SPEICHERSCHRITT) ||
+  if (Laufende_Analyse == nullptr || Pruefend ||
+      (Summe < SPEICHERSCHRITT && Bytes < SPEICHERSCHRITT) ||
       std::this_thread::get_id() != Hauptfaden || Abbruch_grund() != Abbruchgrund::Keiner) {
     return;
   }

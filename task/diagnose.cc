@@ -213,14 +213,12 @@ std::string Meldungsort(const char* Datei, long Zeile) {
   return std::string(Datei) + ":" + std::to_string(Zeile) + ": ";
 }
 
-std::string Aufgabenfehlermeldung() {
-  if (Fehler == Diagrammfehler) {
-    return Meldungsort(DateiName, 0) +
-           "Das Diagramm der Aufgabe laesst sich nicht bauen (die Meldung steht im Protokoll)";
-  }
+namespace {
+
+// Die Meldung zum Syntaxfehler in Syntaxfehlerstelle, jede Zeile mit Ort davor.
+std::string Syntaxfehlertext(const std::string& Ort) {
   const Syntaxfehler& S = Syntaxfehlerstelle;
-  Herkunft H = Zeilenherkunft(Liste_von(S.Teil), S.Index);
-  std::string Text = Meldungsort(H.Datei, H.Zeile);
+  std::string Text = Ort;
   if (Fehler >= 1 && Fehler <= 9) {
     Text += FehlerListe[Fehler - 1];
   }
@@ -244,11 +242,30 @@ std::string Aufgabenfehlermeldung() {
   const char* const Operatoren[] = {"UND, ODER, NICHT- und Klammern", "&, +, - und Klammern",
                                     "&, +, -, =>, <=> und Klammern"};
   if (Modusnummer >= 0 && Modusnummer <= 2 && (Fehler == 9 || Fehler == 6)) {
-    Text += "\n" + Meldungsort(H.Datei, H.Zeile) +
-            (Fehler == 9 ? "Die Urteile in " : "Die Operatoren in ") + Modi[Modusnummer] + ": " +
+    Text += "\n" + Ort + (Fehler == 9 ? "Die Urteile in " : "Die Operatoren in ") +
+            Modi[Modusnummer] + ": " +
             (Fehler == 9 ? Formen[Modusnummer] : Operatoren[Modusnummer]);
   }
   return Text;
+}
+
+}  // namespace
+
+std::string Aufgabenfehlermeldung() {
+  if (Fehler == Diagrammfehler) {
+    return Meldungsort(DateiName, 0) +
+           "Das Diagramm der Aufgabe laesst sich nicht bauen (die Meldung steht im Protokoll)";
+  }
+  const Syntaxfehler& S = Syntaxfehlerstelle;
+  Herkunft H = Zeilenherkunft(Liste_von(S.Teil), S.Index);
+  return Syntaxfehlertext(Meldungsort(H.Datei, H.Zeile));
+}
+
+std::string Syntaxfehlerhinweis() {
+  if (Fehler < 1 || Fehler > 9) {
+    return "";
+  }
+  return Syntaxfehlertext("Hinweis: ") + "\n\n";
 }
 
 std::string Modusmeldung() {

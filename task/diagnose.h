@@ -42,6 +42,10 @@ void Fortschrittszeile_anmelden();
 // Operatoren des Modus. Zum Diagrammfehler (zu viele
 // Grundelemente, zu wenig Speicher): die Aufgabendatei und der Verweis aufs Protokoll.
 std::string Aufgabenfehlermeldung();
+// Dieselbe Meldung zu einem Syntaxfehler (Fehler 1 bis 9) fuer den Ausgabebereich: ohne Ort,
+// jede Zeile mit "Hinweis: " davor, danach eine Leerzeile; "" ohne Syntaxfehler. Das Protokoll
+// zeigt den Fehler in seiner eigenen Form (Syntaxfehlermeldung), der Bildschirm dazu dies.
+std::string Syntaxfehlerhinweis();
 // Die Meldung, dass eine Analyse mangels Speicher unterblieb (Speicher_verweigert), mit der
 // Aufgabendatei und dem Verweis aufs Protokoll, ohne Zeilenende.
 std::string Speichermangelmeldung();

@@ -20,6 +20,7 @@
 #include "language/katalog.h"
 #include "proof/ausfuehrlich.h"
 #include "task/aufgabe.h"
+#include "task/diagnose.h"
 #include "task/protokoll.h"
 #include "task/start.h"
 #include "terminal/betrachter.h"
@@ -233,6 +234,12 @@ void Analyse_starten(const char* Status, const char* Loeschtext, void (*Arbeit)(
   Fortschritt_beenden();
   Fortschritt_anzeigen(nullptr);
   Abbrechbar = false;
+  // Was die Meldung des Protokolls nicht sagt (das Wort, was fehlt, die Formen des Modus),
+  // sagt der Bildschirm dazu.
+  std::string Hinweis = Syntaxfehlerhinweis();
+  if (!Hinweis.empty() && Abbruch_grund() == Abbruchgrund::Keiner) {
+    Ausgabe_Bildschirm(Hinweis.c_str());
+  }
   Ausgabe_nachziehen();
   Status_loeschen(Loeschtext);
   if (Abbruch_grund() != Abbruchgrund::Keiner) {

@@ -2,7 +2,8 @@
 # Was man aus anderen Curses-Programmen kennt: F10 oeffnet die Menueleiste, F1 die Hilfe (auch
 # aus einem offenen Aufklappmenue). Die Statuszeile nennt die Aufgabendatei; nach Laden und Neu
 # beginnt der Ausgabebereich mit einer Zeile, die die Aufgabe nennt, so dass die Berichte der
-# vorigen nicht fuer ihre gelten.
+# vorigen nicht fuer ihre gelten. Zu einem Syntaxfehler sagt der Ausgabebereich unter der
+# Meldung des Protokolls, welches Wort es war und welche Formen der Modus hat.
 source "$(dirname "$0")/lib/tmux.sh" "$@"
 
 aufgabe() {
@@ -50,5 +51,15 @@ warte_auf "Alle Daten werden geloescht!"
 taste Enter
 warte_bis_weg "Alle Daten werden geloescht!"
 erwarte_schirm konventionen_neu
+taste d e
+warte_auf_ende 0
+
+aufgabe fehler.orb "Alel A sind B"
+orbel_starten 25 80 fehler.orb
+warte_auf "Modus KRT"
+taste a k
+warte_auf "Unbekanntes Urteil in ALEL A SIND B"
+warte_auf 'Hinweis: Unbekanntes Urteil "ALEL" in der 1. Konklusion'
+warte_auf "Hinweis: Die Urteile in BEGRIFFSLOGIK (KRT): Alle S sind P"
 taste d e
 warte_auf_ende 0

@@ -3,11 +3,13 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/diagramm.h"
+#include "engine/regionenlauf.h"
 #include "foundation/liste.h"
 #include "foundation/maschinencode.h"
 #include "language/katalog.h"
@@ -23,6 +25,80 @@ const int MaxGrundelemente = 30;
 // ============================================================================================
 // Wortfeld: die Worte einer Menge, grosse Felder in eigenen Seiten
 // ============================================================================================
+
+namespace {
+
+// Die Wortschleifen der Mengen, je fuer einen Bereich von Worten.
+ORBEL_MASCHINENNAH uint64_t Bits_in(const uint64_t* W, uint64_t n) {
+  uint64_t z = 0;
+  for (uint64_t i = 0; i < n; i++) {
+    z += static_cast<uint64_t>(std::popcount(W[i]));
+  }
+  return z;
+}
+
+// Irgendein Bit von A[i] & (B[i] ^ Umkehr)? Umkehr ~0: A ohne B.
+ORBEL_MASCHINENNAH Boolean Gemeinsam(const uint64_t* A, const uint64_t* B, uint64_t Umkehr,
+                                     uint64_t n) {
+  uint64_t Oder = 0;
+  for (uint64_t i = 0; i < n; i++) {
+    Oder |= A[i] & (B[i] ^ Umkehr);
+  }
+  return Oder != 0;
+}
+
+// A[i] = (A[i] & (B[i] ^ Umkehr)) fuer Und (Umkehr 0) und Ohne (~0).
+ORBEL_MASCHINENNAH void Und_in(uint64_t* A, const uint64_t* B, uint64_t Umkehr, uint64_t n) {
+  for (uint64_t i = 0; i < n; i++) {
+    A[i] &= B[i] ^ Umkehr;
+  }
+}
+
+ORBEL_MASCHINENNAH void Oder_in(uint64_t* A, const uint64_t* B, uint64_t n) {
+  for (uint64_t i = 0; i < n; i++) {
+    A[i] |= B[i];
+  }
+}
+
+ORBEL_MASCHINENNAH void Nicht_in(uint64_t* A, uint64_t n) {
+  for (uint64_t i = 0; i < n; i++) {
+    A[i] = ~A[i];
+  }
+}
+
+// Ab so vielen Worten (2^26 Regionen, 8 MiB) gehen die Mengenoperationen auf alle Faeden: ein
+// Lauf kostet einige zehn Mikrosekunden, ein Faden braucht fuer 8 MiB etwa eine Millisekunde.
+// Kleinere Mengen (die der Beweise und der Suche nach Ueberfluessigem, oft tausendfach) rechnet
+// der rufende Faden allein schneller.
+constexpr uint64_t Parallel_ab = 1024 * Stueckworte;
+
+// Ruft Teil(von, anzahl) fuer Bereiche, die zusammen die Worte 0 .. Worte-1 ergeben: fuer eine
+// grosse Menge je Stueck auf allen Faeden (ein stiller Lauf, engine/regionenlauf), sonst einmal.
+// Teil schreibt nur in seinen Bereich.
+template <typename Arbeit>
+void Je_Bereich(uint64_t Worte, Arbeit Teil) {
+  if (Worte < Parallel_ab || Regionenlauf::Im_Lauf()) {
+    Teil(0, Worte);
+    return;
+  }
+  Regionenlauf Lauf(Worte, true);
+  Lauf.Laufen([&](uint64_t Stueck, int) { Teil(Lauf.Anfang(Stueck), Lauf.Laenge(Stueck)); });
+}
+
+// Gibt es einen Bereich, in dem Gefunden(von, anzahl) wahr ist? Die Faeden hoeren auf, sobald
+// einer ihn hat.
+template <typename Pruefung>
+Boolean Irgendwo(uint64_t Worte, Pruefung Gefunden) {
+  std::atomic<bool> Ja{false};
+  Je_Bereich(Worte, [&](uint64_t von, uint64_t n) {
+    if (!Ja.load(std::memory_order_relaxed) && Gefunden(von, n)) {
+      Ja.store(true, std::memory_order_relaxed);
+    }
+  });
+  return Ja.load();
+}
+
+}  // namespace
 
 namespace {
 
@@ -111,9 +187,19 @@ Wortfeld::Wortfeld(size_t n, uint64_t Wert) {
   }
 }
 
+namespace {
+
+// Die Seiten der Kopie beruehren die Faeden, die sie fuellen.
+void Kopieren(const uint64_t* Von, uint64_t* Nach, uint64_t Zahl) {
+  Je_Bereich(Zahl,
+             [&](uint64_t von, uint64_t n) { std::copy(Von + von, Von + von + n, Nach + von); });
+}
+
+}  // namespace
+
 Wortfeld::Wortfeld(const Wortfeld& B) {
   Anlegen(B.Zahl);
-  std::copy(B.begin(), B.end(), Feld);
+  Kopieren(B.Feld, Feld, Zahl);
 }
 
 Wortfeld::Wortfeld(Wortfeld&& B) noexcept : Feld(B.Feld), Zahl(B.Zahl), Seiten(B.Seiten) {
@@ -128,7 +214,7 @@ Wortfeld& Wortfeld::operator=(const Wortfeld& B) {
       Freigeben();
       Anlegen(B.Zahl);
     }
-    std::copy(B.begin(), B.end(), Feld);
+    Kopieren(B.Feld, Feld, Zahl);
   }
   return *this;
 }
@@ -170,21 +256,18 @@ void Regionen::Rest_loeschen() {
   }
 }
 
-ORBEL_MASCHINENNAH Boolean Regionen::Leer() const {
-  for (uint64_t w : Worte) {
-    if (w != 0) {
-      return false;
-    }
-  }
-  return true;
+Boolean Regionen::Leer() const {
+  return !Irgendwo(Worte.size(), [&](uint64_t von, uint64_t n) {
+    return Gemeinsam(Worte.data() + von, Worte.data() + von, 0, n);
+  });
 }
 
-ORBEL_MASCHINENNAH uint64_t Regionen::Zahl() const {
-  uint64_t z = 0;
-  for (uint64_t w : Worte) {
-    z += static_cast<uint64_t>(std::popcount(w));
-  }
-  return z;
+uint64_t Regionen::Zahl() const {
+  std::atomic<uint64_t> z{0};
+  Je_Bereich(Worte.size(), [&](uint64_t von, uint64_t n) {
+    z.fetch_add(Bits_in(Worte.data() + von, n), std::memory_order_relaxed);
+  });
+  return z.load();
 }
 
 uint64_t Regionen::Naechste(uint64_t ab) const {
@@ -202,51 +285,49 @@ uint64_t Regionen::Naechste(uint64_t ab) const {
   return (i << 6) + static_cast<uint64_t>(std::countr_zero(w));
 }
 
-ORBEL_MASCHINENNAH Regionen& Regionen::operator&=(const Regionen& B) {
-  for (size_t i = 0; i < Worte.size() && i < B.Worte.size(); i++) {
-    Worte[i] &= B.Worte[i];
-  }
+Regionen& Regionen::operator&=(const Regionen& B) {
+  Je_Bereich(std::min(Worte.size(), B.Worte.size()), [&](uint64_t von, uint64_t n) {
+    Und_in(Worte.data() + von, B.Worte.data() + von, 0, n);
+  });
   return *this;
 }
 
-ORBEL_MASCHINENNAH Regionen& Regionen::operator|=(const Regionen& B) {
-  for (size_t i = 0; i < Worte.size() && i < B.Worte.size(); i++) {
-    Worte[i] |= B.Worte[i];
-  }
+Regionen& Regionen::operator|=(const Regionen& B) {
+  Je_Bereich(std::min(Worte.size(), B.Worte.size()), [&](uint64_t von, uint64_t n) {
+    Oder_in(Worte.data() + von, B.Worte.data() + von, n);
+  });
   return *this;
 }
 
-ORBEL_MASCHINENNAH Regionen& Regionen::Ohne(const Regionen& B) {
-  for (size_t i = 0; i < Worte.size() && i < B.Worte.size(); i++) {
-    Worte[i] &= ~B.Worte[i];
-  }
+Regionen& Regionen::Ohne(const Regionen& B) {
+  Je_Bereich(std::min(Worte.size(), B.Worte.size()), [&](uint64_t von, uint64_t n) {
+    Und_in(Worte.data() + von, B.Worte.data() + von, ~uint64_t{0}, n);
+  });
   return *this;
 }
 
-ORBEL_MASCHINENNAH void Regionen::Negiere() {
-  for (uint64_t& w : Worte) {
-    w = ~w;
-  }
+void Regionen::Negiere() {
+  Je_Bereich(Worte.size(), [&](uint64_t von, uint64_t n) { Nicht_in(Worte.data() + von, n); });
   Rest_loeschen();
 }
 
-ORBEL_MASCHINENNAH Boolean Regionen::Teilmenge_von(const Regionen& B) const {
-  for (size_t i = 0; i < Worte.size(); i++) {
-    uint64_t b = i < B.Worte.size() ? B.Worte[i] : 0;
-    if ((Worte[i] & ~b) != 0) {
-      return false;
-    }
+// Jenseits der Worte von B liegt nichts in B.
+Boolean Regionen::Teilmenge_von(const Regionen& B) const {
+  size_t Gemein = std::min(Worte.size(), B.Worte.size());
+  if (Gemein < Worte.size() && Irgendwo(Worte.size() - Gemein, [&](uint64_t von, uint64_t n) {
+        return Gemeinsam(Worte.data() + Gemein + von, Worte.data() + Gemein + von, 0, n);
+      })) {
+    return false;
   }
-  return true;
+  return !Irgendwo(Gemein, [&](uint64_t von, uint64_t n) {
+    return Gemeinsam(Worte.data() + von, B.Worte.data() + von, ~uint64_t{0}, n);
+  });
 }
 
-ORBEL_MASCHINENNAH Boolean Regionen::Schneidet(const Regionen& B) const {
-  for (size_t i = 0; i < Worte.size() && i < B.Worte.size(); i++) {
-    if ((Worte[i] & B.Worte[i]) != 0) {
-      return true;
-    }
-  }
-  return false;
+Boolean Regionen::Schneidet(const Regionen& B) const {
+  return Irgendwo(std::min(Worte.size(), B.Worte.size()), [&](uint64_t von, uint64_t n) {
+    return Gemeinsam(Worte.data() + von, B.Worte.data() + von, 0, n);
+  });
 }
 
 ORBEL_MASCHINENNAH uint64_t Duenne_Regionen::Zahl() const {

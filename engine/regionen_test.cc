@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/diagramm.h"
+#include "engine/regionenlauf.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
@@ -449,6 +451,42 @@ TEST_F(RegionenTest, MengenoperationenGrenzen) {
   EXPECT_TRUE(M.Teilmenge_von(M | K));
   EXPECT_TRUE((M & K).Leer());
   EXPECT_EQ(Regionen(70, true), M | K);
+}
+
+// Mengen ab 2^26 Regionen rechnen alle Faeden, Stueck fuer Stueck; aus einem Lauf heraus der
+// rufende Faden allein. Beides muss dasselbe geben wie Wort fuer Wort gerechnet, auch wenn nur
+// das letzte Wort etwas enthaelt.
+TEST(Regionen, GrosseMengenAufAllenFaeden) {
+  const uint64_t N = uint64_t{1} << 26;
+  Regionen A(N);
+  Regionen B(N);
+  for (size_t i = 0; i < A.Worte.size(); i++) {
+    A.Worte[i] = (i * 0x9E3779B97F4A7C15ULL) ^ (i << 7);
+    B.Worte[i] = i % 3 == 0 ? ~A.Worte[i] : A.Worte[i] >> 1;
+  }
+  auto Pruefen = [&]() {
+    uint64_t Zahl = 0;
+    Boolean Schnitt = false;
+    Boolean Teil = true;
+    for (size_t i = 0; i < A.Worte.size(); i++) {
+      Zahl += static_cast<uint64_t>(std::popcount(A.Worte[i]));
+      Schnitt = Schnitt || (A.Worte[i] & B.Worte[i]) != 0;
+      Teil = Teil && (A.Worte[i] & ~B.Worte[i]) == 0;
+    }
+    EXPECT_EQ(Zahl, A.Zahl());
+    EXPECT_EQ(Schnitt, A.Schneidet(B));
+    EXPECT_EQ(Teil, A.Teilmenge_von(B));
+    EXPECT_TRUE((A & B).Teilmenge_von(A | B));
+    Regionen Rest = A;
+    Rest.Ohne(A);
+    EXPECT_TRUE(Rest.Leer());
+    Rest.Worte.back() = 1;
+    EXPECT_FALSE(Rest.Leer());
+    EXPECT_EQ(N - Zahl, (~A).Zahl());
+  };
+  Pruefen();
+  Regionenlauf Lauf(Stueckworte);
+  Lauf.Laufen([&](uint64_t, int) { Pruefen(); });
 }
 
 // Kleine Felder liegen auf dem Heap, grosse in eigenen Seiten; an der Grenze und darueber

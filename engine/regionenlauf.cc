@@ -33,15 +33,29 @@ int Fadenzahl() {
   return Kerne == 0 ? 1 : static_cast<int>(std::min<unsigned>(Kerne, HoechsteFadenzahl));
 }
 
-Regionenlauf::Regionenlauf(uint64_t Gesamtworte)
-    : Gesamt(Gesamtworte), Zahl((Gesamtworte + Stueckworte - 1) / Stueckworte) {
-  uint64_t Sinnvoll = std::max<uint64_t>(Zahl / Stuecke_je_Faden, 1);
+namespace {
+
+// Arbeitet dieser Faden gerade an einem Lauf? Dann laeuft ein weiterer auf ihm allein: die
+// Faeden des Pools sind belegt, und ein Faden fordert keinen Speicher an.
+thread_local bool In_Arbeit = false;
+
+}  // namespace
+
+Boolean Regionenlauf::Im_Lauf() {
+  return In_Arbeit;
+}
+
+Regionenlauf::Regionenlauf(uint64_t Gesamtworte, Boolean Still)
+    : Gesamt(Gesamtworte), Zahl((Gesamtworte + Stueckworte - 1) / Stueckworte), Still_(Still) {
+  uint64_t Sinnvoll = In_Arbeit ? 1 : std::max<uint64_t>(Zahl / Stuecke_je_Faden, 1);
   Fadenzahl_ = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(Fadenzahl()), Sinnvoll));
   // Je Faden etwa 64 Portionen: genug, dass ungleich schwere Stuecke sich ausgleichen.
   Portion = std::max<uint64_t>(Zahl / (static_cast<uint64_t>(Fadenzahl_) * 64), 1);
 }
 
 void Regionenlauf::Arbeiten(int Faden) {
+  bool Vorher = In_Arbeit;
+  In_Arbeit = true;
   while (!Beendet()) {
     uint64_t s = Naechstes.fetch_add(Portion, std::memory_order_relaxed);
     if (s >= Zahl) {
@@ -52,7 +66,7 @@ void Regionenlauf::Arbeiten(int Faden) {
       (*Auftrag)(s, Faden);
     }
     uint64_t Getan = Erledigt.fetch_add(Portion, std::memory_order_relaxed) + Portion;
-    if (Faden == 0) {
+    if (Faden == 0 && !Still_) {
       Fortschritt_melden(std::min(Getan, Zahl), Zahl);
       // Nach einem Abbruch beginnt kein Stueck mehr; was der Lauf liefert, ist dann unvollstaendig.
       if (Abgebrochen()) {
@@ -60,6 +74,7 @@ void Regionenlauf::Arbeiten(int Faden) {
       }
     }
   }
+  In_Arbeit = Vorher;
 }
 
 namespace {

@@ -38,8 +38,13 @@ class Regionenlauf {
   static constexpr uint64_t Stuecke_je_Faden = 2;
 
   // Lauf ueber die Worte 0 .. Gesamtworte-1 in Stuecken zu Stueckworte Worten (regionen);
-  // ein kleines Diagramm ist ein Stueck und laeuft ohne weiteren Faden.
-  explicit Regionenlauf(uint64_t Gesamtworte);
+  // ein kleines Diagramm ist ein Stueck und laeuft ohne weiteren Faden. Ein stiller Lauf
+  // meldet keinen Fortschritt und haelt bei einem Abbruch nicht an: fuer Hilfsrechnungen, deren
+  // Ergebnis vollstaendig sein muss (Mengenoperationen). Innerhalb eines Laufs (aus einer
+  // Arbeit heraus) laeuft jeder weitere auf dem rufenden Faden allein.
+  explicit Regionenlauf(uint64_t Gesamtworte, Boolean Still = false);
+  // Wahr in einer Arbeit eines Laufs.
+  static Boolean Im_Lauf();
 
   uint64_t Stuecke() const { return Zahl; }
   uint64_t Anfang(uint64_t Stueck) const { return Stueck * Stueckworte; }
@@ -65,6 +70,7 @@ class Regionenlauf {
   uint64_t Gesamt;
   uint64_t Zahl;
   uint64_t Portion = 1;  // Stuecke, die ein Faden auf einmal nimmt
+  Boolean Still_;        // ohne Fortschritt und Abbruch
   int Fadenzahl_;
   const std::function<void(uint64_t, int)>* Auftrag = nullptr;
   std::atomic<uint64_t> Naechstes{0};

@@ -57,11 +57,16 @@ char* Ohne_Konklusion = nullptr;
 char* DiagrammStr = nullptr;
 char* DiagrammStr2 = nullptr;
 char* Bildgrenze = nullptr;
+char* KurzbeweisStr = nullptr;
+char* KurzbeweisStr2 = nullptr;
+char* Kuerzer_moeglich = nullptr;
+char* Allgemeingueltig = nullptr;
+char* Kein_kurzer_Beweis = nullptr;
 
 char* Modi[3] = {};
 char* Names[5] = {};
 char* Widersprueche[2] = {};
-char* Zusatznamen[3] = {};
+char* Zusatznamen[Zusatzanalysen] = {};
 char* FehlerListe[9] = {};
 char* EventsM1[9] = {};
 char* EventsM2[9] = {};
@@ -147,6 +152,11 @@ const Eintrag Einzelne[] = {
     {&DiagrammStr, "Das Diagramm:"},
     {&DiagrammStr2, "-------------"},
     {&Bildgrenze, "Ein Bild wird bis zu 6 Grundelementen gezeichnet; hier sind es "},
+    {&KurzbeweisStr, "Kurze Beweise:"},
+    {&KurzbeweisStr2, "--------------"},
+    {&Kuerzer_moeglich, "Dieser Beweis ist vielleicht nicht der kuerzeste."},
+    {&Allgemeingueltig, "Allgemeingueltig"},
+    {&Kein_kurzer_Beweis, "Kein kurzer Beweis gefunden."},
 };
 
 struct Tabelle {
@@ -162,7 +172,7 @@ const Tabelle Tabellen[] = {
      5,
      {"KONKLUSIONENTEST", "AUSFUEHRLICHER_TEST", "DEDUKTION", "WIDERSPRUECHE", "UEBERFLUESSIGES"}},
     {Widersprueche, 2, {"WIDERSPRUECHE", "TAUTOLOGIETEST"}},
-    {Zusatznamen, 3, {"DIAGRAMM", "GEGENBEISPIELE", "WAHRHEITSTAFEL"}},
+    {Zusatznamen, Zusatzanalysen, {"DIAGRAMM", "GEGENBEISPIELE", "KURZBEWEIS", "WAHRHEITSTAFEL"}},
     {FehlerListe,
      9,
      {"Syntaxfehler", "Etwas muss schon da sein", "Syntaxfehler", "Klammerfehler",

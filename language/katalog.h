@@ -70,14 +70,20 @@ extern char* Ohne_Konklusion;               // "Keine: die Aufgabe hat keine Kon
 extern char* DiagrammStr;                   // "Das Diagramm:"
 extern char* DiagrammStr2;                  // 13 Striche
 extern char* Bildgrenze;  // die Zeile statt des Bildes bei mehr als 6 Grundelementen
+extern char* KurzbeweisStr;       // "Kurze Beweise:"
+extern char* KurzbeweisStr2;      // 14 Striche
+extern char* Kuerzer_moeglich;    // "Dieser Beweis ist vielleicht nicht der kuerzeste."
+extern char* Allgemeingueltig;    // Begruendung eines Schritts, der keine Praemisse braucht
+extern char* Kein_kurzer_Beweis;  // "Kein kurzer Beweis gefunden."
 
 // Namen der Modi und der Analysen. Names[3] setzt Moduseinstellung je Modus.
 extern char* Modi[3];
 extern char* Names[5];
 extern char* Widersprueche[2];
-// Schluesselworte der hinzugekommenen Analysen: "DIAGRAMM", "GEGENBEISPIELE" (in dieser
-// Reihenfolge laufen sie, nach denen von Names).
-extern char* Zusatznamen[3];
+// Schluesselworte der hinzugekommenen Analysen: "DIAGRAMM", "GEGENBEISPIELE", "KURZBEWEIS",
+// "WAHRHEITSTAFEL" (in dieser Reihenfolge laufen sie, nach denen von Names).
+constexpr int Zusatzanalysen = 4;
+extern char* Zusatznamen[Zusatzanalysen];
 
 // Fehlertexte der Syntaxpruefung: Code c hat den Text FehlerListe[c - 1].
 extern char* FehlerListe[9];

@@ -30,9 +30,10 @@ enum class Analyse : uint8_t {
   Ueberfluessiges,   // UEBERFLUESSIGES
   Bild,              // DIAGRAMM
   Gegenbeispiele,    // GEGENBEISPIELE
+  Kurzbeweis,        // KURZBEWEIS
   Wahrheitstafel,    // WAHRHEITSTAFEL (nur in der Aussagenlogik)
 };
-constexpr int Analysenzahl = 8;
+constexpr int Analysenzahl = 9;
 
 // Eine Menge von Analysen.
 class Analysenauswahl {

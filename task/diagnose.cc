@@ -76,8 +76,8 @@ List* Liste_von(Abschnitt Teil) {
   return nullptr;
 }
 
-// "KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM und
-// GEGENBEISPIELE" mit dem Namen des Widerspruchstests im aktuellen Modus.
+// "KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM,
+// GEGENBEISPIELE und KURZBEWEIS" mit dem Namen des Widerspruchstests im aktuellen Modus.
 std::string Bekannte_Analysen() {
   std::string Text;
   for (int j = 0; j < 5; j++) {
@@ -292,8 +292,8 @@ std::string Analysezeilenmeldung() {
     Text = std::string(Dort) + " gibt es in der " +
            (Modusnummer == 2 ? "Aussagenlogik" : "Begriffslogik") +
            " nicht, der Test heisst dort " + Hier;
-  } else if (Modusnummer != 2 && Zeile_nennt(AnalyseStr, Zusatznamen[2])) {
-    Text = std::string(Zusatznamen[2]) + " gibt es nur in der Aussagenlogik";
+  } else if (Modusnummer != 2 && Zeile_nennt(AnalyseStr, Zusatznamen[3])) {
+    Text = std::string(Zusatznamen[3]) + " gibt es nur in der Aussagenlogik";
   } else if (Analysezeilenherkunft().Datei == nullptr && *DateiName != '\0') {
     // Keine geladene Datei hatte eine Analysezeile: es gilt die voreingestellte.
     return Meldungsort(DateiName, 0) + "Die Aufgabe hat keine Analysezeile, es gilt " +

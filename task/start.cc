@@ -24,6 +24,7 @@
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "proof/ausfuehrlich.h"
+#include "proof/kurzbeweis.h"
 #include "task/aufgabe.h"
 #include "task/diagnose.h"
 #include "task/protokoll.h"
@@ -299,8 +300,8 @@ Boolean Zeile_nennt(const char* Zeile, const char* Name) {
   return Grossgeschrieben(Zeile).find(Name) != std::string::npos;
 }
 
-// Die gesetzten Bits laufen vom hoechsten (16) zum niedrigsten (1), danach das Bild und die
-// Gegenbeispiele; die Reihenfolge der Namen in der Zeile zaehlt nicht.
+// Die gesetzten Bits laufen vom hoechsten (16) zum niedrigsten (1), danach das Bild, die
+// Gegenbeispiele und die kurzen Beweise; die Reihenfolge der Namen in der Zeile zaehlt nicht.
 // Nach einem Abbruch (SIGINT, SIGTERM) beginnt keine Analyse mehr.
 void Stapellauf() {
   Analysenummer = Analysen_der_Zeile(AnalyseStr);
@@ -323,8 +324,13 @@ void Stapellauf() {
   if (Zeile_nennt(AnalyseStr, Zusatznamen[1]) && !Abgebrochen()) {
     Analyse_laufen("Gegenbeispiele", Gegenbeispiele);
   }
+  if (Zeile_nennt(AnalyseStr, Zusatznamen[2]) && !Abgebrochen()) {
+    Fortschritt_beginnen("Kurze Beweise");
+    Kurzbeweise();
+    Fortschritt_beenden();
+  }
   // Die Wahrheitstafel gibt es nur in der Aussagenlogik; sonst nennt Analysezeilenmeldung sie.
-  if (Zeile_nennt(AnalyseStr, Zusatznamen[2]) && Modusnummer == 2 && !Abgebrochen()) {
+  if (Zeile_nennt(AnalyseStr, Zusatznamen[3]) && Modusnummer == 2 && !Abgebrochen()) {
     Fortschritt_beginnen("Wahrheitstafel");
     Wahrheitstafel();
     Fortschritt_beenden();

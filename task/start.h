@@ -3,8 +3,8 @@
 // Aller Zustand ist global und lebt den ganzen Lauf; er steht in zustand, definiert wird er
 // hier. Init_Prog legt die vier globalen Zeilenlisten an (Zustand_zuruecksetzen),
 // Datenstrukturen_loeschen (aufgabe) zerstoert sie. Baut auf: zustand, liste,
-// mystring, katalog, aufgabe, protokoll, diagnose, diagramm, konklusionentest, die Analysen
-// und ausfuehrlich.
+// mystring, katalog, aufgabe, protokoll, diagnose, diagramm, konklusionentest, die Analysen,
+// ausfuehrlich und kurzbeweis.
 
 #ifndef ORBEL_TASK_START_H_
 #define ORBEL_TASK_START_H_
@@ -57,7 +57,8 @@ Boolean Zeile_nennt(const char* Zeile, const char* Name);
 int32_t Analysen_der_Zeile(const char* Analysezeile);
 
 // Der Stapellauf: die Analysen der Analysezeile AnalyseStr, hoechstes Bit zuerst; danach die
-// Analysen von Zusatznamen (Bild des Diagramms, Gegenbeispiele), die die Zeile nennt.
+// Analysen von Zusatznamen (Bild des Diagramms, Gegenbeispiele, kurze Beweise), die die Zeile
+// nennt.
 void Stapellauf();
 
 // Einmalige Vorbereitung: Speicherbehandlung, Zustand_zuruecksetzen, altes "orbel.pro"

@@ -19,6 +19,7 @@
 #include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "proof/ausfuehrlich.h"
+#include "proof/kurzbeweis.h"
 #include "task/aufgabe.h"
 #include "task/diagnose.h"
 #include "task/protokoll.h"
@@ -305,6 +306,10 @@ void Analyse_Aktion(int Punkt) {
     break;
   case 't':
     Analyse_starten("Wahrheitstafel laeuft...", "Wahrheitstafel laeuft...", Wahrheitstafel);
+    break;
+  case 'r':
+    Analyse_starten("Suche nach kurzen Beweisen laeuft...", "Suche nach kurzen Beweisen laeuft...",
+                    Kurzbeweise);
     break;
   }
 }

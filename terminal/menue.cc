@@ -70,6 +70,7 @@ const Punkt AnalysePunkte[] = {{" ~K~onklusionentest ", 'k'},
                                {" ~U~eberfluessiges ", 'u'},
                                {" ~G~egenbeispiele ", 'g'},
                                {" ~B~ild ", 'b'},
+                               {" Ku~r~zbeweis ", 'r'},
                                {" Wahrheits~t~afel ", 't'}};
 const Punkt ProtokollPunkte[] = {
     {" ~O~effnen ", 'o'}, {" ~S~chliessen ", 's'}, {" S~e~hen ", 'e'}, {" ~L~oeschen ", 'l'}};

@@ -1,0 +1,34 @@
+// Die Analyse "Kurze Beweise" (KURZBEWEIS).
+//
+// Zu jeder Konklusion die Zeile des Konklusionentests; zu einer, die folgt, ein kurzer Beweis,
+// wie man ihn an die Tafel schreibt: nummerierte Schritte "(k): Urteil", jeder in der
+// Schreibweise des Modus, darunter "Praemisse N" (die Nummer, unter der die Praemisse gelistet
+// ist) oder "AUS i UND j (Regel)" bzw. "AUS i (Regel)". Die Suche (kurzsuche) waehlt eine
+// minimale Menge von Praemissen und verbindet sie Schritt fuer Schritt bis zur Konklusion;
+// kurzform schreibt die Schritte, schlussregeln benennt sie. Dieses Modul ist die eine Stelle,
+// die die zerlegten Urteile der Aufgabe in Kernurteile der Suche uebersetzt.
+// Baut auf: liste, fortschritt, katalog, protokoll, zustand, regionen, diagramm,
+// konklusionentest, urteilsausgabe, teilraum, kurzsuche, kurzform, schlussregeln.
+
+#ifndef ORBEL_PROOF_KURZBEWEIS_H_
+#define ORBEL_PROOF_KURZBEWEIS_H_
+
+#include <vector>
+
+#include "proof/kurzform.h"
+#include "proof/kurzsuche.h"
+
+class Urteile;
+
+// "Kurze Beweise:" mit Unterstrich, dann je Konklusion (ab 1 nummeriert) "n. Konklusion: ",
+// das Urteil, 19 Blanks, "<FOLGT>" oder "<FOLGT NICHT>" und eine Leerzeile; nach "<FOLGT>" die
+// Schritte, je mit Begruendung und Leerzeile. Am Ende eine Leerzeile. Nach einem Syntaxfehler
+// schreibt die Analyse nichts.
+void Kurzbeweise();
+
+// Das Kernurteil eines zerlegten Urteils (Praemisse oder Konklusion) auf dem aktuellen Diagramm.
+Kernurteil Kernurteil_von(const Urteile& U);
+// Die Schreibweise des aktuellen Modus mit den Grundelementen des Diagramms.
+Schreibweise Schreibweise_der_Aufgabe();
+
+#endif  // ORBEL_PROOF_KURZBEWEIS_H_

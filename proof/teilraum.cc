@@ -1,0 +1,388 @@
+#include "proof/teilraum.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+#include "engine/regionen.h"
+
+namespace {
+
+// Die Regionen eines Wortes (Regionen 64 i .. 64 i + 63), die Stelle j < 6 enthalten.
+constexpr uint64_t Muster[6] = {0xAAAAAAAAAAAAAAAAULL, 0xCCCCCCCCCCCCCCCCULL,
+                                0xF0F0F0F0F0F0F0F0ULL, 0xFF00FF00FF00FF00ULL,
+                                0xFFFF0000FFFF0000ULL, 0xFFFFFFFF00000000ULL};
+
+size_t Wortzahl(int k) {
+  return k <= 6 ? 1 : size_t{1} << (k - 6);
+}
+
+}  // namespace
+
+// ============================================================================================
+// Mengen
+// ============================================================================================
+
+Menge::Menge(int stellen, Boolean voll) : W(Wortzahl(stellen), voll ? ~uint64_t{0} : 0), k(stellen) {
+  assert(stellen >= 0 && stellen <= Teilraumstellen);
+  Rand_loeschen();
+}
+
+void Menge::Rand_loeschen() {
+  if (k < 6) {
+    W[0] &= (uint64_t{1} << (uint64_t{1} << k)) - 1;
+  }
+}
+
+uint64_t Menge::Bytes(int stellen) {
+  return Wortzahl(stellen) * sizeof(uint64_t);
+}
+
+Boolean Menge::Leer() const {
+  return std::all_of(W.begin(), W.end(), [](uint64_t w) { return w == 0; });
+}
+
+Boolean Menge::Voll() const {
+  return Zahl() == Regionenzahl();
+}
+
+uint64_t Menge::Zahl() const {
+  uint64_t n = 0;
+  for (uint64_t w : W) {
+    n += static_cast<uint64_t>(std::popcount(w));
+  }
+  return n;
+}
+
+Menge& Menge::operator&=(const Menge& B) {
+  assert(k == B.k);
+  for (size_t i = 0; i < W.size(); i++) {
+    W[i] &= B.W[i];
+  }
+  return *this;
+}
+
+Menge& Menge::operator|=(const Menge& B) {
+  assert(k == B.k);
+  for (size_t i = 0; i < W.size(); i++) {
+    W[i] |= B.W[i];
+  }
+  return *this;
+}
+
+Menge& Menge::Ohne(const Menge& B) {
+  assert(k == B.k);
+  for (size_t i = 0; i < W.size(); i++) {
+    W[i] &= ~B.W[i];
+  }
+  return *this;
+}
+
+Menge& Menge::Negiere() {
+  for (uint64_t& w : W) {
+    w = ~w;
+  }
+  Rand_loeschen();
+  return *this;
+}
+
+Boolean Menge::Teilmenge_von(const Menge& B) const {
+  assert(k == B.k);
+  for (size_t i = 0; i < W.size(); i++) {
+    if ((W[i] & ~B.W[i]) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+Boolean Menge::Schneidet(const Menge& B) const {
+  assert(k == B.k);
+  for (size_t i = 0; i < W.size(); i++) {
+    if ((W[i] & B.W[i]) != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Stelle j < 6 liegt im Wort: die Haelften jedes Paares tauschen die Plaetze. Sonst tauschen
+// Bloecke von 2^(j-6) Worten.
+Menge Menge::Gespiegelt(int j) const {
+  assert(j >= 0 && j < k);
+  Menge E = *this;
+  if (j < 6) {
+    uint64_t m = Muster[j];
+    unsigned s = 1U << j;
+    for (uint64_t& w : E.W) {
+      w = ((w & m) >> s) | ((w & ~m) << s);
+    }
+    E.Rand_loeschen();
+    return E;
+  }
+  size_t Block = size_t{1} << (j - 6);
+  for (size_t i = 0; i < W.size(); i++) {
+    E.W[i] = W[i ^ Block];
+  }
+  return E;
+}
+
+Menge Menge::Es_gibt(uint32_t Maske) const {
+  Menge E = *this;
+  for (int j = 0; j < k; j++) {
+    if ((Maske >> j) & 1U) {
+      E |= E.Gespiegelt(j);
+    }
+  }
+  return E;
+}
+
+Menge Menge::Fuer_alle(uint32_t Maske) const {
+  Menge E = *this;
+  for (int j = 0; j < k; j++) {
+    if ((Maske >> j) & 1U) {
+      E &= E.Gespiegelt(j);
+    }
+  }
+  return E;
+}
+
+Boolean Menge::Haengt_ab(int j) const {
+  return !(Gespiegelt(j) == *this);
+}
+
+uint32_t Menge::Traeger() const {
+  uint32_t T = 0;
+  for (int j = 0; j < k; j++) {
+    if (Haengt_ab(j)) {
+      T |= uint32_t{1} << j;
+    }
+  }
+  return T;
+}
+
+Menge operator&(Menge A, const Menge& B) {
+  return A &= B;
+}
+
+Menge operator|(Menge A, const Menge& B) {
+  return A |= B;
+}
+
+Menge operator~(Menge A) {
+  return A.Negiere();
+}
+
+Menge operator-(Menge A, const Menge& B) {
+  return A.Ohne(B);
+}
+
+Menge Wuerfelmenge(int stellen, Wuerfel w) {
+  Menge M(stellen, true);
+  for (int j = 0; j < stellen; j++) {
+    uint32_t b = uint32_t{1} << j;
+    if ((w.Eins & b) != 0 || (w.Null & b) != 0) {
+      Menge E(stellen, false);
+      for (uint64_t i = 0; i < E.W.size(); i++) {
+        E.W[i] = j < 6 ? Muster[j] : (((i >> (j - 6)) & 1U) != 0 ? ~uint64_t{0} : 0);
+      }
+      if ((w.Null & b) != 0) {
+        E.Negiere();
+      }
+      M &= E;
+    }
+  }
+  M &= Menge(stellen, true);  // Rand
+  return M;
+}
+
+// ============================================================================================
+// Ueberdeckung durch Primwuerfel
+// ============================================================================================
+
+namespace {
+
+// Verteilt die Bits von x der Reihe nach auf die gesetzten Bits von Maske.
+uint32_t Verteilen(uint32_t x, uint32_t Maske) {
+  uint32_t r = 0;
+  for (uint32_t b = 1; Maske != 0; b <<= 1) {
+    uint32_t Tief = Maske & (~Maske + 1);
+    if ((x & b) != 0) {
+      r |= Tief;
+    }
+    Maske &= Maske - 1;
+  }
+  return r;
+}
+
+// Die Ueberdeckung einer Menge, die von jeder ihrer Stellen abhaengt.
+std::vector<Wuerfel> Ueberdeckung_dicht(const Menge& M) {
+  std::vector<Wuerfel> Ergebnis;
+  int k = M.Stellen();
+  uint32_t T = k == 32 ? ~uint32_t{0} : (uint32_t{1} << k) - 1;
+  Menge Bedeckt(k, false);
+  for (uint64_t r = 0; r < M.Regionenzahl(); r++) {
+    if (!M.Enthaelt(r) || Bedeckt.Enthaelt(r)) {
+      continue;
+    }
+    Wuerfel w{static_cast<uint32_t>(r), T & ~static_cast<uint32_t>(r)};
+    for (int j = 0; j < k; j++) {
+      uint32_t b = uint32_t{1} << j;
+      Wuerfel Weiter{w.Eins & ~b, w.Null & ~b};
+      if (Wuerfelmenge(k, Weiter).Teilmenge_von(M)) {
+        w = Weiter;
+      }
+    }
+    Ergebnis.push_back(w);
+    Bedeckt |= Wuerfelmenge(k, w);
+  }
+  // Ueberfluessige Wuerfel fallen weg, von hinten nach vorn.
+  for (size_t i = Ergebnis.size(); i-- > 0;) {
+    Menge Rest(k, false);
+    for (size_t j = 0; j < Ergebnis.size(); j++) {
+      if (j != i) {
+        Rest |= Wuerfelmenge(k, Ergebnis[j]);
+      }
+    }
+    if (Wuerfelmenge(k, Ergebnis[i]).Teilmenge_von(Rest)) {
+      Ergebnis.erase(Ergebnis.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  return Ergebnis;
+}
+
+}  // namespace
+
+// Die Menge wird erst auf ihren Traeger verdichtet (die Stellen, von denen sie nicht abhaengt,
+// fallen weg), dort ueberdeckt, und die Wuerfel kommen auf die Stellen zurueck.
+// Nachbedingung: die Vereinigung der Wuerfel ist M, jeder Wuerfel liegt in M, laesst sich um
+// keine Stelle vergroessern, und keiner wird von den anderen bedeckt.
+std::vector<Wuerfel> Ueberdeckung(const Menge& M) {
+  if (M.Leer()) {
+    return {};
+  }
+  uint32_t T = M.Traeger();
+  int t = std::popcount(T);
+  Menge Dicht(t, false);
+  for (uint64_t r = 0; r < Dicht.Regionenzahl(); r++) {
+    if (M.Enthaelt(Verteilen(static_cast<uint32_t>(r), T))) {
+      Dicht.Setze(r);
+    }
+  }
+  std::vector<Wuerfel> Ergebnis = Ueberdeckung_dicht(Dicht);
+  for (Wuerfel& w : Ergebnis) {
+    w = Wuerfel{Verteilen(w.Eins, T), Verteilen(w.Null, T)};
+  }
+  return Ergebnis;
+}
+
+// ============================================================================================
+// Teilraum
+// ============================================================================================
+
+Teilraum::Teilraum(uint32_t Elemente) : Maske(Elemente) {
+  for (int s = 0; s < 32; s++) {
+    if ((Elemente >> s) & 1U) {
+      Global.push_back(s);
+    }
+  }
+  assert(Stellen() <= Teilraumstellen);
+}
+
+int Teilraum::Lokal(int s) const {
+  auto p = std::lower_bound(Global.begin(), Global.end(), s);
+  return p != Global.end() && *p == s ? static_cast<int>(p - Global.begin()) : -1;
+}
+
+uint32_t Teilraum::Lokal_Maske(uint32_t Aufgabenmaske) const {
+  uint32_t L = 0;
+  for (int j = 0; j < Stellen(); j++) {
+    if ((Aufgabenmaske >> Global[static_cast<size_t>(j)]) & 1U) {
+      L |= uint32_t{1} << j;
+    }
+  }
+  return L;
+}
+
+uint32_t Teilraum::Aufgaben_Maske(uint32_t Lokalmaske) const {
+  uint32_t A = 0;
+  for (int j = 0; j < Stellen(); j++) {
+    if ((Lokalmaske >> j) & 1U) {
+      A |= uint32_t{1} << Global[static_cast<size_t>(j)];
+    }
+  }
+  return A;
+}
+
+Menge Teilraum::Element(int j) const {
+  return Wuerfelmenge(Stellen(), Wuerfel{uint32_t{1} << j, 0});
+}
+
+// Ein Stapel von Mengen, wie Termprogramm::Auswerten ihn fuer Bloecke hat; fehlende Operanden
+// sind leer.
+Menge Teilraum::Auswerten(const Termprogramm& P) const {
+  using Art = Termprogramm::Art;
+  std::vector<Menge> Stapel;
+  auto Nehmen = [&]() {
+    if (Stapel.empty()) {
+      return Leer();
+    }
+    Menge M = std::move(Stapel.back());
+    Stapel.pop_back();
+    return M;
+  };
+  for (const Termprogramm::Befehl& B : P.Befehle) {
+    switch (B.Was) {
+    case Art::Element: {
+      int j = Lokal(B.Stelle);
+      Stapel.push_back(j >= 0 ? Element(j) : Leer());
+      break;
+    }
+    case Art::Eins:
+      Stapel.push_back(Alles());
+      break;
+    case Art::Null:
+      Stapel.push_back(Leer());
+      break;
+    case Art::Nicht: {
+      Menge M = Nehmen();
+      Stapel.push_back(~M);
+      break;
+    }
+    default: {
+      Menge R = Nehmen();
+      Menge L = Nehmen();
+      switch (B.Was) {
+      case Art::Und:
+        L &= R;
+        break;
+      case Art::Oder:
+        L |= R;
+        break;
+      case Art::Folgt:
+        L = ~L | R;
+        break;
+      case Art::Aequi:
+        L = (L & R) | (~L & ~R);
+        break;
+      default:  // Xor
+        L = (L - R) | (R - L);
+        break;
+      }
+      Stapel.push_back(std::move(L));
+      break;
+    }
+    }
+  }
+  return Stapel.empty() ? Leer() : std::move(Stapel.back());
+}
+
+uint32_t Genannte_Elemente(const Termprogramm& P) {
+  uint32_t M = 0;
+  for (const Termprogramm::Befehl& B : P.Befehle) {
+    if (B.Was == Termprogramm::Art::Element && B.Stelle >= 0 && B.Stelle < 32) {
+      M |= uint32_t{1} << B.Stelle;
+    }
+  }
+  return M;
+}

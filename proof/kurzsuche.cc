@@ -13,12 +13,12 @@ namespace {
 // ============================================================================================
 
 struct Stern {
-  int Praemisse;  // eine partikulaere Praemisse oder ein Individuum (sein Term)
-  Menge M;
+  int Praemisse;   // eine partikulaere Praemisse oder ein Individuum (sein Term)
+  const Menge* M;  // die Menge der Praemisse (gehoert der Lage)
 };
 
 // Eine Streichung eines Individuums: die Regionen seines Terms ausserhalb des Sterns, als der
-// Stern vor der Zeit Zeit (Index in Modell::Zeiten) ganz im Term lag.
+// Stern bei der Zeit-ten aufgezeichneten Streichung (ab 0) ganz im Term lag.
 struct Ausschluss {
   int Individuum;
   int Stern;  // Index in Modell::Sterne
@@ -29,7 +29,7 @@ struct Modell {
   Menge Gestrichen;
   std::vector<Stern> Sterne;  // die partikulaeren Praemissen, dann die Individuen
   std::vector<Ausschluss> Ausschluesse;
-  std::vector<Menge> Zeiten;  // die gestrichenen Regionen vor jeder aufgezeichneten Streichung
+  int Zeiten = 0;             // so viele Streichungen sind aufgezeichnet
 };
 
 // Die Praemissen der Suche mit ihren Mengen auf dem Teilraum.
@@ -40,7 +40,9 @@ struct Lage {
   Menge Q;                    // die Menge der Konklusion
   Klasse Art;                 // die Klasse der Konklusion
   const Suchrahmen& Rahmen;
+  const Kernurteil* Konklusion = nullptr;
   Boolean Abgebrochen = false;
+  mutable Menge Puffer;  // Speicher fuer die gestrichenen Regionen einer Probe
 
   int k() const { return Raum.Stellen(); }
   Boolean Weiter() {
@@ -56,7 +58,14 @@ struct Lage {
 // aendert. Mit Aufzeichnen merkt es sich jede Streichung mit ihrem Stern und der Zeit.
 Modell Modell_bauen(const Lage& L, const std::vector<int>& Auswahl, Boolean Aufzeichnen) {
   Modell Mo;
-  Mo.Gestrichen = L.Raum.Leer();
+  // Die gestrichenen Regionen im Puffer der Lage, wenn er frei ist: die Proben der Suche
+  // fordern so keinen neuen Speicher an.
+  if (!Aufzeichnen && L.Puffer.Stellen() == L.k() && !L.Puffer.W.empty()) {
+    Mo.Gestrichen = std::move(L.Puffer);
+    Mo.Gestrichen.Leeren();
+  } else {
+    Mo.Gestrichen = L.Raum.Leer();
+  }
   std::vector<int> Individuen;
   for (int i : Auswahl) {
     if (L.P[i].Art == Klasse::Allgemein) {
@@ -65,12 +74,12 @@ Modell Modell_bauen(const Lage& L, const std::vector<int>& Auswahl, Boolean Aufz
   }
   for (int i : Auswahl) {
     if (L.P[i].Art == Klasse::Partikulaer) {
-      Mo.Sterne.push_back({i, L.Mengen[i]});
+      Mo.Sterne.push_back({i, &L.Mengen[i]});
     }
   }
   for (int i : Auswahl) {
     if (L.P[i].Art == Klasse::Individuell) {
-      Mo.Sterne.push_back({i, L.Mengen[i]});
+      Mo.Sterne.push_back({i, &L.Mengen[i]});
       Individuen.push_back(i);
     }
   }
@@ -79,25 +88,34 @@ Modell Modell_bauen(const Lage& L, const std::vector<int>& Auswahl, Boolean Aufz
     Geaendert = false;
     for (int x : Individuen) {
       const Menge& X = L.Mengen[x];
-      Menge Offen = X - Mo.Gestrichen;
-      Menge Fehlt = L.Raum.Leer();
       std::vector<int> Nur;
       for (size_t s = 0; s < Mo.Sterne.size(); s++) {
-        Menge Frei = Mo.Sterne[s].M - Mo.Gestrichen;
-        if (!Frei.Leer() && Frei.Teilmenge_von(X)) {
+        const Menge& S = *Mo.Sterne[s].M;
+        if (!S.Teilmenge_von(Mo.Gestrichen) && Rest_in(S, Mo.Gestrichen, X)) {
           Nur.push_back(static_cast<int>(s));
-          Fehlt |= ~Mo.Sterne[s].M;
         }
       }
-      Menge Neu = Offen & Fehlt;
-      if (Neu.Leer()) {
+      if (Nur.empty()) {
+        continue;
+      }
+      // Neu: die unverstrichenen Regionen von X, denen einer der Sterne fehlt (Wort fuer Wort,
+      // ohne neue Mengen).
+      std::vector<uint64_t>& G = Mo.Gestrichen.W;
+      Boolean Neu = false;
+      for (size_t w = 0; w < G.size() && !Neu; w++) {
+        uint64_t Fehlt = 0;
+        for (int s : Nur) {
+          Fehlt |= ~Mo.Sterne[static_cast<size_t>(s)].M->W[w];
+        }
+        Neu = (X.W[w] & ~G[w] & Fehlt) != 0;
+      }
+      if (!Neu) {
         continue;
       }
       if (Aufzeichnen) {
-        int t = static_cast<int>(Mo.Zeiten.size());
-        Mo.Zeiten.push_back(Mo.Gestrichen);
+        int t = Mo.Zeiten++;
         for (int s : Nur) {
-          if ((Offen - Mo.Sterne[static_cast<size_t>(s)].M).Leer()) {
+          if (Rest_in(X, Mo.Gestrichen, *Mo.Sterne[static_cast<size_t>(s)].M)) {
             continue;
           }
           Boolean Bekannt = false;
@@ -109,7 +127,13 @@ Modell Modell_bauen(const Lage& L, const std::vector<int>& Auswahl, Boolean Aufz
           }
         }
       }
-      Mo.Gestrichen |= Neu;
+      for (size_t w = 0; w < G.size(); w++) {
+        uint64_t Fehlt = 0;
+        for (int s : Nur) {
+          Fehlt |= ~Mo.Sterne[static_cast<size_t>(s)].M->W[w];
+        }
+        G[w] |= X.W[w] & Fehlt;
+      }
       Geaendert = true;
     }
   }
@@ -120,8 +144,8 @@ Modell Modell_bauen(const Lage& L, const std::vector<int>& Auswahl, Boolean Aufz
 // liegen alle in Q, und es gibt eine), oder -1.
 int Tragender_Stern(const Modell& Mo, const Menge& Q) {
   for (size_t s = 0; s < Mo.Sterne.size(); s++) {
-    Menge Frei = Mo.Sterne[s].M - Mo.Gestrichen;
-    if (!Frei.Leer() && Frei.Teilmenge_von(Q)) {
+    const Menge& S = *Mo.Sterne[s].M;
+    if (!S.Teilmenge_von(Mo.Gestrichen) && Rest_in(S, Mo.Gestrichen, Q)) {
       return static_cast<int>(s);
     }
   }
@@ -135,8 +159,7 @@ int Gleiches_Individuum(const Lage& L, const Modell& Mo, const std::vector<int>&
     if (L.P[x].Art != Klasse::Individuell) {
       continue;
     }
-    if ((L.Q - L.Mengen[x]).Teilmenge_von(Mo.Gestrichen) &&
-        (L.Mengen[x] - L.Q).Teilmenge_von(Mo.Gestrichen)) {
+    if (Rest_in(L.Q, L.Mengen[x], Mo.Gestrichen) && Rest_in(L.Mengen[x], L.Q, Mo.Gestrichen)) {
       return x;
     }
   }
@@ -145,14 +168,37 @@ int Gleiches_Individuum(const Lage& L, const Modell& Mo, const std::vector<int>&
 
 Boolean Folgt(const Lage& L, const std::vector<int>& Auswahl) {
   Modell Mo = Modell_bauen(L, Auswahl, false);
+  Boolean Ergebnis;
   switch (L.Art) {
   case Klasse::Allgemein:
-    return L.Q.Teilmenge_von(Mo.Gestrichen);
+    Ergebnis = L.Q.Teilmenge_von(Mo.Gestrichen);
+    break;
   case Klasse::Partikulaer:
-    return Tragender_Stern(Mo, L.Q) >= 0;
+    Ergebnis = Tragender_Stern(Mo, L.Q) >= 0;
+    break;
   default:
-    return Gleiches_Individuum(L, Mo, Auswahl) >= 0;
+    Ergebnis = Gleiches_Individuum(L, Mo, Auswahl) >= 0;
+    break;
   }
+  L.Puffer = std::move(Mo.Gestrichen);
+  return Ergebnis;
+}
+
+// Die Lage auf den Grundelementen der Auswahl und der Konklusion: je Praemisse der Auswahl ihre
+// Menge auf diesem Teilraum.
+Lage Lage_auf(const std::vector<Kernurteil>& P, const Kernurteil& Konklusion,
+              const std::vector<int>& Auswahl, const Suchrahmen& Rahmen) {
+  uint32_t Elemente = Konklusion.Elemente;
+  for (int i : Auswahl) {
+    Elemente |= P[static_cast<size_t>(i)].Elemente;
+  }
+  Teilraum Raum(Elemente);
+  Lage L{P, Raum, std::vector<Menge>(P.size()), Raum.Auswerten(Konklusion.Programm),
+         Konklusion.Art, Rahmen, &Konklusion, false, Menge()};
+  for (int i : Auswahl) {
+    L.Mengen[static_cast<size_t>(i)] = Raum.Auswerten(P[static_cast<size_t>(i)].Programm);
+  }
+  return L;
 }
 
 // ============================================================================================
@@ -190,7 +236,7 @@ std::vector<int> Ueberdecken(const Menge& R, const std::vector<int>& Kandidaten,
     uint64_t Meiste = 0;
     for (size_t i = 0; i < n; i++) {
       if (Gewaehlt[i] == 0) {
-        uint64_t z = (Rest & *Mengen[i]).Zahl();
+        uint64_t z = Schnittzahl(Rest, *Mengen[i]);
         if (z > Meiste) {
           Meiste = z;
           Beste = i;
@@ -201,11 +247,12 @@ std::vector<int> Ueberdecken(const Menge& R, const std::vector<int>& Kandidaten,
     Gewaehlt[Beste] = 1;
     Rest.Ohne(*Mengen[Beste]);
   }
+  Menge Ohne_i(R.Stellen(), false);
   for (size_t i = n; i-- > 0;) {
     if (Gewaehlt[i] == 0) {
       continue;
     }
-    Menge Ohne_i(R.Stellen(), false);
+    Ohne_i.Leeren();
     for (size_t j = 0; j < n; j++) {
       if (Gewaehlt[j] != 0 && j != i) {
         Ohne_i |= *Mengen[j];
@@ -289,16 +336,15 @@ std::vector<int> Minimale_Menge(Lage& L, const std::vector<int>& Kandidaten) {
     Modell Mo = Modell_bauen(L, Kandidaten, false);
     if (L.Art == Klasse::Partikulaer) {
       for (const Stern& S : Mo.Sterne) {
-        Menge Frei = S.M - Mo.Gestrichen;
-        if (!Frei.Leer() && Frei.Teilmenge_von(L.Q) && Vorschlaege.size() < Traegerproben) {
-          Vorschlaege.push_back(Vorschlag(L, S.Praemisse, S.M - L.Q, Kandidaten));
+        if (!S.M->Teilmenge_von(Mo.Gestrichen) && Rest_in(*S.M, Mo.Gestrichen, L.Q) &&
+            Vorschlaege.size() < Traegerproben) {
+          Vorschlaege.push_back(Vorschlag(L, S.Praemisse, *S.M - L.Q, Kandidaten));
         }
       }
     } else {
       for (int x : Kandidaten) {
         if (L.P[x].Art == Klasse::Individuell && Vorschlaege.size() < Traegerproben &&
-            (L.Q - L.Mengen[x]).Teilmenge_von(Mo.Gestrichen) &&
-            (L.Mengen[x] - L.Q).Teilmenge_von(Mo.Gestrichen)) {
+            Rest_in(L.Q, L.Mengen[x], Mo.Gestrichen) && Rest_in(L.Mengen[x], L.Q, Mo.Gestrichen)) {
           Vorschlaege.push_back(Vorschlag(L, x, (L.Q - L.Mengen[x]) | (L.Mengen[x] - L.Q),
                                           Kandidaten));
         }
@@ -311,7 +357,15 @@ std::vector<int> Minimale_Menge(Lage& L, const std::vector<int>& Kandidaten) {
     if (!Folgt(L, V)) {
       V = Kandidaten;
     }
-    std::vector<int> M = Minimieren(L, V);
+    // Auf den Grundelementen des Vorschlags allein sind die Proben kleiner.
+    std::vector<int> M;
+    if (V.size() < Kandidaten.size()) {
+      Lage Klein = Lage_auf(L.P, *L.Konklusion, V, L.Rahmen);
+      M = Minimieren(Klein, V);
+      L.Abgebrochen = L.Abgebrochen || Klein.Abgebrochen;
+    } else {
+      M = Minimieren(L, V);
+    }
     if (!Gefunden || M.size() < Beste.size()) {
       Beste = std::move(M);
       Gefunden = true;
@@ -355,6 +409,7 @@ class Aufbau {
       K.Subjekt = L.Raum.Lokal_Maske(L.P[i].Subjektseite) & K.Bekannt;
       s = static_cast<int>(Schritte.size());
       Schritte.push_back(std::move(K));
+      Zitiert_von.push_back(0);
       Praemissenschritte[i] = s;
     } else {
       s = p->second;
@@ -375,12 +430,29 @@ class Aufbau {
       K.Bekannt |= Neu_bekannt;
       K.Zitate.push_back(Z->Schritt);
     }
+    for (const Knoten* Z : Zitiert) {
+      Zitiert_von[static_cast<size_t>(Z->Schritt)]++;
+    }
     uint32_t T = M.Traeger();
     K.M = M;
     int s = static_cast<int>(Schritte.size());
     Schritte.push_back(std::move(K));
+    Zitiert_von.push_back(0);
     Abgeleitet++;
     return Knoten{s, Art, std::move(M), T};
+  }
+
+  // Der Schluss aus einem einzigen Knoten: ist er der letzte abgeleitete Schritt und zitiert
+  // ihn keiner, wird er selbst die Konklusion (sie folgt aus seinen Zitaten, denn sie folgt aus
+  // ihm); sonst folgt sie in einem Schritt aus ihm.
+  Knoten Schluss_aus(const Knoten& K, Klasse Art, const Menge& Ziel) {
+    size_t s = static_cast<size_t>(K.Schritt);
+    if (s + 1 == Schritte.size() && Schritte[s].Praemisse < 0 && Zitiert_von[s] == 0) {
+      Schritte[s].M = Ziel;
+      Schritte[s].Konklusion = true;
+      return Knoten{K.Schritt, Art, Ziel, Ziel.Traeger()};
+    }
+    return Neu(Art, Ziel, {&K}, true);
   }
 
   // Verbindet allgemeine Knoten paarweise (oder zu dritt als Fallunterscheidung), bis einer
@@ -395,22 +467,23 @@ class Aufbau {
   Lage& L;
   std::vector<Kurzschritt> Schritte;
   std::map<int, int> Praemissenschritte;
+  std::vector<int> Zitiert_von;  // je Schritt: so viele Schritte zitieren ihn
   int Abgeleitet = 0;
 };
 
-uint32_t Traeger_ausser(const std::vector<Knoten>& U, size_t a, size_t b) {
+// Die Traeger aller Knoten ausser denen mit den Indizes in Ohne.
+uint32_t Traeger_ausser(const std::vector<Knoten>& U, std::initializer_list<size_t> Ohne) {
   uint32_t T = 0;
   for (size_t i = 0; i < U.size(); i++) {
-    if (i != a && i != b) {
+    if (std::find(Ohne.begin(), Ohne.end(), i) == Ohne.end()) {
       T |= U[i].Traeger;
     }
   }
   return T;
 }
 
-// Ein Klauselwuerfel: die allgemeine Menge ist ein Wuerfel. Eine Fallunterscheidung braucht
-// drei davon: D erklaert leer, dass zwei Faelle a und b beide fehlen (sein Wuerfel hat a und b
-// fest 0 oder fest 1), C1 und C2 verbinden je einen Fall mit demselben Rest.
+// Die Menge eines allgemeinen Knotens als ein Wuerfel (die Klausel, die er sagt), wenn sie
+// einer ist.
 Boolean Einzelwuerfel(const Menge& M, Wuerfel& w) {
   std::vector<Wuerfel> U = Ueberdeckung(M);
   if (U.size() != 1) {
@@ -420,84 +493,154 @@ Boolean Einzelwuerfel(const Menge& M, Wuerfel& w) {
   return true;
 }
 
+// Drei Knoten, die ein Schritt verbindet (eine Fallunterscheidung); D ist in der Kette der
+// Stern (Index U.size()).
+struct Dreier {
+  size_t D;
+  size_t C1;
+  size_t C2;
+};
+
+// Die Klauseln der allgemeinen Knoten (Wuerfel, wo die Menge einer ist).
+std::vector<std::pair<Boolean, Wuerfel>> Klauseln(const std::vector<Knoten>& U) {
+  std::vector<std::pair<Boolean, Wuerfel>> K(U.size());
+  for (size_t i = 0; i < U.size(); i++) {
+    K[i].first = U[i].Art == Klasse::Allgemein && Einzelwuerfel(U[i].M, K[i].second);
+  }
+  return K;
+}
+
+// Das Dilemma: D sagt "a oder b (oder ein Rest)" (sein Wuerfel hat a und b fest 0), C1 sagt
+// "wenn a, dann r", C2 "wenn b, dann r" (ihre Wuerfel: a bzw. b fest 1 und derselbe Rest), und
+// a und b nennt sonst niemand. Dann folgt in einem Schritt "r (oder der Rest von D)".
+Boolean Dilemma_suchen(const std::vector<Knoten>& U, uint32_t Zielstellen, Dreier& F) {
+  if (U.size() < 3 || U.size() > 16) {
+    return false;
+  }
+  std::vector<std::pair<Boolean, Wuerfel>> K = Klauseln(U);
+  for (size_t d = 0; d < U.size(); d++) {
+    for (size_t c1 = 0; c1 < U.size(); c1++) {
+      for (size_t c2 = c1 + 1; c2 < U.size(); c2++) {
+        if (d == c1 || d == c2 || !K[d].first || !K[c1].first || !K[c2].first) {
+          continue;
+        }
+        const Wuerfel& D = K[d].second;
+        const Wuerfel& A = K[c1].second;
+        const Wuerfel& B = K[c2].second;
+        uint32_t Andere = Zielstellen | Traeger_ausser(U, {d, c1, c2});
+        uint32_t a = D.Null & A.Eins & ~Andere;
+        uint32_t b = D.Null & B.Eins & ~Andere & ~a;
+        if (std::popcount(a) != 1 || std::popcount(b) != 1 || (B.Eins & a) != 0 ||
+            (A.Eins & b) != 0) {
+          continue;
+        }
+        if ((A.Eins & ~a) != (B.Eins & ~b) || A.Null != B.Null) {
+          continue;
+        }
+        F = Dreier{d, c1, c2};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Die Fallunterscheidung nach einem Grundelement x: C1 und C2 erklaeren leer, was in Fall x
+// bzw. Fall nicht-x bleibt (ihre Wuerfel haben x entgegengesetzt fest, sonst keinen
+// Widerspruch), und x steht im Ziel oder in einem anderen Knoten, so dass die beiden es nicht
+// allein loswerden. Mit D (in der Kette dem Stern) gibt das einen Schritt statt zweier.
+Boolean Faelle_suchen(const std::vector<Knoten>& U, const Knoten* Stern, uint32_t Zielstellen,
+                      Dreier& F) {
+  size_t n = U.size();
+  if (n < (Stern != nullptr ? 2 : 3) || n > 16) {
+    return false;
+  }
+  std::vector<std::pair<Boolean, Wuerfel>> K = Klauseln(U);
+  for (size_t c1 = 0; c1 < n; c1++) {
+    for (size_t c2 = c1 + 1; c2 < n; c2++) {
+      if (!K[c1].first || !K[c2].first) {
+        continue;
+      }
+      const Wuerfel& A = K[c1].second;
+      const Wuerfel& B = K[c2].second;
+      uint32_t Gegen = (A.Eins & B.Null) | (A.Null & B.Eins);
+      uint32_t Andere = Zielstellen | Traeger_ausser(U, {c1, c2}) |
+                        (Stern != nullptr ? Stern->Traeger : 0);
+      if (std::popcount(Gegen) != 1 || (Gegen & Andere) == 0) {
+        continue;
+      }
+      if (Stern != nullptr) {
+        F = Dreier{n, c1, c2};
+        return true;
+      }
+      for (size_t d = 0; d < n; d++) {
+        if (d != c1 && d != c2) {
+          F = Dreier{d, c1, c2};
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// Das Paar, das die meisten Grundelemente loswird (die kein anderer Knoten und nicht das Ziel
+// nennt), dann das mit dem kleinsten Traeger, dann das erste; in der Kette (Stern nicht null)
+// steht a = U.size() fuer den Stern, und dessen Paare kommen bei Gleichstand zuerst.
+struct Paarwahl {
+  size_t A = 0;
+  size_t B = 0;
+  int Weg = -1;
+  int Breite = 64;
+};
+
+Paarwahl Paar_waehlen(const std::vector<Knoten>& U, const Knoten* Stern, uint32_t Zielstellen) {
+  size_t n = U.size();
+  Paarwahl P;
+  auto Pruefen = [&](size_t a, size_t b) {
+    uint32_t Ta = a == n ? Stern->Traeger : U[a].Traeger;
+    uint32_t Andere = Zielstellen | Traeger_ausser(U, {a, b}) |
+                      (a != n && Stern != nullptr ? Stern->Traeger : 0);
+    uint32_t Beide = Ta | U[b].Traeger;
+    int w = std::popcount(Beide & ~Andere);
+    int Breite = std::popcount(Beide);
+    if (w > P.Weg || (w == P.Weg && Breite < P.Breite)) {
+      P = Paarwahl{a, b, w, Breite};
+    }
+  };
+  if (Stern != nullptr) {
+    for (size_t b = 0; b < n; b++) {
+      Pruefen(n, b);
+    }
+  }
+  for (size_t a = 0; a < n; a++) {
+    for (size_t b = a + 1; b < n; b++) {
+      Pruefen(a, b);
+    }
+  }
+  return P;
+}
+
 Knoten Aufbau::Verbund(std::vector<Knoten> U, uint32_t Zielstellen, Boolean Schluss,
                        const Menge& Ziel) {
   assert(!U.empty());
   if (U.size() == 1) {
-    if (!Schluss) {
-      return U[0];
-    }
-    return Neu(Klasse::Allgemein, Ziel, {&U[0]}, true);
+    return Schluss ? Schluss_aus(U[0], Klasse::Allgemein, Ziel) : U[0];
   }
   while (U.size() > 1) {
-    // Fallunterscheidung: drei Klauseln, die zwei Grundelemente zugleich loswerden.
-    Boolean Drei = false;
-    size_t d = 0;
-    size_t c1 = 0;
-    size_t c2 = 0;
-    uint32_t Weg3 = 0;
-    if (U.size() >= 3 && U.size() <= 12) {
-      std::vector<Wuerfel> W(U.size());
-      std::vector<uint8_t> Klausel(U.size());
-      for (size_t i = 0; i < U.size(); i++) {
-        Klausel[i] = Einzelwuerfel(U[i].M, W[i]) ? 1 : 0;
-      }
-      for (size_t a = 0; a < U.size() && !Drei; a++) {
-        for (size_t b = 0; b < U.size() && !Drei; b++) {
-          for (size_t c = b + 1; c < U.size() && !Drei; c++) {
-            if (a == b || a == c || Klausel[a] == 0 || Klausel[b] == 0 || Klausel[c] == 0) {
-              continue;
-            }
-            uint32_t Fest = W[a].Eins | W[a].Null;
-            uint32_t Andere = Zielstellen;
-            for (size_t i = 0; i < U.size(); i++) {
-              Andere |= (i != a && i != b && i != c) ? U[i].Traeger : 0;
-            }
-            // Fall x von D ist, was D verlangt; Cb widerspricht ihm, wenn es x umgekehrt fest hat.
-            for (int x = 0; x < 32 && !Drei; x++) {
-              for (int y = x + 1; y < 32 && !Drei; y++) {
-                uint32_t bx = uint32_t{1} << x;
-                uint32_t by = uint32_t{1} << y;
-                if ((Fest & bx) == 0 || (Fest & by) == 0 || ((Andere & (bx | by)) != 0)) {
-                  continue;
-                }
-                auto Gegen = [&](const Wuerfel& C, uint32_t bit) {
-                  return ((W[a].Null & bit) != 0 && (C.Eins & bit) != 0) ||
-                         ((W[a].Eins & bit) != 0 && (C.Null & bit) != 0);
-                };
-                Boolean Passt = (Gegen(W[b], bx) && Gegen(W[c], by)) ||
-                                (Gegen(W[b], by) && Gegen(W[c], bx));
-                if (!Passt) {
-                  continue;
-                }
-                Menge R = (U[a].M | U[b].M | U[c].M).Fuer_alle(bx | by);
-                Wuerfel r;
-                if (!R.Leer() && Einzelwuerfel(R, r)) {
-                  Drei = true;
-                  d = a;
-                  c1 = b;
-                  c2 = c;
-                  Weg3 = bx | by;
-                }
-              }
-            }
-          }
-        }
-      }
-    }
+    Dreier F{0, 0, 0};
+    Paarwahl P = Paar_waehlen(U, nullptr, Zielstellen);
+    Boolean Drei = Dilemma_suchen(U, Zielstellen, F) ||
+                   (P.Weg == 0 && Faelle_suchen(U, nullptr, Zielstellen, F));
     if (Drei) {
-      uint32_t Andere = Zielstellen;
-      for (size_t i = 0; i < U.size(); i++) {
-        Andere |= (i != d && i != c1 && i != c2) ? U[i].Traeger : 0;
-      }
-      uint32_t Weg = (U[d].Traeger | U[c1].Traeger | U[c2].Traeger) & ~Andere;
-      (void)Weg3;
+      uint32_t Andere = Zielstellen | Traeger_ausser(U, {F.D, F.C1, F.C2});
+      uint32_t Weg = (U[F.D].Traeger | U[F.C1].Traeger | U[F.C2].Traeger) & ~Andere;
       Boolean Letzter = Schluss && U.size() == 3;
-      Menge M = Letzter ? Ziel : (U[d].M | U[c1].M | U[c2].M).Fuer_alle(Weg);
-      Knoten K = Neu(Klasse::Allgemein, std::move(M), {&U[d], &U[c1], &U[c2]}, Letzter);
+      Menge M = Letzter ? Ziel : (U[F.D].M | U[F.C1].M | U[F.C2].M).Fuer_alle(Weg);
+      Knoten K = Neu(Klasse::Allgemein, std::move(M), {&U[F.D], &U[F.C1], &U[F.C2]}, Letzter);
       std::vector<Knoten> Rest;
       for (size_t i = 0; i < U.size(); i++) {
-        if (i != d && i != c1 && i != c2) {
+        if (i != F.D && i != F.C1 && i != F.C2) {
           Rest.push_back(std::move(U[i]));
         }
       }
@@ -505,32 +648,12 @@ Knoten Aufbau::Verbund(std::vector<Knoten> U, uint32_t Zielstellen, Boolean Schl
       U = std::move(Rest);
       continue;
     }
-    // Sonst das Paar, das die meisten Grundelemente loswird, dann das mit dem kleinsten
-    // Traeger, dann das erste.
-    size_t A = 0;
-    size_t B = 1;
-    int Bestes_Weg = -1;
-    int Beste_Breite = 64;
-    for (size_t a = 0; a < U.size(); a++) {
-      for (size_t b = a + 1; b < U.size(); b++) {
-        uint32_t Beide = U[a].Traeger | U[b].Traeger;
-        uint32_t Weg = Beide & ~(Zielstellen | Traeger_ausser(U, a, b));
-        int w = std::popcount(Weg);
-        int Breite = std::popcount(Beide);
-        if (w > Bestes_Weg || (w == Bestes_Weg && Breite < Beste_Breite)) {
-          Bestes_Weg = w;
-          Beste_Breite = Breite;
-          A = a;
-          B = b;
-        }
-      }
-    }
-    uint32_t Weg = (U[A].Traeger | U[B].Traeger) & ~(Zielstellen | Traeger_ausser(U, A, B));
+    uint32_t Weg = (U[P.A].Traeger | U[P.B].Traeger) & ~(Zielstellen | Traeger_ausser(U, {P.A, P.B}));
     Boolean Letzter = Schluss && U.size() == 2;
-    Menge M = Letzter ? Ziel : (U[A].M | U[B].M).Fuer_alle(Weg);
-    Knoten K = Neu(Klasse::Allgemein, std::move(M), {&U[A], &U[B]}, Letzter);
-    U.erase(U.begin() + static_cast<std::ptrdiff_t>(B));
-    U[A] = std::move(K);
+    Menge M = Letzter ? Ziel : (U[P.A].M | U[P.B].M).Fuer_alle(Weg);
+    Knoten K = Neu(Klasse::Allgemein, std::move(M), {&U[P.A], &U[P.B]}, Letzter);
+    U.erase(U.begin() + static_cast<std::ptrdiff_t>(P.B));
+    U[P.A] = std::move(K);
   }
   return U[0];
 }
@@ -538,55 +661,37 @@ Knoten Aufbau::Verbund(std::vector<Knoten> U, uint32_t Zielstellen, Boolean Schl
 Knoten Aufbau::Kette(Knoten Stern, std::vector<Knoten> U, uint32_t Zielstellen, Boolean Schluss,
                      const Menge& Ziel) {
   if (U.empty()) {
-    if (!Schluss) {
-      return Stern;
-    }
-    return Neu(Klasse::Partikulaer, Ziel, {&Stern}, true);
+    return Schluss ? Schluss_aus(Stern, Klasse::Partikulaer, Ziel) : Stern;
   }
   while (!U.empty()) {
-    // Kandidaten: der Stern mit einem allgemeinen Knoten (a = U.size() steht fuer den Stern)
-    // oder zwei allgemeine; wie beim Verbund das Paar, das am meisten loswird, bei Gleichstand
-    // der Stern zuerst.
     size_t n = U.size();
-    size_t A = n;
-    size_t B = 0;
-    int Bestes_Weg = -1;
-    int Beste_Breite = 64;
-    auto Pruefen = [&](size_t a, size_t b) {
-      uint32_t Ta = a == n ? Stern.Traeger : U[a].Traeger;
-      uint32_t Andere = Zielstellen | Traeger_ausser(U, a, b) | (a == n ? 0 : Stern.Traeger);
-      uint32_t Beide = Ta | U[b].Traeger;
-      int w = std::popcount(Beide & ~Andere);
-      int Breite = std::popcount(Beide);
-      if (w > Bestes_Weg || (w == Bestes_Weg && Breite < Beste_Breite)) {
-        Bestes_Weg = w;
-        Beste_Breite = Breite;
-        A = a;
-        B = b;
-      }
-    };
-    for (size_t b = 0; b < n; b++) {
-      Pruefen(n, b);
-    }
-    for (size_t a = 0; a < n; a++) {
-      for (size_t b = a + 1; b < n; b++) {
-        Pruefen(a, b);
-      }
-    }
-    if (A == n) {
-      uint32_t Andere = Zielstellen | Traeger_ausser(U, n, B);
-      uint32_t Weg = (Stern.Traeger | U[B].Traeger) & ~Andere;
-      Boolean Letzter = Schluss && n == 1;
-      Menge M = Letzter ? Ziel : (Stern.M - U[B].M).Es_gibt(Weg);
-      Stern = Neu(Klasse::Partikulaer, std::move(M), {&Stern, &U[B]}, Letzter);
-      U.erase(U.begin() + static_cast<std::ptrdiff_t>(B));
+    Paarwahl P = Paar_waehlen(U, &Stern, Zielstellen);
+    Dreier F{0, 0, 0};
+    if (P.Weg == 0 && Faelle_suchen(U, &Stern, Zielstellen, F)) {
+      uint32_t Andere = Zielstellen | Traeger_ausser(U, {F.C1, F.C2});
+      uint32_t Weg = (Stern.Traeger | U[F.C1].Traeger | U[F.C2].Traeger) & ~Andere;
+      Boolean Letzter = Schluss && n == 2;
+      Menge M = Letzter ? Ziel : (Stern.M - U[F.C1].M - U[F.C2].M).Es_gibt(Weg);
+      Stern = Neu(Klasse::Partikulaer, std::move(M), {&Stern, &U[F.C1], &U[F.C2]}, Letzter);
+      U.erase(U.begin() + static_cast<std::ptrdiff_t>(F.C2));
+      U.erase(U.begin() + static_cast<std::ptrdiff_t>(F.C1));
       continue;
     }
-    uint32_t Andere = Zielstellen | Traeger_ausser(U, A, B) | Stern.Traeger;
-    uint32_t Weg = (U[A].Traeger | U[B].Traeger) & ~Andere;
-    Knoten K = Neu(Klasse::Allgemein, (U[A].M | U[B].M).Fuer_alle(Weg), {&U[A], &U[B]}, false);
-    U.erase(U.begin() + static_cast<std::ptrdiff_t>(B));
-    U[A] = std::move(K);
+    if (P.A == n) {
+      uint32_t Andere = Zielstellen | Traeger_ausser(U, {P.B});
+      uint32_t Weg = (Stern.Traeger | U[P.B].Traeger) & ~Andere;
+      Boolean Letzter = Schluss && n == 1;
+      Menge M = Letzter ? Ziel : (Stern.M - U[P.B].M).Es_gibt(Weg);
+      Stern = Neu(Klasse::Partikulaer, std::move(M), {&Stern, &U[P.B]}, Letzter);
+      U.erase(U.begin() + static_cast<std::ptrdiff_t>(P.B));
+      continue;
+    }
+    uint32_t Andere = Zielstellen | Traeger_ausser(U, {P.A, P.B}) | Stern.Traeger;
+    uint32_t Weg = (U[P.A].Traeger | U[P.B].Traeger) & ~Andere;
+    Knoten K = Neu(Klasse::Allgemein, (U[P.A].M | U[P.B].M).Fuer_alle(Weg), {&U[P.A], &U[P.B]},
+                   false);
+    U.erase(U.begin() + static_cast<std::ptrdiff_t>(P.B));
+    U[P.A] = std::move(K);
   }
   return Stern;
 }
@@ -602,7 +707,7 @@ struct Tatsachen {
   Tatsachen(const Lage& l, const Modell& m, const std::vector<int>& Auswahl)
       : L(l), Mo(m), Allgemein(Allgemeine(l, Auswahl)) {
     for (const Ausschluss& A : Mo.Ausschluesse) {
-      Streichung.push_back(L.Mengen[A.Individuum] - Mo.Sterne[static_cast<size_t>(A.Stern)].M);
+      Streichung.push_back(L.Mengen[A.Individuum] - *Mo.Sterne[static_cast<size_t>(A.Stern)].M);
     }
   }
 
@@ -651,9 +756,11 @@ void Beweis_bauen(Lage& L, const std::vector<int>& Auswahl, Kurzbeweis& Ergebnis
       const Ausschluss& A = Mo.Ausschluesse[a];
       const Stern& S = Mo.Sterne[static_cast<size_t>(A.Stern)];
       const Menge& X = L.Mengen[A.Individuum];
-      std::vector<Knoten> Innen = Selbst(S.M - X, A.Zeit, Selbst);
+      std::vector<Knoten> Innen = Selbst(*S.M - X, A.Zeit, Selbst);
       Knoten Quelle = B.Praemisse(S.Praemisse);
-      Knoten Drin = B.Kette(Quelle, std::move(Innen), X.Traeger(), false, X);
+      // Der Stern bleibt mit seinen eigenen Grundelementen stehen: der Rest des Terms
+      // ausserhalb des Sterns ist, was die Streichung leer erklaert.
+      Knoten Drin = B.Kette(Quelle, std::move(Innen), X.Traeger() | S.M->Traeger(), false, X);
       Knoten Ind = B.Praemisse(A.Individuum);
       Knoten Leer = B.Neu(Klasse::Allgemein, X - Drin.M, {&Ind, &Drin}, false);
       Streichknoten.emplace(static_cast<int>(a), Leer);
@@ -675,7 +782,7 @@ void Beweis_bauen(Lage& L, const std::vector<int>& Auswahl, Kurzbeweis& Ergebnis
     int s = Tragender_Stern(Mo, L.Q);
     assert(s >= 0);
     const Stern& S = Mo.Sterne[static_cast<size_t>(s)];
-    std::vector<Knoten> K = Knoten_von(S.M - L.Q, Immer, Knoten_von);
+    std::vector<Knoten> K = Knoten_von(*S.M - L.Q, Immer, Knoten_von);
     B.Kette(B.Praemisse(S.Praemisse), std::move(K), L.Q.Traeger(), true, L.Q);
     break;
   }
@@ -731,17 +838,6 @@ uint64_t Bedarf(int k, size_t Praemissen, size_t Individuen) {
 
 }  // namespace
 
-Boolean Folgt_im_Modell(const Teilraum& Raum, const std::vector<Kernurteil>& Praemissen,
-                        const std::vector<int>& Auswahl, const Kernurteil& Konklusion) {
-  Suchrahmen Rahmen;
-  Lage L{Praemissen, Raum, std::vector<Menge>(Praemissen.size()),
-         Raum.Auswerten(Konklusion.Programm), Konklusion.Art, Rahmen};
-  for (int i : Auswahl) {
-    L.Mengen[static_cast<size_t>(i)] = Raum.Auswerten(Praemissen[static_cast<size_t>(i)].Programm);
-  }
-  return Folgt(L, Auswahl);
-}
-
 // Vorbedingung: Praemissen und Konklusion nennen nur Stellen unter Teilraumstellen.
 Suchergebnis Kurzbeweis_suchen(const std::vector<Kernurteil>& Praemissen,
                                const Kernurteil& Konklusion, int Gleich,
@@ -753,6 +849,32 @@ Suchergebnis Kurzbeweis_suchen(const std::vector<Kernurteil>& Praemissen,
   for (size_t i = 0; i < Praemissen.size(); i++) {
     Alle.push_back(static_cast<int>(i));
   }
+  // Eine Konklusion, die ohne Praemissen folgt, hat einen Schritt ohne Zitat; eine, die wie
+  // eine Praemisse lautet, diese Praemisse. Beides zeigt sich auf kleinen Teilraeumen.
+  std::vector<std::vector<int>> Proben = {{}};
+  if (Gleich >= 0) {
+    Proben.push_back({Gleich});
+  }
+  for (const std::vector<int>& Eine : Proben) {
+    uint32_t Elemente = Konklusion.Elemente;
+    for (int i : Eine) {
+      Elemente |= Praemissen[static_cast<size_t>(i)].Elemente;
+    }
+    if (Bedarf(std::popcount(Elemente), 1, 1) > Rahmen.Speicher) {
+      continue;
+    }
+    Lage L = Lage_auf(Praemissen, Konklusion, Eine, Rahmen);
+    if (Folgt(L, Eine)) {
+      Ergebnis.Raum = L.Raum;
+      Kurzschritt K;
+      K.Art = Eine.empty() ? Konklusion.Art : Praemissen[static_cast<size_t>(Gleich)].Art;
+      K.M = Eine.empty() ? L.Q : L.Mengen[static_cast<size_t>(Gleich)];
+      K.Praemisse = Eine.empty() ? -1 : Gleich;
+      K.Konklusion = true;
+      Ergebnis.Schritte.push_back(std::move(K));
+      return Suchergebnis::Gefunden;
+    }
+  }
   // Zwei Durchgaenge: erst mit der Vorauswahl, dann, wenn die Konklusion aus ihr nicht folgt,
   // mit allen Praemissen.
   for (int Durchgang = 0; Durchgang < 2; Durchgang++) {
@@ -763,30 +885,12 @@ Suchergebnis Kurzbeweis_suchen(const std::vector<Kernurteil>& Praemissen,
       Elemente |= Praemissen[static_cast<size_t>(i)].Elemente;
       Individuen += Praemissen[static_cast<size_t>(i)].Art == Klasse::Individuell ? 1 : 0;
     }
-    int k = std::popcount(Elemente);
-    uint64_t Bytes = Bedarf(k, Kandidaten.size(), Individuen);
+    uint64_t Bytes = Bedarf(std::popcount(Elemente), Kandidaten.size(), Individuen);
     if (Bytes > Rahmen.Speicher) {
       Noetig = Bytes;
       return Suchergebnis::Zu_wenig_Speicher;
     }
-    Teilraum Raum(Elemente);
-    Lage L{Praemissen, Raum, std::vector<Menge>(Praemissen.size()),
-           Raum.Auswerten(Konklusion.Programm), Konklusion.Art, Rahmen};
-    for (int i : Kandidaten) {
-      L.Mengen[static_cast<size_t>(i)] =
-          Raum.Auswerten(Praemissen[static_cast<size_t>(i)].Programm);
-    }
-    if (Gleich >= 0 && std::find(Kandidaten.begin(), Kandidaten.end(), Gleich) != Kandidaten.end() &&
-        Folgt(L, {Gleich})) {
-      Ergebnis.Raum = Raum;
-      Kurzschritt K;
-      K.Art = Praemissen[static_cast<size_t>(Gleich)].Art;
-      K.M = L.Mengen[static_cast<size_t>(Gleich)];
-      K.Praemisse = Gleich;
-      K.Konklusion = true;
-      Ergebnis.Schritte.push_back(std::move(K));
-      return Suchergebnis::Gefunden;
-    }
+    Lage L = Lage_auf(Praemissen, Konklusion, Kandidaten, Rahmen);
     if (!Folgt(L, Kandidaten)) {
       if (Durchgang == 0 && Kandidaten.size() < Alle.size()) {
         continue;
@@ -798,18 +902,8 @@ Suchergebnis Kurzbeweis_suchen(const std::vector<Kernurteil>& Praemissen,
       return Suchergebnis::Abgebrochen;
     }
     // Der Beweis rechnet auf den Stellen der gewaehlten Praemissen und der Konklusion.
-    uint32_t Genannt = Konklusion.Elemente;
-    for (int i : Auswahl) {
-      Genannt |= Praemissen[static_cast<size_t>(i)].Elemente;
-    }
-    Teilraum Klein(Genannt);
-    Lage K{Praemissen, Klein, std::vector<Menge>(Praemissen.size()),
-           Klein.Auswerten(Konklusion.Programm), Konklusion.Art, Rahmen};
-    for (int i : Auswahl) {
-      K.Mengen[static_cast<size_t>(i)] =
-          Klein.Auswerten(Praemissen[static_cast<size_t>(i)].Programm);
-    }
-    Ergebnis.Raum = Klein;
+    Lage K = Lage_auf(Praemissen, Konklusion, Auswahl, Rahmen);
+    Ergebnis.Raum = K.Raum;
     Beweis_bauen(K, Auswahl, Ergebnis);
     return Suchergebnis::Gefunden;
   }

@@ -86,9 +86,4 @@ Suchergebnis Kurzbeweis_suchen(const std::vector<Kernurteil>& Praemissen,
                                const std::vector<int>& Vorauswahl, const Suchrahmen& Rahmen,
                                Kurzbeweis& Ergebnis, uint64_t& Noetig);
 
-// Wahr, wenn die Konklusion im Modell aus den ausgewaehlten Praemissen folgt (fuer Tests und
-// die Vorauswahl). Voraussetzung: der Teilraum enthaelt alle Stellen der Urteile.
-Boolean Folgt_im_Modell(const Teilraum& Raum, const std::vector<Kernurteil>& Praemissen,
-                        const std::vector<int>& Auswahl, const Kernurteil& Konklusion);
-
 #endif  // ORBEL_PROOF_KURZSUCHE_H_

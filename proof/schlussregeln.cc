@@ -321,15 +321,19 @@ class Benennung {
       }
       return K.Art == Klasse::Allgemein ? "Individualschluss" : "Existenz";
     }
-    std::string M = Modus_des_Syllogismus(W, Text(a), Text(b), Text(s));
-    if (!M.empty()) {
-      return M;
-    }
+    // Ein bedingter Modus zuerst: sein letzter Schritt ist fuer sich oft ein unbedingter
+    // (Darapti endet mit Datisi, nachdem die Existenz das eine Urteil partikulaer gemacht hat).
     if (K.Art == Klasse::Partikulaer) {
       std::string Bedingt = Bedingter_Modus(a, b, s);
       if (!Bedingt.empty()) {
         return Bedingt;
       }
+    }
+    std::string M = Modus_des_Syllogismus(W, Text(a), Text(b), Text(s));
+    if (!M.empty()) {
+      return M;
+    }
+    if (K.Art == Klasse::Partikulaer) {
       return Subalternation(a, b, s) ? "Subalternation" : "partikulaerer Schluss";
     }
     if ((A.M | Bs.M).Voll()) {

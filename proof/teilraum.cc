@@ -42,6 +42,10 @@ Boolean Menge::Leer() const {
   return std::all_of(W.begin(), W.end(), [](uint64_t w) { return w == 0; });
 }
 
+void Menge::Leeren() {
+  std::fill(W.begin(), W.end(), uint64_t{0});
+}
+
 Boolean Menge::Voll() const {
   return Zahl() == Regionenzahl();
 }
@@ -106,34 +110,42 @@ Boolean Menge::Schneidet(const Menge& B) const {
   return false;
 }
 
-// Stelle j < 6 liegt im Wort: die Haelften jedes Paares tauschen die Plaetze. Sonst tauschen
-// Bloecke von 2^(j-6) Worten.
-Menge Menge::Gespiegelt(int j) const {
-  assert(j >= 0 && j < k);
-  Menge E = *this;
+namespace {
+
+// Verbindet jede Region mit ihrer Nachbarin ueber Stelle j (Oder: eine von beiden, Und: beide)
+// und schreibt das Ergebnis in beide; ohne neuen Speicher.
+void Verbinden(std::vector<uint64_t>& W, int j, Boolean Oder) {
   if (j < 6) {
     uint64_t m = Muster[j];
     unsigned s = 1U << j;
-    for (uint64_t& w : E.W) {
-      w = ((w & m) >> s) | ((w & ~m) << s);
+    for (uint64_t& w : W) {
+      uint64_t Oben = (w & m) >> s;
+      uint64_t Unten = w & ~m;
+      uint64_t v = Oder ? (Oben | Unten) : (Oben & Unten);
+      w = v | (v << s);
     }
-    E.Rand_loeschen();
-    return E;
+    return;
   }
   size_t Block = size_t{1} << (j - 6);
   for (size_t i = 0; i < W.size(); i++) {
-    E.W[i] = W[i ^ Block];
+    if ((i & Block) == 0) {
+      uint64_t v = Oder ? (W[i] | W[i | Block]) : (W[i] & W[i | Block]);
+      W[i] = v;
+      W[i | Block] = v;
+    }
   }
-  return E;
 }
+
+}  // namespace
 
 Menge Menge::Es_gibt(uint32_t Maske) const {
   Menge E = *this;
   for (int j = 0; j < k; j++) {
     if ((Maske >> j) & 1U) {
-      E |= E.Gespiegelt(j);
+      Verbinden(E.W, j, true);
     }
   }
+  E.Rand_loeschen();
   return E;
 }
 
@@ -141,14 +153,33 @@ Menge Menge::Fuer_alle(uint32_t Maske) const {
   Menge E = *this;
   for (int j = 0; j < k; j++) {
     if ((Maske >> j) & 1U) {
-      E &= E.Gespiegelt(j);
+      Verbinden(E.W, j, false);
     }
   }
+  E.Rand_loeschen();
   return E;
 }
 
+// Die beiden Haelften jedes Paares ueber Stelle j sind gleich: Wort fuer Wort verglichen.
 Boolean Menge::Haengt_ab(int j) const {
-  return !(Gespiegelt(j) == *this);
+  assert(j >= 0 && j < k);
+  if (j < 6) {
+    uint64_t m = Muster[j];
+    unsigned s = 1U << j;
+    for (uint64_t w : W) {
+      if (((w & m) >> s) != (w & ~m)) {
+        return true;
+      }
+    }
+    return false;
+  }
+  size_t Block = size_t{1} << (j - 6);
+  for (size_t i = 0; i < W.size(); i++) {
+    if ((i & Block) == 0 && W[i] != W[i | Block]) {
+      return true;
+    }
+  }
+  return false;
 }
 
 uint32_t Menge::Traeger() const {
@@ -177,22 +208,38 @@ Menge operator-(Menge A, const Menge& B) {
   return A.Ohne(B);
 }
 
+uint64_t Schnittzahl(const Menge& A, const Menge& B) {
+  assert(A.k == B.k);
+  uint64_t n = 0;
+  for (size_t i = 0; i < A.W.size(); i++) {
+    n += static_cast<uint64_t>(std::popcount(A.W[i] & B.W[i]));
+  }
+  return n;
+}
+
+Boolean Rest_in(const Menge& A, const Menge& G, const Menge& Q) {
+  assert(A.k == G.k && A.k == Q.k);
+  for (size_t i = 0; i < A.W.size(); i++) {
+    if ((A.W[i] & ~G.W[i] & ~Q.W[i]) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
 Menge Wuerfelmenge(int stellen, Wuerfel w) {
   Menge M(stellen, true);
   for (int j = 0; j < stellen; j++) {
     uint32_t b = uint32_t{1} << j;
-    if ((w.Eins & b) != 0 || (w.Null & b) != 0) {
-      Menge E(stellen, false);
-      for (uint64_t i = 0; i < E.W.size(); i++) {
-        E.W[i] = j < 6 ? Muster[j] : (((i >> (j - 6)) & 1U) != 0 ? ~uint64_t{0} : 0);
-      }
-      if ((w.Null & b) != 0) {
-        E.Negiere();
-      }
-      M &= E;
+    if (((w.Eins | w.Null) & b) == 0) {
+      continue;
+    }
+    Boolean Drin = (w.Eins & b) != 0;
+    for (size_t i = 0; i < M.W.size(); i++) {
+      uint64_t e = j < 6 ? Muster[j] : ((((i >> (j - 6)) & 1U) != 0) ? ~uint64_t{0} : 0);
+      M.W[i] &= Drin ? e : ~e;
     }
   }
-  M &= Menge(stellen, true);  // Rand
   return M;
 }
 

@@ -46,6 +46,8 @@ class Menge {
   void Setze(uint64_t r) { W[r >> 6] |= uint64_t{1} << (r & 63); }
   Boolean Leer() const;
   Boolean Voll() const;
+  // Macht die Menge leer, ohne Speicher freizugeben.
+  void Leeren();
   uint64_t Zahl() const;
 
   Menge& operator&=(const Menge& B);
@@ -58,9 +60,6 @@ class Menge {
   Boolean Schneidet(const Menge& B) const;
   bool operator==(const Menge& B) const { return k == B.k && W == B.W; }
 
-  // Die Menge mit vertauschten Werten der Stelle j: Region r gehoert dazu, wenn r mit
-  // umgekehrtem Bit j in der Menge liegt.
-  Menge Gespiegelt(int j) const;
   // Die Regionen, in denen es fuer irgendeinen Wert (Es_gibt) bzw. fuer beide Werte
   // (Fuer_alle) der Stellen von Maske in der Menge liegt; das Ergebnis haengt von ihnen nicht
   // mehr ab.
@@ -84,6 +83,11 @@ Menge operator|(Menge A, const Menge& B);
 Menge operator~(Menge A);
 // A ohne B.
 Menge operator-(Menge A, const Menge& B);
+
+// Zahl der Regionen von A und B, ohne eine neue Menge.
+uint64_t Schnittzahl(const Menge& A, const Menge& B);
+// Liegt A ohne G ganz in Q? (Ohne neue Menge; A ohne G leer ergibt wahr.)
+Boolean Rest_in(const Menge& A, const Menge& G, const Menge& Q);
 
 // Die Regionen eines Wuerfels ueber stellen Stellen.
 Menge Wuerfelmenge(int stellen, Wuerfel w);

@@ -390,8 +390,8 @@ TEST_F(ProgrammTest, OhneAnalysezeileGiltDieVoreingestellte) {
   EXPECT_EQ(Unvollstaendig +
                 "m.orb: Die Aufgabe hat keine Analysezeile, es gilt \"-ANALYSE: "
                 "KONKLUSIONENTEST-\"; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, "
-                "DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE und "
-                "WAHRHEITSTAFEL\n",
+                "DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE, KURZBEWEIS "
+                "und WAHRHEITSTAFEL\n",
             L.Fehler);
   EXPECT_NE(std::string::npos, L.Protokolltext.find("Konklusionentest:")) << L.Protokolltext;
 
@@ -462,8 +462,9 @@ TEST_F(ProgrammTest, UngespeichertesBildIstKeinErfolg) {
 TEST_F(ProgrammTest, AnalysenInFesterReihenfolge) {
   Aufgabe_in_lauf("a.orb",
                   "-ANFANG-\n-MODUS: BEGRIFFSLOGIK (KRT)-\n"
-                  "-ANALYSE: UEBERFLUESSIGES WIDERSPRUECHE DEDUKTION AUSFUEHRLICHER_TEST "
-                  "KONKLUSIONENTEST-\n-KOMMENTAR:-\n-GRUNDELEMENTE:-\nA\nB\n-PRAEMISSEN:-\n"
+                  "-ANALYSE: KURZBEWEIS GEGENBEISPIELE DIAGRAMM UEBERFLUESSIGES WIDERSPRUECHE "
+                  "DEDUKTION AUSFUEHRLICHER_TEST KONKLUSIONENTEST-\n-KOMMENTAR:-\n"
+                  "-GRUNDELEMENTE:-\nA\nB\n-PRAEMISSEN:-\n"
                   "Alle A sind B\n-KONKLUSIONEN:-\nAlle A sind B\n-ENDE-\n");
   Lauf L = Starte("/c a.orb");
   EXPECT_EQ(0, L.Status) << L.Fehler;
@@ -473,7 +474,8 @@ TEST_F(ProgrammTest, AnalysenInFesterReihenfolge) {
   EXPECT_EQ(std::string::npos, P.find("Die Praemissen:", Liste + 2)) << P;
   size_t Vorher = Liste;
   for (const char* Kopf : {"Konklusionentest:", "Ausfuehrliche Analyse:", "Die Deduktion:",
-                           "Widerspruchstest:", "Ueberfluessige Praemissen:"}) {
+                           "Widerspruchstest:", "Ueberfluessige Praemissen:", "Das Diagramm:",
+                           "Gegenbeispiele:", "Kurze Beweise:"}) {
     size_t Stelle = P.find(std::string("\n") + Kopf + "\n");
     if (Stelle == std::string::npos && std::string(Kopf) == "Ausfuehrliche Analyse:") {
       continue;  // noch ohne ausfuehrliche Analyse gebaut
@@ -600,21 +602,22 @@ TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
       {.Analyse = "-ANALYSE: -",
        .Meldung = "t.orb:3: Die Analysezeile \"-ANALYSE: -\" nennt keine bekannte Analyse; "
                   "bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE, "
-                  "UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE und WAHRHEITSTAFEL"},
+                  "UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE, KURZBEWEIS und WAHRHEITSTAFEL"},
       {.Analyse = "-ANALYSE: DIAGRAMM-", .Status = 0},
       {.Analyse = "-ANALYSE: GEGENBEISPIELE-", .Status = 0},
+      {.Analyse = "-ANALYSE: KURZBEWEIS-", .Status = 0},
       {.Modus = 2,
        .Analyse = "-ANALYSE: KONKLUSIONENTEST WIDERSPRUECHE-",
        .Meldung = "t.orb:3: WIDERSPRUECHE gibt es in der Aussagenlogik nicht, der Test heisst "
                   "dort TAUTOLOGIETEST; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, "
-                  "DEDUKTION, TAUTOLOGIETEST, UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE und "
-                  "WAHRHEITSTAFEL"},
+                  "DEDUKTION, TAUTOLOGIETEST, UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE, "
+                  "KURZBEWEIS und WAHRHEITSTAFEL"},
       {.Modus = 1,
        .Analyse = "-ANALYSE: TAUTOLOGIETEST-",
        .Meldung = "t.orb:3: TAUTOLOGIETEST gibt es in der Begriffslogik nicht, der Test heisst "
                   "dort WIDERSPRUECHE; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, "
-                  "DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE und "
-                  "WAHRHEITSTAFEL"},
+                  "DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE, "
+                  "KURZBEWEIS und WAHRHEITSTAFEL"},
       // Dateien, die sich nicht laden lassen; sie gehen einem Syntaxfehler vor.
       {.Argumente = "/c fehlt.orb",
        .Status = 1,
@@ -663,7 +666,7 @@ TEST_F(ProgrammTest, NeulingsfehlerStatusMeldungUndProtokoll) {
   const std::string Richtig = Text(KRT, Konklusionentest, Barbara);
   const std::string Bekannt =
       "; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE, "
-      "UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE und WAHRHEITSTAFEL";
+      "UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE, KURZBEWEIS und WAHRHEITSTAFEL";
   const std::string Modi =
       "; bekannt sind BEGRIFFSLOGIK (KRT), BEGRIFFSLOGIK (SWD) und AUSSAGENLOGIK";
   struct Fall {

@@ -71,10 +71,12 @@ TEST_F(MenueAktionTest, AnalysepunkteSchreibenIhrenBericht) {
       {0, 'a', 'g', "Gegenbeispiele:"},   {0, 'a', 'b', "Das Diagramm:"},
       {2, 'a', 'G', "Gegenbeispiele:"},   {2, 'a', 'b', "Das Diagramm:"},
       {2, 'a', 't', "Wahrheitstafel:"},   {0, 'a', 'T', "Wahrheitstafel:"},
+      {0, 'a', 'r', "Kurze Beweise:"},    {2, 'a', 'R', "Kurze Beweise:"},
   };
   const char* const Titel[] = {
-      "Konklusionentest:",          "Die Deduktion:",  "Widerspruchstest:", "Tautologietest:",
-      "Ueberfluessige Praemissen:", "Gegenbeispiele:", "Das Diagramm:",     "Wahrheitstafel:"};
+      "Konklusionentest:", "Die Deduktion:",  "Widerspruchstest:", "Tautologietest:",
+      "Ueberfluessige Praemissen:", "Gegenbeispiele:", "Das Diagramm:", "Wahrheitstafel:",
+      "Kurze Beweise:"};
   for (const Zeile& Z : Tabelle) {
     std::string Fall = std::string(1, static_cast<char>(Z.Menue)) + static_cast<char>(Z.Punkt) +
                        " im Modus " + std::to_string(Z.Modus);

@@ -20,119 +20,11 @@
 #include "proof/beweissuche.h"
 #include "task/aufgabe.h"
 #include "task/zustand.h"
+#include "tests/beweisbericht.h"
 #include "tests/generator.h"
 #include "tests/testhilfe.h"
 
 namespace {
-
-// Ein geschriebener Beweisschritt: Nummer, Urteil und die zitierten Nummern (leer bei
-// "Praemisse").
-struct Schritt {
-  int Nummer = 0;
-  std::string Urteil;
-  std::vector<int> Zitate;
-};
-
-// Der Bericht zu einer Konklusion: ihre Zeile, ob sie folgt, und die Alternativen (Beweise
-// bzw. Listen vorgeschlagener Beziehungen), getrennt durch "   ODER:".
-struct Abschnitt {
-  std::string Konklusion;
-  Boolean folgt = false;
-  std::vector<std::vector<Schritt>> Beweise;
-  std::vector<std::vector<std::string>> Vorschlaege;
-};
-
-// Die Kopfzeile einer Konklusion: "n. Konklusion: ", das Urteil, 19 Blanks, "<FOLGT>" oder
-// "<FOLGT NICHT>".
-Boolean Kopfzeile(const std::string& Z, std::string& Urteil, Boolean& folgt) {
-  size_t p = Z.find(". Konklusion: ");
-  if (p == 0 || p == std::string::npos || Z.find_first_not_of("0123456789") != p) {
-    return false;
-  }
-  const std::string Folgt = "                   <FOLGT>";
-  const std::string Nicht = "                   <FOLGT NICHT>";
-  size_t a = p + 14;
-  for (const std::string* E : {&Folgt, &Nicht}) {
-    if (Z.size() >= a + E->size() && Z.compare(Z.size() - E->size(), E->size(), *E) == 0) {
-      Urteil = Z.substr(a, Z.size() - E->size() - a);
-      folgt = E == &Folgt;
-      return true;
-    }
-  }
-  return false;
-}
-
-// Eine Schrittzeile "(n): Urteil".
-Boolean Schrittzeile(const std::string& Z, int& Nummer, std::string& Urteil) {
-  size_t p = Z.find("): ");
-  if (Z.empty() || Z[0] != '(' || p == std::string::npos || p < 2 ||
-      Z.find_first_not_of("0123456789", 1) != p) {
-    return false;
-  }
-  Nummer = std::stoi(Z.substr(1, p - 1));
-  Urteil = Z.substr(p + 3);
-  return true;
-}
-
-// Zerlegt den Bericht "Ausfuehrliche Analyse:"; meldet jede Zeile, die in keine Form passt.
-std::vector<Abschnitt> Zerlegen(const std::string& Text) {
-  std::vector<Abschnitt> A;
-  std::vector<std::string> Z = Zeilen(Text);
-  size_t i = 0;
-  while (i < Z.size() && Z[i] != "Ausfuehrliche Analyse:") {
-    i++;
-  }
-  for (i += 3; i < Z.size(); i++) {
-    std::string Urteil;
-    Boolean folgt = false;
-    int Nummer = 0;
-    if (Kopfzeile(Z[i], Urteil, folgt)) {
-      A.push_back(Abschnitt{Urteil, folgt, {}, {}});
-      continue;
-    }
-    if (Z[i].empty() || A.empty() || Z[i] == "BEWEIS:" ||
-        Z[i] == "   Folgende Beziehungen werden noch benoetigt:") {
-      continue;
-    }
-    Abschnitt& B = A.back();
-    if (Z[i] == "   ODER:") {
-      if (B.folgt) {
-        B.Beweise.emplace_back();
-      } else {
-        B.Vorschlaege.emplace_back();
-      }
-      continue;
-    }
-    if (B.folgt && Schrittzeile(Z[i], Nummer, Urteil) && i + 1 < Z.size()) {
-      if (B.Beweise.empty()) {
-        B.Beweise.emplace_back();
-      }
-      Schritt S{Nummer, Urteil, {}};
-      std::string Begruendung = Z[++i];
-      if (Begruendung != "Praemisse") {
-        EXPECT_EQ(0U, Begruendung.rfind("AUS ", 0)) << Begruendung;
-        std::string Rest = Begruendung.substr(4);
-        size_t p = 0;
-        while (p < Rest.size()) {
-          size_t e = Rest.find(" UND ", p);
-          S.Zitate.push_back(std::stoi(Rest.substr(p, e - p)));
-          p = e == std::string::npos ? Rest.size() : e + 5;
-        }
-      }
-      B.Beweise.back().push_back(S);
-      continue;
-    }
-    if (!B.folgt && Z[i].rfind(" -  ", 0) == 0) {
-      if (B.Vorschlaege.empty()) {
-        B.Vorschlaege.emplace_back();
-      }
-      B.Vorschlaege.back().push_back(Z[i].substr(4));
-      continue;
-    }
-    ADD_FAILURE() << "unerwartete Zeile: " << Z[i];
-  }
-  return A;
-}
 
 class AusfuehrlichTest : public OrbelTest {
  public:
@@ -168,16 +60,8 @@ class AusfuehrlichTest : public OrbelTest {
   void Deduktion_als_Konklusionen(size_t Zahl) {
     Ausgabe_leeren();
     Deduktion();
-    std::vector<std::string> Z = Zeilen(Ausgabe());
-    size_t i = 0;
-    while (i < Z.size() && Z[i] != "Die Deduktion:") {
-      i++;
-    }
-    for (i += 3; i < Z.size() && Zahl > 0; i++) {
-      if (Z[i].rfind(" -  ", 0) == 0) {
-        KlListe->Append(new GElemente(Z[i].substr(4).c_str()), KlListe->Last);
-        Zahl--;
-      }
+    for (const std::string& U : Urteile_der_Deduktion(Ausgabe(), Zahl)) {
+      KlListe->Append(new GElemente(U.c_str()), KlListe->Last);
     }
   }
 
@@ -216,27 +100,6 @@ class AusfuehrlichTest : public OrbelTest {
     return Ergebnis;
   }
 };
-
-// Die Konklusionen der erzeugten Aufgabe und individuelle: je Element und je Term einer
-// individuellen Praemisse.
-std::string Mit_individuellen_Konklusionen(int m, int n, const std::string& Text) {
-  if (m == 2) {
-    return Text;
-  }
-  std::string Zusatz;
-  for (const std::string& Z : Zeilen(Text)) {
-    size_t p = Z.find(m == 0 ? " ist ein Individualbegriff" : " ^I");
-    if (p != std::string::npos) {
-      Zusatz += Z + "\n";
-    }
-  }
-  for (int i = 1; i <= n; i++) {
-    Zusatz += Erzeugter_Name(i) + (m == 0 ? " ist ein Individualbegriff\n" : " ^I\n");
-  }
-  std::string T = Text;
-  T.insert(T.find("-ENDE-"), Zusatz);
-  return T;
-}
 
 // Ein partikulaeres Urteil der Vorschlaege: es behauptet einen Stern.
 Boolean Partikulaeres_Urteil(int m, const std::string& U) {
@@ -291,7 +154,7 @@ void Pruefe_Aufgaben(AusfuehrlichTest& T, int Von, int Bis, int n_fest, Zaehler&
       Ausfuehrliche_Analyse();
       ASSERT_EQ(0, Fehler) << Saat << "/" << m;
       std::string Bericht = T.Ausgabe_();
-      std::vector<Abschnitt> Abschnitte = Zerlegen(Bericht);
+      std::vector<Abschnitt> Abschnitte = Ausfuehrlich_zerlegen(Bericht);
       ASSERT_EQ(Aufgabenmodell.Konklusionen.size(), Abschnitte.size()) << Bericht;
       // Die Arten und Mengen der Konklusionen, bevor die Aufgabe fuer die Pruefungen wechselt.
       std::vector<int> Arten;

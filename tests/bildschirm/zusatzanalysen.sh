@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Die Punkte " Gegenbeispiele " und " Bild " nach den fuenf Analysen des Analysemenues: das
-# aufgeklappte Menue, der Bericht der Gegenbeispiele mit seiner Welt und das Bild des
-# Diagramms im Ausgabebereich, danach in der Statuszeile, wo das SVG-Bild liegt.
+# Die Punkte " Gegenbeispiele ", " Bild " und " Kurzbeweis " nach den fuenf Analysen des
+# Analysemenues: das aufgeklappte Menue, der Bericht der Gegenbeispiele mit seiner Welt und das
+# Bild des Diagramms im Ausgabebereich, danach in der Statuszeile, wo das SVG-Bild liegt, zuletzt
+# der kurze Beweis.
 source "$(dirname "$0")/lib/tmux.sh" "$@"
 
 printf '%s\n' -ANFANG- "-MODUS: BEGRIFFSLOGIK (KRT)-" "-ANALYSE: KONKLUSIONENTEST-" \
@@ -26,5 +27,8 @@ bildschirm | tail -n 1 | grep -qF "Bild gespeichert in " || fehlschlag "Statusze
 taste End
 warte_bis_weg "/orbel.svg "
 erwarte_schirm diagrammbild
+taste a r
+warte_auf "Kurze Beweise:"
+erwarte_schirm kurzbeweis
 taste d e
 warte_auf_ende 0

@@ -193,10 +193,12 @@ Lage Lage_auf(const std::vector<Kernurteil>& P, const Kernurteil& Konklusion,
     Elemente |= P[static_cast<size_t>(i)].Elemente;
   }
   Teilraum Raum(Elemente);
-  Lage L{P, Raum, std::vector<Menge>(P.size()), Raum.Auswerten(Konklusion.Programm),
-         Konklusion.Art, Rahmen, &Konklusion, false, Menge()};
+  Lage L{P, Raum, std::vector<Menge>(P.size()), Menge(), Konklusion.Art, Rahmen, &Konklusion,
+         false, Menge()};
+  Auswertung A(L.Raum);
+  L.Q = A.Menge_von(Konklusion.Programm);
   for (int i : Auswahl) {
-    L.Mengen[static_cast<size_t>(i)] = Raum.Auswerten(P[static_cast<size_t>(i)].Programm);
+    L.Mengen[static_cast<size_t>(i)] = A.Menge_von(P[static_cast<size_t>(i)].Programm);
   }
   return L;
 }
@@ -216,8 +218,10 @@ std::vector<int> Ueberdecken(const Menge& R, const std::vector<int>& Kandidaten,
   Menge Einmal(R.Stellen(), false);
   Menge Mehrmals(R.Stellen(), false);
   for (size_t i = 0; i < n; i++) {
-    Mehrmals |= Einmal & *Mengen[i];
-    Einmal |= *Mengen[i];
+    for (size_t w = 0; w < Einmal.W.size(); w++) {
+      Mehrmals.W[w] |= Einmal.W[w] & Mengen[i]->W[w];
+      Einmal.W[w] |= Mengen[i]->W[w];
+    }
   }
   if (!R.Teilmenge_von(Einmal)) {
     return Kandidaten;

@@ -50,7 +50,9 @@ Boolean Menge::Voll() const {
   return Zahl() == Regionenzahl();
 }
 
-uint64_t Menge::Zahl() const {
+// Gezaehlt wird mit dem Befehl des Prozessors, wo er ihn hat (sonst zaehlt eine Schleife ohne
+// ihn, mehrfach langsamer); das Programm waehlt beim Start die passende Fassung.
+__attribute__((target_clones("popcnt", "default"))) uint64_t Menge::Zahl() const {
   uint64_t n = 0;
   for (uint64_t w : W) {
     n += static_cast<uint64_t>(std::popcount(w));
@@ -208,7 +210,8 @@ Menge operator-(Menge A, const Menge& B) {
   return A.Ohne(B);
 }
 
-uint64_t Schnittzahl(const Menge& A, const Menge& B) {
+__attribute__((target_clones("popcnt", "default"))) uint64_t Schnittzahl(const Menge& A,
+                                                                         const Menge& B) {
   assert(A.k == B.k);
   uint64_t n = 0;
   for (size_t i = 0; i < A.W.size(); i++) {
@@ -365,63 +368,93 @@ Menge Teilraum::Element(int j) const {
   return Wuerfelmenge(Stellen(), Wuerfel{uint32_t{1} << j, 0});
 }
 
-// Ein Stapel von Mengen, wie Termprogramm::Auswerten ihn fuer Bloecke hat; fehlende Operanden
-// sind leer.
 Menge Teilraum::Auswerten(const Termprogramm& P) const {
+  Auswertung A(*this);
+  return A.Menge_von(P);
+}
+
+// Ein Stapel von Mengen, wie Termprogramm::Auswerten ihn fuer Bloecke hat; fehlende Operanden
+// sind leer. Die Plaetze des Stapels bleiben zwischen den Programmen stehen, nur das Ergebnis
+// verlaesst ihn.
+Menge Auswertung::Menge_von(const Termprogramm& P) {
   using Art = Termprogramm::Art;
-  std::vector<Menge> Stapel;
-  auto Nehmen = [&]() {
-    if (Stapel.empty()) {
-      return Leer();
+  size_t h = 0;
+  // Der naechste Platz, leer oder voll.
+  auto Platz = [&](Boolean voll) -> Menge& {
+    if (h == Stapel.size()) {
+      Stapel.emplace_back(Raum.Stellen(), voll);
+    } else if (Stapel[h].W.empty()) {
+      Stapel[h] = Menge(Raum.Stellen(), voll);
+    } else {
+      std::fill(Stapel[h].W.begin(), Stapel[h].W.end(), voll ? ~uint64_t{0} : 0);
+      Stapel[h].Rand_loeschen();
     }
-    Menge M = std::move(Stapel.back());
-    Stapel.pop_back();
-    return M;
+    return Stapel[h++];
   };
   for (const Termprogramm::Befehl& B : P.Befehle) {
     switch (B.Was) {
     case Art::Element: {
-      int j = Lokal(B.Stelle);
-      Stapel.push_back(j >= 0 ? Element(j) : Leer());
+      int j = Raum.Lokal(B.Stelle);
+      Menge& M = Platz(j >= 0);
+      if (j >= 0) {
+        for (size_t i = 0; i < M.W.size(); i++) {
+          M.W[i] = j < 6 ? Muster[j] : ((((i >> (j - 6)) & 1U) != 0) ? ~uint64_t{0} : 0);
+        }
+        M.Rand_loeschen();
+      }
       break;
     }
     case Art::Eins:
-      Stapel.push_back(Alles());
-      break;
     case Art::Null:
-      Stapel.push_back(Leer());
+      Platz(B.Was == Art::Eins);
       break;
-    case Art::Nicht: {
-      Menge M = Nehmen();
-      Stapel.push_back(~M);
-      break;
-    }
-    default: {
-      Menge R = Nehmen();
-      Menge L = Nehmen();
-      switch (B.Was) {
-      case Art::Und:
-        L &= R;
-        break;
-      case Art::Oder:
-        L |= R;
-        break;
-      case Art::Folgt:
-        L = ~L | R;
-        break;
-      case Art::Aequi:
-        L = (L & R) | (~L & ~R);
-        break;
-      default:  // Xor
-        L = (L - R) | (R - L);
-        break;
+    case Art::Nicht:
+      if (h == 0) {
+        Platz(true);
+      } else {
+        Stapel[h - 1].Negiere();
       }
-      Stapel.push_back(std::move(L));
+      break;
+    default: {
+      while (h < 2) {
+        Platz(false);
+      }
+      Menge& L = Stapel[h - 2];
+      const Menge& R = Stapel[h - 1];
+      for (size_t i = 0; i < L.W.size(); i++) {
+        uint64_t l = L.W[i];
+        uint64_t r = R.W[i];
+        switch (B.Was) {
+        case Art::Und:
+          l &= r;
+          break;
+        case Art::Oder:
+          l |= r;
+          break;
+        case Art::Folgt:
+          l = ~l | r;
+          break;
+        case Art::Aequi:
+          l = ~(l ^ r);
+          break;
+        default:  // Xor
+          l ^= r;
+          break;
+        }
+        L.W[i] = l;
+      }
+      L.Rand_loeschen();
+      h--;
       break;
     }
     }
   }
-  return Stapel.empty() ? Leer() : std::move(Stapel.back());
+  if (h == 0) {
+    return Raum.Leer();
+  }
+  Menge Ergebnis = std::move(Stapel[h - 1]);
+  Stapel[h - 1] = Menge();
+  return Ergebnis;
 }
 
 uint32_t Genannte_Elemente(const Termprogramm& P) {

@@ -71,11 +71,11 @@ class Menge {
   // Bytes einer Menge ueber so vielen Stellen.
   static uint64_t Bytes(int stellen);
 
+  // Loescht die Bits ab 2^k (nach Wortoperationen, die sie setzen koennen).
+  void Rand_loeschen();
+
   std::vector<uint64_t> W;  // Bit r%64 von W[r/64] steht fuer Region r
   int k = 0;                // Stellen
-
- private:
-  void Rand_loeschen();
 };
 
 Menge operator&(Menge A, const Menge& B);
@@ -124,6 +124,19 @@ class Teilraum {
  private:
   uint32_t Maske = 0;
   std::vector<int> Global;  // Stelle j -> Stelle in der Aufgabe
+};
+
+// Wertet Programme nacheinander auf einem Teilraum aus; der Arbeitsspeicher bleibt dabei
+// stehen (der Teilraum muss die Auswertung ueberleben).
+class Auswertung {
+ public:
+  explicit Auswertung(const Teilraum& R) : Raum(R) {}
+  // Wie Teilraum::Auswerten.
+  Menge Menge_von(const Termprogramm& P);
+
+ private:
+  const Teilraum& Raum;
+  std::vector<Menge> Stapel;
 };
 
 // Die Stellen (Maske, Bit i = Stelle i von GrundelementeListe), die das Programm nennt.

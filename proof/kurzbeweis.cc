@@ -8,9 +8,12 @@
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
 #include "engine/urteilsausgabe.h"
+#include "foundation/abbruch.h"
 #include "foundation/fortschritt.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
+#include "language/syntaxcheck.h"
+#include "model/urteil.h"
 #include "proof/schlussregeln.h"
 #include "proof/teilraum.h"
 #include "task/protokoll.h"
@@ -20,22 +23,33 @@
 // Die Uebersetzung der Aufgabe
 // ============================================================================================
 
-// Allgemeine und partikulaere Urteile bringen ihre Menge mit (Termprogramm::Urteil), ein
-// Individuum seinen Term. Die Seiten: das Subjekt links; eine Formel der Aussagenlogik (Art 5)
-// hat keine.
-Kernurteil Kernurteil_von(const Urteile& U) {
+namespace {
+
+uint32_t Maske(const std::vector<uint32_t>& Stellen) {
+  uint32_t M = 0;
+  for (uint32_t e : Stellen) {
+    M |= e < 32 ? uint32_t{1} << e : 0;
+  }
+  return M;
+}
+
+}  // namespace
+
+// Allgemeine und partikulaere Urteile bringen ihre Menge mit (Urteilsprogramm), ein Individuum
+// seinen Term. Die Seiten: das Subjekt links; eine Formel der Aussagenlogik hat keine.
+Kernurteil Kernurteil_von(const Urteil& U) {
   Kernurteil K;
-  if (Individuelle_Art(U.Nummer)) {
+  if (Individuelle_Art(U.Art)) {
     K.Art = Klasse::Individuell;
     K.Programm = Termprogramm(U.Subjekt);
   } else {
-    K.Art = Allgemeine_Art(U.Nummer) ? Klasse::Allgemein : Klasse::Partikulaer;
-    K.Programm = Termprogramm::Urteil(U.Subjekt, U.Praedikat, U.Nummer);
+    K.Art = Allgemeine_Art(U.Art) ? Klasse::Allgemein : Klasse::Partikulaer;
+    K.Programm = Urteilsprogramm(U);
   }
   K.Elemente = Genannte_Elemente(K.Programm);
-  if (U.Nummer != 5) {
-    K.Subjektseite = Genannte_Elemente(Termprogramm(U.Subjekt));
-    K.Bekannt = K.Subjektseite | Genannte_Elemente(Termprogramm(U.Praedikat));
+  if (U.Art != Urteilsart::Formel) {
+    K.Subjektseite = Maske(U.Subjekt.Elemente());
+    K.Bekannt = K.Subjektseite | Maske(U.Praedikat.Elemente());
   }
   return K;
 }
@@ -50,29 +64,26 @@ Schreibweise Schreibweise_der_Aufgabe() {
   W.Nicht = EventsU[4];
   W.Eins = EinsStr;
   W.Null = NullStr;
-  for (Node* N = GrundelementeListe->First(); N != nullptr; N = GrundelementeListe->Next(N)) {
-    W.Namen.emplace_back(static_cast<GElemente*>(N)->Name);
-  }
+  W.Namen = Aufgabenmodell.Elemente;
   return W;
 }
 
 namespace {
 
-Urteilstext Text_von(const Urteile& U) {
-  return Urteilstext{U.Subjekt, U.Praedikat, U.Nummer};
+Urteilsform Form_von(const Urteil& U) {
+  return Urteilsform{U.Subjekt.Text, U.Praedikat.Text, Artnummer(U.Art)};
 }
 
 // Die Suche fragt zwischen ihren Proben, ob sie weiter darf; dabei sieht der Dialog nach ESC.
 Boolean Weiter() {
-  Fortschritt_melden(0, 1);
-  return !Abbruch;
+  return !Abgebrochen();
 }
 
 // ============================================================================================
 // Der Bericht
 // ============================================================================================
 
-void Schritt_schreiben(int Nummer, const Urteilstext& U) {
+void Schritt_schreiben(int Nummer, const Urteilsform& U) {
   Schreibe("(");
   Schreibe(std::to_string(Nummer).c_str());
   Schreibe("): ");
@@ -80,13 +91,13 @@ void Schritt_schreiben(int Nummer, const Urteilstext& U) {
   Schreibe("\n");
 }
 
-// "Praemisse N", "AUS i UND j (Regel)" oder, ohne Zitat, "Allgemeingueltig".
-void Begruendung_schreiben(const Kurzschritt& S, const std::string& Regel,
-                           const std::vector<int>& Praemissennummer) {
+// "Praemisse N" (N die Nummer, unter der sie gelistet ist), "AUS i UND j (Regel)" oder, ohne
+// Zitat, "Allgemeingueltig".
+void Begruendung_schreiben(const Kurzschritt& S, const std::string& Regel) {
   if (S.Praemisse >= 0) {
     Schreibe(PraemStrx);
     Schreibe(" ");
-    Schreibe(std::to_string(Praemissennummer[static_cast<size_t>(S.Praemisse)]).c_str());
+    Schreibe(std::to_string(S.Praemisse + 1).c_str());
   } else if (S.Zitate.empty()) {
     Schreibe(Allgemeingueltig);
   } else {
@@ -101,28 +112,22 @@ void Begruendung_schreiben(const Kurzschritt& S, const std::string& Regel,
   Schreibe("\n\n");
 }
 
-void Beweis_schreiben(const Kurzbeweis& B, const std::vector<Urteile*>& Praemissen,
-                      const Urteile& Konklusion) {
+void Beweis_schreiben(const Kurzbeweis& B, const Urteil& Konklusion) {
   Schreibweise W = Schreibweise_der_Aufgabe();
-  std::vector<Urteilstext> Texte;
+  std::vector<Urteilsform> Texte;
   for (const Kurzschritt& S : B.Schritte) {
     if (S.Konklusion) {
-      Texte.push_back(Text_von(Konklusion));
+      Texte.push_back(Form_von(Konklusion));
     } else if (S.Praemisse >= 0) {
-      Texte.push_back(Text_von(*Praemissen[static_cast<size_t>(S.Praemisse)]));
+      Texte.push_back(Form_von(Aufgabenmodell.Praemissen[static_cast<size_t>(S.Praemisse)]));
     } else {
       Texte.push_back(Kurzform(W, B.Raum, S));
     }
   }
   std::vector<std::string> Namen = Regeln(W, B, Texte);
-  std::vector<int> Nummern(Praemissen.size());
-  for (size_t i = 0; i < Nummern.size(); i++) {
-    Nummern[i] = static_cast<int>(i) + 1;
-  }
-  for (size_t s = 0; s < B.Schritte.size() && !Abbruch; s++) {
-    // Die Konklusion, wie sie gelistet ist, auch wenn sie eine Praemisse ist.
+  for (size_t s = 0; s < B.Schritte.size() && !Abgebrochen(); s++) {
     Schritt_schreiben(static_cast<int>(s) + 1, Texte[s]);
-    Begruendung_schreiben(B.Schritte[s], Namen[s], Nummern);
+    Begruendung_schreiben(B.Schritte[s], Namen[s]);
   }
   if (B.Vielleicht_laenger) {
     Schreibe(Kuerzer_moeglich);
@@ -134,30 +139,33 @@ void Beweis_schreiben(const Kurzbeweis& B, const std::vector<Urteile*>& Praemiss
 
 // Das Vorspiel der anderen Konklusionsanalysen; dann je Konklusion der Test und, wenn sie
 // folgt, die Suche. Die Suche darf den Speicher belegen, den das Diagramm frei laesst; reicht
-// er fuer eine Konklusion nicht, steht die Meldung an ihrer Stelle. Nach ESC (Abbruch) hoert
-// die Analyse an der naechsten Probe auf.
+// er fuer eine Konklusion nicht, steht die Meldung an ihrer Stelle. Nach einem Abbruch hoert die
+// Analyse an der naechsten Probe auf. Der Fortschritt zaehlt die erledigten Konklusionen.
 void Kurzbeweise() {
   if (!Analysevorspiel(true)) {
     return;
   }
-  std::vector<Urteile*> Praemissen;
+  const std::vector<Urteil>& Praemissen = Aufgabenmodell.Praemissen;
+  const std::vector<Urteil>& Konklusionen = Aufgabenmodell.Konklusionen;
   std::vector<Kernurteil> Kern;
-  for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-    Urteile* U = static_cast<Urteile*>(N);
-    Praemissen.push_back(U);
-    Kern.push_back(Kernurteil_von(*U));
+  for (const Urteil& U : Praemissen) {
+    Kern.push_back(Kernurteil_von(U));
   }
   Berichtskopf(KurzbeweisStr, KurzbeweisStr2);
-  int Nummer = 1;
-  for (Node* N = KonklusionenListe->First(); N != nullptr && !Abbruch;
-       N = KonklusionenListe->Next(N)) {
-    Urteile* K = static_cast<Urteile*>(N);
-    Fortschritt_melden(static_cast<uint64_t>(Nummer - 1), KonklusionenListe->Eintraege);
-    Schreibe(std::to_string(Nummer++).c_str());
+  for (size_t k = 0; k < Konklusionen.size() && !Abgebrochen(); k++) {
+    const Urteil& K = Konklusionen[k];
+    Fortschrittsabschnitt Teil(k, Konklusionen.size());
+    Fortschritt_melden(0, 1);
+    Urteilsform F = Form_von(K);
+    Schreibe(std::to_string(k + 1).c_str());
     Schreibe(Konklstr3);
-    K->Dump();
+    PrintUrteil(F.Subjekt.c_str(), F.Praedikat.c_str(), F.Nummer);
     Schreibe("                   ");
-    Boolean Folgt = Konklusiontest(K->Subjekt, K->Praedikat, K->Nummer);
+    std::string S = F.Subjekt;
+    std::string P = F.Praedikat;
+    char* Sc = S.data();
+    char* Pc = P.data();
+    Boolean Folgt = Konklusiontest(Sc, Pc, F.Nummer);
     Schreibe(Folgt ? Folgtstr : Folgtnichtstr);
     Schreibe("\n\n");
     if (!Folgt) {
@@ -165,7 +173,7 @@ void Kurzbeweise() {
     }
     int Gleich = -1;
     for (size_t i = 0; i < Praemissen.size() && Gleich < 0; i++) {
-      if (Text_von(*Praemissen[i]) == Text_von(*K)) {
+      if (Form_von(Praemissen[i]) == F) {
         Gleich = static_cast<int>(i);
       }
     }
@@ -174,9 +182,10 @@ void Kurzbeweise() {
     Rahmen.Weiter = Weiter;
     Kurzbeweis B;
     uint64_t Noetig = 0;
-    switch (Kurzbeweis_suchen(Kern, Kernurteil_von(*K), Gleich, {}, Rahmen, B, Noetig)) {
+    Berichtsabschnitt Bericht("Der kurze Beweis dieser Konklusion");
+    switch (Kurzbeweis_suchen(Kern, Kernurteil_von(K), Gleich, {}, Rahmen, B, Noetig)) {
     case Suchergebnis::Gefunden:
-      Beweis_schreiben(B, Praemissen, *K);
+      Beweis_schreiben(B, K);
       break;
     case Suchergebnis::Zu_wenig_Speicher:
       Speicher_reicht(Noetig, "den kurzen Beweis");

@@ -6,9 +6,10 @@
 // ist) oder "AUS i UND j (Regel)" bzw. "AUS i (Regel)". Die Suche (kurzsuche) waehlt eine
 // minimale Menge von Praemissen und verbindet sie Schritt fuer Schritt bis zur Konklusion;
 // kurzform schreibt die Schritte, schlussregeln benennt sie. Dieses Modul ist die eine Stelle,
-// die die zerlegten Urteile der Aufgabe in Kernurteile der Suche uebersetzt.
-// Baut auf: liste, fortschritt, katalog, protokoll, zustand, regionen, diagramm,
-// konklusionentest, urteilsausgabe, teilraum, kurzsuche, kurzform, schlussregeln.
+// die die Urteile des Modells der Aufgabe (Aufgabenmodell) in Kernurteile der Suche uebersetzt.
+// Baut auf: abbruch, fortschritt, katalog, syntaxcheck (Aufgabenmodell), urteil, protokoll,
+// zustand, regionen, diagramm, konklusionentest, urteilsausgabe, teilraum, kurzsuche, kurzform,
+// schlussregeln.
 
 #ifndef ORBEL_PROOF_KURZBEWEIS_H_
 #define ORBEL_PROOF_KURZBEWEIS_H_
@@ -18,7 +19,7 @@
 #include "proof/kurzform.h"
 #include "proof/kurzsuche.h"
 
-class Urteile;
+struct Urteil;
 
 // "Kurze Beweise:" mit Unterstrich, dann je Konklusion (ab 1 nummeriert) "n. Konklusion: ",
 // das Urteil, 19 Blanks, "<FOLGT>" oder "<FOLGT NICHT>" und eine Leerzeile; nach "<FOLGT>" die
@@ -26,8 +27,9 @@ class Urteile;
 // schreibt die Analyse nichts.
 void Kurzbeweise();
 
-// Das Kernurteil eines zerlegten Urteils (Praemisse oder Konklusion) auf dem aktuellen Diagramm.
-Kernurteil Kernurteil_von(const Urteile& U);
+// Das Kernurteil eines Urteils des Modells (Praemisse oder Konklusion) auf dem aktuellen
+// Diagramm.
+Kernurteil Kernurteil_von(const Urteil& U);
 // Die Schreibweise des aktuellen Modus mit den Grundelementen des Diagramms.
 Schreibweise Schreibweise_der_Aufgabe();
 

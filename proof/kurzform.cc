@@ -7,13 +7,13 @@
 namespace {
 
 // Ein Term mit seinem Aufwand: erst die Zahl der Verneinungen, dann die der Literale.
-struct Term {
+struct Termform {
   std::string Text;
   int Literale = 0;
   int Verneint = 0;
 };
 
-Boolean Einfacher(const Term& A, const Term& B) {
+Boolean Einfacher(const Termform& A, const Termform& B) {
   if (A.Verneint + A.Literale != B.Verneint + B.Literale) {
     return A.Verneint + A.Literale < B.Verneint + B.Literale;
   }
@@ -27,9 +27,9 @@ std::string Literal(const Schreibweise& W, const Teilraum& Raum, int j, Boolean 
 
 // Die Literale eines Wuerfels in der Reihenfolge der Grundelemente, verbunden mit Wort;
 // Umkehren schreibt jedes Literal verneint (fuer die Klauseln einer Konjunktion).
-Term Wuerfeltext(const Schreibweise& W, const Teilraum& Raum, Wuerfel w, const std::string& Wort,
+Termform Wuerfeltext(const Schreibweise& W, const Teilraum& Raum, Wuerfel w, const std::string& Wort,
                  Boolean Umkehren) {
-  Term T;
+  Termform T;
   for (int j = 0; j < Raum.Stellen(); j++) {
     uint32_t b = uint32_t{1} << j;
     if (((w.Eins | w.Null) & b) == 0) {
@@ -48,13 +48,13 @@ Term Wuerfeltext(const Schreibweise& W, const Teilraum& Raum, Wuerfel w, const s
 
 // Die Wuerfel als Disjunktion (Umkehren falsch) oder die Klauseln der Wuerfel des Komplements
 // als Konjunktion (Umkehren wahr); mehrgliedrige Teile stehen in Klammern.
-Term Verbinden(const Schreibweise& W, const Teilraum& Raum, const std::vector<Wuerfel>& U,
+Termform Verbinden(const Schreibweise& W, const Teilraum& Raum, const std::vector<Wuerfel>& U,
                Boolean Umkehren) {
   const std::string& Innen = Umkehren ? W.Oder : W.Und;
   const std::string& Aussen = Umkehren ? W.Und : W.Oder;
-  Term T;
+  Termform T;
   for (size_t i = 0; i < U.size(); i++) {
-    Term Teil = Wuerfeltext(W, Raum, U[i], Innen, Umkehren);
+    Termform Teil = Wuerfeltext(W, Raum, U[i], Innen, Umkehren);
     if (i > 0) {
       T.Text += Aussen;
     }
@@ -69,22 +69,22 @@ Term Verbinden(const Schreibweise& W, const Teilraum& Raum, const std::vector<Wu
   return T;
 }
 
-Term Bester_Term(const Schreibweise& W, const Teilraum& Raum, const Menge& M) {
+Termform Bester_Term(const Schreibweise& W, const Teilraum& Raum, const Menge& M) {
   if (M.Leer()) {
-    return Term{W.Null, 1, 0};
+    return Termform{W.Null, 1, 0};
   }
   if (M.Voll()) {
-    return Term{W.Eins, 1, 0};
+    return Termform{W.Eins, 1, 0};
   }
-  Term Disjunktion = Verbinden(W, Raum, Ueberdeckung(M), false);
-  Term Konjunktion = Verbinden(W, Raum, Ueberdeckung(~M), true);
+  Termform Disjunktion = Verbinden(W, Raum, Ueberdeckung(M), false);
+  Termform Konjunktion = Verbinden(W, Raum, Ueberdeckung(~M), true);
   return Einfacher(Konjunktion, Disjunktion) ? Konjunktion : Disjunktion;
 }
 
 // Ein Kandidat der Schreibweise: Texte, Art und Aufwand (Abweichungen von den Seiten, dann
 // Verneinungen, dann Literale).
 struct Form {
-  Urteilstext U;
+  Urteilsform U;
   int Abweichung = 0;
   int Verneint = 0;
   int Literale = 0;
@@ -107,9 +107,9 @@ Boolean Besser(const Form& A, const Form& B) {
   return A.Verneint < B.Verneint;
 }
 
-Form Bilden(const Term& S, const Term& P, int Nummer, int Abweichung) {
+Form Bilden(const Termform& S, const Termform& P, int Nummer, int Abweichung) {
   Form F;
-  F.U = Urteilstext{S.Text, P.Text, Nummer};
+  F.U = Urteilsform{S.Text, P.Text, Nummer};
   F.Abweichung = Abweichung;
   F.Verneint = S.Verneint + P.Verneint;
   F.Literale = S.Literale + P.Literale;
@@ -121,9 +121,9 @@ Form Bilden(const Term& S, const Term& P, int Nummer, int Abweichung) {
 // "Alle f sind nicht-h"; partikulaer ist ein Ding in M, also "Einige f sind h".
 void Rechteckformen(const Schreibweise& W, const Teilraum& Raum, Klasse Art, const Menge& f,
                     const Menge& h, int Abweichung, Form& Beste) {
-  Term S = Bester_Term(W, Raum, f);
-  Term Nicht_h = Bester_Term(W, Raum, ~h);
-  Term H = Bester_Term(W, Raum, h);
+  Termform S = Bester_Term(W, Raum, f);
+  Termform Nicht_h = Bester_Term(W, Raum, ~h);
+  Termform H = Bester_Term(W, Raum, h);
   std::vector<Form> Kandidaten;
   if (Art == Klasse::Allgemein) {
     Kandidaten.push_back(Bilden(S, Nicht_h, 4, Abweichung));
@@ -146,10 +146,10 @@ void Rechteckformen(const Schreibweise& W, const Teilraum& Raum, Klasse Art, con
 // Formen ohne getrennte Seiten: die ganze Menge im Subjekt (Praedikat Null bzw. allgemein
 // "sind W") oder ihr Komplement im Praedikat (Subjekt Eins).
 Form Einseitig(const Schreibweise& W, const Teilraum& Raum, Klasse Art, const Menge& M) {
-  Term Ganz = Bester_Term(W, Raum, M);
-  Term Rest = Bester_Term(W, Raum, ~M);
-  Term Eins{W.Eins, 0, 0};
-  Term Null{W.Null, 0, 0};
+  Termform Ganz = Bester_Term(W, Raum, M);
+  Termform Rest = Bester_Term(W, Raum, ~M);
+  Termform Eins{W.Eins, 0, 0};
+  Termform Null{W.Null, 0, 0};
   Form A;
   Form B;
   if (Art == Klasse::Allgemein) {
@@ -180,11 +180,11 @@ std::string Termtext(const Schreibweise& W, const Teilraum& Raum, const Menge& M
 }
 
 // Vorbedingung: S ist kein Praemissenschritt (die schreiben sich, wie sie gelistet sind).
-Urteilstext Kurzform(const Schreibweise& W, const Teilraum& Raum, const Kurzschritt& S) {
+Urteilsform Kurzform(const Schreibweise& W, const Teilraum& Raum, const Kurzschritt& S) {
   const Menge& M = S.M;
   if (S.Art == Klasse::Individuell) {
-    Term T = Bester_Term(W, Raum, M);
-    return Urteilstext{T.Text, T.Text, 256};
+    Termform T = Bester_Term(W, Raum, M);
+    return Urteilsform{T.Text, T.Text, 256};
   }
   if (M.Leer() || M.Voll()) {
     return Einseitig(W, Raum, S.Art, M).U;

@@ -35,17 +35,17 @@ struct Schreibweise {
 };
 
 // Ein Urteil als Texte: so, wie die Syntaxpruefung es zerlegt haette.
-struct Urteilstext {
+struct Urteilsform {
   std::string Subjekt;
   std::string Praedikat;
   int Nummer = 0;  // Urteilsart
-  bool operator==(const Urteilstext& B) const {
+  bool operator==(const Urteilsform& B) const {
     return Nummer == B.Nummer && Subjekt == B.Subjekt && Praedikat == B.Praedikat;
   }
 };
 
 // Das Urteil eines Schritts (Klasse, Menge, Seiten) auf dem Teilraum.
-Urteilstext Kurzform(const Schreibweise& W, const Teilraum& Raum, const Kurzschritt& S);
+Urteilsform Kurzform(const Schreibweise& W, const Teilraum& Raum, const Kurzschritt& S);
 
 // Der kuerzeste Term einer Menge (nur ihre Grundelemente): Eins und Null fuer die volle und
 // die leere Menge.

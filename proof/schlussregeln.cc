@@ -32,7 +32,7 @@ Boolean Verneint_einfach(const Schreibweise& W, const std::string& T, std::strin
 }
 
 // Liest die kategorische Form; die Existenz "Einige X sind X" (SWD "X /< 0") ist I mit S = P.
-Boolean Lesen(const Schreibweise& W, const Urteilstext& U, Kategorisch& K) {
+Boolean Lesen(const Schreibweise& W, const Urteilsform& U, Kategorisch& K) {
   if (W.Modus == 2 || !Einfach(W, U.Subjekt)) {
     return false;
   }
@@ -65,7 +65,7 @@ Boolean Lesen(const Schreibweise& W, const Urteilstext& U, Kategorisch& K) {
   return K.Form != 0;
 }
 
-Boolean Existenz_von(const Schreibweise& W, const Urteilstext& U, std::string& Term) {
+Boolean Existenz_von(const Schreibweise& W, const Urteilsform& U, std::string& Term) {
   Kategorisch K;
   if (Lesen(W, U, K) && K.Form == 'I' && K.S == K.P) {
     Term = K.S;
@@ -131,8 +131,8 @@ std::vector<std::string> Namen_in(const Schreibweise& W, const std::string& T) {
 
 }  // namespace
 
-std::string Modus_des_Syllogismus(const Schreibweise& W, const Urteilstext& A,
-                                  const Urteilstext& B, const Urteilstext& Schluss,
+std::string Modus_des_Syllogismus(const Schreibweise& W, const Urteilsform& A,
+                                  const Urteilsform& B, const Urteilsform& Schluss,
                                   std::string* Existenz) {
   Kategorisch a;
   Kategorisch b;
@@ -179,7 +179,7 @@ namespace {
 
 class Benennung {
  public:
-  Benennung(const Schreibweise& w, const Kurzbeweis& b, const std::vector<Urteilstext>& t)
+  Benennung(const Schreibweise& w, const Kurzbeweis& b, const std::vector<Urteilsform>& t)
       : W(w), B(b), T(t), Namen(b.Schritte.size()) {}
 
   std::vector<std::string> Alle() {
@@ -191,7 +191,7 @@ class Benennung {
 
  private:
   const Kurzschritt& Schritt(int i) const { return B.Schritte[static_cast<size_t>(i)]; }
-  const Urteilstext& Text(int i) const { return T[static_cast<size_t>(i)]; }
+  const Urteilsform& Text(int i) const { return T[static_cast<size_t>(i)]; }
 
   std::string Name(size_t s) {
     const Kurzschritt& K = B.Schritte[s];
@@ -216,8 +216,8 @@ class Benennung {
     if (!(Z.M == K.M)) {
       return K.Art == Klasse::Allgemein ? "Zerlegung" : "Abschwaechung";
     }
-    const Urteilstext& A = Text(c);
-    const Urteilstext& E = Text(s);
+    const Urteilsform& A = Text(c);
+    const Urteilsform& E = Text(s);
     Kategorisch a;
     Kategorisch e;
     if (Lesen(W, A, a) && Lesen(W, E, e) && a.Form == e.Form && (a.Form == 'E' || a.Form == 'I') &&
@@ -237,8 +237,8 @@ class Benennung {
 
   // Eine Aussage der Aussagenlogik (ein Literal) mit einer Implikation oder Disjunktion.
   std::string Aussagenschluss(int Aussage, int Andere) {
-    const Urteilstext& L = Text(Aussage);
-    const Urteilstext& O = Text(Andere);
+    const Urteilsform& L = Text(Aussage);
+    const Urteilsform& O = Text(Andere);
     std::string Name = L.Subjekt;
     if (L.Nummer != 5 || (!Einfach(W, Name) && !Verneint_einfach(W, L.Subjekt, Name))) {
       return "";
@@ -354,13 +354,13 @@ class Benennung {
 
   const Schreibweise& W;
   const Kurzbeweis& B;
-  const std::vector<Urteilstext>& T;
+  const std::vector<Urteilsform>& T;
   std::vector<std::string> Namen;
 };
 
 }  // namespace
 
 std::vector<std::string> Regeln(const Schreibweise& W, const Kurzbeweis& B,
-                                const std::vector<Urteilstext>& Texte) {
+                                const std::vector<Urteilsform>& Texte) {
   return Benennung(W, B, Texte).Alle();
 }

@@ -216,6 +216,19 @@ Urteilsform Kurzform(const Schreibweise& W, const Teilraum& Raum, const Kurzschr
   }
   Form Eine = Einseitig(W, Raum, S.Art, M);
   if (!Beste.Gueltig) {
+    // Ohne Rechteck: eine Huelle F um die leere Menge und der Wuerfel G, um den sie groesser
+    // ist ("Alle F sind G": F ohne G ist leer), wenn das kuerzer ist; so schreibt sich etwa,
+    // dass S und T dieselben Regionen haben, "Alle S ODER T sind S UND T".
+    if (S.Art == Klasse::Allgemein) {
+      std::vector<Wuerfel> Rest = Ueberdeckung(~M);
+      for (size_t i = 0; i < Rest.size() && i < 8; i++) {
+        Menge g = Wuerfelmenge(Raum.Stellen(), Rest[i]);
+        Form F = Bilden(Bester_Term(W, Raum, M | g), Bester_Term(W, Raum, g), 4, 0);
+        if (Besser(F, Eine)) {
+          Eine = F;
+        }
+      }
+    }
     return Eine.U;
   }
   // In der Aussagenlogik kann die Formel einfacher sein als die Implikation ("p + q" statt

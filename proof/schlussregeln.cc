@@ -221,7 +221,7 @@ class Benennung {
     Kategorisch a;
     Kategorisch e;
     if (Lesen(W, A, a) && Lesen(W, E, e) && a.Form == e.Form && (a.Form == 'E' || a.Form == 'I') &&
-        a.S == e.P && a.P == e.S) {
+        a.S != a.P && a.S == e.P && a.P == e.S) {
       return "Umkehrung";
     }
     if (W.Modus == 0 && A.Nummer == E.Nummer && (A.Nummer == 8 || A.Nummer == 16) &&

@@ -22,7 +22,7 @@ namespace {
 const char* const Barbara =
     "-ANFANG-\n"
     "-MODUS: BEGRIFFSLOGIK (KRT)-\n"
-    "-ANALYSE: KONKLUSIONENTEST AUSFUEHRLICHER_TEST-\n"
+    "-ANALYSE: KONKLUSIONENTEST AUSFUEHRLICHER_TEST KURZBEWEIS-\n"
     "-KOMMENTAR:-\n"
     "Modus Barbara\n"
     "-GRUNDELEMENTE:-\n"
@@ -99,7 +99,7 @@ TEST_F(AufgabeTest, HerkunftDerZeilen) {
 TEST_F(AufgabeTest, BarbaraHinUndZurueck) {
   Lade_Text(Barbara);
   EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", ModusStr);
-  EXPECT_STREQ("-ANALYSE: KONKLUSIONENTEST AUSFUEHRLICHER_TEST-", AnalyseStr);
+  EXPECT_STREQ("-ANALYSE: KONKLUSIONENTEST AUSFUEHRLICHER_TEST KURZBEWEIS-", AnalyseStr);
   EXPECT_EQ(
       "Modus Barbara\n|Menschen\nSterbliche\nGriechen\n|REM zwei allgemeine Praemissen\n"
       "Alle Menschen sind Sterbliche\nAlle Griechen sind Menschen\n|"
@@ -292,7 +292,7 @@ TEST_F(AufgabeTest, LoeschenLeertAlleListenUndBehaeltDieZeilen) {
   EXPECT_TRUE(Aufgabenmodell.Konklusionen.empty());
   EXPECT_TRUE(Aufgabenmodell.Masken.empty());
   EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", ModusStr);
-  EXPECT_STREQ("-ANALYSE: KONKLUSIONENTEST AUSFUEHRLICHER_TEST-", AnalyseStr);
+  EXPECT_STREQ("-ANALYSE: KONKLUSIONENTEST AUSFUEHRLICHER_TEST KURZBEWEIS-", AnalyseStr);
 }
 
 // Im Kindprozess: speichert mit einer Grenze fuer die Dateigroesse und endet mit 0, wenn das

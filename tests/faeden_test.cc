@@ -1,5 +1,5 @@
-// Die Zahl der Faeden aendert kein Protokoll: dieselbe Aufgabe mit ORBEL_THREADS=1, 2, 8 und 15
-// im echten Programm ergibt Byte fuer Byte dasselbe "orbel.pro". Die Aufgaben haben 20
+// Die Zahl der Faeden aendert kein Protokoll (auch nicht die kurzen Beweise): dieselbe Aufgabe mit ORBEL_THREADS=1,
+// 2, 8 und 15 im echten Programm ergibt Byte fuer Byte dasselbe "orbel.pro". Die Aufgaben haben 20
 // Grundelemente, also 16 Stuecke zu 2^16 Regionen, so dass acht Faeden wirklich mitarbeiten,
 // oder 22 (64 Stuecke, fuer 15 Faeden).
 
@@ -64,6 +64,10 @@ TEST_F(FadenTest, JedeFadenzahlGibtDasselbeProtokoll) {
                                             "Einige X01 sind nicht X09\n")},
       {"SWD mit Individuum", Mit_Praemissen(Erzeuge_Aufgabe(1, 20, 30, 10, 11, Individuen),
                                             "X03 ^I\nX03 /< X09\nX03 /< -X07\n")},
+      // Die Saaten lassen viele Konklusionen folgen, mit Individuen in den Beweisen.
+      {"KRT, kurze Beweise", Erzeuge_Aufgabe(0, 20, 30, 10, 3, "KURZBEWEIS")},
+      {"SWD, kurze Beweise", Erzeuge_Aufgabe(1, 20, 30, 10, 6, "KURZBEWEIS")},
+      {"ALG, kurze Beweise", Erzeuge_Aufgabe(2, 20, 30, 10, 14, "KURZBEWEIS")},
       {"KRT, ueberfluessige Praemissen", Erzeuge_Aufgabe(0, 20, 12, 4, 6, "UEBERFLUESSIGES")},
       {"ALG, ueberfluessige Praemissen", Erzeuge_Aufgabe(2, 20, 12, 4, 7, "UEBERFLUESSIGES")},
       // Der Konklusionentest allein rechnet die gestrichenen Regionen Stueck fuer Stueck.

@@ -234,11 +234,29 @@ TEST_F(KurzbeweisTest, BeweiseAufErzeugtenAufgaben) {
   Zaehler Z;
   Pruefe_Aufgaben(*this, 1, 200, 0, Z);
   Pruefe_Aufgaben(*this, 1000, 1100, 6, Z);
-  std::printf("%d %d %d %d %d\n", Z.Beweise, Z.Partikulaere, Z.Individuelle, Z.Mit_Individuum, Z.Unvollstaendig);
   EXPECT_GT(Z.Beweise, 1000);
   EXPECT_GT(Z.Partikulaere, 200);
   EXPECT_GT(Z.Individuelle, 20);
   EXPECT_GT(Z.Mit_Individuum, 20);
+}
+
+// Klassenaufgaben: 8 Grundelemente, 30 Praemissen und 10 Konklusionen des Erzeugers; der Median
+// der Laengen der Beweise ist hoechstens ein Fuenftel der ausfuehrlichen.
+TEST_F(KurzbeweisTest, KlassenaufgabenImMittelEinFuenftel) {
+  Zaehler Z;
+  for (int Saat = 1; Saat <= 30; Saat++) {
+    for (int m = 0; m < 3; m++) {
+      int n = 8;
+      int Zahl = 30;
+      Lade(m, Erzeuge_Aufgabe(m, n, Zahl, 10, static_cast<unsigned>(Saat)), Saat % 2 == 0);
+      Pruefe_Aufgabe(*this, "Klasse, Saat " + std::to_string(Saat) + ", Modus " +
+                               std::to_string(m), true, Z);
+    }
+  }
+  ASSERT_GT(Z.Verhaeltnis.size(), 100U);
+  std::sort(Z.Verhaeltnis.begin(), Z.Verhaeltnis.end());
+  double Median = Z.Verhaeltnis[Z.Verhaeltnis.size() / 2];
+  EXPECT_LE(Median, 0.2) << Z.Verhaeltnis.size() << " Beweise";
 }
 
 // Die lange Reihe: mehr Saaten, sechs und sieben Grundelemente.

@@ -1,8 +1,8 @@
 // Fuzz-Ziel: beliebiger Text als Aufgabendatei durch Laden, Speichern und neues Laden (das
 // dieselbe Aufgabe geben muss), Syntaxpruefung, Diagramm und jede Analyse, die die Analysezeile
 // nennt (nennt sie keine, und bei jeder siebten Eingabelaenge, alle), dazu die Urteilsausgabe
-// der gestrichenen Regionen, das Bild, die Gegenbeispiele und die ausfuehrliche Analyse (auch,
-// wenn die Zeile sie nicht nennt). Gebaut mit clang und libFuzzer
+// der gestrichenen Regionen, das Bild, die Gegenbeispiele, die ausfuehrliche Analyse und die
+// kurzen Beweise (auch, wenn die Zeile sie nicht nennt). Gebaut mit clang und libFuzzer
 // (cmake -DCMAKE_CXX_COMPILER=clang++ -DORBEL_FUZZ=ON); die Saat liegt in
 // tests/fuzz/corpus. Das Ziel arbeitet in einem eigenen temporaeren Verzeichnis; die
 // Verzeichnisse des Korpus daher absolut angeben, das erste nimmt die neuen Eingaben auf:
@@ -26,6 +26,7 @@
 #include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "proof/ausfuehrlich.h"
+#include "proof/kurzbeweis.h"
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "task/start.h"
@@ -121,6 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
     Diagrammbild();
     Gegenbeispiele();
     Wahrheitstafel();
+  }
+  if (Fehler == 0 && Diagramm != nullptr && Beganz <= 12) {
+    Kurzbeweise();
   }
   return 0;
 }

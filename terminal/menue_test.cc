@@ -122,7 +122,7 @@ TEST_F(MenueTest, SperrenFolgenModusUndProtokoll) {
     Baue(F.Modus, F.ProtokollAn);
     EXPECT_EQ("++++++", Freie(DateiListe));
     EXPECT_EQ("++++", Freie(EingabeListe));
-    EXPECT_EQ("++++++++", Freie(AnalyseListe));
+    EXPECT_EQ("+++++++++", Freie(AnalyseListe));
     EXPECT_EQ(F.Modi, Freie(ModusListe)) << F.Modus;
     // Reihenfolge der Punkte: Oeffnen, Schliessen, Sehen, Loeschen; frei heisst '+'.
     std::string Soll = F.ProtokollAn ? "-+++" : "+-++";

@@ -138,28 +138,25 @@ void Verbinden(std::vector<uint64_t>& W, int j, Boolean Oder) {
   }
 }
 
-}  // namespace
-
-Menge Menge::Es_gibt(uint32_t Maske) const {
-  Menge E = *this;
-  for (int j = 0; j < k; j++) {
+// Die Menge, in der jede Stelle von Maske nacheinander mit Verbinden aufgeht.
+Menge Verbunden(Menge E, uint32_t Maske, Boolean Oder) {
+  for (int j = 0; j < E.Stellen(); j++) {
     if ((Maske >> j) & 1U) {
-      Verbinden(E.W, j, true);
+      Verbinden(E.W, j, Oder);
     }
   }
   E.Rand_loeschen();
   return E;
 }
 
+}  // namespace
+
+Menge Menge::Es_gibt(uint32_t Maske) const {
+  return Verbunden(*this, Maske, true);
+}
+
 Menge Menge::Fuer_alle(uint32_t Maske) const {
-  Menge E = *this;
-  for (int j = 0; j < k; j++) {
-    if ((Maske >> j) & 1U) {
-      Verbinden(E.W, j, false);
-    }
-  }
-  E.Rand_loeschen();
-  return E;
+  return Verbunden(*this, Maske, false);
 }
 
 // Die beiden Haelften jedes Paares ueber Stelle j sind gleich: Wort fuer Wort verglichen.

@@ -1,10 +1,11 @@
 // Benchmarks der Analysen des Praemissensystems: Deduktion, Widerspruchs- und
-// Tautologietest, die Suche nach ueberfluessigen Praemissen, die Gegenbeispiele (mit 10
-// Konklusionen) und das Bild des Diagramms auf erzeugten Aufgaben mit n Grundelementen, dazu
+// Tautologietest, die Suche nach ueberfluessigen Praemissen, die Gegenbeispiele und die kurzen
+// Beweise (mit 10 Konklusionen) und das Bild des Diagramms auf erzeugten Aufgaben mit n
+// Grundelementen, dazu
 // die beiden Primwuerfelsuchen neben ihren paarweisen Fassungen auf den gestrichenen Regionen
 // und den Sternen derselben Aufgaben.
 //
-//   orbel_bench --benchmark_filter='Deduktion|Widerspruch|Ueberfluessig|Gegenbeispiele|Bild|Suche'
+//   orbel_bench --benchmark_filter='Deduktion|Widerspruch|Ueberfluessig|Gegenbeispiele|Kurz|Bild|Suche'
 //
 // Argumente der Analysen: Aufgabenart (0 erzeugt mit tests/generator, 1 duenn, siehe
 // Duenne_Aufgabe), Modus, n. Der Zaehler Spitze_MiB ist der Spitzenspeicher des ganzen
@@ -29,6 +30,7 @@
 #include "engine/regionen.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
+#include "proof/kurzbeweis.h"
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "task/start.h"
@@ -163,6 +165,13 @@ void Gegenbeispiele_(benchmark::State& Zustand) {
   Analyse_messen(Zustand, Gegenbeispiele, 30, 10);
 }
 
+// Zu jeder der 10 Konklusionen der Konklusionentest und, wenn sie folgt, der kurze Beweis: bei
+// 30 Praemissen folgen in den erzeugten Aufgaben (Art 0) die meisten, in den duennen (Art 1)
+// wenige, mit Individuen (Art 2) streichen die Individuen mit.
+void Kurzbeweise_(benchmark::State& Zustand) {
+  Analyse_messen(Zustand, Kurzbeweise, 30, 10);
+}
+
 // Die Schrittgrenze der Suche: k Individuen, paarweise fremd, und k + 1 partikulaere
 // Praemissen, paarweise fremd, alle in den Individuen. k + 1 Dinge passen nicht in k
 // Individuen, doch das zeigt erst die Suche; sie endet an der Grenze, zwei Konklusionen. 2k + 1
@@ -280,6 +289,17 @@ void Gegenbeispielaufgaben(benchmark::internal::Benchmark* B) {
   }
 }
 
+// Die Klassengroesse (8), 16 und 24 Grundelemente.
+void Kurzbeweisaufgaben(benchmark::internal::Benchmark* B) {
+  for (int Art = 0; Art < 3; Art++) {
+    for (int Modus = 0; Modus < (Art == 2 ? 2 : 3); Modus++) {
+      for (int n : {8, 16, 24}) {
+        B->Args({Art, Modus, n});
+      }
+    }
+  }
+}
+
 // Bis 3 Grundelementen Tafel und Kreise, bis 6 die Tafel allein.
 void Bildgroessen(benchmark::internal::Benchmark* B) {
   for (int Modus = 0; Modus < 3; Modus++) {
@@ -316,6 +336,10 @@ BENCHMARK(Gegenbeispiele_)
     ->Apply(Gegenbeispielaufgaben)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Gegenbeispiele_Schranke)->Arg(6)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(Kurzbeweise_)
+    ->Name("Kurzbeweise")
+    ->Apply(Kurzbeweisaufgaben)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Bild_)->Name("Bild")->Apply(Bildgroessen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Teilende_Suche)->Apply(Fassungen)->Unit(benchmark::kMillisecond);
 BENCHMARK(Verschmelzende_Suche)->Apply(Fassungen)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/abbruch.h"
+#include "language/syntaxcheck.h"
 #include "proof/kurzsuche.h"
 #include "tests/beweisbericht.h"
 #include "tests/testhilfe.h"
@@ -83,7 +85,7 @@ const Modus_ Modi_[] = {
 };
 
 // Ein kategorisches Urteil in KRT (m = 0) oder SWD (m = 1).
-std::string Urteil(int m, char Form, const std::string& S, const std::string& P) {
+std::string Satz(int m, char Form, const std::string& S, const std::string& P) {
   if (m == 0) {
     switch (Form) {
     case 'A':
@@ -118,13 +120,13 @@ TEST_F(KurzbeweisTabellenTest, SyllogismenInJederReihenfolge) {
       Boolean M_vorn_oben = Y.Figur == 1 || Y.Figur == 3;
       Boolean M_vorn_unten = Y.Figur == 3 || Y.Figur == 4;
       std::vector<std::string> Praemissen = {
-          M_vorn_oben ? Urteil(m, Y.Ober, M, P) : Urteil(m, Y.Ober, P, M),
-          M_vorn_unten ? Urteil(m, Y.Unter, M, S) : Urteil(m, Y.Unter, S, M)};
+          M_vorn_oben ? Satz(m, Y.Ober, M, P) : Satz(m, Y.Ober, P, M),
+          M_vorn_unten ? Satz(m, Y.Unter, M, S) : Satz(m, Y.Unter, S, M)};
       if (Y.Existenz != 0) {
         const std::string& T = Y.Existenz == 'S' ? S : (Y.Existenz == 'M' ? M : P);
-        Praemissen.push_back(Urteil(m, 'I', T, T));
+        Praemissen.push_back(Satz(m, 'I', T, T));
       }
-      std::string Schluss = Urteil(m, Y.Schluss, S, P);
+      std::string Schluss = Satz(m, Y.Schluss, S, P);
       for (const std::vector<std::string>& R : Reihenfolgen(Praemissen)) {
         Kurzabschnitt A = Beweis(m, "Menschen\nSterbliche\nGriechen", R, Schluss);
         std::string Fall = std::string(Y.Name) + " in Modus " + std::to_string(m) + ": " +
@@ -220,6 +222,59 @@ TEST_F(KurzbeweisTabellenTest, SchlussformenDerAussagenlogik) {
       EXPECT_EQ(F.Regel, A.Schritte.back().G.Regel) << Wo;
     }
   }
+}
+
+
+// Der Bericht Wort fuer Wort: Kopf, Konklusionszeilen mit Leerzeile, Schritte mit Begruendung,
+// der Schritt ohne Praemisse und die Konklusion, die wie eine Praemisse lautet.
+TEST_F(KurzbeweisTabellenTest, BerichtWortFuerWort) {
+  Aufgabe("A\nB\nC", "Alle A sind B\nAlle B sind C", "Alle A sind C\nAlle C sind A\nAlle A sind A\nAlle B sind C");
+  Ausgabe_leeren();
+  Kurzbeweise();
+  EXPECT_EQ(
+      "Die Praemissen:\n---------------\n\n1. Praemisse: Alle A sind B\n"
+      "2. Praemisse: Alle B sind C\n\n"
+      "Kurze Beweise:\n--------------\n\n"
+      "1. Konklusion: Alle A sind C                   <FOLGT>\n\n"
+      "(1): Alle A sind B\nPraemisse 1\n\n(2): Alle B sind C\nPraemisse 2\n\n"
+      "(3): Alle A sind C\nAUS 1 UND 2 (Barbara)\n\n"
+      "2. Konklusion: Alle C sind A                   <FOLGT NICHT>\n\n"
+      "3. Konklusion: Alle A sind A                   <FOLGT>\n\n"
+      "(1): Alle A sind A\nAllgemeingueltig\n\n"
+      "4. Konklusion: Alle B sind C                   <FOLGT>\n\n"
+      "(1): Alle B sind C\nPraemisse 2\n\n"
+      "\n",
+      Ausgabe());
+}
+
+// Die Suche prueft den Speicher, bevor sie Mengen anlegt, und fragt zwischen ihren Proben, ob
+// sie weiter darf.
+TEST_F(KurzbeweisTabellenTest, SpeicherUndAbbruchVorDerArbeit) {
+  Aufgabe("A\nB\nC\nD", "Alle A sind B\nAlle B sind C\nAlle C sind D", "Alle A sind D");
+  ASSERT_TRUE(Analysevorspiel(true));
+  std::vector<Kernurteil> P;
+  for (const Urteil& U : Aufgabenmodell.Praemissen) {
+    P.push_back(Kernurteil_von(U));
+  }
+  Kernurteil K = Kernurteil_von(Aufgabenmodell.Konklusionen[0]);
+  Kurzbeweis B;
+  uint64_t Noetig = 0;
+  Suchrahmen Knapp;
+  Knapp.Speicher = 100;
+  EXPECT_EQ(Suchergebnis::Zu_wenig_Speicher, Kurzbeweis_suchen(P, K, -1, {}, Knapp, B, Noetig));
+  EXPECT_GT(Noetig, 100U);
+  Suchrahmen Halt;
+  Halt.Weiter = []() -> Boolean { return false; };
+  EXPECT_EQ(Suchergebnis::Abgebrochen, Kurzbeweis_suchen(P, K, -1, {}, Halt, B, Noetig));
+  Suchrahmen Frei;
+  ASSERT_EQ(Suchergebnis::Gefunden, Kurzbeweis_suchen(P, K, -1, {}, Frei, B, Noetig));
+  EXPECT_EQ(5U, B.Schritte.size());
+  // Nach einem Abbruch (ESC) schreibt die Analyse nichts mehr und hoert auf.
+  Ausgabe_leeren();
+  Abbrechen(Abbruchgrund::Taste);
+  Kurzbeweise();
+  Abbruch_zuruecksetzen();
+  EXPECT_EQ("", Ausgabe());
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ void Pruefe_Aufgaben(AusfuehrlichTest& T, int Von, int Bis, int n_fest, Zaehler&
       Ausfuehrliche_Analyse();
       ASSERT_EQ(0, Fehler) << Saat << "/" << m;
       std::string Bericht = T.Ausgabe_();
-      std::vector<Abschnitt> Abschnitte = Ausfuehrlich_zerlegen(Bericht);
+      std::vector<Ausfuehrlicher_Abschnitt> Abschnitte = Ausfuehrlich_zerlegen(Bericht);
       ASSERT_EQ(Aufgabenmodell.Konklusionen.size(), Abschnitte.size()) << Bericht;
       // Die Arten und Mengen der Konklusionen, bevor die Aufgabe fuer die Pruefungen wechselt.
       std::vector<int> Arten;
@@ -168,7 +168,7 @@ void Pruefe_Aufgaben(AusfuehrlichTest& T, int Von, int Bis, int n_fest, Zaehler&
       std::string Fall = "Saat " + std::to_string(Saat) + ", Modus " + std::to_string(m);
       std::vector<std::string> Zeilen_der_Beweise;
       for (size_t k = 0; k < Abschnitte.size(); k++) {
-        const Abschnitt& A = Abschnitte[k];
+        const Ausfuehrlicher_Abschnitt& A = Abschnitte[k];
         if (A.folgt) {
           ASSERT_FALSE(A.Beweise.empty()) << Fall << ": " << A.Konklusion;
           for (const std::vector<Schritt>& B : A.Beweise) {

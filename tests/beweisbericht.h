@@ -101,7 +101,7 @@ struct Schritt {
 
 // Der Bericht zu einer Konklusion: ihre Zeile, ob sie folgt, und die Alternativen (Beweise
 // bzw. Listen vorgeschlagener Beziehungen), getrennt durch "   ODER:".
-struct Abschnitt {
+struct Ausfuehrlicher_Abschnitt {
   std::string Konklusion;
   Boolean folgt = false;
   std::vector<std::vector<Schritt>> Beweise;
@@ -109,8 +109,8 @@ struct Abschnitt {
 };
 
 // Zerlegt den Bericht "Ausfuehrliche Analyse:"; meldet jede Zeile, die in keine Form passt.
-inline std::vector<Abschnitt> Ausfuehrlich_zerlegen(const std::string& Text) {
-  std::vector<Abschnitt> A;
+inline std::vector<Ausfuehrlicher_Abschnitt> Ausfuehrlich_zerlegen(const std::string& Text) {
+  std::vector<Ausfuehrlicher_Abschnitt> A;
   std::vector<std::string> Z = Zeilen(Text);
   size_t i = 0;
   while (i < Z.size() && Z[i] != "Ausfuehrliche Analyse:") {
@@ -121,14 +121,14 @@ inline std::vector<Abschnitt> Ausfuehrlich_zerlegen(const std::string& Text) {
     Boolean folgt = false;
     int Nummer = 0;
     if (Kopfzeile(Z[i], Urteil, folgt)) {
-      A.push_back(Abschnitt{Urteil, folgt, {}, {}});
+      A.push_back(Ausfuehrlicher_Abschnitt{Urteil, folgt, {}, {}});
       continue;
     }
     if (Z[i].empty() || A.empty() || Z[i] == "BEWEIS:" ||
         Z[i] == "   Folgende Beziehungen werden noch benoetigt:") {
       continue;
     }
-    Abschnitt& B = A.back();
+    Ausfuehrlicher_Abschnitt& B = A.back();
     if (Z[i] == "   ODER:") {
       if (B.folgt) {
         B.Beweise.emplace_back();

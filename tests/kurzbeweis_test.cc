@@ -117,7 +117,7 @@ void Pruefe_Aufgabe(KurzbeweisTest& T, const std::string& Fall, Boolean mitAusfu
     Folgt.push_back(Konklusiontest(U->Subjekt, U->Praedikat, U->Nummer));
     Arten.push_back(U->Nummer);
   }
-  std::vector<Abschnitt> Ausfuehrlich;
+  std::vector<Ausfuehrlicher_Abschnitt> Ausfuehrlich;
   if (mitAusfuehrlich) {
     T.Ausgabe_leeren();
     Ausfuehrliche_Analyse();

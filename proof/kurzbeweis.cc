@@ -159,13 +159,9 @@ void Kurzbeweise() {
     Urteilsform F = Form_von(K);
     Schreibe(std::to_string(k + 1).c_str());
     Schreibe(Konklstr3);
-    PrintUrteil(F.Subjekt.c_str(), F.Praedikat.c_str(), F.Nummer);
+    PrintUrteil(K);
     Schreibe("                   ");
-    std::string S = F.Subjekt;
-    std::string P = F.Praedikat;
-    char* Sc = S.data();
-    char* Pc = P.data();
-    Boolean Folgt = Konklusiontest(Sc, Pc, F.Nummer);
+    Boolean Folgt = Konklusiontest(K);
     Schreibe(Folgt ? Folgtstr : Folgtnichtstr);
     Schreibe("\n\n");
     if (!Folgt) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/regionen.h"
+#include "language/syntaxcheck.h"
 #include "tests/generator.h"
 #include "tests/testhilfe.h"
 
@@ -118,16 +119,15 @@ TEST_F(TeilraumAufgabeTest, AuswertungWieDieMaschine) {
     for (unsigned Saat = 1; Saat <= 20; Saat++) {
       Lade(m, Erzeuge_Aufgabe(m, 7, 6, 4, Saat), true);
       ASSERT_TRUE(Analysevorspiel(true));
-      for (Node* N = PraemissenListe->First(); N != nullptr; N = PraemissenListe->Next(N)) {
-        Urteile* U = static_cast<Urteile*>(N);
-        Termprogramm P(U->Subjekt);
+      for (const Urteil& U : Aufgabenmodell.Praemissen) {
+        Termprogramm P(U.Subjekt);
         uint32_t Elemente = Genannte_Elemente(P) | 1U;  // dazu eine fremde Stelle
         Teilraum R(Elemente);
         Menge T = R.Auswerten(P);
-        Regionen Ganz = Generate_Menge(U->Subjekt);
+        Regionen Ganz = Generate_Menge(U.Subjekt);
         for (uint64_t r = 0; r < T.Regionenzahl(); r++) {
           uint64_t g = R.Aufgaben_Maske(static_cast<uint32_t>(r));
-          EXPECT_EQ(Ganz.Enthaelt(g), T.Enthaelt(r)) << U->Subjekt << " " << r;
+          EXPECT_EQ(Ganz.Enthaelt(g), T.Enthaelt(r)) << U.Subjekt.Text << " " << r;
         }
       }
     }

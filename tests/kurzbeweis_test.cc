@@ -17,6 +17,7 @@
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "foundation/liste.h"
+#include "language/syntaxcheck.h"
 #include "proof/ausfuehrlich.h"
 #include "task/zustand.h"
 #include "tests/beweisbericht.h"
@@ -67,9 +68,8 @@ class KurzbeweisTest : public OrbelTest {
     Boolean Ergebnis = false;
     Boolean Vorspiel = Analysevorspiel(true);
     EXPECT_TRUE(Vorspiel) << Konklusion;
-    if (Vorspiel && KonklusionenListe->Eintraege == 1) {
-      Urteile* U = static_cast<Urteile*>(KonklusionenListe->First());
-      Ergebnis = Konklusiontest(U->Subjekt, U->Praedikat, U->Nummer);
+    if (Vorspiel && Aufgabenmodell.Konklusionen.size() == 1) {
+      Ergebnis = Konklusiontest(Aufgabenmodell.Konklusionen[0]);
     }
     PrListe->Delete();
     KlListe->Delete();
@@ -109,13 +109,12 @@ void Pruefe_Aufgabe(KurzbeweisTest& T, const std::string& Fall, Boolean mitAusfu
   std::string Bericht = T.Ausgabe();
   std::vector<std::string> Praemissen = Gelistete_Praemissen(Bericht);
   std::vector<Kurzabschnitt> Abschnitte = Kurz_zerlegen(Bericht);
-  ASSERT_EQ(KonklusionenListe->Eintraege, Abschnitte.size()) << Fall << "\n" << Bericht;
+  ASSERT_EQ(Aufgabenmodell.Konklusionen.size(), Abschnitte.size()) << Fall << "\n" << Bericht;
   std::vector<Boolean> Folgt;
-  std::vector<int> Arten;
-  for (Node* N = KonklusionenListe->First(); N != nullptr; N = KonklusionenListe->Next(N)) {
-    Urteile* U = static_cast<Urteile*>(N);
-    Folgt.push_back(Konklusiontest(U->Subjekt, U->Praedikat, U->Nummer));
-    Arten.push_back(U->Nummer);
+  std::vector<Urteilsart> Arten;
+  for (const Urteil& U : Aufgabenmodell.Konklusionen) {
+    Folgt.push_back(Konklusiontest(U));
+    Arten.push_back(U.Art);
   }
   std::vector<Ausfuehrlicher_Abschnitt> Ausfuehrlich;
   if (mitAusfuehrlich) {

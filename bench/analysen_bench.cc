@@ -5,7 +5,8 @@
 // die beiden Primwuerfelsuchen neben ihren paarweisen Fassungen auf den gestrichenen Regionen
 // und den Sternen derselben Aufgaben.
 //
-//   orbel_bench --benchmark_filter='Deduktion|Widerspruch|Ueberfluessig|Gegenbeispiele|Kurz|Bild|Suche'
+//   orbel_bench
+//   --benchmark_filter='Deduktion|Widerspruch|Ueberfluessig|Gegenbeispiele|Kurz|Bild|Suche'
 //
 // Argumente der Analysen: Aufgabenart (0 erzeugt mit tests/generator, 1 duenn, siehe
 // Duenne_Aufgabe), Modus, n. Der Zaehler Spitze_MiB ist der Spitzenspeicher des ganzen

@@ -69,7 +69,7 @@ extern char* Alle_folgen;                   // "Keine: jede Konklusion folgt."
 extern char* Ohne_Konklusion;               // "Keine: die Aufgabe hat keine Konklusion."
 extern char* DiagrammStr;                   // "Das Diagramm:"
 extern char* DiagrammStr2;                  // 13 Striche
-extern char* Bildgrenze;  // die Zeile statt des Bildes bei mehr als 6 Grundelementen
+extern char* Bildgrenze;          // die Zeile statt des Bildes bei mehr als 6 Grundelementen
 extern char* KurzbeweisStr;       // "Kurze Beweise:"
 extern char* KurzbeweisStr2;      // 14 Striche
 extern char* Kuerzer_moeglich;    // "Dieser Beweis ist vielleicht nicht der kuerzeste."

@@ -7,6 +7,7 @@
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
+#include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
 #include "foundation/fortschritt.h"
@@ -138,10 +139,12 @@ void Beweis_schreiben(const Kurzbeweis& B, const Urteil& Konklusion) {
 }  // namespace
 
 // Das Vorspiel der anderen Konklusionsanalysen; dann je Konklusion der Test und, wenn sie
-// folgt, die Suche. Die Suche darf den Speicher belegen, den das Diagramm frei laesst; reicht
-// er fuer eine Konklusion nicht, steht die Meldung an ihrer Stelle. Nach einem Abbruch hoert die
-// Analyse an der naechsten Probe auf. Der Fortschritt zaehlt die erledigten Konklusionen.
+// folgt, die Suche. Die Suche darf den Speicher belegen, den die Analyse noch bekommen kann
+// (speicher); reicht er fuer eine Konklusion nicht, steht die Meldung an ihrer Stelle. Nach einem
+// Abbruch hoert die Analyse an der naechsten Probe auf. Der Fortschritt zaehlt die erledigten
+// Konklusionen.
 void Kurzbeweise() {
+  Speicherwache Wache("die kurzen Beweise");
   if (!Analysevorspiel(true)) {
     return;
   }
@@ -174,7 +177,7 @@ void Kurzbeweise() {
       }
     }
     Suchrahmen Rahmen;
-    Rahmen.Speicher = Freier_Speicher();
+    Rahmen.Speicher = Verfuegbarer_Speicher();
     Rahmen.Weiter = Weiter;
     Kurzbeweis B;
     uint64_t Noetig = 0;

@@ -8,8 +8,8 @@
 // kurzform schreibt die Schritte, schlussregeln benennt sie. Dieses Modul ist die eine Stelle,
 // die die Urteile des Modells der Aufgabe (Aufgabenmodell) in Kernurteile der Suche uebersetzt.
 // Baut auf: abbruch, fortschritt, katalog, syntaxcheck (Aufgabenmodell), urteil, protokoll,
-// zustand, regionen, diagramm, konklusionentest, urteilsausgabe, teilraum, kurzsuche, kurzform,
-// schlussregeln.
+// zustand, regionen, speicher, diagramm, konklusionentest, urteilsausgabe, teilraum, kurzsuche,
+// kurzform, schlussregeln.
 
 #ifndef ORBEL_PROOF_KURZBEWEIS_H_
 #define ORBEL_PROOF_KURZBEWEIS_H_

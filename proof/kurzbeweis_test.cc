@@ -70,18 +70,18 @@ struct Modus_ {
 };
 
 const Modus_ Modi_[] = {
-    {"Barbara", 1, 'A', 'A', 'A', 0},    {"Celarent", 1, 'E', 'A', 'E', 0},
-    {"Darii", 1, 'A', 'I', 'I', 0},      {"Ferio", 1, 'E', 'I', 'O', 0},
-    {"Cesare", 2, 'E', 'A', 'E', 0},     {"Camestres", 2, 'A', 'E', 'E', 0},
-    {"Festino", 2, 'E', 'I', 'O', 0},    {"Baroco", 2, 'A', 'O', 'O', 0},
-    {"Disamis", 3, 'I', 'A', 'I', 0},    {"Datisi", 3, 'A', 'I', 'I', 0},
-    {"Bocardo", 3, 'O', 'A', 'O', 0},    {"Ferison", 3, 'E', 'I', 'O', 0},
-    {"Camenes", 4, 'A', 'E', 'E', 0},    {"Dimaris", 4, 'I', 'A', 'I', 0},
-    {"Fresison", 4, 'E', 'I', 'O', 0},   {"Barbari", 1, 'A', 'A', 'I', 'S'},
-    {"Celaront", 1, 'E', 'A', 'O', 'S'}, {"Cesaro", 2, 'E', 'A', 'O', 'S'},
+    {"Barbara", 1, 'A', 'A', 'A', 0},     {"Celarent", 1, 'E', 'A', 'E', 0},
+    {"Darii", 1, 'A', 'I', 'I', 0},       {"Ferio", 1, 'E', 'I', 'O', 0},
+    {"Cesare", 2, 'E', 'A', 'E', 0},      {"Camestres", 2, 'A', 'E', 'E', 0},
+    {"Festino", 2, 'E', 'I', 'O', 0},     {"Baroco", 2, 'A', 'O', 'O', 0},
+    {"Disamis", 3, 'I', 'A', 'I', 0},     {"Datisi", 3, 'A', 'I', 'I', 0},
+    {"Bocardo", 3, 'O', 'A', 'O', 0},     {"Ferison", 3, 'E', 'I', 'O', 0},
+    {"Camenes", 4, 'A', 'E', 'E', 0},     {"Dimaris", 4, 'I', 'A', 'I', 0},
+    {"Fresison", 4, 'E', 'I', 'O', 0},    {"Barbari", 1, 'A', 'A', 'I', 'S'},
+    {"Celaront", 1, 'E', 'A', 'O', 'S'},  {"Cesaro", 2, 'E', 'A', 'O', 'S'},
     {"Camestros", 2, 'A', 'E', 'O', 'S'}, {"Darapti", 3, 'A', 'A', 'I', 'M'},
-    {"Felapton", 3, 'E', 'A', 'O', 'M'}, {"Bamalip", 4, 'A', 'A', 'I', 'P'},
-    {"Calemos", 4, 'A', 'E', 'O', 'S'},  {"Fesapo", 4, 'E', 'A', 'O', 'M'},
+    {"Felapton", 3, 'E', 'A', 'O', 'M'},  {"Bamalip", 4, 'A', 'A', 'I', 'P'},
+    {"Calemos", 4, 'A', 'E', 'O', 'S'},   {"Fesapo", 4, 'E', 'A', 'O', 'M'},
 };
 
 // Ein kategorisches Urteil in KRT (m = 0) oder SWD (m = 1).
@@ -129,8 +129,8 @@ TEST_F(KurzbeweisTabellenTest, SyllogismenInJederReihenfolge) {
       std::string Schluss = Satz(m, Y.Schluss, S, P);
       for (const std::vector<std::string>& R : Reihenfolgen(Praemissen)) {
         Kurzabschnitt A = Beweis(m, "Menschen\nSterbliche\nGriechen", R, Schluss);
-        std::string Fall = std::string(Y.Name) + " in Modus " + std::to_string(m) + ": " +
-                           Regeln_von(A);
+        std::string Fall =
+            std::string(Y.Name) + " in Modus " + std::to_string(m) + ": " + Regeln_von(A);
         ASSERT_TRUE(A.folgt) << Fall;
         ASSERT_FALSE(A.Schritte.empty()) << Fall;
         if (Y.Existenz == 0) {
@@ -187,8 +187,8 @@ TEST_F(KurzbeweisTabellenTest, KettenInJederReihenfolge) {
       for (const Ziel& Z : Ziele) {
         for (const std::vector<std::string>& O : Ordnungen) {
           Kurzabschnitt A = Beweis(m, Elemente, O, Z.Konklusion);
-          std::string Fall = "Modus " + std::to_string(m) + ", k = " + std::to_string(k) + ": " +
-                             Regeln_von(A);
+          std::string Fall =
+              "Modus " + std::to_string(m) + ", k = " + std::to_string(k) + ": " + Regeln_von(A);
           ASSERT_TRUE(A.folgt) << Fall;
           EXPECT_LE(A.Schritte.size(), Z.Hoechstens) << Fall;
           EXPECT_GE(A.Schritte.size(), static_cast<size_t>(2 * k - 1)) << Fall;
@@ -224,11 +224,11 @@ TEST_F(KurzbeweisTabellenTest, SchlussformenDerAussagenlogik) {
   }
 }
 
-
 // Der Bericht Wort fuer Wort: Kopf, Konklusionszeilen mit Leerzeile, Schritte mit Begruendung,
 // der Schritt ohne Praemisse und die Konklusion, die wie eine Praemisse lautet.
 TEST_F(KurzbeweisTabellenTest, BerichtWortFuerWort) {
-  Aufgabe("A\nB\nC", "Alle A sind B\nAlle B sind C", "Alle A sind C\nAlle C sind A\nAlle A sind A\nAlle B sind C");
+  Aufgabe("A\nB\nC", "Alle A sind B\nAlle B sind C",
+          "Alle A sind C\nAlle C sind A\nAlle A sind A\nAlle B sind C");
   Ausgabe_leeren();
   Kurzbeweise();
   EXPECT_EQ(

@@ -27,8 +27,8 @@ std::string Literal(const Schreibweise& W, const Teilraum& Raum, int j, Boolean 
 
 // Die Literale eines Wuerfels in der Reihenfolge der Grundelemente, verbunden mit Wort;
 // Umkehren schreibt jedes Literal verneint (fuer die Klauseln einer Konjunktion).
-Termform Wuerfeltext(const Schreibweise& W, const Teilraum& Raum, Wuerfel w, const std::string& Wort,
-                 Boolean Umkehren) {
+Termform Wuerfeltext(const Schreibweise& W, const Teilraum& Raum, Wuerfel w,
+                     const std::string& Wort, Boolean Umkehren) {
   Termform T;
   for (int j = 0; j < Raum.Stellen(); j++) {
     uint32_t b = uint32_t{1} << j;
@@ -49,7 +49,7 @@ Termform Wuerfeltext(const Schreibweise& W, const Teilraum& Raum, Wuerfel w, con
 // Die Wuerfel als Disjunktion (Umkehren falsch) oder die Klauseln der Wuerfel des Komplements
 // als Konjunktion (Umkehren wahr); mehrgliedrige Teile stehen in Klammern.
 Termform Verbinden(const Schreibweise& W, const Teilraum& Raum, const std::vector<Wuerfel>& U,
-               Boolean Umkehren) {
+                   Boolean Umkehren) {
   const std::string& Innen = Umkehren ? W.Oder : W.Und;
   const std::string& Aussen = Umkehren ? W.Und : W.Oder;
   Termform T;

@@ -23,14 +23,14 @@
 
 // Die Schluesselworte eines Modus in ihrer normalisierten Form und die Namen der Grundelemente.
 struct Schreibweise {
-  int Modus = 0;            // 0 KRT, 1 SWD, 2 ALG
-  std::string Und;          // " UND " bzw. " & "
-  std::string Oder;         // " ODER " bzw. " + "
-  std::string Nicht;        // "NICHT- " bzw. "- "
+  int Modus = 0;      // 0 KRT, 1 SWD, 2 ALG
+  std::string Und;    // " UND " bzw. " & "
+  std::string Oder;   // " ODER " bzw. " + "
+  std::string Nicht;  // "NICHT- " bzw. "- "
   std::string Auf = "( ";
   std::string Zu = " )";
-  std::string Eins;         // "M", "1", "T"
-  std::string Null;         // "W", "0", "F"
+  std::string Eins;                // "M", "1", "T"
+  std::string Null;                // "W", "0", "F"
   std::vector<std::string> Namen;  // die Grundelemente, Stelle i = Namen[i]
 };
 

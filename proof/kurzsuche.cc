@@ -29,7 +29,7 @@ struct Modell {
   Menge Gestrichen;
   std::vector<Stern> Sterne;  // die partikulaeren Praemissen, dann die Individuen
   std::vector<Ausschluss> Ausschluesse;
-  int Zeiten = 0;             // so viele Streichungen sind aufgezeichnet
+  int Zeiten = 0;  // so viele Streichungen sind aufgezeichnet
 };
 
 // Die Praemissen der Suche mit ihren Mengen auf dem Teilraum.
@@ -193,7 +193,7 @@ Lage Lage_auf(const std::vector<Kernurteil>& P, const Kernurteil& Konklusion,
     Elemente |= P[static_cast<size_t>(i)].Elemente;
   }
   Teilraum Raum(Elemente);
-  Lage L{P, Raum, std::vector<Menge>(P.size()), Menge(), Konklusion.Art, Rahmen, &Konklusion,
+  Lage L{P,     Raum,   std::vector<Menge>(P.size()), Menge(), Konklusion.Art, Rahmen, &Konklusion,
          false, Menge()};
   Auswertung A(L.Raum);
   L.Q = A.Menge_von(Konklusion.Programm);
@@ -349,8 +349,8 @@ std::vector<int> Minimale_Menge(Lage& L, const std::vector<int>& Kandidaten) {
       for (int x : Kandidaten) {
         if (L.P[x].Art == Klasse::Individuell && Vorschlaege.size() < Traegerproben &&
             Rest_in(L.Q, L.Mengen[x], Mo.Gestrichen) && Rest_in(L.Mengen[x], L.Q, Mo.Gestrichen)) {
-          Vorschlaege.push_back(Vorschlag(L, x, (L.Q - L.Mengen[x]) | (L.Mengen[x] - L.Q),
-                                          Kandidaten));
+          Vorschlaege.push_back(
+              Vorschlag(L, x, (L.Q - L.Mengen[x]) | (L.Mengen[x] - L.Q), Kandidaten));
         }
       }
     }
@@ -568,8 +568,8 @@ Boolean Faelle_suchen(const std::vector<Knoten>& U, const Knoten* Stern, uint32_
       const Wuerfel& A = K[c1].second;
       const Wuerfel& B = K[c2].second;
       uint32_t Gegen = (A.Eins & B.Null) | (A.Null & B.Eins);
-      uint32_t Andere = Zielstellen | Traeger_ausser(U, {c1, c2}) |
-                        (Stern != nullptr ? Stern->Traeger : 0);
+      uint32_t Andere =
+          Zielstellen | Traeger_ausser(U, {c1, c2}) | (Stern != nullptr ? Stern->Traeger : 0);
       if (std::popcount(Gegen) != 1 || (Gegen & Andere) == 0) {
         continue;
       }
@@ -603,8 +603,8 @@ Paarwahl Paar_waehlen(const std::vector<Knoten>& U, const Knoten* Stern, uint32_
   Paarwahl P;
   auto Pruefen = [&](size_t a, size_t b) {
     uint32_t Ta = a == n ? Stern->Traeger : U[a].Traeger;
-    uint32_t Andere = Zielstellen | Traeger_ausser(U, {a, b}) |
-                      (a != n && Stern != nullptr ? Stern->Traeger : 0);
+    uint32_t Andere =
+        Zielstellen | Traeger_ausser(U, {a, b}) | (a != n && Stern != nullptr ? Stern->Traeger : 0);
     uint32_t Beide = Ta | U[b].Traeger;
     int w = std::popcount(Beide & ~Andere);
     int Breite = std::popcount(Beide);
@@ -652,7 +652,8 @@ Knoten Aufbau::Verbund(std::vector<Knoten> U, uint32_t Zielstellen, Boolean Schl
       U = std::move(Rest);
       continue;
     }
-    uint32_t Weg = (U[P.A].Traeger | U[P.B].Traeger) & ~(Zielstellen | Traeger_ausser(U, {P.A, P.B}));
+    uint32_t Weg =
+        (U[P.A].Traeger | U[P.B].Traeger) & ~(Zielstellen | Traeger_ausser(U, {P.A, P.B}));
     Boolean Letzter = Schluss && U.size() == 2;
     Menge M = Letzter ? Ziel : (U[P.A].M | U[P.B].M).Fuer_alle(Weg);
     Knoten K = Neu(Klasse::Allgemein, std::move(M), {&U[P.A], &U[P.B]}, Letzter);
@@ -692,8 +693,8 @@ Knoten Aufbau::Kette(Knoten Stern, std::vector<Knoten> U, uint32_t Zielstellen, 
     }
     uint32_t Andere = Zielstellen | Traeger_ausser(U, {P.A, P.B}) | Stern.Traeger;
     uint32_t Weg = (U[P.A].Traeger | U[P.B].Traeger) & ~Andere;
-    Knoten K = Neu(Klasse::Allgemein, (U[P.A].M | U[P.B].M).Fuer_alle(Weg), {&U[P.A], &U[P.B]},
-                   false);
+    Knoten K =
+        Neu(Klasse::Allgemein, (U[P.A].M | U[P.B].M).Fuer_alle(Weg), {&U[P.A], &U[P.B]}, false);
     U.erase(U.begin() + static_cast<std::ptrdiff_t>(P.B));
     U[P.A] = std::move(K);
   }
@@ -705,7 +706,7 @@ Knoten Aufbau::Kette(Knoten Stern, std::vector<Knoten> U, uint32_t Zielstellen, 
 struct Tatsachen {
   const Lage& L;
   const Modell& Mo;
-  std::vector<int> Allgemein;  // Praemissen
+  std::vector<int> Allgemein;     // Praemissen
   std::vector<Menge> Streichung;  // je Ausschluss: Term ohne Stern
 
   Tatsachen(const Lage& l, const Modell& m, const std::vector<int>& Auswahl)
@@ -799,8 +800,7 @@ void Beweis_bauen(Lage& L, const std::vector<int>& Auswahl, Kurzbeweis& Ergebnis
     if (K.empty()) {
       B.Neu(Klasse::Individuell, L.Q, {&Ind}, true);
     } else {
-      Knoten U = B.Verbund(std::move(K), L.Q.Traeger() | L.Mengen[x].Traeger(), false,
-                           Unterschied);
+      Knoten U = B.Verbund(std::move(K), L.Q.Traeger() | L.Mengen[x].Traeger(), false, Unterschied);
       B.Neu(Klasse::Individuell, L.Q, {&Ind, &U}, true);
     }
     break;

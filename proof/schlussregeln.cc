@@ -77,8 +77,8 @@ Boolean Existenz_von(const Schreibweise& W, const Urteilsform& U, std::string& T
 struct Syllogismus {
   const char* Name;
   int Figur;
-  char Ober;      // Form der Praemisse mit dem Praedikat des Schlusses
-  char Unter;     // Form der Praemisse mit dem Subjekt des Schlusses
+  char Ober;   // Form der Praemisse mit dem Praedikat des Schlusses
+  char Unter;  // Form der Praemisse mit dem Subjekt des Schlusses
   char Schluss;
   char Existenz;  // 0, oder der Term, der existieren muss: 'S', 'M', 'P'
 };
@@ -86,18 +86,18 @@ struct Syllogismus {
 // Die 24 gueltigen Modi; die Figur nach der Stellung des Mittelbegriffs M:
 // 1: M-P, S-M   2: P-M, S-M   3: M-P, M-S   4: P-M, M-S.
 const Syllogismus Syllogismen[] = {
-    {"Barbara", 1, 'A', 'A', 'A', 0},    {"Celarent", 1, 'E', 'A', 'E', 0},
-    {"Darii", 1, 'A', 'I', 'I', 0},      {"Ferio", 1, 'E', 'I', 'O', 0},
-    {"Barbari", 1, 'A', 'A', 'I', 'S'},  {"Celaront", 1, 'E', 'A', 'O', 'S'},
-    {"Cesare", 2, 'E', 'A', 'E', 0},     {"Camestres", 2, 'A', 'E', 'E', 0},
-    {"Festino", 2, 'E', 'I', 'O', 0},    {"Baroco", 2, 'A', 'O', 'O', 0},
-    {"Cesaro", 2, 'E', 'A', 'O', 'S'},   {"Camestros", 2, 'A', 'E', 'O', 'S'},
-    {"Disamis", 3, 'I', 'A', 'I', 0},    {"Datisi", 3, 'A', 'I', 'I', 0},
-    {"Bocardo", 3, 'O', 'A', 'O', 0},    {"Ferison", 3, 'E', 'I', 'O', 0},
-    {"Darapti", 3, 'A', 'A', 'I', 'M'},  {"Felapton", 3, 'E', 'A', 'O', 'M'},
-    {"Camenes", 4, 'A', 'E', 'E', 0},    {"Dimaris", 4, 'I', 'A', 'I', 0},
-    {"Fresison", 4, 'E', 'I', 'O', 0},   {"Bamalip", 4, 'A', 'A', 'I', 'P'},
-    {"Calemos", 4, 'A', 'E', 'O', 'S'},  {"Fesapo", 4, 'E', 'A', 'O', 'M'},
+    {"Barbara", 1, 'A', 'A', 'A', 0},   {"Celarent", 1, 'E', 'A', 'E', 0},
+    {"Darii", 1, 'A', 'I', 'I', 0},     {"Ferio", 1, 'E', 'I', 'O', 0},
+    {"Barbari", 1, 'A', 'A', 'I', 'S'}, {"Celaront", 1, 'E', 'A', 'O', 'S'},
+    {"Cesare", 2, 'E', 'A', 'E', 0},    {"Camestres", 2, 'A', 'E', 'E', 0},
+    {"Festino", 2, 'E', 'I', 'O', 0},   {"Baroco", 2, 'A', 'O', 'O', 0},
+    {"Cesaro", 2, 'E', 'A', 'O', 'S'},  {"Camestros", 2, 'A', 'E', 'O', 'S'},
+    {"Disamis", 3, 'I', 'A', 'I', 0},   {"Datisi", 3, 'A', 'I', 'I', 0},
+    {"Bocardo", 3, 'O', 'A', 'O', 0},   {"Ferison", 3, 'E', 'I', 'O', 0},
+    {"Darapti", 3, 'A', 'A', 'I', 'M'}, {"Felapton", 3, 'E', 'A', 'O', 'M'},
+    {"Camenes", 4, 'A', 'E', 'E', 0},   {"Dimaris", 4, 'I', 'A', 'I', 0},
+    {"Fresison", 4, 'E', 'I', 'O', 0},  {"Bamalip", 4, 'A', 'A', 'I', 'P'},
+    {"Calemos", 4, 'A', 'E', 'O', 'S'}, {"Fesapo", 4, 'E', 'A', 'O', 'M'},
 };
 
 // Die Tokens eines normalisierten Textes.
@@ -131,14 +131,13 @@ std::vector<std::string> Namen_in(const Schreibweise& W, const std::string& T) {
 
 }  // namespace
 
-std::string Modus_des_Syllogismus(const Schreibweise& W, const Urteilsform& A,
-                                  const Urteilsform& B, const Urteilsform& Schluss,
-                                  std::string* Existenz) {
+std::string Modus_des_Syllogismus(const Schreibweise& W, const Urteilsform& A, const Urteilsform& B,
+                                  const Urteilsform& Schluss, std::string* Existenz) {
   Kategorisch a;
   Kategorisch b;
   Kategorisch c;
-  if (!Lesen(W, A, a) || !Lesen(W, B, b) || !Lesen(W, Schluss, c) || c.S == c.P ||
-      a.S == a.P || b.S == b.P) {
+  if (!Lesen(W, A, a) || !Lesen(W, B, b) || !Lesen(W, Schluss, c) || c.S == c.P || a.S == a.P ||
+      b.S == b.P) {
     return "";
   }
   for (int Tausch = 0; Tausch < 2; Tausch++) {
@@ -159,10 +158,10 @@ std::string Modus_des_Syllogismus(const Schreibweise& W, const Urteilsform& A,
     Boolean M_vorn_unten = Unter.S == M;
     int Figur = M_vorn_oben ? (M_vorn_unten ? 3 : 1) : (M_vorn_unten ? 4 : 2);
     for (const Syllogismus& Y : Syllogismen) {
-      if (Y.Figur == Figur && Y.Ober == Ober.Form && Y.Unter == Unter.Form &&
-          Y.Schluss == c.Form) {
+      if (Y.Figur == Figur && Y.Ober == Ober.Form && Y.Unter == Unter.Form && Y.Schluss == c.Form) {
         if (Existenz != nullptr) {
-          *Existenz = Y.Existenz == 'S' ? c.S : (Y.Existenz == 'P' ? c.P : (Y.Existenz == 'M' ? M : ""));
+          *Existenz =
+              Y.Existenz == 'S' ? c.S : (Y.Existenz == 'P' ? c.P : (Y.Existenz == 'M' ? M : ""));
         }
         return Y.Name;
       }
@@ -252,9 +251,8 @@ class Benennung {
       }
       return "";
     }
-    return O.Nummer == 5 && O.Subjekt.find(W.Oder) != std::string::npos
-               ? "disjunktiver Syllogismus"
-               : "";
+    return O.Nummer == 5 && O.Subjekt.find(W.Oder) != std::string::npos ? "disjunktiver Syllogismus"
+                                                                        : "";
   }
 
   // Ein Modus, der die Existenz eines Terms braucht: e ist "Einige T sind T", der andere
@@ -305,7 +303,8 @@ class Benennung {
       if (U.Form == 'A' && U.S == T_ && S.Form == 'I' && S.P == U.P) {
         return true;
       }
-      if (U.Form == 'E' && S.Form == 'O' && ((U.S == T_ && S.P == U.P) || (U.P == T_ && S.P == U.S))) {
+      if (U.Form == 'E' && S.Form == 'O' &&
+          ((U.S == T_ && S.P == U.P) || (U.P == T_ && S.P == U.S))) {
         return true;
       }
     }

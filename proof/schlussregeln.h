@@ -39,8 +39,7 @@ std::vector<std::string> Regeln(const Schreibweise& W, const Kurzbeweis& B,
 // Der Modus, wenn die drei Urteile ein gueltiger Syllogismus sind (die beiden Praemissen in
 // beliebiger Reihenfolge), sonst "". Existenz: der Term, dessen Existenz der Modus braucht
 // ("" bei den 15 unbedingten).
-std::string Modus_des_Syllogismus(const Schreibweise& W, const Urteilsform& A,
-                                  const Urteilsform& B, const Urteilsform& Schluss,
-                                  std::string* Existenz = nullptr);
+std::string Modus_des_Syllogismus(const Schreibweise& W, const Urteilsform& A, const Urteilsform& B,
+                                  const Urteilsform& Schluss, std::string* Existenz = nullptr);
 
 #endif  // ORBEL_PROOF_SCHLUSSREGELN_H_

@@ -23,7 +23,8 @@ size_t Wortzahl(int k) {
 // Mengen
 // ============================================================================================
 
-Menge::Menge(int stellen, Boolean voll) : W(Wortzahl(stellen), voll ? ~uint64_t{0} : 0), k(stellen) {
+Menge::Menge(int stellen, Boolean voll)
+    : W(Wortzahl(stellen), voll ? ~uint64_t{0} : 0), k(stellen) {
   assert(stellen >= 0 && stellen <= Teilraumstellen);
   Rand_loeschen();
 }

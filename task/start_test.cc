@@ -473,9 +473,9 @@ TEST_F(ProgrammTest, AnalysenInFesterReihenfolge) {
   EXPECT_EQ(Banner.size() - 1, Liste) << P;
   EXPECT_EQ(std::string::npos, P.find("Die Praemissen:", Liste + 2)) << P;
   size_t Vorher = Liste;
-  for (const char* Kopf : {"Konklusionentest:", "Ausfuehrliche Analyse:", "Die Deduktion:",
-                           "Widerspruchstest:", "Ueberfluessige Praemissen:", "Das Diagramm:",
-                           "Gegenbeispiele:", "Kurze Beweise:"}) {
+  for (const char* Kopf :
+       {"Konklusionentest:", "Ausfuehrliche Analyse:", "Die Deduktion:", "Widerspruchstest:",
+        "Ueberfluessige Praemissen:", "Das Diagramm:", "Gegenbeispiele:", "Kurze Beweise:"}) {
     size_t Stelle = P.find(std::string("\n") + Kopf + "\n");
     if (Stelle == std::string::npos && std::string(Kopf) == "Ausfuehrliche Analyse:") {
       continue;  // noch ohne ausfuehrliche Analyse gebaut

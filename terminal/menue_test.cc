@@ -73,10 +73,15 @@ TEST_F(MenueAktionTest, AnalysepunkteSchreibenIhrenBericht) {
       {2, 'a', 't', "Wahrheitstafel:"},   {0, 'a', 'T', "Wahrheitstafel:"},
       {0, 'a', 'r', "Kurze Beweise:"},    {2, 'a', 'R', "Kurze Beweise:"},
   };
-  const char* const Titel[] = {
-      "Konklusionentest:", "Die Deduktion:",  "Widerspruchstest:", "Tautologietest:",
-      "Ueberfluessige Praemissen:", "Gegenbeispiele:", "Das Diagramm:", "Wahrheitstafel:",
-      "Kurze Beweise:"};
+  const char* const Titel[] = {"Konklusionentest:",
+                               "Die Deduktion:",
+                               "Widerspruchstest:",
+                               "Tautologietest:",
+                               "Ueberfluessige Praemissen:",
+                               "Gegenbeispiele:",
+                               "Das Diagramm:",
+                               "Wahrheitstafel:",
+                               "Kurze Beweise:"};
   for (const Zeile& Z : Tabelle) {
     std::string Fall = std::string(1, static_cast<char>(Z.Menue)) + static_cast<char>(Z.Punkt) +
                        " im Modus " + std::to_string(Z.Modus);

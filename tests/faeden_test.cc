@@ -1,7 +1,7 @@
-// Die Zahl der Faeden aendert kein Protokoll (auch nicht die kurzen Beweise): dieselbe Aufgabe mit ORBEL_THREADS=1,
-// 2, 8 und 15 im echten Programm ergibt Byte fuer Byte dasselbe "orbel.pro". Die Aufgaben haben 20
-// Grundelemente, also 16 Stuecke zu 2^16 Regionen, so dass acht Faeden wirklich mitarbeiten,
-// oder 22 (64 Stuecke, fuer 15 Faeden).
+// Die Zahl der Faeden aendert kein Protokoll (auch nicht die kurzen Beweise): dieselbe Aufgabe mit
+// ORBEL_THREADS=1, 2, 8 und 15 im echten Programm ergibt Byte fuer Byte dasselbe "orbel.pro". Die
+// Aufgaben haben 20 Grundelemente, also 16 Stuecke zu 2^16 Regionen, so dass acht Faeden wirklich
+// mitarbeiten, oder 22 (64 Stuecke, fuer 15 Faeden).
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -38,14 +38,48 @@ std::vector<std::string> Gelistete_Praemissen(const std::string& Text) {
   return P;
 }
 
-const char* const Regelnamen[] = {
-    "Barbara", "Celarent", "Darii", "Ferio", "Barbari", "Celaront", "Cesare", "Camestres",
-    "Festino", "Baroco", "Cesaro", "Camestros", "Disamis", "Datisi", "Bocardo", "Ferison",
-    "Darapti", "Felapton", "Camenes", "Dimaris", "Fresison", "Bamalip", "Calemos", "Fesapo",
-    "Kettenschluss", "Modus ponens", "Modus tollens", "disjunktiver Syllogismus",
-    "Kontraposition", "Umkehrung", "Fallunterscheidung", "Zerlegung", "Zusammenfassung",
-    "Widerspruch", "partikulaerer Schluss", "Subalternation", "Existenz", "Individualschluss",
-    "gleicher Umfang", "Umformung", "Abschwaechung", "Allgemeingueltig"};
+const char* const Regelnamen[] = {"Barbara",
+                                  "Celarent",
+                                  "Darii",
+                                  "Ferio",
+                                  "Barbari",
+                                  "Celaront",
+                                  "Cesare",
+                                  "Camestres",
+                                  "Festino",
+                                  "Baroco",
+                                  "Cesaro",
+                                  "Camestros",
+                                  "Disamis",
+                                  "Datisi",
+                                  "Bocardo",
+                                  "Ferison",
+                                  "Darapti",
+                                  "Felapton",
+                                  "Camenes",
+                                  "Dimaris",
+                                  "Fresison",
+                                  "Bamalip",
+                                  "Calemos",
+                                  "Fesapo",
+                                  "Kettenschluss",
+                                  "Modus ponens",
+                                  "Modus tollens",
+                                  "disjunktiver Syllogismus",
+                                  "Kontraposition",
+                                  "Umkehrung",
+                                  "Fallunterscheidung",
+                                  "Zerlegung",
+                                  "Zusammenfassung",
+                                  "Widerspruch",
+                                  "partikulaerer Schluss",
+                                  "Subalternation",
+                                  "Existenz",
+                                  "Individualschluss",
+                                  "gleicher Umfang",
+                                  "Umformung",
+                                  "Abschwaechung",
+                                  "Allgemeingueltig"};
 
 class KurzbeweisTest : public OrbelTest {
  public:
@@ -95,7 +129,7 @@ struct Zaehler {
   int Beweise = 0;
   int Partikulaere = 0;
   int Individuelle = 0;
-  int Mit_Individuum = 0;  // Beweise mit einem Schritt "Existenz" oder "Individualschluss"
+  int Mit_Individuum = 0;           // Beweise mit einem Schritt "Existenz" oder "Individualschluss"
   std::vector<double> Verhaeltnis;  // kurz / ausfuehrlich (die kuerzeste Alternative)
   int Unvollstaendig = 0;  // Alternativen der ausfuehrlichen Analyse mit ungenannten Praemissen
 };
@@ -175,8 +209,8 @@ void Pruefe_Aufgabe(KurzbeweisTest& T, const std::string& Fall, Boolean mitAusfu
     for (size_t i = 0; i < Satz.size(); i++) {
       std::vector<std::string> Ohne = Satz;
       Ohne.erase(Ohne.begin() + static_cast<std::ptrdiff_t>(i));
-      EXPECT_FALSE(T.Folgt_aus(Ohne, A.Konklusion))
-          << Wo << ": ohne " << Satz[i] << "\n" << Bericht;
+      EXPECT_FALSE(T.Folgt_aus(Ohne, A.Konklusion)) << Wo << ": ohne " << Satz[i] << "\n"
+                                                    << Bericht;
     }
     if (mitAusfuehrlich) {
       // Die kuerzeste Alternative der ausfuehrlichen Analyse. Stuetzt sie sich auf
@@ -223,8 +257,8 @@ void Pruefe_Aufgaben(KurzbeweisTest& T, int Von, int Bis, int n_fest, Zaehler& Z
         KlListe->Append(new GElemente(U.c_str()), KlListe->Last);
       }
       changes = true;
-      Pruefe_Aufgabe(T, "Saat " + std::to_string(Saat) + ", Modus " + std::to_string(m),
-                     true, Zahlen);
+      Pruefe_Aufgabe(T, "Saat " + std::to_string(Saat) + ", Modus " + std::to_string(m), true,
+                     Zahlen);
     }
   }
 }
@@ -248,8 +282,8 @@ TEST_F(KurzbeweisTest, KlassenaufgabenImMittelEinFuenftel) {
       int n = 8;
       int Zahl = 30;
       Lade(m, Erzeuge_Aufgabe(m, n, Zahl, 10, static_cast<unsigned>(Saat)), Saat % 2 == 0);
-      Pruefe_Aufgabe(*this, "Klasse, Saat " + std::to_string(Saat) + ", Modus " +
-                               std::to_string(m), true, Z);
+      Pruefe_Aufgabe(*this, "Klasse, Saat " + std::to_string(Saat) + ", Modus " + std::to_string(m),
+                     true, Z);
     }
   }
   ASSERT_GT(Z.Verhaeltnis.size(), 100U);

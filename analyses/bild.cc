@@ -413,7 +413,7 @@ void Svg_speichern() {
 void Diagrammbild() {
   Speicherwache Wache("das Bild");
   Letzte_Bildablage = Bildablage{};
-  if (!Analysevorspiel(true) || Diagramm == nullptr) {
+  if (!Analysevorspiel(true, true, "das Bild des Diagramms") || Diagramm == nullptr) {
     return;
   }
   Berichtskopf(DiagrammStr, DiagrammStr2);

@@ -90,7 +90,7 @@ Boolean Speicher_fuer_Deduktion() {
 
 void Deduktion() {
   Speicherwache Wache("die Deduktion");
-  if (!Analysevorspiel(false) || !Speicher_fuer_Deduktion()) {
+  if (!Analysevorspiel(false, true, "die Deduktion") || !Speicher_fuer_Deduktion()) {
     return;
   }
   Berichtskopf(Dedukstr, Dedukstr2);

@@ -10,8 +10,10 @@
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
+#include "engine/satdiagramm.h"
 #include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
+#include "foundation/abbruch.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "task/protokoll.h"
@@ -26,14 +28,18 @@ namespace {
 constexpr int Unbegrenzt = INT_MAX;
 constexpr uint64_t Keine_Region = UINT64_MAX;
 
-// Mindestens Bedarf und hoechstens Hoechstens Dinge in den Regionen von Menge.
+// Mindestens Bedarf und hoechstens Hoechstens Dinge in einer Menge von Regionen (auf dem
+// Regionendiagramm Menge, auf dem Satdiagramm die Kante Kreis).
 struct Bedingung {
   const Regionen* Menge;
   int Bedarf;
   int Hoechstens;
+  Schaltung::Kante Kreis = Schaltung::Falsch;
 };
 
-// Regionen, die in denselben Mengen aller Bedingungen liegen, sind fuer die Suche gleich.
+// Regionen, die in denselben Mengen aller Bedingungen liegen, sind fuer die Suche gleich. Eine
+// Region heisst hier nach ihrem Rang: auf dem Regionendiagramm ihre Nummer, auf dem
+// Satdiagramm ihre Stelle unter den aufsteigend geordneten Regionen, die die Klassen nennen.
 struct Klasse {
   std::vector<uint64_t> Zeichen;  // Bit k gesetzt: die Klasse liegt in Bedingung k
   uint64_t Erste;                 // kleinste Region der Klasse
@@ -54,8 +60,9 @@ Boolean Hat(const Klasse& C, size_t k) {
 // vollstaendig; nur die Schrittgrenze kann sie abbrechen.
 class Suche {
  public:
-  Suche(std::vector<Bedingung> B, const Regionen& Erlaubt) : Bedingungen(std::move(B)) {
-    Klassen_bilden(Erlaubt);
+  // Klassen K aufsteigend nach ihrer ersten Region.
+  Suche(std::vector<Bedingung> B, std::vector<Klasse> K_)
+      : Bedingungen(std::move(B)), Klassen(std::move(K_)) {
     size_t K = Bedingungen.size();
     Zahl.assign(K, 0);
     Voll.assign((K + 63) / 64, 0);
@@ -87,36 +94,6 @@ class Suche {
   }
 
  private:
-  // Ein Durchgang ueber die erlaubten Regionen, wortweise; Regionen ausserhalb aller
-  // Bedingungen helfen keiner und bleiben weg.
-  void Klassen_bilden(const Regionen& Erlaubt) {
-    size_t K = Bedingungen.size();
-    std::map<std::vector<uint64_t>, size_t> Index;
-    std::vector<uint64_t> Zeichen((K + 63) / 64);
-    std::vector<uint64_t> Wort(K);
-    for (size_t w = 0; w < Erlaubt.Worte.size(); w++) {
-      uint64_t Irgendwo = 0;
-      for (size_t k = 0; k < K; k++) {
-        Wort[k] = Bedingungen[k].Menge->Worte[w];
-        Irgendwo |= Wort[k];
-      }
-      for (uint64_t m = Erlaubt.Worte[w] & Irgendwo; m != 0; m &= m - 1) {
-        int b = std::countr_zero(m);
-        std::fill(Zeichen.begin(), Zeichen.end(), 0);
-        for (size_t k = 0; k < K; k++) {
-          Zeichen[k >> 6] |= ((Wort[k] >> b) & 1U) << (k & 63);
-        }
-        uint64_t r = w * 64 + static_cast<uint64_t>(b);
-        auto [Stelle, neu] = Index.try_emplace(Zeichen, Klassen.size());
-        if (neu) {
-          Klassen.push_back({Zeichen, r, Keine_Region});
-        } else if (Klassen[Stelle->second].Zweite == Keine_Region) {
-          Klassen[Stelle->second].Zweite = r;
-        }
-      }
-    }
-  }
-
   // Voll und Offen folgen Zahl[k]: Bedingung k ist an ihrem Hoechstens bzw. unter ihrem Bedarf.
   void Merken(size_t k) {
     uint64_t Bit = uint64_t{1} << (k & 63);
@@ -233,14 +210,207 @@ class Suche {
 };
 
 // ============================================================================================
+// Die Klassen der erlaubten Regionen, auf beiden Maschinen
+// ============================================================================================
+
+// Hoechstzahl der Klassen, die die SAT-Maschine bildet; mehr gibt es nur bei sehr vielen
+// partikulaeren Praemissen ueber vielen Grundelementen, und die Suche endet dann wie nach
+// ihrer Schrittgrenze. Auf dem Regionendiagramm begrenzt die Zahl der Regionen die Klassen.
+constexpr size_t Klassengrenze = 100000;
+
+// Ein Durchgang ueber die erlaubten Regionen, wortweise; Regionen ausserhalb aller
+// Bedingungen helfen keiner und bleiben weg. Die Raenge sind die Regionsnummern.
+std::vector<Klasse> Klassen_der_Regionen(const std::vector<Bedingung>& Bedingungen,
+                                         const Regionen& Erlaubt) {
+  std::vector<Klasse> Klassen;
+  size_t K = Bedingungen.size();
+  std::map<std::vector<uint64_t>, size_t> Index;
+  std::vector<uint64_t> Zeichen((K + 63) / 64);
+  std::vector<uint64_t> Wort(K);
+  for (size_t w = 0; w < Erlaubt.Worte.size(); w++) {
+    uint64_t Irgendwo = 0;
+    for (size_t k = 0; k < K; k++) {
+      Wort[k] = Bedingungen[k].Menge->Worte[w];
+      Irgendwo |= Wort[k];
+    }
+    for (uint64_t m = Erlaubt.Worte[w] & Irgendwo; m != 0; m &= m - 1) {
+      int b = std::countr_zero(m);
+      std::fill(Zeichen.begin(), Zeichen.end(), 0);
+      for (size_t k = 0; k < K; k++) {
+        Zeichen[k >> 6] |= ((Wort[k] >> b) & 1U) << (k & 63);
+      }
+      uint64_t r = w * 64 + static_cast<uint64_t>(b);
+      auto [Stelle, neu] = Index.try_emplace(Zeichen, Klassen.size());
+      if (neu) {
+        Klassen.push_back({Zeichen, r, Keine_Region});
+      } else if (Klassen[Stelle->second].Zweite == Keine_Region) {
+        Klassen[Stelle->second].Zweite = r;
+      }
+    }
+  }
+  return Klassen;
+}
+
+// Auf dem Satdiagramm dieselben Klassen: die Zeichen, die eine erlaubte Region hat, findet eine
+// Suche Tiefe zuerst ueber die Bedingungen (drin oder nicht), die der Loeser beschneidet; je
+// Zeichen dann die kleinste und die naechste Region. Die Regionen kommen aufsteigend nach Raum,
+// die Klassen nach ihrer ersten. Gibt false zurueck, wenn es mehr als Klassengrenze Klassen sind.
+Boolean Klassen_des_Loesers(const std::vector<Bedingung>& Bedingungen, Schaltung::Kante Erlaubt,
+                            std::vector<Klasse>& Klassen, std::vector<std::vector<uint8_t>>& Raum) {
+  Satdiagramm& D = *Klauseldiagramm;
+  using Kante = Schaltung::Kante;
+  size_t K = Bedingungen.size();
+  std::vector<std::vector<uint8_t>> Zeichen;  // je gefundene Klasse: drin (1) je Bedingung
+  std::vector<Kante> Annahmen{Erlaubt};
+  std::vector<uint8_t> Weg;  // die Entscheidungen bis hier
+  std::vector<uint8_t> Naechstes;
+  if (K > 0) {
+    Naechstes.push_back(0);
+  }
+  while (!Naechstes.empty()) {
+    uint8_t& Kind = Naechstes.back();
+    if (Kind == 2 || Abgebrochen()) {
+      Naechstes.pop_back();
+      if (!Weg.empty()) {
+        Weg.pop_back();
+        Annahmen.pop_back();
+      }
+      continue;
+    }
+    size_t k = Weg.size();
+    Kante c = Bedingungen[k].Kreis;
+    Annahmen.push_back(Kind == 0 ? Schaltung::Nicht(c) : c);
+    Weg.push_back(Kind);
+    Kind++;
+    if (!D.Frei(Annahmen)) {
+      Annahmen.pop_back();
+      Weg.pop_back();
+      continue;
+    }
+    if (Weg.size() < K) {
+      Naechstes.push_back(0);
+      continue;
+    }
+    if (std::find(Weg.begin(), Weg.end(), 1) != Weg.end()) {
+      if (Zeichen.size() == Klassengrenze) {
+        return false;
+      }
+      Zeichen.push_back(Weg);
+    }
+    Annahmen.pop_back();
+    Weg.pop_back();
+  }
+  // Je Klasse die kleinste Region und die kleinste andere.
+  struct Vertreter {
+    std::vector<uint8_t> Erste;
+    std::vector<uint8_t> Zweite;  // leer, wenn die Klasse nur eine Region hat
+  };
+  std::vector<Vertreter> V(Zeichen.size());
+  for (size_t c = 0; c < Zeichen.size() && !Abgebrochen(); c++) {
+    std::vector<Kante> A{Erlaubt};
+    for (size_t k = 0; k < K; k++) {
+      Kante b = Bedingungen[k].Kreis;
+      A.push_back(Zeichen[c][k] != 0 ? b : Schaltung::Nicht(b));
+    }
+    D.Diagrammsitzung.Kleinste(A, V[c].Erste);
+    std::vector<Kante> Wuerfel;
+    for (int e = 0; e < D.Elemente(); e++) {
+      Kante x = D.Kreis.Element(e);
+      Wuerfel.push_back(V[c].Erste[static_cast<size_t>(e)] != 0 ? x : Schaltung::Nicht(x));
+    }
+    A.push_back(Schaltung::Nicht(D.Kreis.Und_aller(std::move(Wuerfel))));
+    if (!D.Diagrammsitzung.Kleinste(A, V[c].Zweite)) {
+      V[c].Zweite.clear();
+    }
+  }
+  // Raenge: die Stelle jeder Region unter allen genannten, die hoechsten Grundelemente zuerst
+  // verglichen.
+  auto Kleiner = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
+  };
+  Raum.clear();
+  for (const Vertreter& v : V) {
+    Raum.push_back(v.Erste);
+    if (!v.Zweite.empty()) {
+      Raum.push_back(v.Zweite);
+    }
+  }
+  std::sort(Raum.begin(), Raum.end(), Kleiner);
+  auto Rang = [&](const std::vector<uint8_t>& r) {
+    return static_cast<uint64_t>(std::lower_bound(Raum.begin(), Raum.end(), r, Kleiner) -
+                                 Raum.begin());
+  };
+  Klassen.clear();
+  for (size_t c = 0; c < Zeichen.size(); c++) {
+    Klasse Neu{std::vector<uint64_t>((K + 63) / 64, 0), Rang(V[c].Erste),
+               V[c].Zweite.empty() ? Keine_Region : Rang(V[c].Zweite)};
+    for (size_t k = 0; k < K; k++) {
+      Neu.Zeichen[k >> 6] |= static_cast<uint64_t>(Zeichen[c][k]) << (k & 63);
+    }
+    Klassen.push_back(std::move(Neu));
+  }
+  std::sort(Klassen.begin(), Klassen.end(),
+            [](const Klasse& a, const Klasse& b) { return a.Erste < b.Erste; });
+  return true;
+}
+
+// Die Welt einer Suche auf der Maschine des Berichts: die Klassen der erlaubten Regionen (den
+// unverstrichenen, ohne die Menge von Ohne, wenn nicht null), die Suche darin und die Dinge als
+// Belegungstexte.
+class Weltsuche {
+ public:
+  explicit Weltsuche(Maschine M) : Auf(M) {
+    if (Auf == Maschine::Regionen) {
+      Frei = ~Diagramm->Gestrichen;
+    }
+  }
+
+  Ausgang Finden(std::vector<Bedingung> B, const Bedingung* Ohne, std::vector<std::string>& Dinge) {
+    Dinge.clear();
+    std::vector<Klasse> Klassen;
+    std::vector<std::vector<uint8_t>> Raum;
+    if (Auf == Maschine::Regionen) {
+      Regionen Erlaubt = Frei;
+      if (Ohne != nullptr) {
+        Erlaubt.Ohne(*Ohne->Menge);
+      }
+      Klassen = Klassen_der_Regionen(B, Erlaubt);
+    } else {
+      Schaltung::Kante Erlaubt = Ohne != nullptr ? Schaltung::Nicht(Ohne->Kreis) : Schaltung::Wahr;
+      if (!Klassen_des_Loesers(B, Erlaubt, Klassen, Raum)) {
+        return Ausgang::Abgebrochen;
+      }
+    }
+    std::vector<uint64_t> Raenge;
+    Ausgang A = Suche(std::move(B), std::move(Klassen)).Finde(Raenge);
+    for (uint64_t r : Raenge) {
+      Dinge.push_back(Auf == Maschine::Regionen ? Belegungstext(r) : Belegungstext(Raum[r]));
+    }
+    return A;
+  }
+
+ private:
+  Maschine Auf;
+  Regionen Frei;  // auf dem Regionendiagramm: die unverstrichenen Regionen
+};
+
+// ============================================================================================
 // Die Welten der Praemissen und der Konklusionen
 // ============================================================================================
 
 // Je partikulaere Praemisse mindestens ein Ding in ihrem Stern, je individuelle genau eines in
 // ihrem Term; die Mengen sind die Sternspalten des Diagramms (partikulaere Praemissen, dann
 // die Existenzbits der Individuen).
-std::vector<Bedingung> Praemissenbedingungen() {
+std::vector<Bedingung> Praemissenbedingungen(Maschine M) {
   std::vector<Bedingung> B;
+  if (M == Maschine::Sat) {
+    Satdiagramm& D = *Klauseldiagramm;
+    for (int b = D.Streichgrenze(); b < D.Bits(); b++) {
+      Boolean individuell = b >= D.Sterngrenze();
+      B.push_back({nullptr, 1, individuell ? 1 : Unbegrenzt, D.Spalte(b)});
+    }
+    return B;
+  }
   for (int b = Diagramm->Streichgrenze(); b < Diagramm->Bits(); b++) {
     Boolean individuell = b >= Diagramm->Sterngrenze();
     B.push_back({&Diagramm->Spalte(b), 1, individuell ? 1 : Unbegrenzt});
@@ -256,41 +426,60 @@ Regionen Menge_von(const Termprogramm& P) {
   return M;
 }
 
-// Eine Welt der Praemissen, in der die Konklusion K scheitert; Frei sind die unverstrichenen
-// Regionen.
-Ausgang Gegenbeispiel(const Urteil& K, const Regionen& Frei, std::vector<uint64_t>& Dinge) {
-  std::vector<Bedingung> B = Praemissenbedingungen();
+// Die Menge des Subjekts (nurSubjekt) oder des Urteils K als Bedingung auf der Maschine M; Platz
+// haelt die Regionenmenge, auf die die Bedingung zeigt.
+Bedingung Bedingung_von(Maschine M, const Urteil& K, Boolean nurSubjekt, int Bedarf,
+                        Regionen& Platz) {
+  if (M == Maschine::Sat) {
+    Satdiagramm& D = *Klauseldiagramm;
+    Schaltung::Kante k = nurSubjekt ? D.Term_von(K.Subjekt) : D.Urteil_von(K);
+    return {nullptr, Bedarf, Unbegrenzt, k};
+  }
+  Platz = nurSubjekt ? Generate_Menge(K.Subjekt) : Menge_von(Urteilsprogramm(K));
+  return {&Platz, Bedarf, Unbegrenzt};
+}
+
+// Eine Welt der Praemissen, in der die Konklusion K scheitert.
+Ausgang Gegenbeispiel(Maschine M, Weltsuche& W, const Urteil& K, std::vector<std::string>& Dinge) {
+  std::vector<Bedingung> B = Praemissenbedingungen(M);
+  Regionen Platz;
   if (Individuelle_Art(K.Art)) {
     // Der Term haelt nicht genau ein Ding: keines, oder mindestens zwei.
-    Regionen X = Generate_Menge(K.Subjekt);
-    Regionen Ohne_X = Frei;
-    Ohne_X.Ohne(X);
-    Ausgang Leer = Suche(B, Ohne_X).Finde(Dinge);
+    Bedingung X = Bedingung_von(M, K, true, 2, Platz);
+    Ausgang Leer = W.Finden(B, &X, Dinge);
     if (Leer == Ausgang::Welt) {
       return Leer;
     }
-    B.push_back({&X, 2, Unbegrenzt});
-    Ausgang Zwei = Suche(B, Frei).Finde(Dinge);
+    B.push_back(X);
+    Ausgang Zwei = W.Finden(B, nullptr, Dinge);
     if (Zwei == Ausgang::Welt) {
       return Zwei;
     }
     return Leer == Ausgang::Abgebrochen ? Leer : Zwei;
   }
-  Regionen Q = Menge_von(Urteilsprogramm(K));
+  Bedingung Q = Bedingung_von(M, K, false, 1, Platz);
   if (Allgemeine_Art(K.Art)) {
     // Allgemein: ein Ding in einer Region, die die Konklusion leer erklaert.
-    B.push_back({&Q, 1, Unbegrenzt});
-    return Suche(B, Frei).Finde(Dinge);
+    B.push_back(Q);
+    return W.Finden(B, nullptr, Dinge);
   }
   // Partikulaer: kein Ding in ihrer Menge.
-  Regionen Ohne_Q = Frei;
-  Ohne_Q.Ohne(Q);
-  return Suche(B, Ohne_Q).Finde(Dinge);
+  return W.Finden(B, &Q, Dinge);
 }
 
 // Eine partikulaere Praemisse oder ein Individuum ohne unverstrichene Region: keine Welt.
-Boolean Offensichtlich_widerspruechlich(const Regionen& Frei) {
-  for (const Bedingung& B : Praemissenbedingungen()) {
+Boolean Offensichtlich_widerspruechlich(Maschine M) {
+  if (M == Maschine::Sat) {
+    Satdiagramm& D = *Klauseldiagramm;
+    for (int b = D.Streichgrenze(); b < D.Bits(); b++) {
+      if (!D.Stern_lebt(b)) {
+        return true;
+      }
+    }
+    return false;
+  }
+  Regionen Frei = ~Diagramm->Gestrichen;
+  for (const Bedingung& B : Praemissenbedingungen(M)) {
     if (!B.Menge->Schneidet(Frei)) {
       return true;
     }
@@ -298,35 +487,44 @@ Boolean Offensichtlich_widerspruechlich(const Regionen& Frei) {
   return false;
 }
 
-void Welt_schreiben(const std::vector<uint64_t>& Dinge) {
+void Welt_schreiben(const std::vector<std::string>& Dinge) {
   if (Dinge.empty()) {
     Schreibe(Leere_Welt);
     Schreibe("\n");
   }
   // Ohne Grundelemente liegt ein Ding in der einen Region "alles": die leere Konjunktion ist
   // die Konstante dafuer.
-  for (uint64_t r : Dinge) {
-    std::string Belegung = Belegungstext(r);
+  for (const std::string& Belegung : Dinge) {
     Schreibe(" -  ");
     Schreibe(Belegung.empty() ? EinsStr : Belegung.c_str());
     Schreibe("\n");
   }
 }
 
+Boolean Folgt_auf(Maschine M, const Urteil& K) {
+  if (M == Maschine::Sat) {
+    return Sat_Konklusiontest(*Klauseldiagramm, Aufgabenmodell, K);
+  }
+  return Konklusiontest(K);
+}
+
 }  // namespace
 
 void Gegenbeispiele() {
   Speicherwache Wache("die Gegenbeispiele");
-  if (!Analysevorspiel(true) || Diagramm == nullptr) {
+  Maschine M = Maschine::Regionen;
+  if (!Entscheidungsvorspiel(true, Entscheidung::Gegenbeispiele, M) ||
+      (M == Maschine::Regionen && Diagramm == nullptr)) {
     return;
   }
   // Die Suche liest die Sternspalten: sie werden vorher gebaut, wenn der Speicher reicht.
-  if (!Diagramm->Spalten_bauen(Diagramm->Streichgrenze(), Diagramm->Bits(), "die Gegenbeispiele")) {
+  if (M == Maschine::Regionen &&
+      !Diagramm->Spalten_bauen(Diagramm->Streichgrenze(), Diagramm->Bits(), "die Gegenbeispiele")) {
     return;
   }
   Berichtskopf(GegenbeispieleStr, GegenbeispieleStr2);
-  Regionen Frei = ~Diagramm->Gestrichen;
-  Boolean Widerspruch = Offensichtlich_widerspruechlich(Frei);
+  Weltsuche W(M);
+  Boolean Widerspruch = Offensichtlich_widerspruechlich(M);
   // Ob die Praemissen ueberhaupt eine Welt haben, fragt erst die erste Konklusion ohne
   // Gegenbeispiel (eine Suche fuer alle).
   Boolean Praemissen_geprueft = false;
@@ -334,18 +532,21 @@ void Gegenbeispiele() {
   Boolean Geschrieben = false;
   int Nummer = 0;
   for (const Urteil& K : Aufgabenmodell.Konklusionen) {
+    if (Abgebrochen()) {
+      break;
+    }
     Nummer++;
-    if (Konklusiontest(K)) {
+    if (Folgt_auf(M, K)) {
       continue;
     }
     Schreibe(std::to_string(Nummer).c_str());
     Schreibe(Konklstr3);
     PrintUrteil(K);
     Schreibe("\n");
-    std::vector<uint64_t> Dinge;
-    Ausgang A = Widerspruch ? Ausgang::Keine : Gegenbeispiel(K, Frei, Dinge);
+    std::vector<std::string> Dinge;
+    Ausgang A = Widerspruch ? Ausgang::Keine : Gegenbeispiel(M, W, K, Dinge);
     if (A == Ausgang::Keine && !Widerspruch && !Praemissen_geprueft) {
-      Praemissenwelt = Suche(Praemissenbedingungen(), Frei).Finde(Dinge);
+      Praemissenwelt = W.Finden(Praemissenbedingungen(M), nullptr, Dinge);
       Praemissen_geprueft = true;
     }
     if (A == Ausgang::Welt) {

@@ -1,11 +1,14 @@
 #include "analyses/ueberfluessig.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
+#include "engine/satdiagramm.h"
 #include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
@@ -35,12 +38,28 @@ std::vector<std::vector<uint8_t>> Gleiche_Individuen;
 // dasselbe Protokoll.
 constexpr uint64_t ZAEHLAUFWAND = 1000000000;
 
+// Die Maschine der laufenden Suche.
+Maschine Rechner = Maschine::Regionen;
+
+// Die Gruppen der Bits im Diagramm der Suche.
 int Streichende() {
-  return Diagramm->Streichgrenze();
+  return Rechner == Maschine::Sat ? Klauseldiagramm->Streichgrenze() : Diagramm->Streichgrenze();
 }
 
 int Sternende() {
-  return Diagramm->Sterngrenze();
+  return Rechner == Maschine::Sat ? Klauseldiagramm->Sterngrenze() : Diagramm->Sterngrenze();
+}
+
+int Bitzahl() {
+  return Rechner == Maschine::Sat ? Klauseldiagramm->Bits() : Diagramm->Bits();
+}
+
+int Allgemeine() {
+  return Rechner == Maschine::Sat ? Klauseldiagramm->Allgemeine() : Diagramm->Allgemeine();
+}
+
+int Individuelle() {
+  return Rechner == Maschine::Sat ? Klauseldiagramm->Individuelle() : Diagramm->Individuelle();
 }
 
 // Die Regionen, die die behaltenen Streichbits einer Ebene der Suche mindestens einmal
@@ -52,6 +71,9 @@ struct Streichzahl {
 };
 
 Streichzahl Zaehle_Streichungen(const Weglassung& Test) {
+  if (Rechner == Maschine::Sat) {
+    return {};
+  }
   size_t Worte = Diagramm->Gestrichen.Worte.size();
   Streichzahl Z{std::vector<uint64_t>(Worte, 0), std::vector<uint64_t>(Worte, 0)};
   for (int j = 0; j < Streichende(); j++) {
@@ -90,7 +112,7 @@ Boolean Stern_behalten(int q, const Weglassung& Test) {
     return false;
   }
   if (q >= Sternende()) {
-    return Test[Diagramm->Allgemeine() + (q - Sternende())] == 0;
+    return Test[static_cast<size_t>(Allgemeine() + (q - Sternende()))] == 0;
   }
   return true;
 }
@@ -176,8 +198,167 @@ Boolean Ausschluesse_bleiben(const Weglassung& Test) {
   return Gestrichen == D.Gestrichen;
 }
 
+// ============================================================================================
+// Dieselben Tests auf dem Satdiagramm
+// ============================================================================================
+
+using Kante = Schaltung::Kante;
+
+// Die Tafeln Traegt und Gleiche_Individuen, auf dem Satdiagramm erst bei Bedarf gefragt und je
+// Paar gemerkt.
+std::unordered_map<uint64_t, uint8_t> Sat_Traegt;
+std::unordered_map<uint64_t, uint8_t> Sat_Gleiche;
+
+uint64_t Paar(int a, int b) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+}
+
+// Der Stern q hat unverstrichene Regionen, und alle liegen in den Sternregionen von b.
+Boolean Sat_traegt(int q, int b) {
+  auto [Stelle, neu] = Sat_Traegt.try_emplace(Paar(q, b), 0);
+  if (neu) {
+    Satdiagramm& D = *Klauseldiagramm;
+    Stelle->second = D.Stern_lebt(q) && !D.Frei({D.Spalte(q), Schaltung::Nicht(D.Spalte(b))});
+  }
+  return Stelle->second != 0;
+}
+
+// Die Terme der individuellen Praemissen k und l haben dieselben unverstrichenen Regionen.
+Boolean Sat_gleiche_Individuen(int k, int l) {
+  auto [Stelle, neu] = Sat_Gleiche.try_emplace(Paar(std::min(k, l), std::max(k, l)), 0);
+  if (neu) {
+    Satdiagramm& D = *Klauseldiagramm;
+    Stelle->second = !D.Frei({D.Kreis.Xor(D.Spalte(Sternende() + k), D.Spalte(Sternende() + l))});
+  }
+  return Stelle->second != 0;
+}
+
+// Die Annahmen, dass eine Region in keinem behaltenen Streichbit unter Grenze liegt.
+std::vector<Kante> Ausserhalb_der_behaltenen(const Weglassung& Test, int Grenze) {
+  std::vector<Kante> A;
+  for (int j = 0; j < Grenze; j++) {
+    if (Test[static_cast<size_t>(j)] == 0) {
+      A.push_back(Schaltung::Nicht(Klauseldiagramm->Spalte(j)));
+    }
+  }
+  return A;
+}
+
+// Jede gestrichene Region bleibt durch ein behaltenes Streichbit gestrichen. Die Suche fuegt
+// ein Bit nur hinzu, wenn danach alles gestrichen bleibt; eine Region, die es nicht mehr
+// bleibt, liegt also in der Spalte des neuen Bits b.
+Boolean Sat_Streichungen_bleiben(int b, const Weglassung& Test) {
+  std::vector<Kante> Annahmen = Ausserhalb_der_behaltenen(Test, Streichende());
+  Annahmen.push_back(Klauseldiagramm->Spalte(b));
+  return !Klauseldiagramm->Freie_Sitzung().Erfuellbar(Annahmen);
+}
+
+Boolean Sat_Stern_getragen(int b, const Weglassung& Test) {
+  for (int q = Streichende(); q < Bitzahl(); q++) {
+    if (Stern_behalten(q, Test) && Sat_traegt(q, b)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+Boolean Sat_Individuum_vertreten(int b, const Weglassung& Test) {
+  int k = b - Allgemeine();
+  for (int l = 0; l < Individuelle(); l++) {
+    if (l != k && Test[static_cast<size_t>(Allgemeine() + l)] == 0 &&
+        Sat_gleiche_Individuen(k, l)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Die Ausschlussdurchgaenge mit den behaltenen Praemissen, wie auf dem Regionendiagramm, als
+// Fragen an die freie Sitzung. Was sie streichen, sind Annahmen: eine Region ausserhalb liegt
+// in keiner behaltenen allgemeinen Praemisse und in keiner Streichung der Durchgaenge. Gleich
+// sind die Streichungen, wenn keine gestrichene Region ausserhalb liegt und jede Streichung nur
+// gestrichene Regionen trifft.
+Boolean Sat_Ausschluesse_bleiben(const Weglassung& Test) {
+  Satdiagramm& D = *Klauseldiagramm;
+  Satsitzung& F = D.Freie_Sitzung();
+  std::vector<Kante> Ausserhalb = Ausserhalb_der_behaltenen(Test, Allgemeine());
+  std::vector<int> Sterne;
+  for (int q = Streichende(); q < Bitzahl(); q++) {
+    if (Stern_behalten(q, Test)) {
+      Sterne.push_back(q);
+    }
+  }
+  std::vector<int> Individuen;
+  for (int k = 0; k < Individuelle(); k++) {
+    if (Stern_behalten(Sternende() + k, Test)) {
+      Individuen.push_back(Sternende() + k);
+    }
+  }
+  std::vector<Kante> Streichungen;
+  Boolean Geaendert = true;
+  for (size_t Durchgang = 0; Durchgang < Individuen.size() && Geaendert; Durchgang++) {
+    Geaendert = false;
+    for (int E : Individuen) {
+      Kante Term = D.Spalte(E);
+      // Die Sterne, deren Regionen ausserhalb alle im Term liegen (und nicht keine).
+      std::vector<Kante> Alle_Sterne;
+      for (int q : Sterne) {
+        std::vector<Kante> A = Ausserhalb;
+        A.push_back(D.Spalte(q));
+        A.push_back(Term);
+        if (!F.Erfuellbar(A)) {
+          continue;
+        }
+        A.back() = Schaltung::Nicht(Term);
+        if (!F.Erfuellbar(A)) {
+          Alle_Sterne.push_back(D.Spalte(q));
+        }
+      }
+      if (Alle_Sterne.empty()) {
+        continue;
+      }
+      Kante Streichen =
+          D.Kreis.Und(Term, Schaltung::Nicht(D.Kreis.Und_aller(std::move(Alle_Sterne))));
+      std::vector<Kante> A = Ausserhalb;
+      A.push_back(Streichen);
+      if (F.Erfuellbar(A)) {
+        Ausserhalb.push_back(Schaltung::Nicht(Streichen));
+        Streichungen.push_back(Streichen);
+        Geaendert = true;
+      }
+    }
+  }
+  Ausserhalb.push_back(D.Gestrichen());
+  if (F.Erfuellbar(Ausserhalb)) {
+    return false;
+  }
+  for (Kante S : Streichungen) {
+    if (D.Frei({S})) {
+      return false;
+    }
+  }
+  return true;
+}
+
+Boolean Sat_entbehrlich(int b, const Weglassung& Test) {
+  if (b < Streichende()) {
+    if (!Sat_Streichungen_bleiben(b, Test)) {
+      return false;
+    }
+    if (b >= Allgemeine() && !Sat_Individuum_vertreten(b, Test)) {
+      return false;
+    }
+  } else if (!Sat_Stern_getragen(b, Test)) {
+    return false;
+  }
+  return Individuelle() == 0 || Sat_Ausschluesse_bleiben(Test);
+}
+
 // Wahr, wenn Bit b zusaetzlich zu den weggelassenen entbehrlich ist; b steht schon in Test.
 Boolean Entbehrlich(int b, Boolean warBehalten, const Streichzahl& Z, const Weglassung& Test) {
+  if (Rechner == Maschine::Sat) {
+    return Sat_entbehrlich(b, Test);
+  }
   if (b < Streichende()) {
     if (!Streichungen_bleiben(b, warBehalten, Z)) {
       return false;
@@ -234,17 +415,29 @@ void Zeile_schreiben(int b, int spaces) {
   Schreibe("\n");
 }
 
+// Die Worte der Regionenmengen, nach denen die Zaehlung ihren Aufwand misst: die des
+// Regionendiagramms, auf dem Satdiagramm ebenso viele, wie ein Regionendiagramm seiner
+// Grundelemente haette (ueber dessen Grenze so viele wie an der Grenze). So zaehlen beide
+// Maschinen gleich weit.
+uint64_t Regionenworte_der_Suche() {
+  if (Rechner == Maschine::Regionen) {
+    return Diagramm->Gestrichen.Worte.size();
+  }
+  int n = std::min(Klauseldiagramm->Elemente(), MaxGrundelemente);
+  return ((uint64_t{1} << n) + 63) / 64;
+}
+
 // Aufwand einer Ebene und eines Tests in Wortoperationen, fuer die Grenze der Zaehlung.
 uint64_t Ebenenaufwand() {
-  return static_cast<uint64_t>(Streichende()) * Diagramm->Gestrichen.Worte.size() +
+  return static_cast<uint64_t>(Streichende()) * Regionenworte_der_Suche() +
          static_cast<uint64_t>(Sternende());
 }
 
 uint64_t Testaufwand() {
-  uint64_t Worte = Diagramm->Gestrichen.Worte.size();
-  uint64_t Aufwand = Worte + static_cast<uint64_t>(Diagramm->Bits() - Streichende());
-  if (Diagramm->Individuelle() > 0) {
-    Aufwand += static_cast<uint64_t>(Diagramm->Bits()) * Worte;
+  uint64_t Worte = Regionenworte_der_Suche();
+  uint64_t Aufwand = Worte + static_cast<uint64_t>(Bitzahl() - Streichende());
+  if (Individuelle() > 0) {
+    Aufwand += static_cast<uint64_t>(Bitzahl()) * Worte;
   }
   return Aufwand;
 }
@@ -261,8 +454,9 @@ uint64_t Testaufwand() {
 // Bit wird geschrieben, bleibt in Test, und eine neue Ebene probiert die Bits danach. Ist eine
 // Ebene fertig, nimmt ihre Elternebene ihr Bit aus Test und probiert das naechste.
 void Ueberfluess(int zaehler, int spaces, Weglassung& Test) {
-  if (Traegt.size() != static_cast<size_t>(Diagramm->Bits() - Streichende()) ||
-      Gleiche_Individuen.size() != static_cast<size_t>(Diagramm->Individuelle())) {
+  if (Rechner == Maschine::Regionen &&
+      (Traegt.size() != static_cast<size_t>(Diagramm->Bits() - Streichende()) ||
+       Gleiche_Individuen.size() != static_cast<size_t>(Diagramm->Individuelle()))) {
     Sterne_vorbereiten();
   }
   // Der Baum ist ein Berichtsabschnitt: hinter seiner Grenze zaehlt die Suche die Zeilen nur,
@@ -320,20 +514,28 @@ void Ueberfluess(int zaehler, int spaces, Weglassung& Test) {
 
 void Ueberfluessiges() {
   Speicherwache Wache("die ueberfluessigen Praemissen");
-  if (!Analysevorspiel(false)) {
+  if (!Entscheidungsvorspiel(false, Entscheidung::Ueberfluessiges, Rechner)) {
+    Rechner = Maschine::Regionen;
     return;
   }
   // Die Suche liest jede Spalte oft: alle werden vorher gebaut, wenn der Speicher reicht.
-  if (!Diagramm->Spalten_bauen(0, Diagramm->Bits(), "die ueberfluessigen Praemissen")) {
+  if (Rechner == Maschine::Regionen &&
+      !Diagramm->Spalten_bauen(0, Diagramm->Bits(), "die ueberfluessigen Praemissen")) {
     return;
   }
   Berichtskopf(UeberfluessigeStr, UeberfluessigeStr2);
-  if (Beganz > 0) {
-    Sterne_vorbereiten();
-    Weglassung Weggelassen(static_cast<size_t>(Diagramm->Bits()), 0);
+  int Elemente = Rechner == Maschine::Sat ? Klauseldiagramm->Elemente() : Beganz;
+  if (Elemente > 0) {
+    if (Rechner == Maschine::Regionen) {
+      Sterne_vorbereiten();
+    }
+    Weglassung Weggelassen(static_cast<size_t>(Bitzahl()), 0);
     Ueberfluess(0, 0, Weggelassen);
     Traegt.clear();
     Gleiche_Individuen.clear();
+    Sat_Traegt.clear();
+    Sat_Gleiche.clear();
   }
+  Rechner = Maschine::Regionen;
   Schreibe("\n");
 }

@@ -117,7 +117,7 @@ void Wahrheitstafel() {
     Schreibe("\n");
     return;
   }
-  if (!Analysevorspiel(true) || Diagramm == nullptr) {
+  if (!Analysevorspiel(true, true, "die Wahrheitstafel") || Diagramm == nullptr) {
     return;
   }
   Berichtskopf(Ueberschrift, Unterstrich);

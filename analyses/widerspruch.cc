@@ -7,9 +7,11 @@
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
+#include "engine/satdiagramm.h"
 #include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
+#include "foundation/fortschritt.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "task/protokoll.h"
@@ -17,31 +19,116 @@
 
 namespace {
 
+// Die SAT-Maschine zaehlt die Belegungen hinter der Grenze mit so vielen Fragen an den Loeser;
+// sonst nennt die Schlusszeile eine Untergrenze.
+constexpr uint64_t ZAEHLFRAGEN = 200000;
+
 // Die erste partikulaere oder individuelle Praemisse, deren Sternregionen alle gestrichen
 // sind, oder null. Allgemeine Praemissen allein widersprechen sich nie: jede Region darf leer
 // sein. Eine individuelle Praemisse zaehlt mit den Regionen ihres Terms (Art 16 mit P = S).
-const Urteil* Erster_Widerspruch() {
+const Urteil* Erster_Widerspruch(Maschine M) {
   for (const Urteil& U : Aufgabenmodell.Praemissen) {
     if (Allgemeine_Art(U.Art)) {
       continue;
     }
     Urteilsart Art = Individuelle_Art(U.Art) ? Urteilsart::Einige_sind : U.Art;
-    if (Ganz_gestrichen(Urteilsprogramm(U.Subjekt, U.Praedikat, Art))) {
+    Boolean Leer = false;
+    if (M == Maschine::Sat) {
+      Satdiagramm& D = *Klauseldiagramm;
+      Leer = !D.Frei({D.Kreis.Urteil_von(U.Subjekt, U.Praedikat, Art)});
+    } else {
+      Leer = Ganz_gestrichen(Urteilsprogramm(U.Subjekt, U.Praedikat, Art));
+    }
+    if (Leer) {
       return &U;
     }
   }
   return nullptr;
 }
 
+// Alle S sind P, auf der Maschine M.
+Boolean Folgt_auf(Maschine M, const Term& S, const Term& P) {
+  if (M == Maschine::Sat) {
+    Urteil U{Urteilsart::Alle_sind, S, P};
+    return Sat_Konklusiontest(*Klauseldiagramm, Aufgabenmodell, U);
+  }
+  return Konklusiontest(S, P, Urteilsart::Alle_sind);
+}
+
+// Die Belegungen auf dem Regionendiagramm. Hinter der Grenze des Abschnitts zaehlen die
+// uebrigen nur.
+void Belegungen_der_Regionen() {
+  Regionen Moeglich = ~Diagramm->Gestrichen;
+  uint64_t r = Moeglich.Naechste(0);
+  if (r >= Moeglich.Anzahl()) {
+    Schreibe(Keine_Moeglichkeit);
+    Schreibe("\n");
+  }
+  Berichtsabschnitt Liste("Die Liste der Belegungen");
+  for (; r < Moeglich.Anzahl() && !Abgebrochen(); r = Moeglich.Naechste(r + 1)) {
+    if (Liste.Voll()) {
+      Moeglich.Worte[r >> 6] &= ~uint64_t{0} << (r & 63);
+      for (uint64_t w = 0; w < (r >> 6); w++) {
+        Moeglich.Worte[w] = 0;
+      }
+      Liste.Auslassen(Moeglich.Zahl());
+      break;
+    }
+    std::string Formel = Belegungstext(r);
+    Urteilszeile(Formel.c_str(), Formel.c_str(), Artnummer(Urteilsart::Formel));
+  }
+}
+
+// Die Belegungen auf dem Satdiagramm, die kleinste zuerst. Die uebrigen hinter der Grenze
+// zaehlt bis zur Grenze des Regionendiagramms dieses selbst (genau, wie es die
+// Regionenmaschine taete), darueber der Loeser nach Teilwuerfeln, mit begrenzt vielen Fragen.
+void Belegungen_des_Loesers() {
+  Satdiagramm& D = *Klauseldiagramm;
+  std::vector<uint8_t> Region;
+  Boolean Weiter = D.Erste_freie(Region);
+  if (!Weiter) {
+    Schreibe(Keine_Moeglichkeit);
+    Schreibe("\n");
+  }
+  Berichtsabschnitt Liste("Die Liste der Belegungen");
+  uint64_t Geschrieben = 0;
+  while (Weiter && !Liste.Voll() && !Abgebrochen()) {
+    std::string Formel = Belegungstext(Region);
+    Urteilszeile(Formel.c_str(), Formel.c_str(), Artnummer(Urteilsart::Formel));
+    Geschrieben++;
+    Fortschritt_melden(Geschrieben, BERICHTSZEILEN);
+    Weiter = D.Naechste_freie(Region);
+  }
+  if (!Weiter || Abgebrochen()) {
+    return;
+  }
+  if (D.Elemente() <= MaxGrundelemente) {
+    if (Diagramm == nullptr || Beganz != D.Elemente()) {
+      Vorspiel2();
+    }
+    if (Diagramm != nullptr) {
+      Diagramm->Streichungen_bauen();
+      Liste.Auslassen((~Diagramm->Gestrichen).Zahl() - Geschrieben);
+    }
+    return;
+  }
+  uint64_t Zahl = 0;
+  if (!D.Freie_zaehlen(ZAEHLFRAGEN, Zahl)) {
+    Liste.Zaehlung_beendet();
+  }
+  Liste.Auslassen(Zahl > Geschrieben ? Zahl - Geschrieben : 1);
+}
+
 }  // namespace
 
 void Widerspruechetest() {
   Speicherwache Wache("den Widerspruchstest");
-  if (!Analysevorspiel(false)) {
+  Maschine M = Maschine::Regionen;
+  if (!Entscheidungsvorspiel(false, Entscheidung::Widerspruchstest, M)) {
     return;
   }
   Berichtskopf(WiderspruchStr, WiderspruchStr2);
-  const Urteil* Ursache = Erster_Widerspruch();
+  const Urteil* Ursache = Erster_Widerspruch(M);
   if (Ursache != nullptr) {
     Schreibe(WiderspruchStr3);
     PrintUrteil(*Ursache);
@@ -54,15 +141,15 @@ void Widerspruechetest() {
   const std::vector<std::string>& Elemente = Aufgabenmodell.Elemente;
   const Term Nichts = Term::Konstante(false, NullStr);
   const Term Alles = Term::Konstante(true, EinsStr);
-  for (uint32_t e = 0; e < Elemente.size(); e++) {
+  for (uint32_t e = 0; e < Elemente.size() && !Abgebrochen(); e++) {
     const char* G = Elemente[e].c_str();
     Term T = Term::Element(e, Elemente[e]);
-    if (Konklusiontest(T, Nichts, Urteilsart::Alle_sind)) {
+    if (Folgt_auf(M, T, Nichts)) {
       Schreibe(G);
       Schreibe(WiderspruchStr5);
       Schreibe("\n\n");
     }
-    if (Konklusiontest(Alles, T, Urteilsart::Alle_sind)) {
+    if (Folgt_auf(M, Alles, T)) {
       Schreibe(G);
       Schreibe(WiderspruchStr6);
       Schreibe("\n\n");
@@ -74,31 +161,15 @@ void Widerspruechetest() {
 // verneint, wo die Region das Element nicht enthaelt.
 void Tautologietest() {
   Speicherwache Wache("den Tautologietest");
-  if (!Analysevorspiel(false)) {
+  Maschine M = Maschine::Regionen;
+  if (!Entscheidungsvorspiel(false, Entscheidung::Widerspruchstest, M)) {
     return;
   }
   Berichtskopf(TautologieStr, TautologieStr2);
-  Regionen Moeglich = ~Diagramm->Gestrichen;
-  uint64_t r = Moeglich.Naechste(0);
-  if (r >= Moeglich.Anzahl()) {
-    Schreibe(Keine_Moeglichkeit);
-    Schreibe("\n");
-  }
-  {
-    // Hinter der Grenze des Abschnitts zaehlen die uebrigen Belegungen nur.
-    Berichtsabschnitt Liste("Die Liste der Belegungen");
-    for (; r < Moeglich.Anzahl() && !Abgebrochen(); r = Moeglich.Naechste(r + 1)) {
-      if (Liste.Voll()) {
-        Moeglich.Worte[r >> 6] &= ~uint64_t{0} << (r & 63);
-        for (uint64_t w = 0; w < (r >> 6); w++) {
-          Moeglich.Worte[w] = 0;
-        }
-        Liste.Auslassen(Moeglich.Zahl());
-        break;
-      }
-      std::string Formel = Belegungstext(r);
-      Urteilszeile(Formel.c_str(), Formel.c_str(), Artnummer(Urteilsart::Formel));
-    }
+  if (M == Maschine::Sat) {
+    Belegungen_des_Loesers();
+  } else {
+    Belegungen_der_Regionen();
   }
   Schreibe("\n");
 }

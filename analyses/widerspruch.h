@@ -4,10 +4,11 @@
 // Praemisse, deren Sternregionen alle gestrichen sind, und dann jedes Grundelement, das die
 // Praemissen leer ("widerspruechlich") oder zu allem ("meinbar") machen. Der Tautologietest
 // (Aussagenlogik) schreibt jede Belegung, die die Praemissen zulassen, als Konjunktion aller
-// Grundelemente. Beide beginnen mit dem Vorspiel der Analysen und schreiben nach einem
-// Syntaxfehler nichts.
+// Grundelemente, aufsteigend nach der Region, in einem Berichtsabschnitt (protokoll). Beide
+// beginnen mit dem Vorspiel der Analysen, rechnen auf der gewaehlten Maschine (maschinenwahl)
+// und schreiben nach einem Syntaxfehler nichts.
 // Baut auf: liste, katalog, protokoll, zustand, regionen, diagramm, konklusionentest,
-// urteilsausgabe.
+// satdiagramm, urteilsausgabe.
 
 #ifndef ORBEL_ANALYSES_WIDERSPRUCH_H_
 #define ORBEL_ANALYSES_WIDERSPRUCH_H_

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/regionenlauf.h"
+#include "engine/satdiagramm.h"
 #include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
@@ -270,6 +271,15 @@ Regionen Generate_Urteil_Menge(const Regionen& S, const Regionen& P, Urteilsart 
 
 namespace {
 
+// Schreibt "Zu viele Grundelemente: ..." mit der Grenze und setzt Fehler.
+void Zu_viele_Grundelemente(int64_t n, int64_t Grenze) {
+  std::string Meldung = "Zu viele Grundelemente: " + std::to_string(n) +
+                        " sind in Gebrauch, hoechstens " + std::to_string(Grenze) +
+                        " sind moeglich!\n\n";
+  Schreibe(Meldung.c_str());
+  Fehler = Diagrammfehler;
+}
+
 // Prueft, ob ein Diagramm mit n Grundelementen und den Praemissenzaehlern gebaut werden kann;
 // schreibt sonst die Meldung und setzt Fehler. Ohne diese Pruefung liefe die Regionszaehlung
 // ueber oder das Betriebssystem beendete das Programm mitten im Aufbau. Gebaut werden die
@@ -277,11 +287,7 @@ namespace {
 // gross wie ganz).
 Boolean Diagramm_moeglich(int64_t n) {
   if (n > MaxGrundelemente) {
-    std::string Meldung = "Zu viele Grundelemente: " + std::to_string(n) +
-                          " sind in Gebrauch, hoechstens " + std::to_string(MaxGrundelemente) +
-                          " sind moeglich!\n\n";
-    Schreibe(Meldung.c_str());
-    Fehler = Diagrammfehler;
+    Zu_viele_Grundelemente(n, MaxGrundelemente);
     return false;
   }
   uint64_t Mengen = 1 + static_cast<uint64_t>(Aufgabenmodell.Individuelle);
@@ -714,21 +720,34 @@ void Vorspiel() {
   Schreibe("\n");
 }
 
-Boolean Analysevorspiel(Boolean mitKonklusionen, Boolean Streichungen) {
+namespace {
+
+// Die Syntaxpruefung nach einer Aenderung (Vorspiel), dann bei mitKonklusionen die
+// Konklusionen. Ein Satdiagramm der alten Aufgabe gilt nach einer Aenderung nicht mehr.
+void Aufgabe_pruefen(Boolean mitKonklusionen) {
   // Brach eine fruehere Analyse mangels Speicher ab, kann sie Spalten halb gebaut haben.
   if (Speicherabbruch_nehmen()) {
     Diagramm_verwerfen();
   }
   if (changes) {
     Vorspiel();
+    Klauseldiagramm_loeschen();
   }
   if (mitKonklusionen && Fehler == 0) {
     Fehler = KonklusionenSyntaxcheck();
   }
-  // Das Diagramm muss auch die Grundelemente abdecken, die erst die Konklusionen brachten.
-  Boolean neueElemente =
-      mitKonklusionen && static_cast<int64_t>(Aufgabenmodell.Elemente.size()) > Beganz;
-  if (changes || neueElemente) {
+}
+
+int64_t Elemente_in_Gebrauch() {
+  return static_cast<int64_t>(Aufgabenmodell.Elemente.size());
+}
+
+// Das Regionendiagramm: neu nach einer Aenderung, wenn es fehlt oder die Konklusionen
+// Grundelemente brachten, die es nicht abdeckt.
+Boolean Regionen_vorbereiten(Boolean mitKonklusionen, Boolean Streichungen) {
+  Boolean neueElemente = mitKonklusionen && Elemente_in_Gebrauch() > Beganz;
+  Boolean fehlt = Diagramm == nullptr && Fehler == 0;
+  if (changes || neueElemente || fehlt) {
     Vorspiel2(Streichungen);
   }
   if (Streichungen && Fehler == 0 && Diagramm != nullptr) {
@@ -740,6 +759,73 @@ Boolean Analysevorspiel(Boolean mitKonklusionen, Boolean Streichungen) {
     return false;
   }
   return Fehler == 0 && Diagramm != nullptr;
+}
+
+// Ob die Aufgabe mehr Grundelemente hat, als das Regionendiagramm fasst, die SAT-Maschine aber
+// noch, und die Regionenmaschine nicht festgelegt ist.
+Boolean Nur_auf_der_Satmaschine(int64_t n) {
+  Maschine M = Maschine::Sat;
+  return n > MaxGrundelemente && n <= MaxSatGrundelemente &&
+         !(Maschine_festgelegt(M) && M == Maschine::Regionen);
+}
+
+// Nach einer Aenderung rechnet die Satmaschine: das alte Regionendiagramm gilt nicht mehr.
+void Regionen_vergessen() {
+  if (changes) {
+    Diagramm_loeschen();
+    changes = false;
+  }
+}
+
+}  // namespace
+
+Boolean Analysevorspiel(Boolean mitKonklusionen, Boolean Streichungen, const char* Analyse) {
+  Aufgabe_pruefen(mitKonklusionen);
+  int64_t n = Elemente_in_Gebrauch();
+  if (Fehler == 0 && Analyse != nullptr && Nur_auf_der_Satmaschine(n)) {
+    Regionen_vergessen();
+    std::string Meldung = "Zu viele Grundelemente fuer " + std::string(Analyse) + ": " +
+                          std::to_string(n) + " sind in Gebrauch, das Regionendiagramm fasst " +
+                          "hoechstens " + std::to_string(MaxGrundelemente) + "!\n\n";
+    Schreibe(Meldung.c_str());
+    Diagramm_verweigert = true;
+    return false;
+  }
+  return Regionen_vorbereiten(mitKonklusionen, Streichungen);
+}
+
+Boolean Entscheidungsvorspiel(Boolean mitKonklusionen, Entscheidung A, Maschine& M,
+                              Boolean Streichungen) {
+  Aufgabe_pruefen(mitKonklusionen);
+  int64_t n = Elemente_in_Gebrauch();
+  M = Maschine_fuer(A, n);
+  if (M == Maschine::Regionen) {
+    return Regionen_vorbereiten(mitKonklusionen, Streichungen);
+  }
+  Regionen_vergessen();
+  if (Fehler != 0) {
+    return false;
+  }
+  if (n > MaxSatGrundelemente) {
+    Zu_viele_Grundelemente(n, MaxSatGrundelemente);
+    return false;
+  }
+  if (Klauseldiagramm == nullptr || Klauseldiagramm->Elemente() != n) {
+    Klauseldiagramm_loeschen();
+    Klauseldiagramm = new Satdiagramm(Aufgabenmodell);
+  }
+  // Ein abgebrochener Aufbau hat Fragen ohne Antwort gelassen: das Diagramm gilt nicht.
+  if (Abgebrochen()) {
+    Klauseldiagramm_loeschen();
+    Diagramm_verwerfen();
+    return false;
+  }
+  return true;
+}
+
+void Diagramme_loeschen() {
+  Diagramm_loeschen();
+  Klauseldiagramm_loeschen();
 }
 
 // ============================================================================================

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/maschinenwahl.h"
 #include "engine/regionen.h"
 #include "engine/stueckprogramm.h"
 #include "foundation/typen.h"
@@ -196,15 +197,27 @@ void Vorspiel2(Boolean Streichungen = true);
 // Erste Haelfte des Vorspiels: prueft Grundelemente und Praemissen der Aufgabe in
 // Aufgabenmodell; im Stapellauf folgt die Liste der Praemissen.
 void Vorspiel();
-// Das ganze Vorspiel einer Analyse: Vorspiel bei changes, bei mitKonklusionen die
-// Konklusionen, dann bei Bedarf Vorspiel2. Gibt true zurueck, wenn die Analyse
-// weiterlaufen darf (Fehler == 0, ein Diagramm und kein Abbruch). Brach die vorige Analyse
-// mangels Speicher ab (engine/speicher), wird das Diagramm vorher neu gebaut. Die gestrichenen
-// Regionen sind danach gebaut, ausser ohne Streichungen (fuer Analysen, die sie nur Stueck fuer
-// Stueck lesen: Streichstueck).
-Boolean Analysevorspiel(Boolean mitKonklusionen, Boolean Streichungen = true);
+// Das ganze Vorspiel einer Analyse, die das Regionendiagramm braucht: Vorspiel bei changes,
+// bei mitKonklusionen die Konklusionen, dann bei Bedarf Vorspiel2. Gibt true zurueck, wenn die
+// Analyse weiterlaufen darf (Fehler == 0, ein Diagramm und kein Abbruch). Brach die vorige
+// Analyse mangels Speicher ab (engine/speicher), wird das Diagramm vorher neu gebaut. Die
+// gestrichenen Regionen sind danach gebaut, ausser ohne Streichungen (fuer Analysen, die sie nur
+// Stueck fuer Stueck lesen: Streichstueck). Nennt Analyse die Analyse (im Akkusativ: "die
+// Deduktion"), so laufen Aufgaben mit mehr Grundelementen, als das Regionendiagramm fasst, auf
+// der SAT-Maschine weiter: diese Analyse schreibt nur eine Zeile dazu, setzt
+// Diagramm_verweigert und gibt false zurueck, ohne Fehler zu setzen.
+Boolean Analysevorspiel(Boolean mitKonklusionen, Boolean Streichungen = true,
+                        const char* Analyse = nullptr);
+// Das Vorspiel einer Analyse, die auf beiden Maschinen laeuft: die Pruefung wie oben, dann die
+// Wahl der Maschine fuer A (maschinenwahl) in M und deren Diagramm, wenn es noch fehlt (das
+// Regionendiagramm wie Analysevorspiel). Hat die Aufgabe mehr Grundelemente, als die gewaehlte
+// Maschine fasst, schreibt es die Meldung und setzt Fehler = Diagrammfehler.
+Boolean Entscheidungsvorspiel(Boolean mitKonklusionen, Entscheidung A, Maschine& M,
+                              Boolean Streichungen = true);
 // Zerstoert Diagramm, falls vorhanden.
 void Diagramm_loeschen();
+// Zerstoert beide Diagramme (Regionen- und Satdiagramm).
+void Diagramme_loeschen();
 // Nach einem Abbruch (abbruch): was das Diagramm halb gebaut hat (Streichungen, Spalten), darf
 // keine Analyse lesen. Zerstoert es und setzt changes, so dass die naechste Analyse es neu
 // baut.

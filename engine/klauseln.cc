@@ -15,14 +15,47 @@ Schaltung::Schaltung(int n) : Elementzahl(std::max(n, 0)), Hoechste(Elementzahl)
 // Bauen: Strukturhashing und Vereinfachung
 // ============================================================================================
 
+namespace {
+
+uint64_t Streuwert(uint8_t Was, uint32_t a, uint32_t b) {
+  uint64_t z = ((static_cast<uint64_t>(a) << 32) | b) ^ (static_cast<uint64_t>(Was) << 62);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
 Schaltung::Kante Schaltung::Neuer_Knoten(Art Was, Kante a, Kante b) {
-  std::unordered_map<uint64_t, uint32_t>& Tafel = Was == Art::Und ? Und_Tafel : Xor_Tafel;
-  uint64_t Schluessel = (static_cast<uint64_t>(a) << 32) | b;
-  auto [Stelle, neu] = Tafel.try_emplace(Schluessel, static_cast<uint32_t>(Knoten.size()));
-  if (neu) {
-    Knoten.push_back({Was, a, b, 0});
+  if (2 * (Belegt + 1) > Tafel.size()) {
+    // Verdoppeln und alle Knoten neu eintragen.
+    std::vector<uint32_t> Alt = std::move(Tafel);
+    Tafel.assign(std::max<size_t>(1024, 2 * Alt.size()), 0);
+    size_t Maske = Tafel.size() - 1;
+    for (uint32_t i : Alt) {
+      if (i == 0) {
+        continue;
+      }
+      const Knoten_t& K = Knoten[i];
+      size_t p = Streuwert(static_cast<uint8_t>(K.Was), K.Links, K.Rechts) & Maske;
+      while (Tafel[p] != 0) {
+        p = (p + 1) & Maske;
+      }
+      Tafel[p] = i;
+    }
   }
-  return static_cast<Kante>(2 * Stelle->second);
+  size_t Maske = Tafel.size() - 1;
+  size_t p = Streuwert(static_cast<uint8_t>(Was), a, b) & Maske;
+  for (; Tafel[p] != 0; p = (p + 1) & Maske) {
+    const Knoten_t& K = Knoten[Tafel[p]];
+    if (K.Was == Was && K.Links == a && K.Rechts == b) {
+      return static_cast<Kante>(2 * Tafel[p]);
+    }
+  }
+  Tafel[p] = static_cast<uint32_t>(Knoten.size());
+  Belegt++;
+  Knoten.push_back({Was, a, b, 0});
+  return static_cast<Kante>(2 * Tafel[p]);
 }
 
 Schaltung::Kante Schaltung::Und(Kante a, Kante b) {
@@ -140,6 +173,75 @@ Schaltung::Kante Schaltung::Programm(const Termprogramm& P) {
   return Stapel.empty() ? Falsch : Stapel.back();
 }
 
+Schaltung::Kante Schaltung::Term_von(const Term& T) {
+  using A = Term::Art;
+  std::vector<Kante> Stapel;
+  auto Oben = [&]() {
+    Kante k = Stapel.empty() ? Falsch : Stapel.back();
+    if (!Stapel.empty()) {
+      Stapel.pop_back();
+    }
+    return k;
+  };
+  for (const Term::Befehl& B : T.Programm) {
+    switch (B.Was) {
+    case A::Element:
+      Stapel.push_back(B.Element < static_cast<uint32_t>(Elementzahl)
+                           ? Element(static_cast<int>(B.Element))
+                           : Falsch);
+      break;
+    case A::Eins:
+      Stapel.push_back(Wahr);
+      break;
+    case A::Null:
+      Stapel.push_back(Falsch);
+      break;
+    case A::Nicht:
+      Stapel.push_back(Nicht(Oben()));
+      break;
+    default: {
+      Kante b = Oben();
+      Kante a = Oben();
+      switch (B.Was) {
+      case A::Und:
+        Stapel.push_back(Und(a, b));
+        break;
+      case A::Oder:
+        Stapel.push_back(Oder(a, b));
+        break;
+      case A::Folgt:
+        Stapel.push_back(Oder(Nicht(a), b));
+        break;
+      default:
+        Stapel.push_back(Nicht(Xor(a, b)));
+        break;
+      }
+      break;
+    }
+    }
+  }
+  return Stapel.empty() ? Falsch : Stapel.back();
+}
+
+Schaltung::Kante Schaltung::Urteil_von(const Term& S, const Term& P, Urteilsart A) {
+  Urteilsmenge M = Menge_der_Art(A);
+  if (M.Wie == Verknuepfung::Keine) {
+    return Falsch;
+  }
+  Kante s = Term_von(S);
+  if (M.Subjekt_verneint) {
+    s = Nicht(s);
+  }
+  if (M.Wie == Verknuepfung::Nur_Subjekt) {
+    return s;
+  }
+  Kante p = Term_von(P);
+  if (M.Wie == Verknuepfung::Entweder) {
+    return Xor(s, p);
+  }
+  return Und(s, M.Praedikat_verneint ? Nicht(p) : p);
+}
+
 // Die Kinder eines Knotens haben kleinere Nummern: ein Gang aufwaerts bis zum Knoten der Kante.
 Boolean Schaltung::Auswerten(Kante a, const std::vector<uint8_t>& Wert) const {
   uint32_t Ziel = Knoten_von(a);
@@ -163,6 +265,15 @@ Boolean Schaltung::Auswerten(Kante a, const std::vector<uint8_t>& Wert) const {
     }
   }
   return Von(a) != 0;
+}
+
+void Schaltung::Worte_auswerten(std::vector<uint64_t>& W) const {
+  for (size_t i = W.size(); i < Knoten.size(); i++) {
+    const Knoten_t& K = Knoten[i];
+    uint64_t a = Wort(W, K.Links);
+    uint64_t b = Wort(W, K.Rechts);
+    W.push_back(K.Was == Art::Und ? (a & b) : (a ^ b));
+  }
 }
 
 // ============================================================================================

@@ -16,18 +16,20 @@
 //
 // Variablen (DIMACS): 1 .. n die Grundelemente an den Stellen 0 .. n-1 von Aufgabenmodell.Elemente
 // (Variable k+1 ist Bit k der Regionsnummer), darueber die Hilfsvariablen. Alles arbeitet ohne
-// Rekursion, wie tief der Term auch verschachtelt ist. Baut auf: regionen (Termprogramm).
+// Rekursion, wie tief der Term auch verschachtelt ist. Baut auf: regionen (Termprogramm), term,
+// urteil.
 
 #ifndef ORBEL_ENGINE_KLAUSELN_H_
 #define ORBEL_ENGINE_KLAUSELN_H_
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/regionen.h"
 #include "foundation/typen.h"
+#include "model/term.h"
+#include "model/urteil.h"
 
 class Schaltung {
  public:
@@ -52,9 +54,23 @@ class Schaltung {
   // Die Menge des Programms. Ein Befehl fuer ein Grundelement jenseits von Elemente() steht,
   // wie in der Auswertung auf Regionen, fuer die leere Menge.
   Kante Programm(const Termprogramm& P);
+  // Die Menge eines Terms des Modells (dieselben Regeln).
+  Kante Term_von(const Term& T);
+  // Die Menge eines Urteils der Art A aus S und P (Menge_der_Art): die Regionen, die es leer
+  // erklaert oder von denen eine bewohnt ist; Falsch beim Individualbegriff.
+  Kante Urteil_von(const Term& S, const Term& P, Urteilsart A);
+  Kante Urteil_von(const Urteil& U) { return Urteil_von(U.Subjekt, U.Praedikat, U.Art); }
 
   // Liest die Kante auf einer Belegung (Wert[k]: das Grundelement an Stelle k), ohne Loeser.
   Boolean Auswerten(Kante a, const std::vector<uint8_t>& Wert) const;
+  // Wertet 64 Belegungen zugleich aus: Worte[i] ist der Wert von Knoten i, Bit s fuer
+  // Belegung s. Vorbedingung: Worte enthaelt mindestens die Knoten 0 .. Elemente() (die
+  // Konstante und die Grundelemente, von aussen gesetzt); die Knoten ab Worte.size() werden
+  // angehaengt. Der Wert einer Kante ist dann Wort(Worte, a).
+  void Worte_auswerten(std::vector<uint64_t>& Worte) const;
+  static uint64_t Wort(const std::vector<uint64_t>& Worte, Kante a) {
+    return Worte[Knoten_von(a)] ^ (Verneint(a) ? ~uint64_t{0} : 0);
+  }
 
   // Das DIMACS-Literal, das der Kante gleich ist; fehlende Definitionen kommen ins Protokoll.
   int Literal(Kante a);
@@ -91,8 +107,10 @@ class Schaltung {
   int Elementzahl;
   int Hoechste;
   std::vector<Knoten_t> Knoten;
-  std::unordered_map<uint64_t, uint32_t> Und_Tafel;  // (Links, Rechts) -> Knoten
-  std::unordered_map<uint64_t, uint32_t> Xor_Tafel;
+  // Offene Adressierung: Knotennummern (0 = frei, die Konstante steht nie darin), hoechstens
+  // halb voll; gesucht wird nach Art und Kindern.
+  std::vector<uint32_t> Tafel;
+  size_t Belegt = 0;
   std::vector<int> Protokoll;
 };
 

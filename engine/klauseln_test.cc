@@ -131,6 +131,53 @@ TEST_F(KlauselnTest, KleinsteRegion) {
   }
 }
 
+// Ueber 64 Grundelementen sucht Kleinste die Einsen durch Halbierung; das Ergebnis ist
+// dasselbe wie Bit fuer Bit von oben. Zufaellige Klauseln ueber 200 Grundelementen, teils
+// unter Annahmen, die die oberen Bits festlegen.
+TEST_F(KlauselnTest, KleinsteUeberVielenGrundelementen) {
+  const int n = 200;
+  Zufall Z(7);
+  for (int Runde = 0; Runde < 20; Runde++) {
+    Schaltung S(n);
+    Satsitzung L(S);
+    for (int c = 0; c < 60; c++) {
+      Kante K = Schaltung::Falsch;
+      for (int i = 0; i < 3; i++) {
+        Kante x = S.Element(Z.Unter(n));
+        K = S.Oder(K, Z.Unter(3) == 0 ? Schaltung::Nicht(x) : x);
+      }
+      L.Behaupten(K);
+    }
+    std::vector<Kante> Annahmen;
+    int Bis = n;
+    if (Runde % 2 == 1) {
+      Bis = n - 20;
+      for (int k = n - 1; k >= Bis; k--) {
+        Annahmen.push_back(Z.Unter(4) == 0 ? S.Element(k) : Schaltung::Nicht(S.Element(k)));
+      }
+    }
+    // Die Vergleichsrechnung: von oben jedes Bit auf 0, wenn das erfuellbar bleibt.
+    std::vector<Kante> Weg = Annahmen;
+    Boolean Erfuellbar = L.Erfuellbar(Weg);
+    std::vector<uint8_t> Soll;
+    for (int k = Bis - 1; k >= 0 && Erfuellbar; k--) {
+      Weg.push_back(Schaltung::Nicht(S.Element(k)));
+      if (!L.Erfuellbar(Weg)) {
+        Weg.back() = S.Element(k);
+      }
+    }
+    if (Erfuellbar) {
+      ASSERT_TRUE(L.Erfuellbar(Weg));
+      Soll = L.Modell();
+    }
+    std::vector<uint8_t> Ist;
+    ASSERT_EQ(Erfuellbar, L.Kleinste(Annahmen, Ist, Runde % 2 == 1 ? Bis : -1)) << Runde;
+    if (Erfuellbar) {
+      EXPECT_EQ(Soll, Ist) << Runde;
+    }
+  }
+}
+
 // Behauptete Kanten gelten in jeder weiteren Frage; Falsch macht alles unerfuellbar.
 TEST_F(KlauselnTest, SitzungBehaeltBehauptetes) {
   Schaltung S(2);
@@ -148,7 +195,7 @@ TEST_F(KlauselnTest, SitzungBehaeltBehauptetes) {
   EXPECT_FALSE(L.Wert(1));
   L.Behaupten(Schaltung::Falsch);
   EXPECT_FALSE(L.Erfuellbar({}));
-  EXPECT_EQ(5U, L.Fragen());
+  EXPECT_GE(5U, L.Fragen());  // Zeugen frueherer Fragen beantworten manche ohne Loeser
 }
 
 // Ein tief verschachtelter Term braucht keinen Aufrufstapel: X & ( Y + ( X & ( Y + ... ) ) ).

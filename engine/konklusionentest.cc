@@ -10,10 +10,12 @@
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "engine/regionenlauf.h"
+#include "engine/satdiagramm.h"
 #include "engine/speicher.h"
 #include "engine/stueckprogramm.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
+#include "foundation/fortschritt.h"
 #include "foundation/maschinencode.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
@@ -221,17 +223,11 @@ Boolean Konklusiontest(const Urteil& U) {
   return Konklusiontest(U.Subjekt, U.Praedikat, U.Art);
 }
 
-// Erst alle Urteile entschieden, je bis zu Urteile_je_Lauf in einem gemeinsamen Lauf, dann der
-// Bericht in der Reihenfolge der Konklusionen.
-void Konklusionentest() {
-  Speicherwache Wache("den Konklusionentest");
-  // Die gestrichenen Regionen liest der Test nur Stueck fuer Stueck: ungebaut rechnet er sie
-  // dort, wo er sie braucht, im Cache.
-  if (!Analysevorspiel(true, false)) {
-    return;
-  }
-  const std::vector<Urteil>& Konklusionen = Aufgabenmodell.Konklusionen;
-  std::vector<uint8_t> Folgt(Konklusionen.size(), 0);
+namespace {
+
+// Auf dem Regionendiagramm: je bis zu Urteile_je_Lauf Urteile in einem gemeinsamen Lauf.
+void Konklusionen_entscheiden(const std::vector<Urteil>& Konklusionen,
+                              std::vector<uint8_t>& Folgt) {
   std::vector<Pruefling> Faelle;
   std::vector<size_t> Stelle;  // welche Konklusion Fall i ist
   auto Faelle_entscheiden = [&]() {
@@ -266,6 +262,20 @@ void Konklusionentest() {
   if (!Faelle.empty()) {
     Faelle_entscheiden();
   }
+}
+
+// Auf dem Satdiagramm: jede Konklusion fuer sich.
+void Konklusionen_des_Loesers(const std::vector<Urteil>& Konklusionen,
+                              std::vector<uint8_t>& Folgt) {
+  for (size_t k = 0; k < Konklusionen.size() && !Abgebrochen(); k++) {
+    Folgt[k] = Sat_Konklusiontest(*Klauseldiagramm, Aufgabenmodell, Konklusionen[k]) ? 1 : 0;
+    Fortschritt_melden(k + 1, Konklusionen.size());
+  }
+}
+
+// Der Bericht in der Reihenfolge der Konklusionen.
+void Konklusionen_berichten(const std::vector<Urteil>& Konklusionen,
+                            const std::vector<uint8_t>& Folgt) {
   Berichtskopf(Konklstr, Konklstr2);
   for (size_t k = 0; k < Konklusionen.size() && !Abgebrochen(); k++) {
     Schreibe(std::to_string(k + 1).c_str());
@@ -276,4 +286,25 @@ void Konklusionentest() {
     Schreibe("\n");
   }
   Schreibe("\n");
+}
+
+}  // namespace
+
+// Erst alle Urteile entschieden (auf der Maschine, die die Wahl nennt), dann der Bericht.
+void Konklusionentest() {
+  Speicherwache Wache("den Konklusionentest");
+  // Die gestrichenen Regionen liest der Test nur Stueck fuer Stueck: ungebaut rechnet er sie
+  // dort, wo er sie braucht, im Cache.
+  Maschine M = Maschine::Regionen;
+  if (!Entscheidungsvorspiel(true, Entscheidung::Konklusionentest, M, false)) {
+    return;
+  }
+  const std::vector<Urteil>& Konklusionen = Aufgabenmodell.Konklusionen;
+  std::vector<uint8_t> Folgt(Konklusionen.size(), 0);
+  if (M == Maschine::Sat) {
+    Konklusionen_des_Loesers(Konklusionen, Folgt);
+  } else {
+    Konklusionen_entscheiden(Konklusionen, Folgt);
+  }
+  Konklusionen_berichten(Konklusionen, Folgt);
 }

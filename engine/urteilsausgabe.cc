@@ -333,3 +333,12 @@ std::string Belegungstext(uint64_t r) {
   }
   return Verbinden(Teile, Events[3]);
 }
+
+std::string Belegungstext(const std::vector<uint8_t>& Wert) {
+  const std::vector<std::string>& Namen = Aufgabenmodell.Elemente;
+  std::vector<std::string> Teile;
+  for (size_t k = 0; k < Namen.size() && k < Wert.size(); k++) {
+    Teile.push_back(Wert[k] != 0 ? Namen[k] : Negiert(Namen[k]));
+  }
+  return Verbinden(Teile, Events[3]);
+}

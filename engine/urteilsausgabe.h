@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/typen.h"
 #include "model/urteil.h"
@@ -40,5 +41,8 @@ void UrteilsAusgabe(List* AListe, Boolean Allgem, Boolean Nullform, long BNum);
 // Beganz von Aufgabenmodell.Elemente) in Listenordnung, jedes verneint, wo r es nicht enthaelt, mit
 // den Schluesselworten des Modus ("A UND NICHT- B", "A & - B"). Ohne Grundelemente leer.
 std::string Belegungstext(uint64_t r);
+// Dasselbe fuer eine Belegung beliebig vieler Grundelemente: Wert[k] ist das Grundelement an
+// Stelle k (ab 0) von Aufgabenmodell.Elemente; Wert.size() Grundelemente.
+std::string Belegungstext(const std::vector<uint8_t>& Wert);
 
 #endif  // ORBEL_ENGINE_URTEILSAUSGABE_H_

@@ -25,7 +25,7 @@
 // Suchen darin melden, zaehlt als Teil der laufenden.
 void Ausfuehrliche_Analyse() {
   Speicherwache Wache("die ausfuehrliche Analyse");
-  if (!Analysevorspiel(true)) {
+  if (!Analysevorspiel(true, true, "den ausfuehrlichen Test")) {
     return;
   }
   // Die Beweissuche liest die Spalten der Praemissenbits oft: alle werden vorher gebaut, wenn

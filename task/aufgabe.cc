@@ -604,9 +604,9 @@ void Aufgabe_loeschen() {
   }
 }
 
-// Erst das Diagramm, dann das Modell und die Listen mit allen Knoten.
+// Erst die Diagramme, dann das Modell und die Listen mit allen Knoten.
 void Datenstrukturen_loeschen() {
-  Diagramm_loeschen();
+  Diagramme_loeschen();
   Aufgabenmodell = Modell();
   Herkunft_vergessen();
   for (List** L : Zustandslisten) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/diagramm.h"
+#include "engine/regionen.h"
 #include "foundation/fortschritt.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
@@ -279,6 +280,12 @@ std::string Speichermangelmeldung() {
   return Meldungsort(DateiName, 0) +
          "Eine Analyse unterblieb, weil der Speicher nicht reichte (die Meldung steht im "
          "Protokoll)";
+}
+
+std::string Diagrammgrenzenmeldung() {
+  return Meldungsort(DateiName, 0) +
+         "Eine Analyse, die das Regionendiagramm braucht, unterblieb: die Aufgabe hat mehr als " +
+         std::to_string(MaxGrundelemente) + " Grundelemente (die Meldung steht im Protokoll)";
 }
 
 std::string Analysezeilenmeldung() {

@@ -49,6 +49,9 @@ std::string Syntaxfehlerhinweis();
 // Die Meldung, dass eine Analyse mangels Speicher unterblieb (Speicher_verweigert), mit der
 // Aufgabendatei und dem Verweis aufs Protokoll, ohne Zeilenende.
 std::string Speichermangelmeldung();
+// Die Meldung, dass eine Analyse unterblieb, die das Regionendiagramm braucht, weil die
+// Aufgabe mehr Grundelemente hat, als es fasst (Diagramm_verweigert); sonst wie oben.
+std::string Diagrammgrenzenmeldung();
 // Die Meldung mit Ort zur Analysezeile AnalyseStr im Modus Modusnummer, oder "", wenn die
 // Zeile mindestens eine Analyse nennt und jedes ihrer Woerter nach "-ANALYSE:" (Buchstaben,
 // Ziffern und "_") eine Analyse dieses Modus nennt, gross oder klein geschrieben. Sonst nennt

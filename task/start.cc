@@ -37,6 +37,7 @@ int32_t Modusnummer = 0;
 int32_t Analysenummer = 0;
 int32_t error = 0;
 Boolean Speicher_verweigert = false;
+Boolean Diagramm_verweigert = false;
 
 List* GrListe = nullptr;
 List* PrListe = nullptr;
@@ -54,8 +55,9 @@ void Zustand_zuruecksetzen() {
   Analysenummer = 0;
   error = 0;
   Speicher_verweigert = false;
+  Diagramm_verweigert = false;
   Abbruch_zuruecksetzen();
-  Diagramm_loeschen();
+  Diagramme_loeschen();
   for (List** L : Zustandslisten) {
     delete *L;
     *L = new List;
@@ -408,7 +410,8 @@ namespace {
 // verlangte Analyse nicht lief: die Befehlszeile nannte keine Aufgabe, der Datei fehlte eine
 // Marke, die Moduszeile nennt keinen Modus (dann laeuft keine Analyse), die Analysezeile nennt
 // etwas, das keine Analyse ist, oder gar keine, ein Fehler der Aufgabe (Syntax, zu grosses
-// Diagramm) hielt eine Analyse an, oder eine Analyse unterblieb mangels Speicher.
+// Diagramm) hielt eine Analyse an, oder eine Analyse unterblieb mangels Speicher oder weil sie
+// das Regionendiagramm braucht, das die Aufgabe nicht fasst.
 Boolean Stapellauf_mit_Meldungen(Boolean Modus_bekannt) {
   Startmeldungen_ausgeben();
   Boolean Unterblieben = Unvollstaendig;
@@ -437,6 +440,11 @@ Boolean Stapellauf_mit_Meldungen(Boolean Modus_bekannt) {
   // lief nicht: der Lauf endet nicht, als waere alles gelaufen.
   if (Speicher_verweigert) {
     Fehlerausgabe(Speichermangelmeldung());
+    return true;
+  }
+  // Ebenso eine, die das Regionendiagramm braucht, wo die Aufgabe zu viele Grundelemente hat.
+  if (Diagramm_verweigert) {
+    Fehlerausgabe(Diagrammgrenzenmeldung());
     return true;
   }
   return Unterblieben;

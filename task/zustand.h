@@ -14,6 +14,9 @@
 //   Analysenummer               Stapellauf (start)
 //   Speicher_verweigert         Speicher_reicht (diagramm) setzt ihn, wenn eine Analyse
 //                               mangels Speicher unterbleibt; Orbel_Main (start) liest ihn
+//   Diagramm_verweigert         Analysevorspiel (diagramm) setzt ihn, wenn eine Analyse
+//                               unterbleibt, die das Regionendiagramm braucht, das die
+//                               Aufgabe nicht fasst; Orbel_Main (start) liest ihn
 //   error                       Protokolldatei_loeschen (protokoll), fuer Init_Prog (start)
 //                               und das Protokollmenue (aktion)
 //   GrListe, PrListe, KlListe,  Lade_Aufgabe, Aufgabe_loeschen (aufgabe), Editor und
@@ -40,6 +43,7 @@ extern int32_t Modusnummer;          // 0 KRT, 1 SWD, 2 ALG
 extern int32_t Analysenummer;        // Bitmenge der Analysen des Stapellaufs
 extern int32_t error;                // Ergebnis der letzten Dateiloeschung; nie ausgewertet
 extern Boolean Speicher_verweigert;  // eine Analyse unterblieb, weil der Speicher nicht reichte
+extern Boolean Diagramm_verweigert;  // eine Analyse unterblieb: zu viele Grundelemente fuer sie
 
 extern List* GrListe;  // Grundelementzeilen
 extern List* PrListe;  // Praemissenzeilen

@@ -145,7 +145,7 @@ void Beweis_schreiben(const Kurzbeweis& B, const Urteil& Konklusion) {
 // Konklusionen.
 void Kurzbeweise() {
   Speicherwache Wache("die kurzen Beweise");
-  if (!Analysevorspiel(true)) {
+  if (!Analysevorspiel(true, true, "die Kurzbeweise")) {
     return;
   }
   const std::vector<Urteil>& Praemissen = Aufgabenmodell.Praemissen;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
+#include <utility>
 
 #include "analyses/bild.h"
 
@@ -173,6 +175,193 @@ Bildpunkt Diagrammgroesse(const Bildinhalt& B) {
 }
 
 // ============================================================================================
+// Grenzen zwischen Regionen
+// ============================================================================================
+
+// Wo zwei Regionen, die sich in einem Element unterscheiden, einander beruehren: Plaetze fuer
+// Marken auf ihrer gemeinsamen Grenze, der erste fern von allen anderen Raendern, die weiteren
+// je Versatz weiter abwechselnd zu beiden Seiten, solange die Grenze reicht. Nicht jedes solche
+// Paar beruehrt sich: bei vier Ellipsen gibt es dafuer zu wenige Bogen, in der Tafel stehen nur
+// Nachbarn in Zeile oder Spalte aneinander.
+struct Grenzort {
+  std::vector<Bildpunkt> Plaetze;  // nie leer
+};
+// Schluessel: die beiden Regionen, die kleinere zuerst.
+using Grenzen = std::map<std::pair<uint64_t, uint64_t>, Grenzort>;
+
+std::pair<uint64_t, uint64_t> Paar(uint64_t a, uint64_t b) {
+  return {std::min(a, b), std::max(a, b)};
+}
+
+// Der Punkt der Ellipse E beim Parameter t (Koordinaten der Welt).
+Bildpunkt Randpunkt(const Ellipse& E, double t) {
+  double w = E.Grad * M_PI / 180;
+  double u = E.rx * std::cos(t);
+  double v = E.ry * std::sin(t);
+  return {E.x + u * std::cos(w) - v * std::sin(w), E.y + u * std::sin(w) + v * std::cos(w)};
+}
+Boolean Innen(const Ellipse& E, Bildpunkt p) {
+  double w = E.Grad * M_PI / 180;
+  double dx = p.x - E.x;
+  double dy = p.y - E.y;
+  double u = (dx * std::cos(w) + dy * std::sin(w)) / E.rx;
+  double v = (-dx * std::sin(w) + dy * std::cos(w)) / E.ry;
+  return u * u + v * v < 1;
+}
+
+// So viele Proben je Rand: ein Abstand von hoechstens etwa 2 Einheiten auf der groessten Ellipse.
+constexpr int Randproben = 720;
+// Eine Marke auf einer Grenze haelt so viel Abstand von den anderen Raendern (ein x und etwas
+// Luft); so viele weitere Plaetze je Seite hat eine Grenze hoechstens.
+constexpr double Grenzabstand = Kreuz + 4;
+constexpr int Seitenplaetze = 3;
+
+// Die Proben eines Randes: Punkt, die anderen Formen, in denen er liegt, und sein Abstand zu
+// ihren Raendern und zum Rahmen.
+struct Randprobe {
+  Bildpunkt Ort;
+  uint64_t Rest = 0;
+  double Abstand = 0;
+};
+
+// Von der Probe i des Randes aus in Richtung Schritt (+1, -1) die Plaetze je Versatz auf
+// demselben Bogen, solange sie Grenzabstand halten.
+std::vector<Bildpunkt> Weiter_auf_dem_Bogen(const std::vector<Randprobe>& Proben, size_t i,
+                                            int Schritt) {
+  std::vector<Bildpunkt> Plaetze;
+  const size_t N = Proben.size();
+  double Weg = 0;
+  size_t j = i;
+  for (size_t Gegangen = 1; Gegangen < N && static_cast<int>(Plaetze.size()) < Seitenplaetze;
+       Gegangen++) {
+    size_t Naechste = Schritt > 0 ? (j + 1) % N : (j + N - 1) % N;
+    Weg += std::hypot(Proben[Naechste].Ort.x - Proben[j].Ort.x,
+                      Proben[Naechste].Ort.y - Proben[j].Ort.y);
+    j = Naechste;
+    if (Proben[j].Rest != Proben[i].Rest || Proben[j].Abstand < Grenzabstand) {
+      break;
+    }
+    if (Weg >= Versatz * static_cast<double>(Plaetze.size() + 1)) {
+      Plaetze.push_back(Proben[j].Ort);
+    }
+  }
+  return Plaetze;
+}
+
+// Kreise und Ellipsen: jeder Rand k trennt an jeder Stelle die Region ohne k von der mit k,
+// in denselben anderen Formen. Von allen Proben eines Paars gilt die mit dem groessten Abstand
+// zu den anderen Raendern und zum Rahmen (ungefaehr die Mitte seines laengsten Bogens).
+Grenzen Grenzen_der_Welt(size_t n) {
+  const Ellipse* F = Welt_fuer(n).Formen;
+  std::vector<std::vector<Randprobe>> Raender(n);
+  for (size_t k = 0; k < n; k++) {
+    for (int i = 0; i < Randproben; i++) {
+      Raender[k].push_back({Randpunkt(F[k], 2 * M_PI * i / Randproben), 0, 0});
+    }
+  }
+  for (size_t k = 0; k < n; k++) {
+    for (Randprobe& P : Raender[k]) {
+      const Bildpunkt& p = P.Ort;
+      double Rahmen = std::min({p.x, Weltbreite - p.x, p.y, Welthoehe - p.y});
+      double Quadrat = Rahmen * Rahmen;
+      for (size_t j = 0; j < n; j++) {
+        if (j == k) {
+          continue;
+        }
+        P.Rest |= Innen(F[j], p) ? uint64_t{1} << j : 0;
+        for (const Randprobe& Q : Raender[j]) {
+          const Bildpunkt& q = Q.Ort;
+          Quadrat = std::min(Quadrat, (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
+        }
+      }
+      P.Abstand = std::sqrt(Quadrat);
+    }
+  }
+  // Je Paar die beste Probe: Bogen und Index.
+  std::map<std::pair<uint64_t, uint64_t>, std::pair<size_t, size_t>> Beste;
+  for (size_t k = 0; k < n; k++) {
+    for (size_t i = 0; i < Raender[k].size(); i++) {
+      uint64_t Rest = Raender[k][i].Rest;
+      auto [Eintrag, neu] = Beste.insert({Paar(Rest, Rest | uint64_t{1} << k), {k, i}});
+      auto [bk, bi] = Eintrag->second;
+      if (!neu && Raender[k][i].Abstand > Raender[bk][bi].Abstand) {
+        Eintrag->second = {k, i};
+      }
+    }
+  }
+  Grenzen G;
+  auto Verschoben = [](Bildpunkt p) { return Bildpunkt{Weltx + p.x, Bildoben + p.y}; };
+  for (const auto& [Schluessel, Wo] : Beste) {
+    const std::vector<Randprobe>& Proben = Raender[Wo.first];
+    Grenzort& O = G[Schluessel];
+    O.Plaetze.push_back(Verschoben(Proben[Wo.second].Ort));
+    std::vector<Bildpunkt> Vor = Weiter_auf_dem_Bogen(Proben, Wo.second, 1);
+    std::vector<Bildpunkt> Zurueck = Weiter_auf_dem_Bogen(Proben, Wo.second, -1);
+    for (size_t m = 0; m < std::max(Vor.size(), Zurueck.size()); m++) {
+      if (m < Vor.size()) {
+        O.Plaetze.push_back(Verschoben(Vor[m]));
+      }
+      if (m < Zurueck.size()) {
+        O.Plaetze.push_back(Verschoben(Zurueck[m]));
+      }
+    }
+  }
+  return G;
+}
+
+// Die Tafel: Nachbarzellen in einer Zeile teilen eine senkrechte Kante, Nachbarn in einer
+// Spalte eine waagerechte; der Grenzort ist die Mitte der Kante.
+Grenzen Grenzen_der_Tafel(const Tafellage& L) {
+  Grenzen G;
+  for (size_t z = 0; z < L.Zeilen.Laenge(); z++) {
+    for (size_t s = 0; s < L.Spalten.Laenge(); s++) {
+      uint64_t r = L.Zeilen.Bits(z) | L.Spalten.Bits(s);
+      double x = L.Links + static_cast<double>(s) * Zelle;
+      double y = L.Oben + static_cast<double>(z) * Zelle;
+      // Auf der Kante: die Mitte, dann je Versatz darueber und darunter bzw. rechts und links.
+      if (s + 1 < L.Spalten.Laenge()) {
+        double m = y + Zelle / 2;
+        G[Paar(r, L.Zeilen.Bits(z) | L.Spalten.Bits(s + 1))].Plaetze = {
+            {x + Zelle, m}, {x + Zelle, m - Versatz}, {x + Zelle, m + Versatz}};
+      }
+      if (z + 1 < L.Zeilen.Laenge()) {
+        double m = x + Zelle / 2;
+        G[Paar(r, L.Zeilen.Bits(z + 1) | L.Spalten.Bits(s))].Plaetze = {
+            {m, y + Zelle}, {m + Versatz, y + Zelle}, {m - Versatz, y + Zelle}};
+      }
+    }
+  }
+  return G;
+}
+
+// Die Grenzen der Welt haengen nur von der Zahl der Formen ab: je Zahl einmal gerechnet, beim
+// ersten Bild mit ihr.
+Grenzen Grenzen_im_Bild(const Bildinhalt& B) {
+  switch (Mit_Kreisen(B) ? B.Namen.size() : 5) {
+  case 0:
+    return {};
+  case 1: {
+    static const Grenzen G = Grenzen_der_Welt(1);
+    return G;
+  }
+  case 2: {
+    static const Grenzen G = Grenzen_der_Welt(2);
+    return G;
+  }
+  case 3: {
+    static const Grenzen G = Grenzen_der_Welt(3);
+    return G;
+  }
+  case 4: {
+    static const Grenzen G = Grenzen_der_Welt(4);
+    return G;
+  }
+  default:
+    return Grenzen_der_Tafel(Tafel_legen(B));
+  }
+}
+
+// ============================================================================================
 // Das Dokument
 // ============================================================================================
 
@@ -301,13 +490,96 @@ void Tafel_zeichnen(Svg& S, const Bildinhalt& B) {
   }
 }
 
-// Der Ort des x von Stern Nummer Platz (ab 0) in der Region mit dem Ort O.
+// Der Ort der Marke Nummer Platz (ab 0) in der Region mit dem Ort O: die erste in der Mitte,
+// weitere rundherum.
 Bildpunkt Platz_in(Bildpunkt O, size_t Platz) {
   static const double Richtung[][2] = {{0, 0}, {1, 0},  {-1, 0}, {0, 1},  {0, -1},
                                        {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
   const double* d = Richtung[Platz % (sizeof Richtung / sizeof Richtung[0])];
   return {O.x + d[0] * Versatz, O.y + d[1] * Versatz};
 }
+
+// Der Ort der Marke Nummer Platz (ab 0) auf einer Grenze; sind alle Plaetze belegt, beginnen
+// sie von vorn.
+Bildpunkt Platz_auf(const Grenzort& G, size_t Platz) {
+  return G.Plaetze[Platz % G.Plaetze.size()];
+}
+
+// Paart Regionen eines Sterns, die eine Grenze teilen, so dass moeglichst wenige allein
+// bleiben: immer wieder die Region mit den wenigsten ungepaarten Nachbarn mit dem ihrer
+// Nachbarn, der selbst die wenigsten hat (bei Gleichstand die erste). Liefert je Region (Index
+// in R) den Index ihres Partners oder R.size().
+std::vector<size_t> Paare_bilden(const std::vector<uint64_t>& R, const Grenzen& G) {
+  std::vector<std::vector<size_t>> Nachbarn(R.size());
+  for (size_t i = 0; i < R.size(); i++) {
+    for (size_t j = i + 1; j < R.size(); j++) {
+      if (G.count(Paar(R[i], R[j])) != 0) {
+        Nachbarn[i].push_back(j);
+        Nachbarn[j].push_back(i);
+      }
+    }
+  }
+  const size_t Keiner = R.size();
+  std::vector<size_t> Partner(R.size(), Keiner);
+  auto Offen = [&](size_t i) {
+    size_t Zahl = 0;
+    for (size_t j : Nachbarn[i]) {
+      Zahl += Partner[j] == Keiner ? 1 : 0;
+    }
+    return Zahl;
+  };
+  auto Wenigste = [&](const std::vector<size_t>& Kandidaten) {
+    size_t Beste = Keiner;
+    for (size_t i : Kandidaten) {
+      if (Partner[i] == Keiner && Offen(i) > 0 && (Beste == Keiner || Offen(i) < Offen(Beste))) {
+        Beste = i;
+      }
+    }
+    return Beste;
+  };
+  std::vector<size_t> Alle(R.size());
+  for (size_t i = 0; i < R.size(); i++) {
+    Alle[i] = i;
+  }
+  for (size_t i = Wenigste(Alle); i != Keiner; i = Wenigste(Alle)) {
+    size_t j = Wenigste(Nachbarn[i]);
+    Partner[i] = j;
+    Partner[j] = i;
+  }
+  return Partner;
+}
+
+// Wo die Marken der Sterne stehen. Ein Stern hat je Paar benachbarter Regionen eine Marke auf
+// ihrer Grenze ("auf der Linie": das Ding liegt in der einen oder der anderen) und je Region
+// ohne Partner eine in ihrer Mitte; die Plaetze zaehlen je Region und je Grenze, damit Sterne,
+// die sich eine Region teilen, einander nicht ueberdecken.
+class Markenplaetze {
+ public:
+  explicit Markenplaetze(const Bildinhalt& B)
+      : Orte(Regionsorte(B)), G(Grenzen_im_Bild(B)), In_Region(B.Regionenzahl(), 0) {}
+
+  std::vector<Bildpunkt> Legen(const std::vector<uint64_t>& R) {
+    std::vector<size_t> Partner = Paare_bilden(R, G);
+    std::vector<Bildpunkt> P;
+    for (size_t i = 0; i < R.size(); i++) {
+      if (Partner[i] == R.size()) {
+        P.push_back(Platz_in(Orte[R[i]], In_Region[R[i]]++));
+      } else if (i < Partner[i]) {
+        auto Schluessel = Paar(R[i], R[Partner[i]]);
+        auto Grenze = G.find(Schluessel);
+        assert(Grenze != G.end());  // Partner teilen eine Grenze
+        P.push_back(Platz_auf(Grenze->second, Auf_Grenze[Schluessel]++));
+      }
+    }
+    return P;
+  }
+
+ private:
+  std::vector<Bildpunkt> Orte;
+  Grenzen G;
+  std::vector<size_t> In_Region;                               // je Region: so viele Marken
+  std::map<std::pair<uint64_t, uint64_t>, size_t> Auf_Grenze;  // je Grenze: so viele Marken
+};
 
 // Verbindet die Punkte mit dem kuerzesten Baum (Prim): eine Kette von x, ohne Umwege.
 std::vector<std::pair<size_t, size_t>> Kuerzester_Baum(const std::vector<Bildpunkt>& P) {
@@ -341,19 +613,14 @@ std::vector<std::pair<size_t, size_t>> Kuerzester_Baum(const std::vector<Bildpun
   return Kanten;
 }
 
-// Die Sterne: je freie Region ein x (ein Punkt beim Individuum), verbunden, nummeriert.
+// Die Sterne: ein x (ein Punkt beim Individuum) je Paar benachbarter freier Regionen auf ihrer
+// Grenze und je weitere freie Region in ihr, verbunden, nummeriert.
 void Sterne_zeichnen(Svg& S, const Bildinhalt& B) {
-  std::vector<Bildpunkt> Orte = Regionsorte(B);
-  // Je Region, wie viele Sterne dort schon ein x haben.
-  std::vector<size_t> Belegt(B.Regionenzahl(), 0);
+  Markenplaetze Plaetze(B);
   for (const Bildstern& St : B.Sterne) {
     Boolean rot = St.Widerspruechlich();
     const char* Farbe = rot ? Rot : Schwarz;
-    const std::vector<uint64_t>& Regionen = rot ? St.Regionen : St.Frei;
-    std::vector<Bildpunkt> P;
-    for (uint64_t r : Regionen) {
-      P.push_back(Platz_in(Orte[r], Belegt[r]++));
-    }
+    std::vector<Bildpunkt> P = Plaetze.Legen(rot ? St.Regionen : St.Frei);
     S.Zeile(std::string("<g class=\"") + (St.Individuum ? "individuum" : "stern") + "\" id=\"p" +
             std::to_string(St.Praemisse) + "\">");
     for (auto [a, b] : Kuerzester_Baum(P)) {
@@ -362,18 +629,19 @@ void Sterne_zeichnen(Svg& S, const Bildinhalt& B) {
     for (size_t i = 0; i < P.size(); i++) {
       Bildpunkt p = P[i];
       if (St.Individuum) {
-        S.Zeile("<circle cx=\"" + Zahl(p.x) + "\" cy=\"" + Zahl(p.y) + "\" r=\"5\" fill=\"" +
-                Farbe + "\"/>");
+        S.Zeile("<circle class=\"punkt\" cx=\"" + Zahl(p.x) + "\" cy=\"" + Zahl(p.y) +
+                "\" r=\"5\" fill=\"" + Farbe + "\"/>");
         if (i == 0) {
           S.Schrift(p.x + 8, p.y - 6, St.Name,
                     std::string("font-size=\"12\" fill=\"") + Farbe + "\"");
         }
         continue;
       }
-      S.Zeile("<path d=\"M " + Zahl(p.x - Kreuz) + " " + Zahl(p.y - Kreuz) + " L " +
-              Zahl(p.x + Kreuz) + " " + Zahl(p.y + Kreuz) + " M " + Zahl(p.x - Kreuz) + " " +
-              Zahl(p.y + Kreuz) + " L " + Zahl(p.x + Kreuz) + " " + Zahl(p.y - Kreuz) +
-              "\" stroke=\"" + Farbe + "\" stroke-width=\"2.5\" stroke-linecap=\"round\"/>");
+      S.Zeile("<path class=\"kreuz\" transform=\"translate(" + Zahl(p.x) + " " + Zahl(p.y) +
+              ")\" d=\"M " + Zahl(-Kreuz) + " " + Zahl(-Kreuz) + " L " + Zahl(Kreuz) + " " +
+              Zahl(Kreuz) + " M " + Zahl(-Kreuz) + " " + Zahl(Kreuz) + " L " + Zahl(Kreuz) + " " +
+              Zahl(-Kreuz) + "\" stroke=\"" + Farbe +
+              "\" stroke-width=\"2.5\" stroke-linecap=\"round\"/>");
       S.Schrift(p.x + Kreuz + 1, p.y - Kreuz - 1, std::to_string(St.Praemisse),
                 std::string("font-size=\"11\" fill=\"") + Farbe + "\"");
     }

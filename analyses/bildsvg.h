@@ -4,10 +4,12 @@
 // ueberlappende Kreise, bei vier die vier Ellipsen, in denen jede der 16 Regionen eine
 // zusammenhaengende Flaeche ist, bei fuenf bis acht die Gray-Code-Tafel des Textbilds mit
 // Koepfen auf beiden Seiten. Gestrichene Regionen sind hellgrau mit Schraffur (auch schwarz
-// auf weiss lesbar), offene weiss. Ein Stern ist ein "x" mit der Nummer seiner Praemisse in
-// jeder freien Region, die x eines Sterns verbindet eine Linie; ein Stern ganz auf
-// gestrichenen Regionen ist rot und bekommt einen Hinweis; ein Individuum ist ein Punkt mit
-// seinem Namen (mehrere verbundene, wo es in mehreren Regionen liegen kann). Darueber stehen
+// auf weiss lesbar), offene weiss. Ein Stern ist ein "x" mit der Nummer seiner Praemisse, wie
+// im Unterricht: wo zwei seiner freien Regionen eine Grenze teilen, steht ein x fuer beide auf
+// der Linie zwischen ihnen, in jeder weiteren freien Region eines in ihrer Mitte, und die x
+// eines Sterns verbindet eine Linie; ein Stern ganz auf gestrichenen Regionen ist rot und
+// bekommt einen Hinweis; ein Individuum ist ein Punkt mit seinem Namen (mehrere verbundene, wo
+// es in mehreren Regionen liegen kann, ebenso auf Grenzen gelegt). Darueber stehen
 // die erste Zeile des Kommentars als Titel und der Modus, darunter die nummerierten
 // Praemissen. Texte sind fuer XML maskiert; die viewBox laesst das Bild skalieren.
 // Baut auf: bildinhalt, bild (Koepfe und Schluessel der Tafel), datei.
@@ -31,9 +33,9 @@ struct Bildpunkt {
   double x = 0;
   double y = 0;
 };
-// Je Region ein Punkt in ihrem Inneren, weit weg von ihren Raendern; dort steht das erste x
-// eines Sterns. Die Fuellung um ihn (mindestens 12 Einheiten in jeder Richtung) gehoert der
-// Region.
+// Je Region ein Punkt in ihrem Inneren, weit weg von ihren Raendern; dort steht die erste
+// Marke eines Sterns, die der Region allein gilt. Die Fuellung um ihn (mindestens 12 Einheiten
+// in jeder Richtung) gehoert der Region.
 std::vector<Bildpunkt> Regionsorte(const Bildinhalt& B);
 
 // Text fuer XML: "&", "<", ">", '"' maskiert, gueltiges UTF-8 bleibt, jedes andere Byte gilt

@@ -325,27 +325,6 @@ std::vector<std::string> Kreise(const Bildinhalt& B) {
 
 namespace {
 
-// Bricht T an Blanks in Zeilen von hoechstens Breite Zeichen um (ein laengeres Wort bleibt ganz).
-std::vector<std::string> Umbrochen(const std::string& T, size_t Breite) {
-  std::vector<std::string> Zeilen;
-  std::string Zeile;
-  size_t i = 0;
-  while (i < T.size()) {
-    size_t Ende = T.find(' ', i);
-    std::string Wort = T.substr(i, Ende == std::string::npos ? std::string::npos : Ende - i);
-    i = Ende == std::string::npos ? T.size() : Ende + 1;
-    if (!Zeile.empty() && Zeile.size() + 1 + Wort.size() > Breite) {
-      Zeilen.push_back(Zeile);
-      Zeile.clear();
-    }
-    Zeile += (Zeile.empty() ? "" : " ") + Wort;
-  }
-  if (!Zeile.empty()) {
-    Zeilen.push_back(Zeile);
-  }
-  return Zeilen;
-}
-
 void Zeilen_schreiben(const std::vector<std::string>& Zeilen) {
   for (const std::string& Z : Zeilen) {
     Schreibe(Z.c_str());
@@ -377,9 +356,8 @@ std::vector<std::string> Legende(const Bildinhalt& B) {
   }
   L.push_back(Legende_offen);
   for (const std::string& H : Hinweise) {
-    for (const std::string& Z : Umbrochen(H, Zeilenbreite - Fuge.size())) {
-      L.push_back(Fuge + Z);
-    }
+    std::vector<std::string> Zeilen = Umbrochen(Fuge, Woerter(H), Fuge.size(), Zeilenbreite);
+    L.insert(L.end(), Zeilen.begin(), Zeilen.end());
   }
   return L;
 }

@@ -1,13 +1,15 @@
 // Text in Spalten.
 //
 // Die Berichte mit Tafeln (das Bild des Diagramms, die Wahrheitstafel) setzen Zellen in
-// Spalten fester Breite: mittig, rechtsbuendig, ohne Blanks am Zeilenende. Baut auf: typen.
+// Spalten fester Breite: mittig, rechtsbuendig, ohne Blanks am Zeilenende; Texte unter ihnen
+// brechen sie an Blanks in Zeilen der Terminalbreite um. Baut auf: typen.
 
 #ifndef ORBEL_FOUNDATION_SPALTEN_H_
 #define ORBEL_FOUNDATION_SPALTEN_H_
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "foundation/typen.h"
 
@@ -21,5 +23,15 @@ std::string Mittig(const std::string& T, size_t Breite, Boolean rechtslastig = f
 std::string Rechtsbuendig(const std::string& T, size_t Breite);
 // Z ohne die Blanks an seinem Ende.
 std::string Ohne_Blanks_am_Ende(std::string Z);
+
+// Die Woerter von T: was zwischen Blanks steht, ohne leere.
+std::vector<std::string> Woerter(const std::string& T);
+// Setzt die Stuecke, je durch ein Blank getrennt, in Zeilen von hoechstens Breite Zeichen: die
+// erste beginnt mit Anfang, jede weitere mit Einzug Blanks. Ein Stueck, das auch allein nicht
+// in eine Zeile passt, wird geteilt. Ohne Stuecke ist es die eine Zeile Anfang (ohne Blanks am
+// Ende). Voraussetzung: Anfang und Einzug sind kuerzer als Breite.
+std::vector<std::string> Umbrochen(const std::string& Anfang,
+                                   const std::vector<std::string>& Stuecke, size_t Einzug,
+                                   size_t Breite = Terminalbreite);
 
 #endif  // ORBEL_FOUNDATION_SPALTEN_H_

@@ -3,9 +3,14 @@
 // Die Tafel des Unterrichts: eine Zeile je Belegung der benutzten Aussagen (die erste alle
 // wahr), eine Spalte je Aussage, je Praemisse und je Konklusion mit W und F, jede Zeile, in
 // der alle Praemissen gelten, mit "*" markiert; darunter je Konklusion, ob sie folgt (sie gilt
-// in jeder markierten Zeile) oder welche Zeile sie als erste widerlegt. Passen die Formeln
-// nicht als Koepfe in 80 Spalten, stehen dort P1, P2, ... und K1, ... mit einem Schluessel.
-// Die Werte rechnet die Tafel aus den Termen der Urteile (model/term), nicht aus dem Diagramm.
+// in jeder markierten Zeile) oder welche Zeile sie als erste widerlegt. Jede Zeile des Berichts
+// hat hoechstens Terminalbreite Zeichen: passen die Formeln nicht als Koepfe, stehen dort P1,
+// P2, ... und K1, ... mit einem Schluessel darunter (lassen auch die Namen der Aussagen
+// keinen Platz, G1, ... fuer sie); passen auch die Nummern nicht nebeneinander, steht die Tafel
+// in Teilen untereinander, jeder mit allen Belegungen und der Marke. Schluessel, Konklusionen
+// und widerlegende Belegungen werden umbrochen. Mit sehr vielen Formeln endet die Tafel an der
+// Grenze eines Berichtsabschnitts. Die Werte rechnet die Tafel aus den Termen der Urteile
+// (model/term), nicht aus dem Diagramm.
 // Baut auf: abbruch, spalten, modell, syntaxcheck, katalog, protokoll, zustand, diagramm,
 // urteilsausgabe.
 

@@ -335,27 +335,25 @@ Grenzen Grenzen_der_Tafel(const Tafellage& L) {
 }
 
 // Die Grenzen der Welt haengen nur von der Zahl der Formen ab: je Zahl einmal gerechnet, beim
-// ersten Bild mit ihr.
+// ersten Bild mit ihr, und danach unveraendert.
+template <size_t n>
+const Grenzen& Weltgrenzen() {
+  static const Grenzen G = Grenzen_der_Welt(n);
+  return G;
+}
+
 Grenzen Grenzen_im_Bild(const Bildinhalt& B) {
   switch (Mit_Kreisen(B) ? B.Namen.size() : 5) {
   case 0:
     return {};
-  case 1: {
-    static const Grenzen G = Grenzen_der_Welt(1);
-    return G;
-  }
-  case 2: {
-    static const Grenzen G = Grenzen_der_Welt(2);
-    return G;
-  }
-  case 3: {
-    static const Grenzen G = Grenzen_der_Welt(3);
-    return G;
-  }
-  case 4: {
-    static const Grenzen G = Grenzen_der_Welt(4);
-    return G;
-  }
+  case 1:
+    return Weltgrenzen<1>();
+  case 2:
+    return Weltgrenzen<2>();
+  case 3:
+    return Weltgrenzen<3>();
+  case 4:
+    return Weltgrenzen<4>();
   default:
     return Grenzen_der_Tafel(Tafel_legen(B));
   }

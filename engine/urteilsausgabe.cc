@@ -99,29 +99,56 @@ std::string Urteilstext(const char* Subjekt, const char* Praedikat, int Nummer) 
   return Text;
 }
 
+void PrintUrteil(Ausgabe& A, const char* Subjekt, const char* Praedikat, int Nummer) {
+  A.Schreibe(Urteilstext(Subjekt, Praedikat, Nummer));
+}
+
+void PrintUrteil(Ausgabe& A, const Urteil& U) {
+  PrintUrteil(A, U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str(), Artnummer(U.Art));
+}
+
+void Urteilszeile(Ausgabe& A, const Urteil& U) {
+  Urteilszeile(A, U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str(), Artnummer(U.Art));
+}
+
+void Urteilszeile(Ausgabe& A, const char* Subjekt, const char* Praedikat, int Nummer) {
+  A.Schreibe(" -  ");
+  PrintUrteil(A, Subjekt, Praedikat, Nummer);
+  A.Schreibe("\n");
+}
+
+void Urteilszeilen(Ausgabe& A, List* Urteilsliste) {
+  for (Node* N = Urteilsliste->First(); N != nullptr; N = Urteilsliste->Next(N)) {
+    Urteile* U = static_cast<Urteile*>(N);
+    Urteilszeile(A, U->Subjekt, U->Praedikat, U->Nummer);
+  }
+}
+
+void Berichtskopf(Ausgabe& A, const char* Ueberschrift, const char* Unterstrich) {
+  A.Schreibe(Ueberschrift);
+  A.Schreibe("\n");
+  A.Schreibe(Unterstrich);
+  A.Schreibe("\n\n");
+}
+
 void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer) {
-  Schreibe(Urteilstext(Subjekt, Praedikat, Nummer).c_str());
+  PrintUrteil(Laufausgabe(), Subjekt, Praedikat, Nummer);
 }
 
 void PrintUrteil(const Urteil& U) {
-  PrintUrteil(U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str(), Artnummer(U.Art));
+  PrintUrteil(Laufausgabe(), U);
 }
 
 void Urteilszeile(const Urteil& U) {
-  Urteilszeile(U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str(), Artnummer(U.Art));
+  Urteilszeile(Laufausgabe(), U);
 }
 
 void Urteilszeile(const char* Subjekt, const char* Praedikat, int Nummer) {
-  Schreibe(" -  ");
-  PrintUrteil(Subjekt, Praedikat, Nummer);
-  Schreibe("\n");
+  Urteilszeile(Laufausgabe(), Subjekt, Praedikat, Nummer);
 }
 
 void Urteilszeilen(List* Urteilsliste) {
-  for (Node* N = Urteilsliste->First(); N != nullptr; N = Urteilsliste->Next(N)) {
-    Urteile* U = static_cast<Urteile*>(N);
-    Urteilszeile(U->Subjekt, U->Praedikat, U->Nummer);
-  }
+  Urteilszeilen(Laufausgabe(), Urteilsliste);
 }
 
 // ============================================================================================
@@ -174,7 +201,7 @@ std::string Als_Text(const Literal& L) {
 }
 
 // Das allgemeine Urteil, dass der Wuerfel leer ist, als eine Zeile.
-void Allgemeine_Zeile(const Feldklammer* W, Boolean Nullform, long BNum) {
+void Allgemeine_Zeile(Ausgabe& A, const Feldklammer* W, Boolean Nullform, long BNum) {
   // Schritt 1: S die Konjunktion der festen Einsen (bei Nullform aller Literale), P die
   // Disjunktion der Namen der festen Nullen: kein S liegt ausserhalb aller P.
   std::vector<std::string> STeile;
@@ -225,12 +252,12 @@ void Allgemeine_Zeile(const Feldklammer* W, Boolean Nullform, long BNum) {
     P = NullStr;
   }
   if (BNum == 0) {
-    Urteilszeile(S.c_str(), P.c_str(), Art);
+    Urteilszeile(A, S.c_str(), P.c_str(), Art);
     return;
   }
-  Schreibe(("(" + std::to_string(BNum) + "): ").c_str());
-  PrintUrteil(S.c_str(), P.c_str(), Art);
-  Schreibe("\n");
+  A.Schreibe("(" + std::to_string(BNum) + "): ");
+  PrintUrteil(A, S.c_str(), P.c_str(), Art);
+  A.Schreibe("\n");
 }
 
 // Das partikulaere Urteil, dass einer der Wuerfel eine bewohnte Region hat, in PartDeduktion.
@@ -313,6 +340,10 @@ void Partikulaeres_Urteil(List* AListe, Boolean Nullform) {
 }  // namespace
 
 void UrteilsAusgabe(List* AListe, Boolean Allgem, Boolean Nullform, long BNum) {
+  UrteilsAusgabe(Laufausgabe(), AListe, Allgem, Nullform, BNum);
+}
+
+void UrteilsAusgabe(Ausgabe& A, List* AListe, Boolean Allgem, Boolean Nullform, long BNum) {
   if (AListe == nullptr) {
     return;
   }
@@ -321,7 +352,7 @@ void UrteilsAusgabe(List* AListe, Boolean Allgem, Boolean Nullform, long BNum) {
     return;
   }
   for (Node* N = AListe->First(); N != nullptr; N = AListe->Next(N)) {
-    Allgemeine_Zeile(static_cast<Feldklammer*>(N), Nullform, BNum);
+    Allgemeine_Zeile(A, static_cast<Feldklammer*>(N), Nullform, BNum);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ausgabe.h"
 #include "foundation/typen.h"
 #include "model/urteil.h"
 
@@ -25,16 +26,26 @@ extern List* PartDeduktion;
 // Das Urteil als Text in der Schreibweise des Modus, ohne Zeilenende; leer bei einer Art,
 // die der Modus nicht schreibt.
 std::string Urteilstext(const char* Subjekt, const char* Praedikat, int Nummer);
-// Schreibt Urteilstext ohne Zeilenende.
-void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer);
-void PrintUrteil(const Urteil& U);
+// Schreibt Urteilstext ohne Zeilenende nach A.
+void PrintUrteil(Ausgabe& A, const char* Subjekt, const char* Praedikat, int Nummer);
+void PrintUrteil(Ausgabe& A, const Urteil& U);
 // Schreibt das Urteil als Zeile eines Berichts: " -  ", das Urteil, Zeilenende.
-void Urteilszeile(const char* Subjekt, const char* Praedikat, int Nummer);
-void Urteilszeile(const Urteil& U);
+void Urteilszeile(Ausgabe& A, const char* Subjekt, const char* Praedikat, int Nummer);
+void Urteilszeile(Ausgabe& A, const Urteil& U);
 // Schreibt jedes Urteil (Urteile) der Liste als Urteilszeile, in Listenordnung.
-void Urteilszeilen(List* Urteilsliste);
+void Urteilszeilen(Ausgabe& A, List* Urteilsliste);
 // Allgem: je Wuerfel eine Zeile mit dem allgemeinen Urteil; sonst ein partikulaeres Urteil
 // fuer die Vereinigung aller Wuerfel in PartDeduktion. BNum != 0 nummeriert die Zeile.
+void UrteilsAusgabe(Ausgabe& A, List* AListe, Boolean Allgem, Boolean Nullform, long BNum);
+// Kopf eines Berichts: Ueberschrift, Zeilenende, ihre Unterstreichung, Leerzeile.
+void Berichtskopf(Ausgabe& A, const char* Ueberschrift, const char* Unterstrich);
+// Dieselben in die Ausgabe des Laufs (Laufausgabe), fuer die Teile, die noch keine Ausgabe
+// bekommen.
+void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer);
+void PrintUrteil(const Urteil& U);
+void Urteilszeile(const char* Subjekt, const char* Praedikat, int Nummer);
+void Urteilszeile(const Urteil& U);
+void Urteilszeilen(List* Urteilsliste);
 void UrteilsAusgabe(List* AListe, Boolean Allgem, Boolean Nullform, long BNum);
 
 // Die Belegung der Region r: die Konjunktion aller Grundelemente des Diagramms (die ersten

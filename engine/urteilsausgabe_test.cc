@@ -56,7 +56,7 @@ class UrteilsausgabeTest : public OrbelTest {
     UrteilsAusgabe(&L, false, Nullform, 0);
     Ausgabe_leeren();
     for (Node* N = PartDeduktion->First(); N != nullptr; N = PartDeduktion->Next(N)) {
-      N->Dump();
+      N->Dump(Laufausgabe());
     }
     std::string A = Ausgabe();
     delete PartDeduktion;

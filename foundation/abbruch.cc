@@ -5,34 +5,56 @@
 
 #include "foundation/fortschritt.h"
 
+// Ein lock-freies atomares int darf ein Signalbehandler setzen.
+static_assert(std::atomic<int>::is_always_lock_free);
+
 namespace {
 
-// Ein lock-freies atomares int darf ein Signalbehandler setzen.
-std::atomic<int> Grund{static_cast<int>(Abbruchgrund::Keiner)};
-static_assert(std::atomic<int>::is_always_lock_free);
+// Das Zeichen des Laufs; ohne Konstruktor zur Laufzeit, so dass ein Signal es jederzeit setzen
+// darf.
+constinit Abbruch Lauf;
 
 // Der Faden, der die Arbeit fuehrt (und den Bildschirm): der, der das Programm begann.
 const std::thread::id Hauptfaden = std::this_thread::get_id();
 
 }  // namespace
 
-void Abbrechen(Abbruchgrund Neu) {
+void Abbruch::Abbrechen(Abbruchgrund G) {
   int Keiner = static_cast<int>(Abbruchgrund::Keiner);
-  Grund.compare_exchange_strong(Keiner, static_cast<int>(Neu), std::memory_order_relaxed);
+  Wert.compare_exchange_strong(Keiner, static_cast<int>(G), std::memory_order_relaxed);
+}
+
+Abbruchgrund Abbruch::Grund() const {
+  return static_cast<Abbruchgrund>(Wert.load(std::memory_order_relaxed));
+}
+
+Boolean Abbruch::Abgebrochen() const {
+  if (Grund() == Abbruchgrund::Keiner && std::this_thread::get_id() == Hauptfaden) {
+    Fortschritt_puls();
+  }
+  return Grund() != Abbruchgrund::Keiner;
+}
+
+void Abbruch::Zuruecksetzen() {
+  Wert.store(static_cast<int>(Abbruchgrund::Keiner), std::memory_order_relaxed);
+}
+
+Abbruch& Laufabbruch() {
+  return Lauf;
+}
+
+void Abbrechen(Abbruchgrund Neu) {
+  Lauf.Abbrechen(Neu);
 }
 
 Abbruchgrund Abbruch_grund() {
-  return static_cast<Abbruchgrund>(Grund.load(std::memory_order_relaxed));
+  return Lauf.Grund();
 }
 
 Boolean Abgebrochen() {
-  if (Grund.load(std::memory_order_relaxed) == static_cast<int>(Abbruchgrund::Keiner) &&
-      std::this_thread::get_id() == Hauptfaden) {
-    Fortschritt_puls();
-  }
-  return Abbruch_grund() != Abbruchgrund::Keiner;
+  return Lauf.Abgebrochen();
 }
 
 void Abbruch_zuruecksetzen() {
-  Grund.store(static_cast<int>(Abbruchgrund::Keiner), std::memory_order_relaxed);
+  Lauf.Zuruecksetzen();
 }

@@ -1,9 +1,9 @@
 #include "foundation/liste.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/urteilsausgabe.h"
+#include "foundation/ausgabe.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "task/protokoll.h"
@@ -105,17 +105,13 @@ Node* List::NPos(uint32_t NP) const {
 }
 
 void List::Dump() {
+  Dump(Laufausgabe());
+}
+
+void List::Dump(Ausgabe& A) {
   for (Node* N = First(); N != nullptr; N = Next(N)) {
-    N->Dump();
+    N->Dump(A);
   }
-}
-
-void Feldnummer::Dump() {
-  std::printf("%u\n", Nummer);
-}
-
-void Feldklammer::Dump() {
-  std::printf("%u , %u , %d\n", Nummer1, Nummer2, Benutzt ? 1 : 0);
 }
 
 GElemente::GElemente(const char* Init) : Name(neuerText(Init)) {}
@@ -124,8 +120,8 @@ GElemente::~GElemente() {
   delete[] Name;
 }
 
-void GElemente::Dump() {
-  Schreibe(Name);
+void GElemente::Dump(Ausgabe& A) {
+  A.Schreibe(Name);
 }
 
 Urteile::Urteile(const char* SubjektStr, const char* PraedikatStr, int32_t Num)
@@ -136,28 +132,28 @@ Urteile::~Urteile() {
   delete[] Praedikat;
 }
 
-void Urteile::Dump() {
-  PrintUrteil(Subjekt, Praedikat, Nummer);
+void Urteile::Dump(Ausgabe& A) {
+  PrintUrteil(A, Subjekt, Praedikat, Nummer);
 }
 
 Loesungen::~Loesungen() {
   delete Liste;
 }
 
-void Loesungen::Dump() {
+void Loesungen::Dump(Ausgabe& A) {
   if (Liste != nullptr) {
-    Liste->Dump();
+    Liste->Dump(A);
   }
 }
 
 // Begruendung eines Schritts: "Praemisse" oder "AUS n UND m ...", dann eine Leerzeile. Nach
 // den Zitaten die Schritte der Sammelliste, wenn es eine gibt.
-static void Begruendung(List* Zitate, List* Sammelzitate) {
+static void Begruendung(Ausgabe& A, List* Zitate, List* Sammelzitate) {
   Boolean erster = true;
-  auto Nummer = [&erster](const Beweisschritt* Ziel) {
-    Schreibe(erster ? AusStr : UndStr);
+  auto Nummer = [&A, &erster](const Beweisschritt* Ziel) {
+    A.Schreibe(erster ? AusStr : UndStr);
     erster = false;
-    Schreibe(std::to_string(Ziel != nullptr ? Ziel->BNum : 0).c_str());
+    A.Schreibe(std::to_string(Ziel != nullptr ? Ziel->BNum : 0));
   };
   if (Zitate != nullptr) {
     for (Node* N = Zitate->First(); N != nullptr; N = Zitate->Next(N)) {
@@ -170,24 +166,24 @@ static void Begruendung(List* Zitate, List* Sammelzitate) {
     }
   }
   if (erster) {
-    Schreibe(PraemStrx);
+    A.Schreibe(PraemStrx);
   }
-  Schreibe("\n\n");
+  A.Schreibe("\n\n");
 }
 
 Beweisschritt::~Beweisschritt() {
   delete PraemissenListe;
 }
 
-void Beweise::Dump() {
+void Beweise::Dump(Ausgabe& A) {
   if (!Benutzt) {
     return;
   }
   BNum = ++BeweisSchritt;
   List Wuerfel;
   Wuerfel.Append(new Feldklammer(Nummer1, Nummer2, false), Wuerfel.Last);
-  UrteilsAusgabe(&Wuerfel, Allgemein, true, BNum);
-  Begruendung(PraemissenListe, Sammelzitate);
+  UrteilsAusgabe(A, &Wuerfel, Allgemein, true, BNum);
+  Begruendung(A, PraemissenListe, Sammelzitate);
 }
 
 UBeweise::UBeweise(const char* SubText, const char* PraeText, int32_t Numx, Boolean Benu,
@@ -202,15 +198,15 @@ UBeweise::~UBeweise() {
   delete[] Praedikat;
 }
 
-void UBeweise::Dump() {
+void UBeweise::Dump(Ausgabe& A) {
   if (!Benutzt) {
     return;
   }
   BNum = ++BeweisSchritt;
-  Schreibe("(");
-  Schreibe(std::to_string(BNum).c_str());
-  Schreibe("): ");
-  PrintUrteil(Subjekt, Praedikat, Nummer);
-  Schreibe("\n");
-  Begruendung(PraemissenListe, Sammelzitate);
+  A.Schreibe("(");
+  A.Schreibe(std::to_string(BNum));
+  A.Schreibe("): ");
+  PrintUrteil(A, Subjekt, Praedikat, Nummer);
+  A.Schreibe("\n");
+  Begruendung(A, PraemissenListe, Sammelzitate);
 }

@@ -4,7 +4,7 @@
 // die nur ihren letzten Knoten (Last, Last->Next ist der erste) und ihre Laenge kennt. Eine
 // Liste besitzt ihre Knoten: Remove und Delete zerstoeren sie. Ein Knoten steht in hoechstens
 // einer Liste. Die Knotenarten der Logik stehen hier; die Menueknoten stehen bei den Menues.
-// Baut auf: mystring, katalog, protokoll (Schreibe), urteilsausgabe (PrintUrteil,
+// Baut auf: mystring, katalog, protokoll (Laufausgabe), urteilsausgabe (PrintUrteil,
 // UrteilsAusgabe); die Ausnahme von den Schichten, siehe HACKING.md.
 
 #ifndef ORBEL_FOUNDATION_LISTE_H_
@@ -14,12 +14,15 @@
 
 #include "foundation/typen.h"
 
+class Ausgabe;
+
 class Node {
  public:
   Node* Next = nullptr;  // naechster Knoten im Ring; nur die Listenoperationen setzen ihn
 
   virtual ~Node() = default;
-  virtual void Dump() {}
+  // Schreibt den Knoten nach A; die Knoten ohne Text schreiben nichts.
+  virtual void Dump(Ausgabe&) {}
 };
 
 class List {
@@ -49,17 +52,17 @@ class List {
   void Delete();
   // Der NP-te Knoten ab 1 (0 und 1 ergeben den ersten); null jenseits des Endes.
   Node* NPos(uint32_t NP) const;
-  // Dump jedes Knotens der Reihe nach.
+  // Dump jedes Knotens der Reihe nach, nach A oder in die Ausgabe des Laufs (Laufausgabe).
+  void Dump(Ausgabe& A);
   void Dump();
 };
 
-// Eine Zahl: Regionsnummer oder Elementmaske. Dump auf die Standardausgabe.
+// Eine Zahl: Regionsnummer oder Elementmaske.
 class Feldnummer : public Node {
  public:
   uint32_t Nummer;  // Regionsnummer oder Maske
 
   explicit Feldnummer(uint32_t Num) : Nummer(Num) {}
-  void Dump() override;
 };
 
 // Ein Zahlenpaar mit Merker: ein Wuerfel von Regionen (Nummer1 <= r <= Nummer2 bitweise).
@@ -71,7 +74,6 @@ class Feldklammer : public Node {
 
   Feldklammer(uint32_t Num1, uint32_t Num2, Boolean Benu)
       : Nummer1(Num1), Nummer2(Num2), Benutzt(Benu) {}
-  void Dump() override;
 };
 
 // Eine Textzeile: Zeile der Aufgabe oder Name eines Grundelements.
@@ -81,7 +83,7 @@ class GElemente : public Node {
 
   explicit GElemente(const char* Init);
   ~GElemente() override;
-  void Dump() override;  // Name durch Schreibe, ohne Zeilenende
+  void Dump(Ausgabe& A) override;  // der Name, ohne Zeilenende
 };
 
 // Ein zerlegtes Urteil: normalisierte Terme und die Urteilsart.
@@ -93,7 +95,7 @@ class Urteile : public Node {
 
   Urteile(const char* SubjektStr, const char* PraedikatStr, int32_t Num);
   ~Urteile() override;
-  void Dump() override;  // PrintUrteil(Subjekt, Praedikat, Nummer)
+  void Dump(Ausgabe& A) override;  // PrintUrteil(A, Subjekt, Praedikat, Nummer)
 };
 
 // Die Klassen der Urteilsarten (Urteile::Nummer): allgemein 1, 2, 4, 5, 6, 8 (unter 16),
@@ -117,7 +119,7 @@ class Loesungen : public Node {
 
   Loesungen(List* Li, int32_t Num) : Liste(Li), Nummer(Num) {}
   ~Loesungen() override;
-  void Dump() override;
+  void Dump(Ausgabe& A) override;
 };
 
 // Was beide Arten von Beweisschritten haben (Beweise, UBeweise): Merker, Zitate, Nummer.
@@ -146,7 +148,7 @@ class Beweise : public Beweisschritt {
 
   Beweise(uint32_t Num1, uint32_t Num2, Boolean Benu, List* Praemi, int32_t Num, Boolean Allgem)
       : Beweisschritt(Benu, Praemi, Num), Nummer1(Num1), Nummer2(Num2), Allgemein(Allgem) {}
-  void Dump() override;
+  void Dump(Ausgabe& A) override;
 };
 
 // Ein Beweisschritt, dessen Urteil als Text vorliegt.
@@ -159,7 +161,7 @@ class UBeweise : public Beweisschritt {
   UBeweise(const char* SubText, const char* PraeText, int32_t Numx, Boolean Benu, List* Praemi,
            int32_t Num);
   ~UBeweise() override;
-  void Dump() override;
+  void Dump(Ausgabe& A) override;
 };
 
 // Verweis auf einen Knoten einer anderen Liste; der Verweis besitzt ihn nicht. In den Zitaten

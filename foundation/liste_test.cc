@@ -181,24 +181,13 @@ TEST(ListeTest, ListeBesitztIhreKnoten) {
   EXPECT_EQ(0, Zaehlknoten::Lebend);
 }
 
-TEST(ListeTest, ZahlknotenSchreibenAufDieStandardausgabe) {
-  List L;
-  L.Append(new Feldnummer(4294967295U), L.Last);
-  L.Append(new Feldklammer(3, 7, true), L.Last);
-  L.Append(new Feldklammer(0, 1, false), L.Last);
-  L.Append(new Praemissen(&L), L.Last);  // schreibt nichts
-  testing::internal::CaptureStdout();
-  L.Dump();
-  EXPECT_EQ("4294967295\n3 , 7 , 1\n0 , 1 , 0\n", testing::internal::GetCapturedStdout());
-}
-
 class KnotenAusgabeTest : public OrbelTest {};
 
 TEST_F(KnotenAusgabeTest, TexteGehenDurchSchreibe) {
   const char* Text = "Menschen";
   GElemente G(Text);
   EXPECT_NE(Text, G.Name);  // eigene Kopie
-  G.Dump();
+  G.Dump(Laufausgabe());
   EXPECT_EQ("Menschen", Ausgabe());
   Urteile U("A", "B", 8);
   EXPECT_STREQ("A", U.Subjekt);
@@ -219,19 +208,19 @@ TEST_F(KnotenAusgabeTest, BeweisschritteNummernUndBegruendung) {
   Zitate->Append(new Praemissen(Schritte.NPos(3)), Zitate->Last);
   Schritte.Append(new UBeweise("A", "C", 8, true, Zitate, 0), Schritte.Last);
 
-  Schritte.NPos(1)->Dump();
+  Schritte.NPos(1)->Dump(Laufausgabe());
   std::string Erster = Ausgabe();
   EXPECT_EQ(0U, Erster.find("(1): ")) << Erster;
   EXPECT_EQ("\nPraemisse\n\n", Erster.substr(Erster.size() - 12)) << Erster;
 
   Ausgabe_leeren();
-  Schritte.NPos(2)->Dump();  // nicht benutzt: schreibt nichts und zaehlt nicht
+  Schritte.NPos(2)->Dump(Laufausgabe());  // nicht benutzt: schreibt nichts und zaehlt nicht
   EXPECT_EQ("", Ausgabe());
   EXPECT_EQ(1, BeweisSchritt);
 
-  Schritte.NPos(3)->Dump();
+  Schritte.NPos(3)->Dump(Laufausgabe());
   Ausgabe_leeren();
-  Schritte.NPos(4)->Dump();
+  Schritte.NPos(4)->Dump(Laufausgabe());
   std::string Letzter = Ausgabe();
   EXPECT_EQ(0U, Letzter.find("(3): ")) << Letzter;
   EXPECT_EQ("\nAUS 1 UND 2\n\n", Letzter.substr(Letzter.size() - 14)) << Letzter;
@@ -249,7 +238,7 @@ TEST_F(KnotenAusgabeTest, WuerfelschrittSchreibtSeinUrteil) {
   List* Zitat = new List;
   Zitat->Append(new Praemissen(Schritte.First()), Zitat->Last);
   Schritte.Append(new Beweise(1, 1, true, Zitat, 0, true), Schritte.Last);
-  Schritte.Dump();
+  Schritte.Dump(Laufausgabe());
   // Die Nullform: die Region A ohne B ist leer.
   EXPECT_EQ(
       "(5): Alle A UND NICHT- B sind W\nPraemisse\n\n(6): Alle A UND NICHT- B sind W\nAUS 5\n\n",

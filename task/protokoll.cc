@@ -87,6 +87,15 @@ void Schreibe(const char* text) {
   }
 }
 
+void Protokollausgabe::Schreibe(std::string_view Text) {
+  ::Schreibe(std::string(Text).c_str());
+}
+
+Ausgabe& Laufausgabe() {
+  static Protokollausgabe Lauf;
+  return Lauf;
+}
+
 void Zeile_abschliessen() {
   if (Zeile_offen) {
     Schreibe("\n");

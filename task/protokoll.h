@@ -10,6 +10,9 @@
 #ifndef ORBEL_TASK_PROTOKOLL_H_
 #define ORBEL_TASK_PROTOKOLL_H_
 
+#include <string_view>
+
+#include "foundation/ausgabe.h"
 #include "foundation/datei.h"
 #include "foundation/typen.h"
 
@@ -24,6 +27,14 @@ extern Dateistrom PAusgabe;     // das Protokoll, solange Protokoll wahr ist
 // einem Abbruch der laufenden Arbeit (abbruch: ESC, SIGINT, SIGTERM), bis der zurueckgesetzt
 // ist.
 void Schreibe(const char* text);
+// Die Ausgabe des Laufs: was sie bekommt, schreibt Schreibe (Bildschirm, Protokoll, die Grenzen
+// der Berichtsabschnitte). Die Analysen schreiben ihre Berichte hierhin (task/analysen).
+class Protokollausgabe final : public Ausgabe {
+ public:
+  void Schreibe(std::string_view Text) override;
+};
+Ausgabe& Laufausgabe();
+
 // Der Bildschirm meldet sich beim Aufbau hier an: Ausgabe bekommt ausserhalb des Stapellaufs
 // jeden Text von Schreibe, Notende stellt bei Speichermangel das Terminal wieder her. Ohne
 // Anmeldung (Stapellauf, Tests) geht nichts auf einen Bildschirm. Null meldet ab.

@@ -9,13 +9,7 @@
 #include <new>
 
 #include "analyses/bild.h"
-#include "analyses/deduktion.h"
-#include "analyses/gegenbeispiele.h"
-#include "analyses/ueberfluessig.h"
-#include "analyses/wahrheitstafel.h"
-#include "analyses/widerspruch.h"
 #include "engine/diagramm.h"
-#include "engine/konklusionentest.h"
 #include "engine/regionen.h"
 #include "foundation/abbruch.h"
 #include "foundation/fortschritt.h"
@@ -23,8 +17,7 @@
 #include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
-#include "proof/ausfuehrlich.h"
-#include "proof/kurzbeweis.h"
+#include "task/analysen.h"
 #include "task/aufgabe.h"
 #include "task/diagnose.h"
 #include "task/protokoll.h"
@@ -110,32 +103,31 @@ std::string Grossgeschrieben(const char* Text) {
   return Gross;
 }
 
-// Die Analyse des Bits 16, 8, 4, 2 oder 1 der Analysezeile, mit ihrem Namen fuer die
-// Fortschrittsanzeige.
 // Eine Analyse mit ihrem Namen fuer die Fortschrittsanzeige; ging ihr mittendrin der Speicher
 // aus, laeuft der Stapellauf danach mit der naechsten weiter.
-void Analyse_laufen(const char* Name, void (*Arbeit)()) {
-  Fortschritt_beginnen(Name);
-  Arbeit();
+void Analyse_laufen(Analyse A) {
+  Fortschritt_beginnen(Analysename(A, static_cast<Modus>(Modusnummer)));
+  Analyse_ausfuehren(A);
   Fortschritt_beenden();
 }
 
+// Die Analyse des Bits 16, 8, 4, 2 oder 1 der Analysezeile.
 void Analyse_des_Bits(int Bit) {
   switch (Bit) {
   case 16:
-    Analyse_laufen("Konklusionentest", Konklusionentest);
+    Analyse_laufen(Analyse::Konklusionentest);
     break;
   case 8:
-    Analyse_laufen("Ausfuehrliche Analyse", Ausfuehrliche_Analyse);
+    Analyse_laufen(Analyse::Ausfuehrlich);
     break;
   case 4:
-    Analyse_laufen("Deduktion", Deduktion);
+    Analyse_laufen(Analyse::Deduktion);
     break;
   case 2:
-    Analyse_laufen(Modusnummer == 2 ? "Tautologietest" : "Widerspruchstest", Widersprueche_starten);
+    Analyse_laufen(Analyse::Widerspruchstest);
     break;
   case 1:
-    Analyse_laufen("Test auf Ueberfluessiges", Ueberfluessiges);
+    Analyse_laufen(Analyse::Ueberfluessiges);
     break;
   }
 }
@@ -330,21 +322,17 @@ void Stapellauf() {
   }
   // Die hinzugekommenen Analysen laufen danach, in der Reihenfolge von Zusatznamen.
   if (Zeile_nennt(AnalyseStr, Zusatznamen[0]) && !Abgebrochen()) {
-    Analyse_laufen("Bild", Diagrammbild);
+    Analyse_laufen(Analyse::Bild);
   }
   if (Zeile_nennt(AnalyseStr, Zusatznamen[1]) && !Abgebrochen()) {
-    Analyse_laufen("Gegenbeispiele", Gegenbeispiele);
+    Analyse_laufen(Analyse::Gegenbeispiele);
   }
   if (Zeile_nennt(AnalyseStr, Zusatznamen[2]) && !Abgebrochen()) {
-    Fortschritt_beginnen("Kurze Beweise");
-    Kurzbeweise();
-    Fortschritt_beenden();
+    Analyse_laufen(Analyse::Kurzbeweis);
   }
   // Die Wahrheitstafel gibt es nur in der Aussagenlogik; sonst nennt Analysezeilenmeldung sie.
   if (Zeile_nennt(AnalyseStr, Zusatznamen[3]) && Modusnummer == 2 && !Abgebrochen()) {
-    Fortschritt_beginnen("Wahrheitstafel");
-    Wahrheitstafel();
-    Fortschritt_beenden();
+    Analyse_laufen(Analyse::Wahrheitstafel);
   }
 }
 

@@ -7,19 +7,12 @@
 #include <string>
 
 #include "analyses/bild.h"
-#include "analyses/deduktion.h"
-#include "analyses/gegenbeispiele.h"
-#include "analyses/ueberfluessig.h"
-#include "analyses/wahrheitstafel.h"
-#include "analyses/widerspruch.h"
 #include "engine/diagramm.h"
-#include "engine/konklusionentest.h"
 #include "foundation/abbruch.h"
 #include "foundation/fortschritt.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
-#include "proof/ausfuehrlich.h"
-#include "proof/kurzbeweis.h"
+#include "task/analysen.h"
 #include "task/aufgabe.h"
 #include "task/diagnose.h"
 #include "task/protokoll.h"
@@ -225,13 +218,13 @@ const Fortschrittsanzeige Statusfortschritt = {Status_mit_Anteil, Status_ohne_An
 // Eine Analyse mit Statustext, abbrechbar mit ESC: sie endet dann an der naechsten Zeile, die
 // sie schreibt, und der Ausgabebereich sagt es. Loeschtext gibt die Laenge des zu loeschenden
 // Statustexts.
-void Analyse_starten(const char* Status, const char* Loeschtext, void (*Arbeit)()) {
+void Analyse_starten(const char* Status, const char* Loeschtext, Analyse Welche) {
   ActionMessage(Status);
   Abbruch_zuruecksetzen();
   Abbrechbar = true;
   Fortschritt_anzeigen(&Statusfortschritt);
   Fortschritt_beginnen(Status);
-  Arbeit();
+  Analyse_ausfuehren(Welche);
   Fortschritt_beenden();
   Fortschritt_anzeigen(nullptr);
   Abbrechbar = false;
@@ -276,40 +269,42 @@ void Bildnachricht_setzen() {
 void Analyse_Aktion(int Punkt) {
   switch (Punkt) {
   case 'k':
-    Analyse_starten("Konklusionentest laeuft...", "Konklusionentest laeuft...", Konklusionentest);
+    Analyse_starten("Konklusionentest laeuft...", "Konklusionentest laeuft...",
+                    Analyse::Konklusionentest);
     break;
   case 'a':
     Analyse_starten("Ausfuehrliche Analyse laeuft...", "Ausfuehrliche Analyse laeuft...",
-                    Ausfuehrliche_Analyse);
+                    Analyse::Ausfuehrlich);
     break;
   case 'd':
-    Analyse_starten("Deduktion laeuft...", "Deduktion laeuft...", Deduktion);
+    Analyse_starten("Deduktion laeuft...", "Deduktion laeuft...", Analyse::Deduktion);
     break;
   case 'w':
     // Geloescht werden in beiden Modi 26 Zeichen, die Laenge des Widerspruchstest-Texts (der
     // Tautologietest-Text ist nur 24 lang).
     Analyse_starten(Modusnummer == 2 ? "Tautologietest laeuft..." : "Widerspruchstest laeuft...",
-                    "Widerspruchstest laeuft...", Widersprueche_starten);
+                    "Widerspruchstest laeuft...", Analyse::Widerspruchstest);
     break;
   case 'u':
     Analyse_starten("Test auf Ueberfluessiges laeuft...", "Test auf Ueberfluessiges laeuft...",
-                    Ueberfluessiges);
+                    Analyse::Ueberfluessiges);
     break;
   case 'g':
     Analyse_starten("Suche nach Gegenbeispielen laeuft...", "Suche nach Gegenbeispielen laeuft...",
-                    Gegenbeispiele);
+                    Analyse::Gegenbeispiele);
     break;
   case 'b':
     Analyse_starten("Zeichnen des Diagramms laeuft...", "Zeichnen des Diagramms laeuft...",
-                    Diagrammbild);
+                    Analyse::Bild);
     Bildnachricht_setzen();
     break;
   case 't':
-    Analyse_starten("Wahrheitstafel laeuft...", "Wahrheitstafel laeuft...", Wahrheitstafel);
+    Analyse_starten("Wahrheitstafel laeuft...", "Wahrheitstafel laeuft...",
+                    Analyse::Wahrheitstafel);
     break;
   case 'r':
     Analyse_starten("Suche nach kurzen Beweisen laeuft...", "Suche nach kurzen Beweisen laeuft...",
-                    Kurzbeweise);
+                    Analyse::Kurzbeweis);
     break;
   }
 }

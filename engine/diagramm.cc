@@ -798,7 +798,7 @@ Boolean Entscheidungsvorspiel(Boolean mitKonklusionen, Entscheidung A, Maschine&
                               Boolean Streichungen) {
   Aufgabe_pruefen(mitKonklusionen);
   int64_t n = Elemente_in_Gebrauch();
-  M = Maschine_fuer(A, n);
+  M = Maschine_fuer(A, Aufgabenmodell);
   if (M == Maschine::Regionen) {
     return Regionen_vorbereiten(mitKonklusionen, Streichungen);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -346,6 +347,7 @@ TEST_F(KonklusionentestTest, ErzeugteAufgabenSindGueltig) {
 // bauen; ab 17 Grundelementen aus vorberechneten Mustern, oft ganze Stuecke auf einmal. Er muss
 // dasselbe sagen wie mit den gebauten Regionen, die eine folgende Analyse braucht.
 TEST_F(KonklusionentestTest, UngebauteStreichungenWieGebaute) {
+  setenv("ORBEL_ENGINE", "regionen", 1);  // das Regionendiagramm, auch wo der Loeser waehlte
   for (int m = 0; m < 3; m++) {
     for (int n : {17, 20}) {
       for (int Praemissen : {8, 30}) {
@@ -364,6 +366,7 @@ TEST_F(KonklusionentestTest, UngebauteStreichungenWieGebaute) {
       }
     }
   }
+  unsetenv("ORBEL_ENGINE");
 }
 
 TEST_F(KonklusionentestTest, VieleUndLangePraemissen) {

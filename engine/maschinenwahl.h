@@ -6,12 +6,15 @@
 // hoechstens MaxGrundelemente (30) Grundelemente. Die Wahl: die Umgebungsvariable
 // ORBEL_ENGINE ("regionen" oder "sat") legt die Maschine fest; sonst rechnet ueber
 // MaxGrundelemente die SAT-Maschine und darunter, was die Schaetzung der Kosten billiger
-// findet. Baut auf: regionen (MaxGrundelemente).
+// findet (maschinenwahl.cc sagt, wie sie schaetzt). Baut auf: regionen (MaxGrundelemente),
+// modell.
 
 #ifndef ORBEL_ENGINE_MASCHINENWAHL_H_
 #define ORBEL_ENGINE_MASCHINENWAHL_H_
 
 #include <cstdint>
+
+#include "model/modell.h"
 
 enum class Maschine : uint8_t { Regionen, Sat };
 
@@ -30,7 +33,7 @@ constexpr int MaxSatGrundelemente = 100000;
 
 // Die Maschine, die ORBEL_ENGINE festlegt; sonst false.
 bool Maschine_festgelegt(Maschine& M);
-// Die Maschine fuer die Analyse A bei n Grundelementen (siehe oben).
-Maschine Maschine_fuer(Entscheidung A, int64_t n);
+// Die Maschine fuer die Analyse A auf der Aufgabe M (siehe oben).
+Maschine Maschine_fuer(Entscheidung A, const Modell& M);
 
 #endif  // ORBEL_ENGINE_MASCHINENWAHL_H_

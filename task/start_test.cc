@@ -817,7 +817,8 @@ TEST_F(ProgrammTest, AnalyseOhneSpeicherEndetNichtAlsErfolg) {
   }
   Aufgabe_in_lauf("t.orb", Aufgabentext(0, "-ANALYSE: UEBERFLUESSIGES-", Elemente.c_str(),
                                         Praemissen.c_str(), ""));
-  Lauf L = Starte("/c t.orb");
+  // Auf dem Regionendiagramm: nur dessen Spalten brauchen den Speicher.
+  Lauf L = Starte("/c t.orb", "export ORBEL_ENGINE=regionen;");
   EXPECT_EQ(2, L.Status) << L.Fehler;
   EXPECT_EQ(
       "t.orb: Eine Analyse unterblieb, weil der Speicher nicht reichte (die Meldung steht im "

@@ -5,6 +5,8 @@
 # der Statuszeile.
 source "$(dirname "$0")/lib/tmux.sh" "$@"
 WARTEZEIT=120
+# Auf dem Regionendiagramm: die SAT-Maschine waere mit dieser Aufgabe in Millisekunden fertig.
+export ORBEL_ENGINE=regionen
 
 "$(dirname "$ORBEL")/orbel_messen" -t 0 20 30 10 1 UEBERFLUESSIGES > "$ARBEIT/lang.orb"
 

@@ -11,6 +11,8 @@ if grep -qa __asan_init "$ORBEL"; then
   exit 0
 fi
 command -v prlimit >/dev/null || fehlschlag "prlimit fehlt"
+# Auf dem Regionendiagramm: die SAT-Maschine braucht den Speicher der Regionen nicht.
+export ORBEL_ENGINE=regionen
 
 {
   printf '%s\n' -ANFANG- "-MODUS: AUSSAGENLOGIK-" "-ANALYSE: KONKLUSIONENTEST-" -KOMMENTAR:- \

@@ -1,129 +1,167 @@
 // Katalog aller festen Texte der Logik.
 //
-// Jeder Eintrag ist ein globaler Heap-Text, der dem Katalog gehoert; wer einen Eintrag zur
-// Laufzeit aendert (ModusStr, AnalyseStr, DateiName, DateiName2, die aktiven Tabellen,
-// EinsStr, NullStr), tut es nur ueber mystrcpy und seine Geschwister. InitStrings baut den
-// Katalog, DeleteStrings gibt ihn frei. Die Schluesselworttabellen gibt es je Modus und
-// einmal als aktive Tabellen, die Moduseinstellung (start) aus denen des Modus fuellt.
+// Die festen Texte und die Tafeln der Modi sind Konstanten. Veraenderlich sind nur die Texte
+// der Aufgabe (ModusStr, AnalyseStr, DateiName, DateiName2: Heap-Texte, die InitStrings anlegt
+// und DeleteStrings freigibt; wer sie aendert, tut es ueber mystrcpy und seine Geschwister)
+// und die Tafel des eingestellten Modus (Zeiger in Modustafeln, gesetzt von Moduseinstellung).
 // Events/EventsU und Sub/SubU gehoeren paarweise zusammen. Baut auf: mystring.
 
 #ifndef ORBEL_LANGUAGE_KATALOG_H_
 #define ORBEL_LANGUAGE_KATALOG_H_
 
 // Aufgabendatei und Befehlszeile.
-extern char* AnfangStr;         // "-ANFANG-"
-extern char* KommentarStr;      // "-KOMMENTAR:-"
-extern char* GrundelementeStr;  // "-GRUNDELEMENTE:-"
-extern char* PraemissenStr;     // "-PRAEMISSEN:-"
-extern char* KonklusionenStr;   // "-KONKLUSIONEN:-"
-extern char* EndeStr;           // "-ENDE-"
-extern char* ModusStr;          // Moduszeile der Aufgabe
-extern char* AnalyseStr;        // Analysezeile der Aufgabe
-extern char* DateiName;         // Name der aktuellen Aufgabendatei
-extern char* DateiName2;        // Name einer Datei, die geladen oder gespeichert wird
-extern char* DateiStr1;         // "Datei "
-extern char* DateiStr2;         // " konnte nicht geoeffnet werden!\n"
+inline constexpr char AnfangStr[] = "-ANFANG-";
+inline constexpr char KommentarStr[] = "-KOMMENTAR:-";
+inline constexpr char GrundelementeStr[] = "-GRUNDELEMENTE:-";
+inline constexpr char PraemissenStr[] = "-PRAEMISSEN:-";
+inline constexpr char KonklusionenStr[] = "-KONKLUSIONEN:-";
+inline constexpr char EndeStr[] = "-ENDE-";
+extern char* ModusStr;    // Moduszeile der Aufgabe
+extern char* AnalyseStr;  // Analysezeile der Aufgabe
+extern char* DateiName;   // Name der aktuellen Aufgabendatei
+extern char* DateiName2;  // Name einer Datei, die geladen oder gespeichert wird
+inline constexpr char DateiStr1[] = "Datei ";
+inline constexpr char DateiStr2[] = " konnte nicht geoeffnet werden!\n";
 
 // Meldungen.
-extern char* SpeicherStr;  // "Heapspeicher voll !\n"
-extern char* AnalysisStr;  // Bannerzeile des Protokolls, mit Zeilenende
+inline constexpr char SpeicherStr[] = "Heapspeicher voll !\n";
+// Die Bannerzeile des Protokolls, mit Zeilenende.
+inline constexpr char AnalysisStr[] = "                          O R B E L  -  A N A L Y S E\n";
 
 // Ueberschriften und Wendungen der Berichte.
-extern char* Praemstr;
-extern char* Praemstr2;
-extern char* Praemstr3;
-extern char* Konklstr;
-extern char* Konklstr2;
-extern char* Konklstr3;
-extern char* Folgtstr;
-extern char* Folgtnichtstr;
-extern char* Ausfuehrstr;
-extern char* Ausfuehrstr2;
-extern char* BeweiseStr;
-extern char* AusStr;
-extern char* UndStr;
-extern char* PraemStrx;
-extern char* OderStr;
-extern char* Fehlende_Beziehungen;
-extern char* Dedukstr;
-extern char* Dedukstr2;
-extern char* WiderspruchStr;
-extern char* WiderspruchStr2;
-extern char* WiderspruchStr3;
-extern char* WiderspruchStr4;
-extern char* WiderspruchStr5;
-extern char* WiderspruchStr6;
-extern char* TautologieStr;
-extern char* TautologieStr2;
-extern char* Keine_Moeglichkeit;
-extern char* UeberfluessigeStr;
-extern char* UeberfluessigeStr2;
+inline constexpr char Praemstr[] = "Die Praemissen:";
+inline constexpr char Praemstr2[] = "---------------";
+inline constexpr char Praemstr3[] = ". Praemisse: ";
+inline constexpr char Konklstr[] = "Konklusionentest:";
+inline constexpr char Konklstr2[] = "-----------------";
+inline constexpr char Konklstr3[] = ". Konklusion: ";
+inline constexpr char Folgtstr[] = "<FOLGT>";
+inline constexpr char Folgtnichtstr[] = "<FOLGT NICHT>";
+inline constexpr char Ausfuehrstr[] = "Ausfuehrliche Analyse:";
+inline constexpr char Ausfuehrstr2[] = "----------------------";
+inline constexpr char BeweiseStr[] = "BEWEIS:";
+inline constexpr char AusStr[] = "AUS ";
+inline constexpr char UndStr[] = " UND ";
+inline constexpr char PraemStrx[] = "Praemisse";
+inline constexpr char OderStr[] = "   ODER:";
+inline constexpr char Fehlende_Beziehungen[] = "   Folgende Beziehungen werden noch benoetigt:";
+inline constexpr char Dedukstr[] = "Die Deduktion:";
+inline constexpr char Dedukstr2[] = "--------------";
+inline constexpr char WiderspruchStr[] = "Widerspruchstest:";
+inline constexpr char WiderspruchStr2[] = "-----------------";
+inline constexpr char WiderspruchStr3[] = "Das Praemissensystem ist widerspruechlich durch: ";
+inline constexpr char WiderspruchStr4[] = "Das Praemissensystem ist in Ordnung";
+inline constexpr char WiderspruchStr5[] = " ist widerspruechlich";
+inline constexpr char WiderspruchStr6[] = " ist meinbar";
+inline constexpr char TautologieStr[] = "Tautologietest:";
+inline constexpr char TautologieStr2[] = "---------------";
+inline constexpr char Keine_Moeglichkeit[] = " -  Keine Moeglichkeit";
+inline constexpr char UeberfluessigeStr[] = "Ueberfluessige Praemissen:";
+inline constexpr char UeberfluessigeStr2[] = "--------------------------";
 // Die Berichte, die nach den fuenf oben laufen (Schluesselworte in Zusatznamen; die
 // Wahrheitstafel nur in der Aussagenlogik).
-extern char* GegenbeispieleStr;             // "Gegenbeispiele:"
-extern char* GegenbeispieleStr2;            // 15 Striche
-extern char* Kein_Gegenbeispiel;            // "   Kein Gegenbeispiel gefunden."
-extern char* Widerspruechliche_Praemissen;  // "   Kein Gegenbeispiel: die Praemissen ..."
-extern char* Leere_Welt;                    // " -  die leere Welt: es gibt kein Ding"
-extern char* Alle_folgen;                   // "Keine: jede Konklusion folgt."
-extern char* Ohne_Konklusion;               // "Keine: die Aufgabe hat keine Konklusion."
-extern char* DiagrammStr;                   // "Das Diagramm:"
-extern char* DiagrammStr2;                  // 13 Striche
-extern char* Bildgrenze;          // die Zeile statt des Bildes bei mehr als 6 Grundelementen
-extern char* KurzbeweisStr;       // "Kurze Beweise:"
-extern char* KurzbeweisStr2;      // 14 Striche
-extern char* Kuerzer_moeglich;    // "Dieser Beweis ist vielleicht nicht der kuerzeste."
-extern char* Allgemeingueltig;    // Begruendung eines Schritts, der keine Praemisse braucht
-extern char* Kein_kurzer_Beweis;  // "Kein kurzer Beweis gefunden."
+inline constexpr char GegenbeispieleStr[] = "Gegenbeispiele:";
+inline constexpr char GegenbeispieleStr2[] = "---------------";  // 15 Striche
+inline constexpr char Kein_Gegenbeispiel[] = "   Kein Gegenbeispiel gefunden.";
+inline constexpr char Widerspruechliche_Praemissen[] =
+    "   Kein Gegenbeispiel: die Praemissen sind widerspruechlich.";  // "   Kein Gegenbeispiel: die
+                                                                     // Praemissen ..."
+inline constexpr char Leere_Welt[] = " -  die leere Welt: es gibt kein Ding";
+inline constexpr char Alle_folgen[] = "Keine: jede Konklusion folgt.";
+inline constexpr char Ohne_Konklusion[] = "Keine: die Aufgabe hat keine Konklusion.";
+inline constexpr char DiagrammStr[] = "Das Diagramm:";
+inline constexpr char DiagrammStr2[] = "-------------";  // 13 Striche
+inline constexpr char Bildgrenze[] =
+    "Ein Bild wird bis zu 6 Grundelementen gezeichnet; hier sind es ";  // die Zeile statt des
+                                                                        // Bildes bei mehr als 6
+                                                                        // Grundelementen
+inline constexpr char KurzbeweisStr[] = "Kurze Beweise:";
+inline constexpr char KurzbeweisStr2[] = "--------------";  // 14 Striche
+inline constexpr char Kuerzer_moeglich[] = "Dieser Beweis ist vielleicht nicht der kuerzeste.";
+inline constexpr char Allgemeingueltig[] =
+    "Allgemeingueltig";  // Begruendung eines Schritts, der keine Praemisse braucht
+inline constexpr char Kein_kurzer_Beweis[] = "Kein kurzer Beweis gefunden.";
 
-// Namen der Modi und der Analysen. Names[3] setzt Moduseinstellung je Modus.
-extern char* Modi[3];
-extern char* Names[5];
-extern char* Widersprueche[2];
+// Namen der Modi und der Analysen.
+inline constexpr const char* Modi[3] = {"BEGRIFFSLOGIK (KRT)", "BEGRIFFSLOGIK (SWD)",
+                                        "AUSSAGENLOGIK"};
+inline constexpr const char* Analysennamen[5] = {"KONKLUSIONENTEST", "AUSFUEHRLICHER_TEST",
+                                                 "DEDUKTION", "WIDERSPRUECHE", "UEBERFLUESSIGES"};
+inline constexpr const char* Widersprueche[2] = {"WIDERSPRUECHE", "TAUTOLOGIETEST"};
 // Schluesselworte der hinzugekommenen Analysen: "DIAGRAMM", "GEGENBEISPIELE", "KURZBEWEIS",
 // "WAHRHEITSTAFEL" (in dieser Reihenfolge laufen sie, nach denen von Names).
 constexpr int Zusatzanalysen = 4;
-extern char* Zusatznamen[Zusatzanalysen];
+inline constexpr const char* Zusatznamen[Zusatzanalysen] = {"DIAGRAMM", "GEGENBEISPIELE",
+                                                            "KURZBEWEIS", "WAHRHEITSTAFEL"};
 
 // Fehlertexte der Syntaxpruefung: Code c hat den Text FehlerListe[c - 1].
-extern char* FehlerListe[9];
+inline constexpr const char* FehlerListe[9] = {"Syntaxfehler",
+                                               "Etwas muss schon da sein",
+                                               "Syntaxfehler",
+                                               "Klammerfehler",
+                                               "Unbekanntes Grundelement",
+                                               "Syntaxfehler",
+                                               "Klammerfehler",
+                                               "Schluesselwort in Grundelement enthalten",
+                                               "Unbekanntes Urteil"};
 
-// Schluesselworte der Terme je Modus (M1 KRT, M2 SWD, M3 ALG) und ihre Schreibweise im
-// normalisierten Text (UM). Index: 0 "(", 1 ")", 2 oder, 3 und, 4 nicht, 5 Textende,
-// 6 Implikation, 7 Aequivalenz, 8 Trenner.
-extern char* EventsM1[9];
-extern char* EventsM2[9];
-extern char* EventsM3[9];
-extern char* EventsUM1[9];
-extern char* EventsUM2[9];
-extern char* EventsUM3[9];
+// Die Schluesselworte eines Modus. Events sind die der Terme, EventsU ihre Schreibweise im
+// normalisierten Text; Index: 0 "(", 1 ")", 2 oder, 3 und, 4 nicht, 5 Textende,
+// 6 Implikation, 7 Aequivalenz, 8 Trenner. Sub sind die der Urteile zum Schreiben, SubU zum
+// Erkennen (gross geschrieben). Eins und Null sind die Wahrheitskonstanten: alle Regionen und
+// keine.
+struct Modustafel {
+  const char* Events[9];
+  const char* EventsU[9];
+  const char* Sub[9];
+  const char* SubU[9];
+  const char* Eins;
+  const char* Null;
+};
 
-// Schluesselworte der Urteile: SubM zum Schreiben, SubUM zum Erkennen (gross geschrieben).
-extern char* SubM1[9];
-extern char* SubM2[9];
-extern char* SubM3[9];
-extern char* SubUM1[9];
-extern char* SubUM2[9];
-extern char* SubUM3[9];
+// Je Modus (0 KRT, 1 SWD, 2 Aussagenlogik) seine Tafel.
+inline constexpr Modustafel Modustafeln[3] = {
+    {{"(", ")", "ODER", "UND", "NICHT-", "", "", "", " "},
+     {"( ", " )", " ODER ", " UND ", "NICHT- ", "", "", "", " "},
+     {"Alles an ", "Alle ", "Einige ", "Etwas an ", " ist an ", " ist nicht an ", " sind ",
+      " sind nicht ", " ist ein Individualbegriff"},
+     {"ALLES AN", "ALLE", "EINIGE", "ETWAS AN", "IST AN", "IST NICHT AN", "SIND", "SIND NICHT",
+      "IST EIN INDIVIDUALBEGRIFF"},
+     "M",
+     "W"},
+    {{"(", ")", "+", "&", "-", "", "", "", " "},
+     {"( ", " )", " + ", " & ", "- ", "", "", "", " "},
+     {" < ", " /< ", "^I ", "", "", "", "", "", ""},
+     {"<", "/<", "^I", "", "", "", "", "", ""},
+     "1",
+     "0"},
+    {{"(", ")", "+", "&", "-", "", "=>", "<=>", " "},
+     {"( ", " )", " + ", " & ", "- ", "", " => ", " <=> ", " "},
+     {" => ", " <=> ", "", "", "", "", "", "", ""},
+     {"=>", "<=>", "", "", "", "", "", "", ""},
+     "T",
+     "F"},
+};
 
-// Aktive Tabellen; leer bis zur ersten Moduseinstellung.
-extern char* Events[9];
-extern char* EventsU[9];
-extern char* Sub[9];
-extern char* SubU[9];
-
-// Wahrheitskonstanten des Modus: alle Regionen (EinsStr) und keine (NullStr). Ohne Puffer bis
-// zur ersten Moduseinstellung.
-extern char* EinsStr;
-extern char* NullStr;
+// Die Tafel des eingestellten Modus, Zeiger in Modustafeln; Moduseinstellung (start) setzt sie.
+// Bis dahin sind die Tabellen leer und die Wahrheitskonstanten null. Names sind die Namen der
+// fuenf Analysen der Analysezeile, Names[3] der des Widerspruchstests im Modus.
+extern const char* Events[9];
+extern const char* EventsU[9];
+extern const char* Sub[9];
+extern const char* SubU[9];
+extern const char* EinsStr;
+extern const char* NullStr;
+extern const char* Names[5];
 
 // Programmversion.
-extern const char* const VersionsStr;  // "1.8"
-extern const char* const DatumStr;     // "25.01.98"
+inline constexpr char VersionsStr[] = "1.8";
+inline constexpr char DatumStr[] = "25.01.98";
 
-// Baut den Katalog; muss vor allem laufen, was schreibt oder zerlegt.
+// Legt die Texte der Aufgabe an (ModusStr, AnalyseStr, DateiName, DateiName2) und die leere
+// Tafel des Modus; muss vor allem laufen, was schreibt oder zerlegt.
 void InitStrings();
-// Gibt jeden Eintrag frei, auch die aktiven Tabellen und die Wahrheitskonstanten.
+// Gibt die Texte der Aufgabe frei und vergisst die Tafel des Modus.
 void DeleteStrings();
 
 #endif  // ORBEL_LANGUAGE_KATALOG_H_

@@ -29,9 +29,8 @@ TEST(KatalogTest, AktiveTabellenLeerBisZurModuseinstellung) {
   Modusnummer = 0;
   Moduseinstellung();
   DeleteStrings();
-  EXPECT_EQ(nullptr, AnfangStr);
+  EXPECT_EQ(nullptr, ModusStr);
   EXPECT_EQ(nullptr, Events[0]);
-  EXPECT_EQ(nullptr, SubUM3[8]);
   EXPECT_EQ(nullptr, EinsStr);
   EXPECT_EQ(nullptr, NullStr);
 }
@@ -104,8 +103,6 @@ TEST_F(ModusTest, ModuswechselSetztAlleAktivenTabellen) {
     EXPECT_STREQ(F.Eins, EinsStr) << F.Modus;
     EXPECT_STREQ(F.Null, NullStr) << F.Modus;
   }
-  // Die aktiven Tabellen sind eigene Kopien: die Tabellen des Modus bleiben unberuehrt.
-  EXPECT_NE(EventsM1[2], Events[2]);
   EXPECT_STREQ("WIDERSPRUECHE", Widersprueche[0]);
   EXPECT_STREQ("TAUTOLOGIETEST", Widersprueche[1]);
 }

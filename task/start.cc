@@ -75,23 +75,18 @@ void Init_Prog() {
 }
 
 void Moduseinstellung() {
-  char** EventsQuelle[] = {EventsM1, EventsM2, EventsM3};
-  char** EventsUQuelle[] = {EventsUM1, EventsUM2, EventsUM3};
-  char** SubQuelle[] = {SubM1, SubM2, SubM3};
-  char** SubUQuelle[] = {SubUM1, SubUM2, SubUM3};
-  const char* Eins[] = {"M", "1", "T"};
-  const char* Null[] = {"W", "0", "F"};
   int m = Modusnummer;
   assert(m >= 0 && m <= 2);  // nur Befehlszeile und Modusmenue setzen Modusnummer
+  const Modustafel& T = Modustafeln[m];
   for (int i = 0; i < 9; i++) {
-    mystrcpy(Events[i], EventsQuelle[m][i]);
-    mystrcpy(EventsU[i], EventsUQuelle[m][i]);
-    mystrcpy(Sub[i], SubQuelle[m][i]);
-    mystrcpy(SubU[i], SubUQuelle[m][i]);
+    Events[i] = T.Events[i];
+    EventsU[i] = T.EventsU[i];
+    Sub[i] = T.Sub[i];
+    SubU[i] = T.SubU[i];
   }
-  mystrcpy(Names[3], Widersprueche[m == 2 ? 1 : 0]);
-  mystrcpy(EinsStr, Eins[m]);
-  mystrcpy(NullStr, Null[m]);
+  Names[3] = Widersprueche[m == 2 ? 1 : 0];
+  EinsStr = T.Eins;
+  NullStr = T.Null;
 }
 
 namespace {

@@ -133,7 +133,7 @@ inline ::testing::AssertionResult Zustand_abgebaut() {
       {"Protokoll", Protokoll || PAusgabe.is_open()},
       {"PEingabe", PEingabe.is_open()},
       {"PA", PA.is_open()},
-      {"AnalysisStr", AnalysisStr != nullptr},
+      {"ModusStr", ModusStr != nullptr},
       {"Events", Events[0] != nullptr},
       {"EinsStr", EinsStr != nullptr},
   };

@@ -182,7 +182,7 @@ void Kurzbeweise() {
     Kurzbeweis B;
     uint64_t Noetig = 0;
     Berichtsabschnitt Bericht("Der kurze Beweis dieser Konklusion");
-    switch (Kurzbeweis_suchen(Kern, Kernurteil_von(K), Gleich, {}, Rahmen, B, Noetig)) {
+    switch (Kurzbeweis_suchen(Kern, Kernurteil_von(K), Gleich, Rahmen, B, Noetig)) {
     case Suchergebnis::Gefunden:
       Beweis_schreiben(B, K);
       break;

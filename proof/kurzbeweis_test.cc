@@ -261,13 +261,13 @@ TEST_F(KurzbeweisTabellenTest, SpeicherUndAbbruchVorDerArbeit) {
   uint64_t Noetig = 0;
   Suchrahmen Knapp;
   Knapp.Speicher = 100;
-  EXPECT_EQ(Suchergebnis::Zu_wenig_Speicher, Kurzbeweis_suchen(P, K, -1, {}, Knapp, B, Noetig));
+  EXPECT_EQ(Suchergebnis::Zu_wenig_Speicher, Kurzbeweis_suchen(P, K, -1, Knapp, B, Noetig));
   EXPECT_GT(Noetig, 100U);
   Suchrahmen Halt;
   Halt.Weiter = []() -> Boolean { return false; };
-  EXPECT_EQ(Suchergebnis::Abgebrochen, Kurzbeweis_suchen(P, K, -1, {}, Halt, B, Noetig));
+  EXPECT_EQ(Suchergebnis::Abgebrochen, Kurzbeweis_suchen(P, K, -1, Halt, B, Noetig));
   Suchrahmen Frei;
-  ASSERT_EQ(Suchergebnis::Gefunden, Kurzbeweis_suchen(P, K, -1, {}, Frei, B, Noetig));
+  ASSERT_EQ(Suchergebnis::Gefunden, Kurzbeweis_suchen(P, K, -1, Frei, B, Noetig));
   EXPECT_EQ(5U, B.Schritte.size());
   // Nach einem Abbruch (ESC) schreibt die Analyse nichts mehr und hoert auf.
   Ausgabe_leeren();

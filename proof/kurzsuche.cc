@@ -834,9 +834,12 @@ void Beweis_bauen(Lage& L, const std::vector<int>& Auswahl, Kurzbeweis& Ergebnis
 }
 
 // Bytes der Mengen, die eine Suche mit so vielen Praemissen auf k Stellen hoechstens haelt: je
-// Praemisse ihre Menge, ein Modell je Probe, Schritte und Aufzeichnungen des Aufbaus.
+// Praemisse ihre Menge und hoechstens ein Schritt des Aufbaus (der auf einem kleineren
+// Teilraum rechnet), je Individuum und Stern eine aufgezeichnete Streichung, dazu die Menge
+// der Konklusion, der Puffer der Proben, der Stapel der Auswertung und die Mengen, die eine
+// Probe und ein Schritt nebenher anlegen (16).
 uint64_t Bedarf(int k, size_t Praemissen, size_t Individuen) {
-  uint64_t Mengen = 6 * Praemissen + 2 * Individuen * Individuen + 64;
+  uint64_t Mengen = 2 * Praemissen + Individuen * Praemissen + 16;
   return Mengen * Menge::Bytes(k);
 }
 
@@ -844,8 +847,7 @@ uint64_t Bedarf(int k, size_t Praemissen, size_t Individuen) {
 
 // Vorbedingung: Praemissen und Konklusion nennen nur Stellen unter Teilraumstellen.
 Suchergebnis Kurzbeweis_suchen(const std::vector<Kernurteil>& Praemissen,
-                               const Kernurteil& Konklusion, int Gleich,
-                               const std::vector<int>& Vorauswahl, const Suchrahmen& Rahmen,
+                               const Kernurteil& Konklusion, int Gleich, const Suchrahmen& Rahmen,
                                Kurzbeweis& Ergebnis, uint64_t& Noetig) {
   Ergebnis = Kurzbeweis();
   Noetig = 0;
@@ -879,37 +881,28 @@ Suchergebnis Kurzbeweis_suchen(const std::vector<Kernurteil>& Praemissen,
       return Suchergebnis::Gefunden;
     }
   }
-  // Zwei Durchgaenge: erst mit der Vorauswahl, dann, wenn die Konklusion aus ihr nicht folgt,
-  // mit allen Praemissen.
-  for (int Durchgang = 0; Durchgang < 2; Durchgang++) {
-    const std::vector<int>& Kandidaten = Durchgang == 0 && !Vorauswahl.empty() ? Vorauswahl : Alle;
-    uint32_t Elemente = Konklusion.Elemente;
-    size_t Individuen = 0;
-    for (int i : Kandidaten) {
-      Elemente |= Praemissen[static_cast<size_t>(i)].Elemente;
-      Individuen += Praemissen[static_cast<size_t>(i)].Art == Klasse::Individuell ? 1 : 0;
-    }
-    uint64_t Bytes = Bedarf(std::popcount(Elemente), Kandidaten.size(), Individuen);
-    if (Bytes > Rahmen.Speicher) {
-      Noetig = Bytes;
-      return Suchergebnis::Zu_wenig_Speicher;
-    }
-    Lage L = Lage_auf(Praemissen, Konklusion, Kandidaten, Rahmen);
-    if (!Folgt(L, Kandidaten)) {
-      if (Durchgang == 0 && Kandidaten.size() < Alle.size()) {
-        continue;
-      }
-      return Suchergebnis::Folgt_nicht;
-    }
-    std::vector<int> Auswahl = Minimale_Menge(L, Kandidaten);
-    if (L.Abgebrochen) {
-      return Suchergebnis::Abgebrochen;
-    }
-    // Der Beweis rechnet auf den Stellen der gewaehlten Praemissen und der Konklusion.
-    Lage K = Lage_auf(Praemissen, Konklusion, Auswahl, Rahmen);
-    Ergebnis.Raum = K.Raum;
-    Beweis_bauen(K, Auswahl, Ergebnis);
-    return Suchergebnis::Gefunden;
+  uint32_t Elemente = Konklusion.Elemente;
+  size_t Individuen = 0;
+  for (const Kernurteil& P : Praemissen) {
+    Elemente |= P.Elemente;
+    Individuen += P.Art == Klasse::Individuell ? 1 : 0;
   }
-  return Suchergebnis::Folgt_nicht;
+  uint64_t Bytes = Bedarf(std::popcount(Elemente), Praemissen.size(), Individuen);
+  if (Bytes > Rahmen.Speicher) {
+    Noetig = Bytes;
+    return Suchergebnis::Zu_wenig_Speicher;
+  }
+  Lage L = Lage_auf(Praemissen, Konklusion, Alle, Rahmen);
+  if (!Folgt(L, Alle)) {
+    return Suchergebnis::Folgt_nicht;
+  }
+  std::vector<int> Auswahl = Minimale_Menge(L, Alle);
+  if (L.Abgebrochen) {
+    return Suchergebnis::Abgebrochen;
+  }
+  // Der Beweis rechnet auf den Stellen der gewaehlten Praemissen und der Konklusion.
+  Lage K = Lage_auf(Praemissen, Konklusion, Auswahl, Rahmen);
+  Ergebnis.Raum = K.Raum;
+  Beweis_bauen(K, Auswahl, Ergebnis);
+  return Suchergebnis::Gefunden;
 }

@@ -78,12 +78,9 @@ enum class Suchergebnis : uint8_t { Gefunden, Folgt_nicht, Zu_wenig_Speicher, Ab
 
 // Sucht den Beweis der Konklusion aus den Praemissen. Gleich: Index einer Praemisse, die genau
 // so geschrieben wird wie die Konklusion, oder -1 (dann ist der Beweis diese Praemisse allein).
-// Vorauswahl: die Praemissen (Indizes, aufsteigend), aus denen die Suche zuerst waehlt; leer
-// heisst alle. Folgt die Konklusion aus der Vorauswahl nicht, waehlt sie aus allen. Bei
-// Zu_wenig_Speicher steht in Noetig, wie viele Bytes sie gebraucht haette.
+// Bei Zu_wenig_Speicher steht in Noetig, wie viele Bytes sie gebraucht haette.
 Suchergebnis Kurzbeweis_suchen(const std::vector<Kernurteil>& Praemissen,
-                               const Kernurteil& Konklusion, int Gleich,
-                               const std::vector<int>& Vorauswahl, const Suchrahmen& Rahmen,
+                               const Kernurteil& Konklusion, int Gleich, const Suchrahmen& Rahmen,
                                Kurzbeweis& Ergebnis, uint64_t& Noetig);
 
 #endif  // ORBEL_PROOF_KURZSUCHE_H_

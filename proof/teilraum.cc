@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "engine/regionen.h"
+#include "foundation/maschinencode.h"
 
 namespace {
 
@@ -15,6 +16,16 @@ constexpr uint64_t Muster[6] = {0xAAAAAAAAAAAAAAAAULL, 0xCCCCCCCCCCCCCCCCULL,
 
 size_t Wortzahl(int k) {
   return k <= 6 ? 1 : size_t{1} << (k - 6);
+}
+
+// Die gesetzten Bits von W (mit B: die von W und B zugleich), mit dem Zaehlbefehl des
+// Prozessors, wo er ihn hat (maschinencode).
+ORBEL_MASCHINENNAH uint64_t Bits_in(const uint64_t* W, size_t n, const uint64_t* B) {
+  uint64_t z = 0;
+  for (size_t i = 0; i < n; i++) {
+    z += static_cast<uint64_t>(std::popcount(B != nullptr ? W[i] & B[i] : W[i]));
+  }
+  return z;
 }
 
 }  // namespace
@@ -51,14 +62,8 @@ Boolean Menge::Voll() const {
   return Zahl() == Regionenzahl();
 }
 
-// Gezaehlt wird mit dem Befehl des Prozessors, wo er ihn hat (sonst zaehlt eine Schleife ohne
-// ihn, mehrfach langsamer); das Programm waehlt beim Start die passende Fassung.
-__attribute__((target_clones("popcnt", "default"))) uint64_t Menge::Zahl() const {
-  uint64_t n = 0;
-  for (uint64_t w : W) {
-    n += static_cast<uint64_t>(std::popcount(w));
-  }
-  return n;
+uint64_t Menge::Zahl() const {
+  return Bits_in(W.data(), W.size(), nullptr);
 }
 
 Menge& Menge::operator&=(const Menge& B) {
@@ -208,14 +213,9 @@ Menge operator-(Menge A, const Menge& B) {
   return A.Ohne(B);
 }
 
-__attribute__((target_clones("popcnt", "default"))) uint64_t Schnittzahl(const Menge& A,
-                                                                         const Menge& B) {
+uint64_t Schnittzahl(const Menge& A, const Menge& B) {
   assert(A.k == B.k);
-  uint64_t n = 0;
-  for (size_t i = 0; i < A.W.size(); i++) {
-    n += static_cast<uint64_t>(std::popcount(A.W[i] & B.W[i]));
-  }
-  return n;
+  return Bits_in(A.W.data(), A.W.size(), B.W.data());
 }
 
 Boolean Rest_in(const Menge& A, const Menge& G, const Menge& Q) {

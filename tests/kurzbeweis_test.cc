@@ -131,7 +131,8 @@ struct Zaehler {
   int Individuelle = 0;
   int Mit_Individuum = 0;           // Beweise mit einem Schritt "Existenz" oder "Individualschluss"
   std::vector<double> Verhaeltnis;  // kurz / ausfuehrlich (die kuerzeste Alternative)
-  int Unvollstaendig = 0;  // Alternativen der ausfuehrlichen Analyse mit ungenannten Praemissen
+  int Unvollstaendig = 0;    // Alternativen der ausfuehrlichen Analyse mit ungenannten Praemissen
+  int Mehrfach_kuerzer = 0;  // kuerzer, weil ein Schritt der ausfuehrlichen drei Schritte zitiert
 };
 
 // Prueft die kurzen Beweise der geladenen Aufgabe; mitAusfuehrlich vergleicht die Laengen.
@@ -216,14 +217,17 @@ void Pruefe_Aufgabe(KurzbeweisTest& T, const std::string& Fall, Boolean mitAusfu
       // Die kuerzeste Alternative der ausfuehrlichen Analyse. Stuetzt sie sich auf
       // Praemissen, die sie nicht zitiert (ihre Praemissen allein tragen die Konklusion
       // nicht), zaehlt sie nicht: ein Beweis aus Schritten, die aus ihren Zitaten folgen, kann
-      // nicht so kurz sein.
+      // nicht so kurz sein. Ebenso, wo sie nur kuerzer ist, weil ein Schritt mehr als zwei
+      // Schritte zitiert (die kurzen zitieren hoechstens zwei, eine Fallunterscheidung drei).
       size_t Kuerzeste = 0;
+      Boolean Mehrfach = false;
       for (const std::vector<Schritt>& B : Ausfuehrlich[k].Beweise) {
         std::vector<std::string> Ihre;
         for (const Schritt& S : B) {
           if (S.Zitate.empty() && std::find(Ihre.begin(), Ihre.end(), S.Urteil) == Ihre.end()) {
             Ihre.push_back(S.Urteil);
           }
+          Mehrfach = Mehrfach || S.Zitate.size() > 2;
         }
         if (Ihre.size() < Satz.size() && !T.Folgt_aus(Ihre, A.Konklusion)) {
           Zahlen.Unvollstaendig++;
@@ -231,7 +235,9 @@ void Pruefe_Aufgabe(KurzbeweisTest& T, const std::string& Fall, Boolean mitAusfu
         }
         Kuerzeste = Kuerzeste == 0 ? B.size() : std::min(Kuerzeste, B.size());
       }
-      if (Kuerzeste > 0) {
+      if (Kuerzeste > 0 && Mehrfach && A.Schritte.size() > Kuerzeste) {
+        Zahlen.Mehrfach_kuerzer++;
+      } else if (Kuerzeste > 0) {
         EXPECT_LE(A.Schritte.size(), Kuerzeste) << Wo << "\n" << Bericht;
         Zahlen.Verhaeltnis.push_back(static_cast<double>(A.Schritte.size()) /
                                      static_cast<double>(Kuerzeste));
@@ -271,6 +277,7 @@ TEST_F(KurzbeweisTest, BeweiseAufErzeugtenAufgaben) {
   EXPECT_GT(Z.Partikulaere, 200);
   EXPECT_GT(Z.Individuelle, 20);
   EXPECT_GT(Z.Mit_Individuum, 20);
+  EXPECT_LT(Z.Mehrfach_kuerzer * 1000, Z.Beweise);
 }
 
 // Klassenaufgaben: 8 Grundelemente, 30 Praemissen und 10 Konklusionen des Erzeugers; der Median
@@ -298,6 +305,7 @@ TEST_F(KurzbeweisTest, DISABLED_LangeReihe) {
   Pruefe_Aufgaben(*this, 2000, 3000, 6, Z);
   Pruefe_Aufgaben(*this, 5000, 5300, 7, Z);
   EXPECT_GT(Z.Partikulaere, 2000);
+  EXPECT_LT(Z.Mehrfach_kuerzer * 1000, Z.Beweise);
 }
 
 }  // namespace

@@ -66,12 +66,10 @@ Bildinhalt Bildinhalt_lesen() {
     if (S.Individuum) {
       S.Name = U.Subjekt.Text;
     }
-    for (uint64_t r = 0; r < B.Regionenzahl(); r++) {
-      if (Diagramm->Hat(bit, r)) {
-        S.Regionen.push_back(r);
-        if (!B.Gestrichen[r]) {
-          S.Frei.push_back(r);
-        }
+    S.Regionen = Diagramm->Regionen_des_Bits(bit);
+    for (uint64_t r : S.Regionen) {
+      if (!B.Gestrichen[r]) {
+        S.Frei.push_back(r);
       }
     }
     B.Sterne.push_back(S);

@@ -1,6 +1,7 @@
 #include "analyses/ueberfluessig.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -23,14 +24,19 @@ namespace {
 // wieder.
 using Weglassung = std::vector<uint8_t>;
 
-// Traegt[q][b]: der Stern q hat unverstrichene Regionen, und alle liegen in den
-// Sternregionen von b (q, b gezaehlt ab dem ersten Sternbit). Haengt nicht davon ab, was
-// weggelassen ist, und wird fuer die ganze Suche einmal berechnet.
-std::vector<std::vector<uint8_t>> Traegt;
-
-// Gleiche_Individuen[k][l]: die Terme der individuellen Praemissen k und l (ab 0) haben
-// dieselben unverstrichenen Regionen. Wie Traegt einmal fuer die ganze Suche berechnet.
-std::vector<std::vector<uint8_t>> Gleiche_Individuen;
+// Die Sterne (partikulaere Praemissen und Existenzbits der Individuen, gezaehlt ab dem ersten
+// Sternbit) nach ihren unverstrichenen Regionen: Sterne mit denselben bilden eine Klasse. Der
+// Stern q traegt den Existenzanspruch von b, wenn die Regionen seiner Klasse nicht leer sind
+// und in den Sternregionen von b liegen; zwei Individuen nennen dasselbe Ding, wenn ihre
+// Existenzbits in derselben Klasse liegen. So braucht die Suche Platz je Stern und je Klasse,
+// nicht je Paar von Sternen. Haengt nicht davon ab, was weggelassen ist, und wird fuer die
+// ganze Suche einmal berechnet.
+struct Sternklassen {
+  std::vector<Regionen> Frei;             // je Klasse die unverstrichenen Regionen
+  std::vector<std::vector<int>> Glieder;  // je Klasse ihre Sterne, aufsteigend
+  std::vector<int> Klasse;                // je Stern seine Klasse
+};
+Sternklassen Klassen;
 
 // Wie viel das Zaehlen der ausgelassenen Zeilen hoechstens kosten darf, in Wortoperationen der
 // Tests (auf heutigen Maschinen ein bis drei Sekunden); danach nennt die Schlusszeile nur eine
@@ -62,47 +68,142 @@ int Individuelle() {
   return Rechner == Maschine::Sat ? Klauseldiagramm->Individuelle() : Diagramm->Individuelle();
 }
 
-// Die Regionen, die die behaltenen Streichbits einer Ebene der Suche mindestens einmal
-// (Einmal) und mindestens zweimal (Zweimal) streichen; damit kostet der allgemeine Test jedes
-// Bits nur noch einen Gang ueber die Worte.
-struct Streichzahl {
+// Wie oft jede Region von den behaltenen Streichbits gestrichen wird (alle Streichbits und nur
+// die allgemeinen), nachgefuehrt, waehrend die Suche Bits weglaesst und zuruecknimmt: ein Test
+// kostet so einen Gang ueber die Regionen seines Bits, keine Ebene einen Gang ueber alle
+// Spalten, und die Suche haelt je Ebene nur ihr Bit. Ungedeckt zaehlt die Regionen, die die
+// allgemeinen Praemissen streichen, die behaltenen aber nicht mehr. Braeuchten die Zaehler
+// mehr Speicher, als da ist, zaehlt Zweimal nach jedem Schritt neu aus den Spalten (Einmal,
+// Zweimal: mindestens ein- und zweimal gestrichen).
+class Streichzaehler {
+ public:
+  // Auf dem Satdiagramm zaehlt er nichts: dort fragen die Tests den Loeser.
+  void Anfangen(const Weglassung& Test) {
+    if (Rechner == Maschine::Sat) {
+      Zaehlend = false;
+      return;
+    }
+    const uint64_t N = Diagramm->Regionenzahl;
+    Zaehlend = N <= (uint64_t{1} << 26) && N * 2 * sizeof(uint32_t) <= Verfuegbarer_Speicher();
+    if (!Zaehlend) {
+      Neu_zaehlen(Test);
+      return;
+    }
+    Alle.assign(N, 0);
+    Allgemein.assign(N, 0);
+    std::vector<uint64_t> Allgemein_gestrichen(Diagramm->Gestrichen.Worte.size(), 0);
+    for (int j = 0; j < Diagramm->Allgemeine(); j++) {
+      const Wortfeld& S = Diagramm->Spalte(j).Worte;
+      for (size_t i = 0; i < S.size(); i++) {
+        Allgemein_gestrichen[i] |= S[i];
+      }
+    }
+    for (int j = 0; j < Streichende(); j++) {
+      if (Test[static_cast<size_t>(j)] == 0) {
+        Jede_Region(j, [&](uint64_t r) {
+          Alle[r]++;
+          Allgemein[r] += j < Diagramm->Allgemeine() ? 1 : 0;
+        });
+      }
+    }
+    Ungedeckt = 0;
+    for (size_t i = 0; i < Allgemein_gestrichen.size(); i++) {
+      for (uint64_t w = Allgemein_gestrichen[i]; w != 0; w &= w - 1) {
+        Ungedeckt += Allgemein[i * 64 + static_cast<uint64_t>(std::countr_zero(w))] == 0 ? 1 : 0;
+      }
+    }
+  }
+
+  // Das Streichbit b kommt zu den weggelassenen (Test hat es dann schon) oder wieder dazu.
+  void Weglassen(int b, const Weglassung& Test) { Aendern(b, -1, Test); }
+  void Zuruecknehmen(int b, const Weglassung& Test) { Aendern(b, 1, Test); }
+
+  // Allgemeiner Test: jede gestrichene Region bleibt durch ein behaltenes Streichbit
+  // gestrichen, wenn Bit b zu den weggelassenen kommt; warBehalten sagt, ob b dazugehoerte.
+  Boolean Bleiben(int b, Boolean warBehalten) const {
+    const Regionen& G = Diagramm->Gestrichen;
+    if (Zaehlend) {
+      Boolean gut = true;
+      if (warBehalten) {
+        Jede_Region(b, [&](uint64_t r) { gut = gut && (!G.Enthaelt(r) || Alle[r] >= 2); });
+        return gut;
+      }
+      for (uint64_t r = 0; r < Diagramm->Regionenzahl && gut; r++) {
+        gut = !G.Enthaelt(r) || Alle[r] >= 1;
+      }
+      return gut;
+    }
+    const Wortfeld& S = Diagramm->Spalte(b).Worte;
+    for (size_t i = 0; i < G.Worte.size(); i++) {
+      uint64_t Bleibt = warBehalten ? ((Einmal[i] & ~S[i]) | (Zweimal[i] & S[i])) : Einmal[i];
+      if ((G.Worte[i] & ~Bleibt) != 0) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Streichen die behaltenen allgemeinen Praemissen noch alles, was alle allgemeinen streichen?
+  // Ohne Zaehler unbekannt: false.
+  Boolean Allgemeine_vollstaendig() const { return Zaehlend && Ungedeckt == 0; }
+  // Werden die Streichungen Region fuer Region gezaehlt?
+  Boolean Zaehlt() const { return Zaehlend; }
+
+ private:
+  // Ruft Tun(r) fuer jede Region r der Spalte j.
+  template <class F>
+  static void Jede_Region(int j, F Tun) {
+    const Wortfeld& S = Diagramm->Spalte(j).Worte;
+    for (size_t i = 0; i < S.size(); i++) {
+      for (uint64_t w = S[i]; w != 0; w &= w - 1) {
+        Tun(i * 64 + static_cast<uint64_t>(std::countr_zero(w)));
+      }
+    }
+  }
+  void Aendern(int j, int d, const Weglassung& Test) {
+    if (Rechner == Maschine::Sat) {
+      return;
+    }
+    if (!Zaehlend) {
+      Neu_zaehlen(Test);
+      return;
+    }
+    Boolean allgemein = j < Diagramm->Allgemeine();
+    Jede_Region(j, [&](uint64_t r) {
+      Alle[r] = d > 0 ? Alle[r] + 1 : Alle[r] - 1;
+      if (!allgemein) {
+        return;
+      }
+      if (d < 0 && --Allgemein[r] == 0) {
+        Ungedeckt++;
+      } else if (d > 0 && Allgemein[r]++ == 0) {
+        Ungedeckt--;
+      }
+    });
+  }
+  void Neu_zaehlen(const Weglassung& Test) {
+    size_t Worte = Diagramm->Gestrichen.Worte.size();
+    Einmal.assign(Worte, 0);
+    Zweimal.assign(Worte, 0);
+    for (int j = 0; j < Streichende(); j++) {
+      if (Test[static_cast<size_t>(j)] != 0) {
+        continue;
+      }
+      const Wortfeld& S = Diagramm->Spalte(j).Worte;
+      for (size_t i = 0; i < Worte; i++) {
+        Zweimal[i] |= Einmal[i] & S[i];
+        Einmal[i] |= S[i];
+      }
+    }
+  }
+
+  Boolean Zaehlend = false;
+  std::vector<uint32_t> Alle;       // je Region: behaltene Streichbits, die sie streichen
+  std::vector<uint32_t> Allgemein;  // je Region: behaltene allgemeine Bits, die sie streichen
+  uint64_t Ungedeckt = 0;
   std::vector<uint64_t> Einmal;
   std::vector<uint64_t> Zweimal;
 };
-
-Streichzahl Zaehle_Streichungen(const Weglassung& Test) {
-  if (Rechner == Maschine::Sat) {
-    return {};
-  }
-  size_t Worte = Diagramm->Gestrichen.Worte.size();
-  Streichzahl Z{std::vector<uint64_t>(Worte, 0), std::vector<uint64_t>(Worte, 0)};
-  for (int j = 0; j < Streichende(); j++) {
-    if (Test[j] != 0) {
-      continue;
-    }
-    const Wortfeld& S = Diagramm->Spalte(j).Worte;
-    for (size_t i = 0; i < Worte; i++) {
-      Z.Zweimal[i] |= Z.Einmal[i] & S[i];
-      Z.Einmal[i] |= S[i];
-    }
-  }
-  return Z;
-}
-
-// Allgemeiner Test: jede gestrichene Region bleibt durch ein behaltenes Streichbit
-// gestrichen, wenn Bit b zu den weggelassenen kommt. Z zaehlt die Streichbits, die vor b
-// behalten waren; warBehalten sagt, ob b selbst dazugehoerte.
-Boolean Streichungen_bleiben(int b, Boolean warBehalten, const Streichzahl& Z) {
-  const Wortfeld& G = Diagramm->Gestrichen.Worte;
-  const Wortfeld& S = Diagramm->Spalte(b).Worte;
-  for (size_t i = 0; i < G.size(); i++) {
-    uint64_t Bleibt = warBehalten ? ((Z.Einmal[i] & ~S[i]) | (Z.Zweimal[i] & S[i])) : Z.Einmal[i];
-    if ((G[i] & ~Bleibt) != 0) {
-      return false;
-    }
-  }
-  return true;
-}
 
 // Wahr, wenn das Sternbit q noch gilt: weder q selbst noch (beim Existenzbit eines
 // Individuums) dessen Ausschlussbit ist weggelassen; wer ein Individuum weglaesst, laesst
@@ -121,9 +222,15 @@ Boolean Stern_behalten(int q, const Weglassung& Test) {
 // unverstrichenen Regionen, die alle in den Sternregionen von b liegen. Es zaehlen die
 // partikulaeren Praemissen und die Existenzbits der Individuen, wie im Konklusionentest.
 Boolean Stern_getragen(int b, const Weglassung& Test) {
-  for (int q = Streichende(); q < Diagramm->Bits(); q++) {
-    if (Traegt[q - Streichende()][b - Streichende()] != 0 && Stern_behalten(q, Test)) {
-      return true;
+  const Regionen& Sterne_von_b = Diagramm->Spalte(b);
+  for (size_t c = 0; c < Klassen.Frei.size(); c++) {
+    if (Klassen.Frei[c].Leer() || !Klassen.Frei[c].Teilmenge_von(Sterne_von_b)) {
+      continue;
+    }
+    for (int q : Klassen.Glieder[c]) {
+      if (Stern_behalten(Streichende() + q, Test)) {
+        return true;
+      }
     }
   }
   return false;
@@ -133,9 +240,11 @@ Boolean Stern_getragen(int b, const Weglassung& Test) {
 // kein Bit. Sie ist nur entbehrlich, wenn eine andere behaltene individuelle Praemisse einen
 // Term mit denselben unverstrichenen Regionen nennt; dann gehen beide Bits.
 Boolean Individuum_vertreten(int b, const Weglassung& Test) {
+  int P = Diagramm->Partikulaere();
   int k = b - Diagramm->Allgemeine();
-  for (int l = 0; l < Diagramm->Individuelle(); l++) {
-    if (l != k && Gleiche_Individuen[k][l] != 0 && Test[Diagramm->Allgemeine() + l] == 0) {
+  for (int q : Klassen.Glieder[static_cast<size_t>(Klassen.Klasse[static_cast<size_t>(P + k)])]) {
+    int l = q - P;
+    if (l >= 0 && l != k && Test[static_cast<size_t>(Diagramm->Allgemeine() + l)] == 0) {
       return true;
     }
   }
@@ -147,8 +256,17 @@ Boolean Individuum_vertreten(int b, const Weglassung& Test) {
 // Streichungen im Term. Wahr, wenn die Ausschlussdurchgaenge, mit den behaltenen Praemissen
 // wiederholt (allgemeine Streichungen, Sterne und Individuen, von denen keins ihrer Bits
 // weggelassen ist), genau die gestrichenen Regionen des ganzen Diagramms ergeben.
-Boolean Ausschluesse_bleiben(const Weglassung& Test) {
+//
+// Streichen die behaltenen allgemeinen Praemissen alles, was alle streichen, und ist keine
+// individuelle oder partikulaere Praemisse weggelassen, wiederholen die Durchgaenge den Aufbau
+// des Diagramms: dann ohne Rechnung wahr.
+Boolean Ausschluesse_bleiben(const Weglassung& Test, const Streichzaehler& Z) {
   Regionendiagramm& D = *Diagramm;
+  if (Z.Allgemeine_vollstaendig() &&
+      std::find(Test.begin() + D.Allgemeine(), Test.end(), 1) == Test.end()) {
+    return true;
+  }
+
   Regionen Gestrichen(D.Regionenzahl);
   for (int j = 0; j < Diagramm->Allgemeine(); j++) {
     if (Test[j] == 0) {
@@ -354,13 +472,14 @@ Boolean Sat_entbehrlich(int b, const Weglassung& Test) {
   return Individuelle() == 0 || Sat_Ausschluesse_bleiben(Test);
 }
 
-// Wahr, wenn Bit b zusaetzlich zu den weggelassenen entbehrlich ist; b steht schon in Test.
-Boolean Entbehrlich(int b, Boolean warBehalten, const Streichzahl& Z, const Weglassung& Test) {
+// Wahr, wenn Bit b zusaetzlich zu den weggelassenen entbehrlich ist; b steht schon in Test,
+// Z zaehlt noch mit b, wenn warBehalten.
+Boolean Entbehrlich(int b, Boolean warBehalten, Streichzaehler& Z, const Weglassung& Test) {
   if (Rechner == Maschine::Sat) {
     return Sat_entbehrlich(b, Test);
   }
   if (b < Streichende()) {
-    if (!Streichungen_bleiben(b, warBehalten, Z)) {
+    if (!Z.Bleiben(b, warBehalten)) {
       return false;
     }
     if (b >= Diagramm->Allgemeine() && !Individuum_vertreten(b, Test)) {
@@ -369,40 +488,55 @@ Boolean Entbehrlich(int b, Boolean warBehalten, const Streichzahl& Z, const Wegl
   } else if (!Stern_getragen(b, Test)) {
     return false;
   }
-  return Diagramm->Individuelle() == 0 || Ausschluesse_bleiben(Test);
+  if (Diagramm->Individuelle() == 0) {
+    return true;
+  }
+  // Die Durchgaenge fragen die Zaehler ohne b.
+  Boolean ohne_b = b < Streichende() && warBehalten && Z.Zaehlt();
+  if (ohne_b) {
+    Z.Weglassen(b, Test);
+  }
+  Boolean bleiben = Ausschluesse_bleiben(Test, Z);
+  if (ohne_b) {
+    Z.Zuruecknehmen(b, Test);
+  }
+  return bleiben;
 }
 
-// Die Tafeln Traegt und Gleiche_Individuen aus dem aktuellen Diagramm.
+// Die Sternklassen aus dem aktuellen Diagramm.
 void Sterne_vorbereiten() {
   int Zahl = Diagramm->Bits() - Streichende();
-  Traegt.assign(static_cast<size_t>(Zahl), std::vector<uint8_t>(static_cast<size_t>(Zahl), 0));
-  std::vector<Regionen> Frei;  // je Sternbit seine unverstrichenen Regionen
-  for (int q = 0; q < Zahl; q++) {
-    Frei.push_back(Diagramm->Spalte(Streichende() + q));
-    Frei.back().Ohne(Diagramm->Gestrichen);
-    if (Frei.back().Leer()) {
-      continue;
+  Klassen = Sternklassen{};
+  Klassen.Klasse.assign(static_cast<size_t>(Zahl), 0);
+  std::unordered_map<uint64_t, std::vector<int>> Nach_Streuwert;
+  for (int q = 0; q < Zahl && !Abgebrochen(); q++) {
+    Regionen Frei = Diagramm->Spalte(Streichende() + q);
+    Frei.Ohne(Diagramm->Gestrichen);
+    uint64_t h = 0x9E3779B97F4A7C15ULL;
+    for (uint64_t w : Frei.Worte) {
+      h = (h ^ w) * 0xBF58476D1CE4E5B9ULL;
+      h ^= h >> 31;
     }
-    for (int b = 0; b < Zahl; b++) {
-      Traegt[q][b] = Frei.back().Teilmenge_von(Diagramm->Spalte(Streichende() + b)) ? 1 : 0;
+    int Gefunden = -1;
+    for (int c : Nach_Streuwert[h]) {
+      if (Klassen.Frei[static_cast<size_t>(c)] == Frei) {
+        Gefunden = c;
+      }
     }
-  }
-  // Die Existenzbits der Individuen folgen auf die P Sterne der partikulaeren Praemissen.
-  size_t P = static_cast<size_t>(Diagramm->Partikulaere());
-  size_t I = static_cast<size_t>(Diagramm->Individuelle());
-  Gleiche_Individuen.assign(I, std::vector<uint8_t>(I, 0));
-  for (size_t k = 0; k < I; k++) {
-    for (size_t l = 0; l < I; l++) {
-      Gleiche_Individuen[k][l] = Frei[P + k] == Frei[P + l] ? 1 : 0;
+    if (Gefunden < 0) {
+      Gefunden = static_cast<int>(Klassen.Frei.size());
+      Nach_Streuwert[h].push_back(Gefunden);
+      Klassen.Frei.push_back(std::move(Frei));
+      Klassen.Glieder.emplace_back();
     }
+    Klassen.Glieder[static_cast<size_t>(Gefunden)].push_back(q);
+    Klassen.Klasse[static_cast<size_t>(q)] = Gefunden;
   }
 }
 
-// Eine Ebene der Suche: das Bit, das sie als naechstes probiert, und die Streichzahl ihrer
-// behaltenen Bits (fuer alle Bits der Ebene dieselbe).
+// Eine Ebene der Suche: das Bit, das sie als naechstes probiert.
 struct Ebene {
   int Bit;
-  Streichzahl Z;
 };
 
 // Die Zeile eines entbehrlichen Bits: Einrueckung und Praemisse.
@@ -455,8 +589,7 @@ uint64_t Testaufwand() {
 // Ebene fertig, nimmt ihre Elternebene ihr Bit aus Test und probiert das naechste.
 void Ueberfluess(int zaehler, int spaces, Weglassung& Test) {
   if (Rechner == Maschine::Regionen &&
-      (Traegt.size() != static_cast<size_t>(Diagramm->Bits() - Streichende()) ||
-       Gleiche_Individuen.size() != static_cast<size_t>(Diagramm->Individuelle()))) {
+      Klassen.Klasse.size() != static_cast<size_t>(Diagramm->Bits() - Streichende())) {
     Sterne_vorbereiten();
   }
   // Der Baum ist ein Berichtsabschnitt: hinter seiner Grenze zaehlt die Suche die Zeilen nur,
@@ -464,17 +597,24 @@ void Ueberfluess(int zaehler, int spaces, Weglassung& Test) {
   Berichtsabschnitt Baum("Der Baum");
   uint64_t Aufwand = 0;
   std::vector<Ebene> Stapel;
-  Stapel.push_back(Ebene{zaehler, Zaehle_Streichungen(Test)});
+  Streichzaehler Z;
+  Z.Anfangen(Test);
+  Stapel.push_back(Ebene{zaehler});
   while (!Stapel.empty() && !Abgebrochen()) {
     Ebene& E = Stapel.back();
     if (E.Bit >= Sternende()) {
       Stapel.pop_back();
       if (!Stapel.empty()) {
-        Test[Stapel.back().Bit] = 0;
+        int Eltern = Stapel.back().Bit;
+        Test[static_cast<size_t>(Eltern)] = 0;
+        if (Eltern < Streichende()) {
+          Z.Zuruecknehmen(Eltern, Test);
+        }
         Stapel.back().Bit++;
       }
       continue;
     }
+
     // Jenseits der Grenze wird nur gezaehlt, und nur bis der Aufwand erschoepft ist.
     Boolean zaehlen = Baum.Voll();
     if (zaehlen) {
@@ -489,7 +629,7 @@ void Ueberfluess(int zaehler, int spaces, Weglassung& Test) {
     int b = E.Bit;
     Boolean warBehalten = Test[b] == 0;
     Test[b] = 1;
-    if (!Entbehrlich(b, warBehalten, E.Z, Test)) {
+    if (!Entbehrlich(b, warBehalten, Z, Test)) {
       Test[b] = 0;
       E.Bit++;
       continue;
@@ -501,7 +641,10 @@ void Ueberfluess(int zaehler, int spaces, Weglassung& Test) {
       Zeile_schreiben(b, spaces + 2 * static_cast<int>(Stapel.size() - 1));
       Fortschritt_melden(Baum.Geschrieben(), BERICHTSZEILEN);
     }
-    Stapel.push_back(Ebene{b + 1, Zaehle_Streichungen(Test)});
+    if (b < Streichende() && warBehalten) {
+      Z.Weglassen(b, Test);
+    }
+    Stapel.push_back(Ebene{b + 1});
   }
   // Nach einem Abbruch der Zaehlung (oder der Analyse) stehen die Bits der offenen Ebenen noch
   // in Test.
@@ -531,8 +674,7 @@ void Ueberfluessiges() {
     }
     Weglassung Weggelassen(static_cast<size_t>(Bitzahl()), 0);
     Ueberfluess(0, 0, Weggelassen);
-    Traegt.clear();
-    Gleiche_Individuen.clear();
+    Klassen = Sternklassen{};
     Sat_Traegt.clear();
     Sat_Gleiche.clear();
   }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <bit>
 #include <string>
+#include <unordered_map>
 
 #include "engine/regionenlauf.h"
 #include "engine/satdiagramm.h"
@@ -118,11 +119,14 @@ const uint64_t* Regionendiagramm::Spaltenstueck(int bit, uint64_t s, uint64_t* P
 }
 
 uint64_t Regionendiagramm::Stapelworte() const {
-  uint64_t Groesste = 1;
-  for (const Stueckprogramm& P : Programme) {
-    Groesste = std::max(Groesste, P.Stapelworte());
+  if (Groesster_Stapel == 0) {
+    uint64_t Groesste = 1;
+    for (const Stueckprogramm& P : Programme) {
+      Groesste = std::max(Groesste, P.Stapelworte());
+    }
+    Groesster_Stapel = Groesste;
   }
-  return Groesste;
+  return Groesster_Stapel;
 }
 
 Regionen Regionendiagramm::Freie_Regionen(int bit) const {
@@ -207,11 +211,38 @@ Boolean Regionendiagramm::Hat(int bit, uint64_t r) const {
   if (Spalte_gebaut(bit)) {
     return Spalten.Mengen[bit].Enthaelt(r);
   }
-  std::vector<uint64_t> Puffer(Stueckworte);
-  std::vector<uint64_t> Stapel(Stapelworte());
+  // Der Arbeitsspeicher bleibt je Faden: wer Hat fuer viele Regionen und Bits fragt, zahlte
+  // sonst je Frage ein Stueck von Nullen.
+  thread_local std::vector<uint64_t> Puffer;
+  thread_local std::vector<uint64_t> Stapel;
+  Puffer.resize(Stueckworte);
+  Stapel.resize(std::max<size_t>(Stapel.size(), Stapelworte()));
   uint64_t s = (r >> 6) / Stueckworte;
   const uint64_t* Worte = Spaltenstueck(bit, s, Puffer.data(), Stapel);
   return ((Worte[(r >> 6) % Stueckworte] >> (r & 63)) & 1U) != 0;
+}
+
+std::vector<uint64_t> Regionendiagramm::Regionen_des_Bits(int bit) const {
+  std::vector<uint64_t> R;
+  if (bit < 0 || bit >= Bits()) {
+    return R;
+  }
+  std::vector<uint64_t> Puffer(Stueckworte);
+  std::vector<uint64_t> Stapel(Stapelworte());
+  uint64_t Worte = Mengenbytes() / 8;
+  for (uint64_t s = 0; s * Stueckworte < Worte; s++) {
+    const uint64_t* W = Spaltenstueck(bit, s, Puffer.data(), Stapel);
+    uint64_t n = std::min<uint64_t>(Stueckworte, Worte - s * Stueckworte);
+    for (uint64_t i = 0; i < n; i++) {
+      for (uint64_t w = W[i]; w != 0; w &= w - 1) {
+        uint64_t r = (s * Stueckworte + i) * 64 + static_cast<uint64_t>(std::countr_zero(w));
+        if (r < Regionenzahl) {
+          R.push_back(r);
+        }
+      }
+    }
+  }
+  return R;
 }
 
 Boolean Regionendiagramm::Region_gesternt(uint64_t r) const {
@@ -519,6 +550,205 @@ Boolean Ausschluss(int k) {
   return true;
 }
 
+// --------------------------------------------------------------------------------------------
+// Die Ausschlussdurchgaenge auf wenigen freien Regionen
+// --------------------------------------------------------------------------------------------
+
+// Hoechstens so viele Bitoperationen (Sterne mal freie Regionen) lohnen den Weg ueber die freien
+// Regionen; darueber laufen die Durchgaenge Stueck fuer Stueck (Ausschluss).
+constexpr uint64_t Freiaufwand = uint64_t{1} << 29;
+
+// Ein Feld gleich langer Bitmengen ueber den freien Regionen (je Worte Worte).
+struct Freimengen {
+  size_t Worte = 0;
+  std::vector<uint64_t> Bits;
+  uint64_t* Menge(size_t i) { return Bits.data() + i * Worte; }
+  const uint64_t* Menge(size_t i) const { return Bits.data() + i * Worte; }
+};
+
+// Dieselben Durchgaenge wie Ausschluss fuer alle Individuen, aber nur auf den Regionen, die
+// nach den allgemeinen Praemissen frei sind (bei Tausenden von Praemissen meist wenige): jeder
+// Stern wird einmal auf ihnen ausgerechnet statt einmal je Individuum, und Sterne mit denselben
+// freien Regionen zaehlen einmal. Die Reihenfolge bleibt: Individuum fuer Individuum, jedes
+// sieht die Streichungen der vorigen, Durchgang fuer Durchgang, bis keiner mehr streicht.
+// Gibt false zurueck (und aendert nichts), wenn die freien Regionen fuer diesen Weg zu viele
+// sind.
+//
+// Vorbedingung: Gestrichen haelt die Streichungen der allgemeinen Praemissen; die
+// Ausschlussspalten sind leer.
+Boolean Ausschluesse_auf_freien_Regionen(Regionendiagramm& D) {
+  const int Erster = D.Streichgrenze();
+  const int Sterne = D.Bits() - Erster;
+  const int I = D.Individuelle();
+  const int P = D.Partikulaere();
+  uint64_t* G = D.Gestrichen.Worte.data();
+  const uint64_t Worte = D.Gestrichen.Worte.size();
+  // 1. Die freien Regionen, aufsteigend; Bits jenseits der letzten Region zaehlen nicht.
+  std::vector<uint64_t> Frei;
+  for (uint64_t w = 0; w < Worte; w++) {
+    if (D.Stueck_voll(w / Stueckworte)) {
+      w = (w / Stueckworte + 1) * Stueckworte - 1;
+      continue;
+    }
+    uint64_t Gueltig = w + 1 < Worte || D.Regionenzahl % 64 == 0
+                           ? ~uint64_t{0}
+                           : (uint64_t{1} << (D.Regionenzahl % 64)) - 1;
+    for (uint64_t f = ~G[w] & Gueltig; f != 0; f &= f - 1) {
+      Frei.push_back(w * 64 + static_cast<uint64_t>(std::countr_zero(f)));
+      if (Frei.size() * static_cast<uint64_t>(Sterne) > Freiaufwand) {
+        return false;
+      }
+    }
+  }
+  if (Frei.empty()) {
+    return true;  // keine freie Region: kein Ausschluss streicht etwas
+  }
+  // 2. Jeder Stern auf den freien Regionen, Stueck fuer Stueck ausgerechnet.
+  Freimengen S;
+  S.Worte = (Frei.size() + 63) / 64;
+  if (static_cast<uint64_t>(Sterne) * S.Worte * 8 * 2 > Verfuegbarer_Speicher()) {
+    return false;
+  }
+  S.Bits.assign(static_cast<size_t>(Sterne) * S.Worte, 0);
+  std::vector<uint64_t> Puffer(Stueckworte);
+  std::vector<uint64_t> Stapel(D.Stapelworte());
+  for (size_t a = 0; a < Frei.size();) {
+    uint64_t Stueck = Frei[a] / 64 / Stueckworte;
+    size_t e = a;
+    while (e < Frei.size() && Frei[e] / 64 / Stueckworte == Stueck) {
+      e++;
+    }
+    uint64_t w0 = Stueck * Stueckworte;
+    for (int j = 0; j < Sterne && !Abgebrochen(); j++) {
+      const uint64_t* W = D.Spaltenstueck(Erster + j, Stueck, Puffer.data(), Stapel);
+      uint64_t* M = S.Menge(static_cast<size_t>(j));
+      for (size_t i = a; i < e; i++) {
+        uint64_t r = Frei[i];
+        if (((W[r / 64 - w0] >> (r % 64)) & 1U) != 0) {
+          M[i / 64] |= uint64_t{1} << (i % 64);
+        }
+      }
+    }
+    a = e;
+  }
+  // 3. Sterne mit denselben freien Regionen einmal (ihre Klassen in der Reihenfolge des ersten).
+  std::vector<size_t> Klassen;
+  {
+    std::unordered_map<uint64_t, std::vector<size_t>> Nach_Streuwert;
+    for (int j = 0; j < Sterne; j++) {
+      const uint64_t* M = S.Menge(static_cast<size_t>(j));
+      uint64_t h = 0x9E3779B97F4A7C15ULL;
+      for (size_t i = 0; i < S.Worte; i++) {
+        h = (h ^ M[i]) * 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 31;
+      }
+      std::vector<size_t>& Gleiche = Nach_Streuwert[h];
+      Boolean neu = true;
+      for (size_t c : Gleiche) {
+        neu = neu && !std::equal(M, M + S.Worte, S.Menge(c));
+      }
+      if (neu) {
+        Gleiche.push_back(static_cast<size_t>(j));
+        Klassen.push_back(static_cast<size_t>(j));
+      }
+    }
+  }
+  // 4. Die Durchgaenge auf den noch freien Regionen (Lebend).
+  std::vector<uint64_t> Lebend(S.Worte, ~uint64_t{0});
+  if (Frei.size() % 64 != 0) {
+    Lebend.back() = (uint64_t{1} << (Frei.size() % 64)) - 1;
+  }
+  std::vector<std::vector<uint64_t>> Gestrichen_von(static_cast<size_t>(I));
+  std::vector<uint64_t> Schnitt(S.Worte);
+  Boolean Geaendert = true;
+  for (int Durchgang = 0; Durchgang < I && Geaendert && !Abgebrochen(); Durchgang++) {
+    Geaendert = false;
+    for (int k = 0; k < I; k++) {
+      const uint64_t* T = S.Menge(static_cast<size_t>(P + k));
+      std::fill(Schnitt.begin(), Schnitt.end(), ~uint64_t{0});
+      Boolean einer = false;
+      for (size_t c : Klassen) {
+        const uint64_t* M = S.Menge(c);
+        Boolean Innen = false;
+        Boolean Aussen = false;
+        for (size_t i = 0; i < S.Worte && !Aussen; i++) {
+          uint64_t Lebt = M[i] & Lebend[i];
+          Innen = Innen || Lebt != 0;
+          Aussen = (Lebt & ~T[i]) != 0;
+        }
+        if (Innen && !Aussen) {
+          einer = true;
+          for (size_t i = 0; i < S.Worte; i++) {
+            Schnitt[i] &= M[i];
+          }
+        }
+      }
+      if (!einer) {
+        continue;
+      }
+      std::vector<uint64_t>& Von_k = Gestrichen_von[static_cast<size_t>(k)];
+      for (size_t i = 0; i < S.Worte; i++) {
+        uint64_t Streichen = T[i] & Lebend[i] & ~Schnitt[i];
+        if (Streichen != 0) {
+          Von_k.resize(S.Worte, 0);
+          Von_k[i] |= Streichen;
+          Lebend[i] &= ~Streichen;
+          Geaendert = true;
+        }
+      }
+    }
+  }
+  // 5. Die Streichungen in die gestrichenen Regionen und in die Spalten der Ausschlussbits.
+  for (int k = 0; k < I; k++) {
+    const std::vector<uint64_t>& Von_k = Gestrichen_von[static_cast<size_t>(k)];
+    if (Von_k.empty()) {
+      continue;
+    }
+    std::vector<std::pair<uint64_t, uint64_t>> Neu;  // (Wortnummer, Bits), aufsteigend
+    for (size_t i = 0; i < S.Worte; i++) {
+      for (uint64_t f = Von_k[i]; f != 0; f &= f - 1) {
+        uint64_t r = Frei[i * 64 + static_cast<size_t>(std::countr_zero(f))];
+        G[r / 64] |= uint64_t{1} << (r % 64);
+        if (Neu.empty() || Neu.back().first != r / 64) {
+          Neu.push_back({r / 64, 0});
+        }
+        Neu.back().second |= uint64_t{1} << (r % 64);
+      }
+    }
+    int Bit = D.Allgemeine() + k;
+    if (!D.Spalte_gebaut(Bit) && Neu.size() * 2 * sizeof(uint64_t) > D.Mengenbytes()) {
+      D.Ausschlussspalte_verdichten(k);
+    }
+    if (D.Spalte_gebaut(Bit)) {
+      uint64_t* Aus = D.Gebaute_Spalte(Bit).Worte.data();
+      for (const auto& [w, b] : Neu) {
+        Aus[w] |= b;
+      }
+      continue;
+    }
+    // Die neuen Worte mit den alten vereinigt, die Nummern aufsteigend.
+    Duenne_Regionen& Aus = D.Ausschlussmenge(k);
+    Duenne_Regionen Ergebnis;
+    Ergebnis.Anzahl = D.Regionenzahl;
+    size_t a = 0;
+    for (const auto& [w, b] : Neu) {
+      for (; a < Aus.Nummern.size() && Aus.Nummern[a] < w; a++) {
+        Ergebnis.Nummern.push_back(Aus.Nummern[a]);
+        Ergebnis.Worte.push_back(Aus.Worte[a]);
+      }
+      uint64_t Alt = a < Aus.Nummern.size() && Aus.Nummern[a] == w ? Aus.Worte[a++] : 0;
+      Ergebnis.Nummern.push_back(w);
+      Ergebnis.Worte.push_back(Alt | b);
+    }
+    for (; a < Aus.Nummern.size(); a++) {
+      Ergebnis.Nummern.push_back(Aus.Nummern[a]);
+      Ergebnis.Worte.push_back(Aus.Worte[a]);
+    }
+    Aus = std::move(Ergebnis);
+  }
+  return true;
+}
+
 }  // namespace
 
 // Die gestrichenen Regionen in einem Lauf ueber alle allgemeinen Programme, Stueck fuer Stueck
@@ -541,6 +771,9 @@ void Regionendiagramm::Streichungen_bauen() {
   });
   // Die Ausschluesse streichen nur hinzu: ein volles Stueck bleibt voll.
   Volle_Stuecke = std::move(Voll);
+  if (Individuelle() == 0 || Ausschluesse_auf_freien_Regionen(*this)) {
+    return;
+  }
   Boolean Geaendert = true;
   for (int Durchgang = 0; Durchgang < Individuelle() && Geaendert; Durchgang++) {
     Geaendert = false;

@@ -80,6 +80,7 @@ class Regionendiagramm {
   // Ohne Sofort rechnet sie erst Muster_rechnen, fuer alle Programme in einem Lauf.
   void Programm_setzen(int bit, Termprogramm P, Boolean Sofort = true) {
     Programme[bit] = Stueckprogramm(P, Vorrat, Sofort);
+    Groesster_Stapel = 0;
   }
   void Muster_rechnen();
 
@@ -141,6 +142,9 @@ class Regionendiagramm {
 
   // Gilt Bit bit in Region r?
   Boolean Hat(int bit, uint64_t r) const;
+  // Die Regionen, in denen Bit bit gilt, aufsteigend: ein Gang ueber seine Spalte (fuer viele
+  // Regionen eines Bits billiger als Hat je Region).
+  std::vector<uint64_t> Regionen_des_Bits(int bit) const;
   Boolean Region_gestrichen(uint64_t r) const { return Gestrichen.Enthaelt(r); }
   // Gilt in r ein Stern- oder Existenzbit?
   Boolean Region_gesternt(uint64_t r) const;
@@ -170,10 +174,13 @@ class Regionendiagramm {
   // allgemeinen Programme das sagen; sonst null.
   const uint64_t* Streichart(uint64_t s, Boolean& Voll) const;
 
-  int Ausschlussanfang;                       // A
-  int Streichende;                            // A + I
-  int Sternende;                              // A + I + P
-  std::vector<Stueckprogramm> Programme;      // je Praemissenbit
+  int Ausschlussanfang;                   // A
+  int Streichende;                        // A + I
+  int Sternende;                          // A + I + P
+  std::vector<Stueckprogramm> Programme;  // je Praemissenbit
+  // Stapelworte() aller Programme, 0 = noch nicht bestimmt: es zu bestimmen, geht ueber alle
+  // Programme, und Analysen fragen es je Stern.
+  mutable uint64_t Groesster_Stapel = 0;
   uint64_t Vorrat = uint64_t{64} << 20;       // Bytes, die noch fuer Muster bereitstehen
   Boolean Gebaut = false;                     // Gestrichen ist gebaut
   std::vector<Duenne_Regionen> Ausschluesse;  // je Individuum, solange nicht ganz gebaut

@@ -147,12 +147,13 @@ TEST_F(DiagrammTest, AusschluesseEinesIndividuumsWartenAufDieDesAnderen) {
 }
 
 // Die Ausschlussdurchgaenge mengenweise gegen das Verfahren Region fuer Region mit Vektoren:
-// In, Out, Only, dann jede unverstrichene Region des Terms der Reihe nach.
+// In, Out, Only, dann jede unverstrichene Region des Terms der Reihe nach. Die letzten 30
+// Aufgaben haben 7 Grundelemente und 30 Praemissen, also gleiche Sterne auf den freien Regionen.
 TEST_F(DiagrammTest, AusschlussGleichDemVerfahrenMitVektoren) {
   int Ausgeschlossen = 0;  // so viele Regionen strichen die Durchgaenge in allen Faellen
-  for (unsigned Saat = 1; Saat <= 60; Saat++) {
+  for (unsigned Saat = 1; Saat <= 90; Saat++) {
     Modus(0);
-    std::string Text = Erzeuge_Aufgabe(0, 4, 8, 0, Saat);
+    std::string Text = Erzeuge_Aufgabe(0, Saat <= 60 ? 4 : 7, Saat <= 60 ? 8 : 30, 0, Saat);
     // Mehr Individuen als der Erzeuger von sich aus macht.
     Text.replace(Text.find("-KONKLUSIONEN:-"), 0,
                  "X01 ist ein Individualbegriff\nX02 und X03 ist ein Individualbegriff\n"

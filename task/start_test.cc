@@ -1000,6 +1000,26 @@ TEST_F(ProgrammTest, SpeichergrenzeEndetMitMeldung) {
     EXPECT_EQ(std::string::npos, L.Protokolltext.find("Heapspeicher")) << F.Datei;
   }
 }
+
+// 200.000 Praemissen ueber 10 Grundelementen (erzeugt, mit Individuen und Sternen in der
+// Begriffslogik): jede Analyse laeuft unter einer Grenze von 1 GiB fuer den Adressraum durch,
+// ohne dass der Speicher knapp wird. Die Zeiten stehen in bench/README.md.
+TEST_F(ProgrammTest, ZweihunderttausendPraemissenUnterDerGrenze) {
+  for (int Modus : {0, 1, 2}) {
+    std::string Analysen = std::string("KONKLUSIONENTEST AUSFUEHRLICHER_TEST DEDUKTION ") +
+                           (Modus == 2 ? "TAUTOLOGIETEST" : "WIDERSPRUECHE") +
+                           " UEBERFLUESSIGES DIAGRAMM GEGENBEISPIELE";
+    Aufgabe_in_lauf("viele.orb", Erzeuge_Aufgabe(Modus, 10, 200000, 10, 1, Analysen));
+    Lauf L = Starte("/c viele.orb", "ulimit -v 1048576;");
+    EXPECT_EQ(0, L.Status) << Modus << L.Fehler;
+    EXPECT_EQ("", L.Fehler) << Modus;
+    EXPECT_EQ(std::string::npos, L.Protokolltext.find("Zu wenig Speicher")) << Modus;
+    for (const char* Kopf : {"Konklusionentest:\n", "Die Deduktion:\n",
+                             "Ueberfluessige Praemissen:\n", "Gegenbeispiele:\n"}) {
+      EXPECT_NE(std::string::npos, L.Protokolltext.find(Kopf)) << Modus << " " << Kopf;
+    }
+  }
+}
 #endif
 
 // SIGINT und SIGTERM mitten in einer langen Analyse (einem Test auf Ueberfluessiges von

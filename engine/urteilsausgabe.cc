@@ -5,13 +5,25 @@
 #include <vector>
 
 #include "engine/diagramm.h"
-#include "foundation/liste.h"
+#include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "task/protokoll.h"
 #include "task/zustand.h"
 
 List* PartDeduktion = nullptr;
+
+Urteile::Urteile(const char* SubjektStr, const char* PraedikatStr, int32_t Num)
+    : Subjekt(neuerText(SubjektStr)), Praedikat(neuerText(PraedikatStr)), Nummer(Num) {}
+
+Urteile::~Urteile() {
+  delete[] Subjekt;
+  delete[] Praedikat;
+}
+
+void Urteile::Dump(Ausgabe& A) {
+  PrintUrteil(A, Subjekt, Praedikat, Nummer);
+}
 
 // ============================================================================================
 // Ein Urteil aus Subjekt, Praedikat und Art

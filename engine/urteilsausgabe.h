@@ -14,10 +14,21 @@
 #include <vector>
 
 #include "foundation/ausgabe.h"
+#include "foundation/liste.h"
 #include "foundation/typen.h"
 #include "model/urteil.h"
 
-class List;
+// Ein zerlegtes Urteil: normalisierte Terme und die Urteilsart.
+class Urteile : public Node {
+ public:
+  char* Subjekt;    // eigene Kopie
+  char* Praedikat;  // eigene Kopie
+  int32_t Nummer;   // Urteilsart: 1, 2, 4, 5, 6, 8, 16, 32, 64, 128, 256
+
+  Urteile(const char* SubjektStr, const char* PraedikatStr, int32_t Num);
+  ~Urteile() override;
+  void Dump(Ausgabe& A) override;  // PrintUrteil(A, Subjekt, Praedikat, Nummer)
+};
 
 // Sammelt partikulaere Urteile (Urteile), jedes Tripel einmal; der Benutzer legt die Liste
 // vor dem Aufruf an und zerstoert sie danach.

@@ -256,4 +256,17 @@ TEST_F(UrteilsausgabeTest, GeschriebenesUrteilBedeutetWasAbgeleitetWurde) {
   }
 }
 
+// Ein Urteilsknoten haelt eigene Kopien seiner Terme und schreibt sich wie PrintUrteil.
+TEST_F(UrteilsausgabeTest, UrteilsknotenKopiertSeineTerme) {
+  const char* Subjekt = "A";
+  Urteile U(Subjekt, "B", 8);
+  EXPECT_NE(Subjekt, U.Subjekt);
+  EXPECT_STREQ("A", U.Subjekt);
+  EXPECT_STREQ("B", U.Praedikat);
+  EXPECT_EQ(8, U.Nummer);
+  Ausgabe_leeren();
+  U.Dump(Laufausgabe());
+  EXPECT_EQ(Urteilstext("A", "B", 8), Ausgabe());
+}
+
 }  // namespace

@@ -1,14 +1,7 @@
 #include "foundation/liste.h"
 
-#include <string>
-
-#include "engine/urteilsausgabe.h"
 #include "foundation/ausgabe.h"
 #include "foundation/mystring.h"
-#include "language/katalog.h"
-#include "task/protokoll.h"
-
-int32_t BeweisSchritt = 0;
 
 List::~List() {
   Delete();
@@ -104,10 +97,6 @@ Node* List::NPos(uint32_t NP) const {
   return N;
 }
 
-void List::Dump() {
-  Dump(Laufausgabe());
-}
-
 void List::Dump(Ausgabe& A) {
   for (Node* N = First(); N != nullptr; N = Next(N)) {
     N->Dump(A);
@@ -124,18 +113,6 @@ void GElemente::Dump(Ausgabe& A) {
   A.Schreibe(Name);
 }
 
-Urteile::Urteile(const char* SubjektStr, const char* PraedikatStr, int32_t Num)
-    : Subjekt(neuerText(SubjektStr)), Praedikat(neuerText(PraedikatStr)), Nummer(Num) {}
-
-Urteile::~Urteile() {
-  delete[] Subjekt;
-  delete[] Praedikat;
-}
-
-void Urteile::Dump(Ausgabe& A) {
-  PrintUrteil(A, Subjekt, Praedikat, Nummer);
-}
-
 Loesungen::~Loesungen() {
   delete Liste;
 }
@@ -144,69 +121,4 @@ void Loesungen::Dump(Ausgabe& A) {
   if (Liste != nullptr) {
     Liste->Dump(A);
   }
-}
-
-// Begruendung eines Schritts: "Praemisse" oder "AUS n UND m ...", dann eine Leerzeile. Nach
-// den Zitaten die Schritte der Sammelliste, wenn es eine gibt.
-static void Begruendung(Ausgabe& A, List* Zitate, List* Sammelzitate) {
-  Boolean erster = true;
-  auto Nummer = [&A, &erster](const Beweisschritt* Ziel) {
-    A.Schreibe(erster ? AusStr : UndStr);
-    erster = false;
-    A.Schreibe(std::to_string(Ziel != nullptr ? Ziel->BNum : 0));
-  };
-  if (Zitate != nullptr) {
-    for (Node* N = Zitate->First(); N != nullptr; N = Zitate->Next(N)) {
-      Nummer(static_cast<Praemissen*>(N)->Schritt());
-    }
-  }
-  if (Sammelzitate != nullptr) {
-    for (Node* N = Sammelzitate->First(); N != nullptr; N = Sammelzitate->Next(N)) {
-      Nummer(static_cast<Beweisschritt*>(N));
-    }
-  }
-  if (erster) {
-    A.Schreibe(PraemStrx);
-  }
-  A.Schreibe("\n\n");
-}
-
-Beweisschritt::~Beweisschritt() {
-  delete PraemissenListe;
-}
-
-void Beweise::Dump(Ausgabe& A) {
-  if (!Benutzt) {
-    return;
-  }
-  BNum = ++BeweisSchritt;
-  List Wuerfel;
-  Wuerfel.Append(new Feldklammer(Nummer1, Nummer2, false), Wuerfel.Last);
-  UrteilsAusgabe(A, &Wuerfel, Allgemein, true, BNum);
-  Begruendung(A, PraemissenListe, Sammelzitate);
-}
-
-UBeweise::UBeweise(const char* SubText, const char* PraeText, int32_t Numx, Boolean Benu,
-                   List* Praemi, int32_t Num)
-    : Beweisschritt(Benu, Praemi, Num),
-      Subjekt(neuerText(SubText)),
-      Praedikat(neuerText(PraeText)),
-      Nummer(Numx) {}
-
-UBeweise::~UBeweise() {
-  delete[] Subjekt;
-  delete[] Praedikat;
-}
-
-void UBeweise::Dump(Ausgabe& A) {
-  if (!Benutzt) {
-    return;
-  }
-  BNum = ++BeweisSchritt;
-  A.Schreibe("(");
-  A.Schreibe(std::to_string(BNum));
-  A.Schreibe("): ");
-  PrintUrteil(A, Subjekt, Praedikat, Nummer);
-  A.Schreibe("\n");
-  Begruendung(A, PraemissenListe, Sammelzitate);
 }

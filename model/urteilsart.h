@@ -43,6 +43,16 @@ constexpr Boolean Partikulaere_Art(Urteilsart Art) {
 constexpr Boolean Individuelle_Art(Urteilsart Art) {
   return Art == Urteilsart::Individualbegriff;
 }
+// Dieselben fuer eine Artnummer, wie sie die Textknoten (Urteile, UBeweise) tragen.
+constexpr Boolean Allgemeine_Art(int32_t Nummer) {
+  return Allgemeine_Art(static_cast<Urteilsart>(Nummer));
+}
+constexpr Boolean Partikulaere_Art(int32_t Nummer) {
+  return Partikulaere_Art(static_cast<Urteilsart>(Nummer));
+}
+constexpr Boolean Individuelle_Art(int32_t Nummer) {
+  return Individuelle_Art(static_cast<Urteilsart>(Nummer));
+}
 
 // Wie die Regionenmenge einer Art aus S und P entsteht: Und (die beiden, wo verlangt
 // verneint, geschnitten), Entweder (die Regionen, in denen genau einer gilt), Nur_Subjekt

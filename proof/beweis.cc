@@ -12,6 +12,7 @@
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "model/urteil.h"
+#include "proof/beweisschritt.h"
 #include "proof/beweissuche.h"
 #include "proof/partbeweis.h"
 #include "task/protokoll.h"
@@ -178,12 +179,12 @@ void Beweis_abschliessen(const char* Subjekt, const char* Praedikat, int Nummer,
   KListe.Append(new UBeweise(Subjekt, Praedikat, Nummer, true, Zitate, 0), KListe.Last);
   KuerzenA(PListe, NListe, SNListe, BUListe, EndListe, &KListe);
   BenutzteSchritteA(NListe, SNListe, BUListe, EndListe, &KListe);
-  PListe->Dump();
-  NListe->Dump();
-  SNListe->Dump();
-  BUListe->Dump();
-  EndListe->Dump();
-  KListe.Dump();
+  PListe->Dump(Laufausgabe());
+  NListe->Dump(Laufausgabe());
+  SNListe->Dump(Laufausgabe());
+  BUListe->Dump(Laufausgabe());
+  EndListe->Dump(Laufausgabe());
+  KListe.Dump(Laufausgabe());
   delete BUListe;
   delete EndListe;
 }

@@ -17,6 +17,7 @@
 #include "foundation/liste.h"
 #include "foundation/maschinencode.h"
 #include "language/syntaxcheck.h"
+#include "proof/beweisschritt.h"
 #include "task/zustand.h"
 
 // ============================================================================================

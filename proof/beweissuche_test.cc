@@ -11,6 +11,7 @@
 #include "analyses/primwuerfel.h"
 #include "engine/diagramm.h"
 #include "foundation/liste.h"
+#include "proof/beweisschritt.h"
 #include "task/zustand.h"
 #include "tests/generator.h"
 #include "tests/testhilfe.h"

@@ -13,6 +13,7 @@
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "proof/beweis.h"
+#include "proof/beweisschritt.h"
 #include "proof/beweissuche.h"
 #include "task/protokoll.h"
 #include "task/zustand.h"
@@ -363,19 +364,19 @@ void Alternative(const Urteil& K, const Regionen& L, const Urteil& U, const Regi
   Kuerzen(B);
   Markieren(B);
 
-  B.PPListe.Dump();
-  B.PListe.Dump();
+  B.PPListe.Dump(Laufausgabe());
+  B.PListe.Dump(Laufausgabe());
   PartDump(&B.PNListe);
-  B.NListe.Dump();
+  B.NListe.Dump(Laufausgabe());
   PartDump(&B.PSNListe);
-  B.SNListe.Dump();
+  B.SNListe.Dump(Laufausgabe());
   // PKListe zitiert niemand (die erste Ebene wiederholt sie mit ihren Zitaten); ihre Zeile
   // ist die der ersten Ebene.
   PartDump(&B.PKListe);
   Ebenen_schreiben(B);
   PartDump(B.EndListe);
   PartDump(&B.KUListe);
-  B.KListe.Dump();
+  B.KListe.Dump(Laufausgabe());
 }
 
 }  // namespace

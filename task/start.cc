@@ -17,6 +17,7 @@
 #include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
+#include "proof/beweisschritt.h"
 #include "task/analysen.h"
 #include "task/aufgabe.h"
 #include "task/diagnose.h"

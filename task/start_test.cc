@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "language/katalog.h"
+#include "proof/beweisschritt.h"
 #include "task/aufgabe.h"
 #include "task/diagnose.h"
 #include "task/protokoll.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/typen.h"
+#include "proof/beweisschritt.h"
 #include "tests/generator.h"
 #include "tests/testhilfe.h"
 

@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
     UrteilsAusgabe(&Wuerfel, true, true, 7);
     PartDeduktion = new List;
     UrteilsAusgabe(&Wuerfel, false, false, 0);
-    PartDeduktion->Dump();
+    PartDeduktion->Dump(Laufausgabe());
     delete PartDeduktion;
     PartDeduktion = nullptr;
   }

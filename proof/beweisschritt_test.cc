@@ -1,0 +1,65 @@
+#include "proof/beweisschritt.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/liste.h"
+#include "task/protokoll.h"
+#include "tests/testhilfe.h"
+
+namespace {
+
+class BeweisschrittTest : public OrbelTest {};
+
+// Ein Beweisschritt erhaelt beim Ausdruck die naechste Schrittnummer und nennt danach die
+// Nummern der Schritte, aus denen er folgt.
+TEST_F(BeweisschrittTest, BeweisschritteNummernUndBegruendung) {
+  BeweisSchritt = 0;
+  List Schritte;
+  Schritte.Append(new UBeweise("A", "B", 8, true, new List, 0), Schritte.Last);
+  Schritte.Append(new UBeweise("B", "C", 8, false, new List, 0), Schritte.Last);
+  Schritte.Append(new UBeweise("B", "C", 8, true, nullptr, 0), Schritte.Last);
+  List* Zitate = new List;
+  Zitate->Append(new Praemissen(Schritte.NPos(1)), Zitate->Last);
+  Zitate->Append(new Praemissen(Schritte.NPos(3)), Zitate->Last);
+  Schritte.Append(new UBeweise("A", "C", 8, true, Zitate, 0), Schritte.Last);
+
+  Schritte.NPos(1)->Dump(Laufausgabe());
+  std::string Erster = Ausgabe();
+  EXPECT_EQ(0U, Erster.find("(1): ")) << Erster;
+  EXPECT_EQ("\nPraemisse\n\n", Erster.substr(Erster.size() - 12)) << Erster;
+
+  Ausgabe_leeren();
+  Schritte.NPos(2)->Dump(Laufausgabe());  // nicht benutzt: schreibt nichts und zaehlt nicht
+  EXPECT_EQ("", Ausgabe());
+  EXPECT_EQ(1, BeweisSchritt);
+
+  Schritte.NPos(3)->Dump(Laufausgabe());
+  Ausgabe_leeren();
+  Schritte.NPos(4)->Dump(Laufausgabe());
+  std::string Letzter = Ausgabe();
+  EXPECT_EQ(0U, Letzter.find("(3): ")) << Letzter;
+  EXPECT_EQ("\nAUS 1 UND 2\n\n", Letzter.substr(Letzter.size() - 14)) << Letzter;
+  EXPECT_EQ(3, static_cast<UBeweise*>(Schritte.NPos(4))->BNum);
+}
+
+// Ein Wuerfelschritt schreibt sein Urteil ueber die Urteilsausgabe mit seiner Nummer.
+TEST_F(BeweisschrittTest, WuerfelschrittSchreibtSeinUrteil) {
+  Aufgabe("A\nB", "Alle A sind B");
+  ASSERT_TRUE(Analysevorspiel(false));
+  Ausgabe_leeren();
+  BeweisSchritt = 4;
+  List Schritte;
+  Schritte.Append(new Beweise(1, 1, true, nullptr, 0, true), Schritte.Last);
+  List* Zitat = new List;
+  Zitat->Append(new Praemissen(Schritte.First()), Zitat->Last);
+  Schritte.Append(new Beweise(1, 1, true, Zitat, 0, true), Schritte.Last);
+  Schritte.Dump(Laufausgabe());
+  // Die Nullform: die Region A ohne B ist leer.
+  EXPECT_EQ(
+      "(5): Alle A UND NICHT- B sind W\nPraemisse\n\n(6): Alle A UND NICHT- B sind W\nAUS 5\n\n",
+      Ausgabe());
+}
+
+}  // namespace

@@ -41,10 +41,10 @@ uint32_t Maske(const std::vector<uint32_t>& Stellen) {
 Kernurteil Kernurteil_von(const Urteil& U) {
   Kernurteil K;
   if (Individuelle_Art(U.Art)) {
-    K.Art = Klasse::Individuell;
+    K.Art = Urteilsklasse::Individuell;
     K.Programm = Termprogramm(U.Subjekt);
   } else {
-    K.Art = Allgemeine_Art(U.Art) ? Klasse::Allgemein : Klasse::Partikulaer;
+    K.Art = Allgemeine_Art(U.Art) ? Urteilsklasse::Allgemein : Urteilsklasse::Partikulaer;
     K.Programm = Urteilsprogramm(U);
   }
   K.Elemente = Genannte_Elemente(K.Programm);

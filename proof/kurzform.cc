@@ -119,13 +119,13 @@ Form Bilden(const Termform& S, const Termform& P, int Nummer, int Abweichung) {
 
 // Die Formen eines Rechtecks M = f(Subjekt) und h(Praedikat): allgemein ist M leer, also
 // "Alle f sind nicht-h"; partikulaer ist ein Ding in M, also "Einige f sind h".
-void Rechteckformen(const Schreibweise& W, const Teilraum& Raum, Klasse Art, const Menge& f,
+void Rechteckformen(const Schreibweise& W, const Teilraum& Raum, Urteilsklasse Art, const Menge& f,
                     const Menge& h, int Abweichung, Form& Beste) {
   Termform S = Bester_Term(W, Raum, f);
   Termform Nicht_h = Bester_Term(W, Raum, ~h);
   Termform H = Bester_Term(W, Raum, h);
   std::vector<Form> Kandidaten;
-  if (Art == Klasse::Allgemein) {
+  if (Art == Urteilsklasse::Allgemein) {
     Kandidaten.push_back(Bilden(S, Nicht_h, 4, Abweichung));
     if (W.Modus == 0) {
       Kandidaten.push_back(Bilden(S, H, 8, Abweichung));
@@ -145,14 +145,14 @@ void Rechteckformen(const Schreibweise& W, const Teilraum& Raum, Klasse Art, con
 
 // Formen ohne getrennte Seiten: die ganze Menge im Subjekt (Praedikat Null bzw. allgemein
 // "sind W") oder ihr Komplement im Praedikat (Subjekt Eins).
-Form Einseitig(const Schreibweise& W, const Teilraum& Raum, Klasse Art, const Menge& M) {
+Form Einseitig(const Schreibweise& W, const Teilraum& Raum, Urteilsklasse Art, const Menge& M) {
   Termform Ganz = Bester_Term(W, Raum, M);
   Termform Rest = Bester_Term(W, Raum, ~M);
   Termform Eins{W.Eins, 0, 0};
   Termform Null{W.Null, 0, 0};
   Form A;
   Form B;
-  if (Art == Klasse::Allgemein) {
+  if (Art == Urteilsklasse::Allgemein) {
     if (W.Modus == 2) {
       // Eine Formel: was gilt, ist das Komplement der leeren Menge.
       Form F = Bilden(Rest, Rest, 5, 0);
@@ -182,7 +182,7 @@ std::string Termtext(const Schreibweise& W, const Teilraum& Raum, const Menge& M
 // Vorbedingung: S ist kein Praemissenschritt (die schreiben sich, wie sie gelistet sind).
 Urteilsform Kurzform(const Schreibweise& W, const Teilraum& Raum, const Kurzschritt& S) {
   const Menge& M = S.M;
-  if (S.Art == Klasse::Individuell) {
+  if (S.Art == Urteilsklasse::Individuell) {
     Termform T = Bester_Term(W, Raum, M);
     return Urteilsform{T.Text, T.Text, 256};
   }
@@ -219,7 +219,7 @@ Urteilsform Kurzform(const Schreibweise& W, const Teilraum& Raum, const Kurzschr
     // Ohne Rechteck: eine Huelle F um die leere Menge und der Wuerfel G, um den sie groesser
     // ist ("Alle F sind G": F ohne G ist leer), wenn das kuerzer ist; so schreibt sich etwa,
     // dass S und T dieselben Regionen haben, "Alle S ODER T sind S UND T".
-    if (S.Art == Klasse::Allgemein) {
+    if (S.Art == Urteilsklasse::Allgemein) {
       std::vector<Wuerfel> Rest = Ueberdeckung(~M);
       for (size_t i = 0; i < Rest.size() && i < 8; i++) {
         Menge g = Wuerfelmenge(Raum.Stellen(), Rest[i]);

@@ -38,7 +38,7 @@ struct Lage {
   Teilraum Raum;
   std::vector<Menge> Mengen;  // je Praemisse (leer, wo nicht gebraucht)
   Menge Q;                    // die Menge der Konklusion
-  Klasse Art;                 // die Klasse der Konklusion
+  Urteilsklasse Art;          // die Klasse der Konklusion
   const Suchrahmen& Rahmen;
   const Kernurteil* Konklusion = nullptr;
   Boolean Abgebrochen = false;
@@ -68,17 +68,17 @@ Modell Modell_bauen(const Lage& L, const std::vector<int>& Auswahl, Boolean Aufz
   }
   std::vector<int> Individuen;
   for (int i : Auswahl) {
-    if (L.P[i].Art == Klasse::Allgemein) {
+    if (L.P[i].Art == Urteilsklasse::Allgemein) {
       Mo.Gestrichen |= L.Mengen[i];
     }
   }
   for (int i : Auswahl) {
-    if (L.P[i].Art == Klasse::Partikulaer) {
+    if (L.P[i].Art == Urteilsklasse::Partikulaer) {
       Mo.Sterne.push_back({i, &L.Mengen[i]});
     }
   }
   for (int i : Auswahl) {
-    if (L.P[i].Art == Klasse::Individuell) {
+    if (L.P[i].Art == Urteilsklasse::Individuell) {
       Mo.Sterne.push_back({i, &L.Mengen[i]});
       Individuen.push_back(i);
     }
@@ -156,7 +156,7 @@ int Tragender_Stern(const Modell& Mo, const Menge& Q) {
 // -1.
 int Gleiches_Individuum(const Lage& L, const Modell& Mo, const std::vector<int>& Auswahl) {
   for (int x : Auswahl) {
-    if (L.P[x].Art != Klasse::Individuell) {
+    if (L.P[x].Art != Urteilsklasse::Individuell) {
       continue;
     }
     if (Rest_in(L.Q, L.Mengen[x], Mo.Gestrichen) && Rest_in(L.Mengen[x], L.Q, Mo.Gestrichen)) {
@@ -170,10 +170,10 @@ Boolean Folgt(const Lage& L, const std::vector<int>& Auswahl) {
   Modell Mo = Modell_bauen(L, Auswahl, false);
   Boolean Ergebnis;
   switch (L.Art) {
-  case Klasse::Allgemein:
+  case Urteilsklasse::Allgemein:
     Ergebnis = L.Q.Teilmenge_von(Mo.Gestrichen);
     break;
-  case Klasse::Partikulaer:
+  case Urteilsklasse::Partikulaer:
     Ergebnis = Tragender_Stern(Mo, L.Q) >= 0;
     break;
   default:
@@ -298,7 +298,7 @@ std::vector<int> Minimieren(Lage& L, std::vector<int> Auswahl) {
 std::vector<int> Allgemeine(const Lage& L, const std::vector<int>& Kandidaten) {
   std::vector<int> A;
   for (int i : Kandidaten) {
-    if (L.P[i].Art == Klasse::Allgemein) {
+    if (L.P[i].Art == Urteilsklasse::Allgemein) {
       A.push_back(i);
     }
   }
@@ -334,11 +334,11 @@ constexpr size_t Traegerproben = 8;
 // Die kleinste minimale Menge unter den Vorschlaegen (bei Gleichstand die erste).
 std::vector<int> Minimale_Menge(Lage& L, const std::vector<int>& Kandidaten) {
   std::vector<std::vector<int>> Vorschlaege;
-  if (L.Art == Klasse::Allgemein) {
+  if (L.Art == Urteilsklasse::Allgemein) {
     Vorschlaege.push_back(Vorschlag(L, -1, L.Q, Kandidaten));
   } else {
     Modell Mo = Modell_bauen(L, Kandidaten, false);
-    if (L.Art == Klasse::Partikulaer) {
+    if (L.Art == Urteilsklasse::Partikulaer) {
       for (const Stern& S : Mo.Sterne) {
         if (!S.M->Teilmenge_von(Mo.Gestrichen) && Rest_in(*S.M, Mo.Gestrichen, L.Q) &&
             Vorschlaege.size() < Traegerproben) {
@@ -347,7 +347,7 @@ std::vector<int> Minimale_Menge(Lage& L, const std::vector<int>& Kandidaten) {
       }
     } else {
       for (int x : Kandidaten) {
-        if (L.P[x].Art == Klasse::Individuell && Vorschlaege.size() < Traegerproben &&
+        if (L.P[x].Art == Urteilsklasse::Individuell && Vorschlaege.size() < Traegerproben &&
             Rest_in(L.Q, L.Mengen[x], Mo.Gestrichen) && Rest_in(L.Mengen[x], L.Q, Mo.Gestrichen)) {
           Vorschlaege.push_back(
               Vorschlag(L, x, (L.Q - L.Mengen[x]) | (L.Mengen[x] - L.Q), Kandidaten));
@@ -391,7 +391,7 @@ std::vector<int> Minimale_Menge(Lage& L, const std::vector<int>& Kandidaten) {
 // Ein Schritt, wie der Aufbau ihn weiterreicht: als Stern gilt auch ein Individuum.
 struct Knoten {
   int Schritt;
-  Klasse Art;
+  Urteilsklasse Art;
   Menge M;
   uint32_t Traeger;
 };
@@ -423,7 +423,8 @@ class Aufbau {
 
   // Ein neuer Schritt mit der Menge M aus den Zitierten (in dieser Reihenfolge: die Seiten
   // der Grundelemente kommen vom ersten, der sie kennt).
-  Knoten Neu(Klasse Art, Menge M, const std::vector<const Knoten*>& Zitiert, Boolean Schluss) {
+  Knoten Neu(Urteilsklasse Art, Menge M, const std::vector<const Knoten*>& Zitiert,
+             Boolean Schluss) {
     Kurzschritt K;
     K.Art = Art;
     K.Konklusion = Schluss;
@@ -449,7 +450,7 @@ class Aufbau {
   // Der Schluss aus einem einzigen Knoten: ist er der letzte abgeleitete Schritt und zitiert
   // ihn keiner, wird er selbst die Konklusion (sie folgt aus seinen Zitaten, denn sie folgt aus
   // ihm); sonst folgt sie in einem Schritt aus ihm.
-  Knoten Schluss_aus(const Knoten& K, Klasse Art, const Menge& Ziel) {
+  Knoten Schluss_aus(const Knoten& K, Urteilsklasse Art, const Menge& Ziel) {
     size_t s = static_cast<size_t>(K.Schritt);
     if (s + 1 == Schritte.size() && Schritte[s].Praemisse < 0 && Zitiert_von[s] == 0) {
       Schritte[s].M = Ziel;
@@ -509,7 +510,7 @@ struct Dreier {
 std::vector<std::pair<Boolean, Wuerfel>> Klauseln(const std::vector<Knoten>& U) {
   std::vector<std::pair<Boolean, Wuerfel>> K(U.size());
   for (size_t i = 0; i < U.size(); i++) {
-    K[i].first = U[i].Art == Klasse::Allgemein && Einzelwuerfel(U[i].M, K[i].second);
+    K[i].first = U[i].Art == Urteilsklasse::Allgemein && Einzelwuerfel(U[i].M, K[i].second);
   }
   return K;
 }
@@ -629,7 +630,7 @@ Knoten Aufbau::Verbund(std::vector<Knoten> U, uint32_t Zielstellen, Boolean Schl
                        const Menge& Ziel) {
   assert(!U.empty());
   if (U.size() == 1) {
-    return Schluss ? Schluss_aus(U[0], Klasse::Allgemein, Ziel) : U[0];
+    return Schluss ? Schluss_aus(U[0], Urteilsklasse::Allgemein, Ziel) : U[0];
   }
   while (U.size() > 1) {
     Dreier F{0, 0, 0};
@@ -641,7 +642,8 @@ Knoten Aufbau::Verbund(std::vector<Knoten> U, uint32_t Zielstellen, Boolean Schl
       uint32_t Weg = (U[F.D].Traeger | U[F.C1].Traeger | U[F.C2].Traeger) & ~Andere;
       Boolean Letzter = Schluss && U.size() == 3;
       Menge M = Letzter ? Ziel : (U[F.D].M | U[F.C1].M | U[F.C2].M).Fuer_alle(Weg);
-      Knoten K = Neu(Klasse::Allgemein, std::move(M), {&U[F.D], &U[F.C1], &U[F.C2]}, Letzter);
+      Knoten K =
+          Neu(Urteilsklasse::Allgemein, std::move(M), {&U[F.D], &U[F.C1], &U[F.C2]}, Letzter);
       std::vector<Knoten> Rest;
       for (size_t i = 0; i < U.size(); i++) {
         if (i != F.D && i != F.C1 && i != F.C2) {
@@ -656,7 +658,7 @@ Knoten Aufbau::Verbund(std::vector<Knoten> U, uint32_t Zielstellen, Boolean Schl
         (U[P.A].Traeger | U[P.B].Traeger) & ~(Zielstellen | Traeger_ausser(U, {P.A, P.B}));
     Boolean Letzter = Schluss && U.size() == 2;
     Menge M = Letzter ? Ziel : (U[P.A].M | U[P.B].M).Fuer_alle(Weg);
-    Knoten K = Neu(Klasse::Allgemein, std::move(M), {&U[P.A], &U[P.B]}, Letzter);
+    Knoten K = Neu(Urteilsklasse::Allgemein, std::move(M), {&U[P.A], &U[P.B]}, Letzter);
     U.erase(U.begin() + static_cast<std::ptrdiff_t>(P.B));
     U[P.A] = std::move(K);
   }
@@ -666,7 +668,7 @@ Knoten Aufbau::Verbund(std::vector<Knoten> U, uint32_t Zielstellen, Boolean Schl
 Knoten Aufbau::Kette(Knoten Stern, std::vector<Knoten> U, uint32_t Zielstellen, Boolean Schluss,
                      const Menge& Ziel) {
   if (U.empty()) {
-    return Schluss ? Schluss_aus(Stern, Klasse::Partikulaer, Ziel) : Stern;
+    return Schluss ? Schluss_aus(Stern, Urteilsklasse::Partikulaer, Ziel) : Stern;
   }
   while (!U.empty()) {
     size_t n = U.size();
@@ -677,7 +679,7 @@ Knoten Aufbau::Kette(Knoten Stern, std::vector<Knoten> U, uint32_t Zielstellen, 
       uint32_t Weg = (Stern.Traeger | U[F.C1].Traeger | U[F.C2].Traeger) & ~Andere;
       Boolean Letzter = Schluss && n == 2;
       Menge M = Letzter ? Ziel : (Stern.M - U[F.C1].M - U[F.C2].M).Es_gibt(Weg);
-      Stern = Neu(Klasse::Partikulaer, std::move(M), {&Stern, &U[F.C1], &U[F.C2]}, Letzter);
+      Stern = Neu(Urteilsklasse::Partikulaer, std::move(M), {&Stern, &U[F.C1], &U[F.C2]}, Letzter);
       U.erase(U.begin() + static_cast<std::ptrdiff_t>(F.C2));
       U.erase(U.begin() + static_cast<std::ptrdiff_t>(F.C1));
       continue;
@@ -687,14 +689,14 @@ Knoten Aufbau::Kette(Knoten Stern, std::vector<Knoten> U, uint32_t Zielstellen, 
       uint32_t Weg = (Stern.Traeger | U[P.B].Traeger) & ~Andere;
       Boolean Letzter = Schluss && n == 1;
       Menge M = Letzter ? Ziel : (Stern.M - U[P.B].M).Es_gibt(Weg);
-      Stern = Neu(Klasse::Partikulaer, std::move(M), {&Stern, &U[P.B]}, Letzter);
+      Stern = Neu(Urteilsklasse::Partikulaer, std::move(M), {&Stern, &U[P.B]}, Letzter);
       U.erase(U.begin() + static_cast<std::ptrdiff_t>(P.B));
       continue;
     }
     uint32_t Andere = Zielstellen | Traeger_ausser(U, {P.A, P.B}) | Stern.Traeger;
     uint32_t Weg = (U[P.A].Traeger | U[P.B].Traeger) & ~Andere;
-    Knoten K =
-        Neu(Klasse::Allgemein, (U[P.A].M | U[P.B].M).Fuer_alle(Weg), {&U[P.A], &U[P.B]}, false);
+    Knoten K = Neu(Urteilsklasse::Allgemein, (U[P.A].M | U[P.B].M).Fuer_alle(Weg),
+                   {&U[P.A], &U[P.B]}, false);
     U.erase(U.begin() + static_cast<std::ptrdiff_t>(P.B));
     U[P.A] = std::move(K);
   }
@@ -767,23 +769,23 @@ void Beweis_bauen(Lage& L, const std::vector<int>& Auswahl, Kurzbeweis& Ergebnis
       // ausserhalb des Sterns ist, was die Streichung leer erklaert.
       Knoten Drin = B.Kette(Quelle, std::move(Innen), X.Traeger() | S.M->Traeger(), false, X);
       Knoten Ind = B.Praemisse(A.Individuum);
-      Knoten Leer = B.Neu(Klasse::Allgemein, X - Drin.M, {&Ind, &Drin}, false);
+      Knoten Leer = B.Neu(Urteilsklasse::Allgemein, X - Drin.M, {&Ind, &Drin}, false);
       Streichknoten.emplace(static_cast<int>(a), Leer);
       K.push_back(Leer);
     }
     return K;
   };
   switch (L.Art) {
-  case Klasse::Allgemein: {
+  case Urteilsklasse::Allgemein: {
     std::vector<Knoten> K = Knoten_von(L.Q, Immer, Knoten_von);
     if (K.empty()) {
-      B.Neu(Klasse::Allgemein, L.Q, {}, true);
+      B.Neu(Urteilsklasse::Allgemein, L.Q, {}, true);
     } else {
       B.Verbund(std::move(K), L.Q.Traeger(), true, L.Q);
     }
     break;
   }
-  case Klasse::Partikulaer: {
+  case Urteilsklasse::Partikulaer: {
     int s = Tragender_Stern(Mo, L.Q);
     assert(s >= 0);
     const Stern& S = Mo.Sterne[static_cast<size_t>(s)];
@@ -791,17 +793,17 @@ void Beweis_bauen(Lage& L, const std::vector<int>& Auswahl, Kurzbeweis& Ergebnis
     B.Kette(B.Praemisse(S.Praemisse), std::move(K), L.Q.Traeger(), true, L.Q);
     break;
   }
-  case Klasse::Individuell: {
+  case Urteilsklasse::Individuell: {
     int x = Gleiches_Individuum(L, Mo, Auswahl);
     assert(x >= 0);
     Menge Unterschied = (L.Q - L.Mengen[x]) | (L.Mengen[x] - L.Q);
     std::vector<Knoten> K = Knoten_von(Unterschied, Immer, Knoten_von);
     Knoten Ind = B.Praemisse(x);
     if (K.empty()) {
-      B.Neu(Klasse::Individuell, L.Q, {&Ind}, true);
+      B.Neu(Urteilsklasse::Individuell, L.Q, {&Ind}, true);
     } else {
       Knoten U = B.Verbund(std::move(K), L.Q.Traeger() | L.Mengen[x].Traeger(), false, Unterschied);
-      B.Neu(Klasse::Individuell, L.Q, {&Ind, &U}, true);
+      B.Neu(Urteilsklasse::Individuell, L.Q, {&Ind, &U}, true);
     }
     break;
   }
@@ -885,7 +887,7 @@ Suchergebnis Kurzbeweis_suchen(const std::vector<Kernurteil>& Praemissen,
   size_t Individuen = 0;
   for (const Kernurteil& P : Praemissen) {
     Elemente |= P.Elemente;
-    Individuen += P.Art == Klasse::Individuell ? 1 : 0;
+    Individuen += P.Art == Urteilsklasse::Individuell ? 1 : 0;
   }
   uint64_t Bytes = Bedarf(std::popcount(Elemente), Praemissen.size(), Individuen);
   if (Bytes > Rahmen.Speicher) {

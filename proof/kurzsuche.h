@@ -23,9 +23,9 @@
 //      Grundelemente, die kein anderer Schritt und nicht das Ziel nennt (Kettenschluss); ein
 //      Stern verliert, was ein allgemeiner Schritt leer erklaert; ein Individuum mit einem
 //      Stern in seinem Term erklaert den Rest seines Terms leer. Der letzte Schritt ist die
-//      Konklusion. So hat ein Beweis aus p Praemissen p - 1 abgeleitete Schritte, wenn keine
-//      Individuen streichen muessen; sonst kommen Schritte dazu, und der Beweis heisst
-//      vielleicht nicht der kuerzeste.
+//      Konklusion. So hat ein Beweis aus p Praemissen hoechstens p - 1 abgeleitete Schritte,
+//      wenn keine Individuen streichen muessen; sonst kommen Schritte dazu, und der Beweis
+//      heisst vielleicht nicht der kuerzeste.
 // Invarianten: jeder abgeleitete Schritt folgt im Modell aus genau den Schritten, die er
 // zitiert; Zitate zeigen auf fruehere Schritte; alle Praemissenschritte stehen vorn.
 // Dieselbe Eingabe gibt immer denselben Beweis (keine Faeden, feste Reihenfolgen).
@@ -41,10 +41,10 @@
 #include "foundation/typen.h"
 #include "proof/teilraum.h"
 
-enum class Klasse : uint8_t { Allgemein, Partikulaer, Individuell };
+enum class Urteilsklasse : uint8_t { Allgemein, Partikulaer, Individuell };
 
 struct Kernurteil {
-  Klasse Art = Klasse::Allgemein;
+  Urteilsklasse Art = Urteilsklasse::Allgemein;
   Termprogramm Programm;      // die Menge (siehe oben)
   uint32_t Elemente = 0;      // Stellen der Aufgabe, die das Urteil nennt
   uint32_t Subjektseite = 0;  // davon die Stellen seines Subjekts (fuer die Schreibweise)
@@ -52,7 +52,7 @@ struct Kernurteil {
 };
 
 struct Kurzschritt {
-  Klasse Art = Klasse::Allgemein;
+  Urteilsklasse Art = Urteilsklasse::Allgemein;
   Menge M;                     // die Menge des Schritts ueber dem Teilraum des Beweises
   int Praemisse = -1;          // Index (ab 0) der Praemisse bei Praemissenschritten, sonst -1
   std::vector<int> Zitate;     // Indizes frueherer Schritte, aufsteigend

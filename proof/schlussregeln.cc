@@ -209,11 +209,11 @@ class Benennung {
   // Ein Zitat: ein Individuum, dasselbe Urteil anders geschrieben, oder ein Teil davon.
   std::string Einzeln(const Kurzschritt& K, int c, int s) {
     const Kurzschritt& Z = Schritt(c);
-    if (Z.Art == Klasse::Individuell) {
-      return K.Art == Klasse::Individuell ? "gleicher Umfang" : "Existenz";
+    if (Z.Art == Urteilsklasse::Individuell) {
+      return K.Art == Urteilsklasse::Individuell ? "gleicher Umfang" : "Existenz";
     }
     if (!(Z.M == K.M)) {
-      return K.Art == Klasse::Allgemein ? "Zerlegung" : "Abschwaechung";
+      return K.Art == Urteilsklasse::Allgemein ? "Zerlegung" : "Abschwaechung";
     }
     const Urteilsform& A = Text(c);
     const Urteilsform& E = Text(s);
@@ -314,15 +314,15 @@ class Benennung {
   std::string Paar(const Kurzschritt& K, int a, int b, int s) {
     const Kurzschritt& A = Schritt(a);
     const Kurzschritt& Bs = Schritt(b);
-    if (A.Art == Klasse::Individuell || Bs.Art == Klasse::Individuell) {
-      if (K.Art == Klasse::Individuell) {
+    if (A.Art == Urteilsklasse::Individuell || Bs.Art == Urteilsklasse::Individuell) {
+      if (K.Art == Urteilsklasse::Individuell) {
         return "gleicher Umfang";
       }
-      return K.Art == Klasse::Allgemein ? "Individualschluss" : "Existenz";
+      return K.Art == Urteilsklasse::Allgemein ? "Individualschluss" : "Existenz";
     }
     // Ein bedingter Modus zuerst: sein letzter Schritt ist fuer sich oft ein unbedingter
     // (Darapti endet mit Datisi, nachdem die Existenz das eine Urteil partikulaer gemacht hat).
-    if (K.Art == Klasse::Partikulaer) {
+    if (K.Art == Urteilsklasse::Partikulaer) {
       std::string Bedingt = Bedingter_Modus(a, b, s);
       if (!Bedingt.empty()) {
         return Bedingt;
@@ -332,7 +332,7 @@ class Benennung {
     if (!M.empty()) {
       return M;
     }
-    if (K.Art == Klasse::Partikulaer) {
+    if (K.Art == Urteilsklasse::Partikulaer) {
       return Subalternation(a, b, s) ? "Subalternation" : "partikulaerer Schluss";
     }
     if ((A.M | Bs.M).Voll()) {

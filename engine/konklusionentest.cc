@@ -278,17 +278,21 @@ void Konklusionen_berichten(const std::vector<Urteil>& Konklusionen,
                             const std::vector<uint8_t>& Folgt) {
   Berichtskopf(Konklstr, Konklstr2);
   for (size_t k = 0; k < Konklusionen.size() && !Abgebrochen(); k++) {
-    Schreibe(std::to_string(k + 1).c_str());
-    Schreibe(Konklstr3);
-    PrintUrteil(Konklusionen[k]);
-    Schreibe("                   ");
-    Schreibe(Folgt[k] != 0 ? Folgtstr : Folgtnichtstr);
-    Schreibe("\n");
+    Konklusionszeile(k + 1, Konklusionen[k], Folgt[k] != 0);
   }
   Schreibe("\n");
 }
 
 }  // namespace
+
+void Konklusionszeile(size_t Nummer, const Urteil& K, Boolean Folgt) {
+  Schreibe(std::to_string(Nummer).c_str());
+  Schreibe(Konklstr3);
+  PrintUrteil(K);
+  Schreibe("                   ");
+  Schreibe(Folgt ? Folgtstr : Folgtnichtstr);
+  Schreibe("\n");
+}
 
 // Erst alle Urteile entschieden (auf der Maschine, die die Wahl nennt), dann der Bericht.
 void Konklusionentest() {

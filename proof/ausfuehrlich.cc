@@ -41,13 +41,8 @@ void Ausfuehrliche_Analyse() {
     // Was die Suche fuer diese Konklusion meldet, zaehlt als ihr Teil des Fortschritts.
     Fortschrittsabschnitt Teil(static_cast<uint64_t>(Nummer - 1), Konklusionen.size());
     Fortschritt_melden(0, 1);
-    Schreibe(std::to_string(Nummer++).c_str());
-    Schreibe(Konklstr3);
-    PrintUrteil(K);
-    Schreibe("                   ");
     Boolean folgt = Konklusiontest(K);
-    Schreibe(folgt ? Folgtstr : Folgtnichtstr);
-    Schreibe("\n");
+    Konklusionszeile(static_cast<size_t>(Nummer++), K, folgt);
     {
       // Beweis oder Vorschlaege sind ein Berichtsabschnitt: hinter seiner Grenze zaehlen sie.
       Berichtsabschnitt Bericht("Die Analyse dieser Konklusion");

@@ -159,20 +159,15 @@ void Kurzbeweise() {
     const Urteil& K = Konklusionen[k];
     Fortschrittsabschnitt Teil(k, Konklusionen.size());
     Fortschritt_melden(0, 1);
-    Urteilsform F = Form_von(K);
-    Schreibe(std::to_string(k + 1).c_str());
-    Schreibe(Konklstr3);
-    PrintUrteil(K);
-    Schreibe("                   ");
     Boolean Folgt = Konklusiontest(K);
-    Schreibe(Folgt ? Folgtstr : Folgtnichtstr);
-    Schreibe("\n\n");
+    Konklusionszeile(k + 1, K, Folgt);
+    Schreibe("\n");
     if (!Folgt) {
       continue;
     }
     int Gleich = -1;
     for (size_t i = 0; i < Praemissen.size() && Gleich < 0; i++) {
-      if (Form_von(Praemissen[i]) == F) {
+      if (Form_von(Praemissen[i]) == Form_von(K)) {
         Gleich = static_cast<int>(i);
       }
     }

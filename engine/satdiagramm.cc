@@ -111,53 +111,50 @@ Boolean Satdiagramm::Naechste_freie(std::vector<uint8_t>& Region) {
   return false;
 }
 
-// Tiefe zuerst ueber die Teilwuerfel, die die hoechsten Grundelemente festlegen: ohne freie
-// Region zaehlt einer nichts, ohne gestrichene ganz, sonst wird er geteilt. Naechster[i] ist
-// das Kind (0, 1), das der Wuerfel der Tiefe i als naechstes probiert, 2: beide probiert.
+// Tiefe zuerst ueber Teilwuerfel: ohne freie Region zaehlt einer nichts, ohne gestrichene ganz;
+// sonst wird er an einem Grundelement geteilt, in dem sich eine freie und eine gestrichene Region
+// des Wuerfels unterscheiden (die Modelle der beiden Fragen). So teilt die Suche nur an
+// Grundelementen, auf die es ankommt.
 Boolean Satdiagramm::Freie_zaehlen(uint64_t Hoechstens, uint64_t& Zahl) {
   int n = Elemente();
   uint64_t Gestellt = 0;
-  std::vector<Kante> Annahmen;
-  auto Teilen = [&]() {
-    Gestellt += 2;
-    if (!Frei(Annahmen)) {
-      return false;
-    }
-    Annahmen.push_back(Streichung);
-    Boolean gemischt = Freie_Sitzung().Erfuellbar(Annahmen);
-    Annahmen.pop_back();
-    if (!gemischt) {
-      uint64_t Frei = static_cast<uint64_t>(n) - Annahmen.size();
-      uint64_t Teil = Frei >= 64 ? UINT64_MAX : uint64_t{1} << Frei;
-      Zahl = Zahl > UINT64_MAX - Teil ? UINT64_MAX : Zahl + Teil;
-    }
-    return gemischt;
-  };
   Zahl = 0;
-  std::vector<uint8_t> Naechster;
-  if (Teilen()) {
-    Naechster.push_back(0);
-  }
-  while (!Naechster.empty()) {
+  std::vector<std::vector<Kante>> Offen{{}};
+  while (!Offen.empty()) {
     if (Gestellt > Hoechstens || Zahl == UINT64_MAX || Abgebrochen()) {
       return false;
     }
-    uint8_t& Kind = Naechster.back();
-    if (Kind == 2) {
-      Naechster.pop_back();
-      if (!Annahmen.empty()) {
-        Annahmen.pop_back();
-      }
+    std::vector<Kante> Wuerfel = std::move(Offen.back());
+    Offen.pop_back();
+    Gestellt += 2;
+    if (!Frei(Wuerfel)) {
       continue;
     }
-    Kante x = Kreis.Element(n - static_cast<int>(Naechster.size()));
-    Annahmen.push_back(Kind == 0 ? Schaltung::Nicht(x) : x);
-    Kind++;
-    if (Teilen()) {
-      Naechster.push_back(0);
-    } else {
-      Annahmen.pop_back();
+    std::vector<uint8_t> Freie_Region = Diagrammsitzung.Modell();
+    Wuerfel.push_back(Streichung);
+    Satsitzung& F = Freie_Sitzung();
+    Boolean gemischt = F.Erfuellbar(Wuerfel);
+    Wuerfel.pop_back();
+    if (!gemischt) {
+      uint64_t Rest = static_cast<uint64_t>(n) - Wuerfel.size();
+      uint64_t Teil = Rest >= 64 ? UINT64_MAX : uint64_t{1} << Rest;
+      Zahl = Zahl > UINT64_MAX - Teil ? UINT64_MAX : Zahl + Teil;
+      continue;
     }
+    int k = 0;
+    while (k < n && F.Wert(k) == (Freie_Region[static_cast<size_t>(k)] != 0)) {
+      k++;
+    }
+    // Beide Regionen liegen im Wuerfel; eine gestrichene ist keine freie, also k < n (nur ein
+    // Abbruch mitten in einer Frage liesse das anders aussehen).
+    if (k == n) {
+      return false;
+    }
+    Kante x = Kreis.Element(k);
+    Wuerfel.push_back(Schaltung::Nicht(x));
+    Offen.push_back(Wuerfel);
+    Wuerfel.back() = x;
+    Offen.push_back(std::move(Wuerfel));
   }
   return true;
 }

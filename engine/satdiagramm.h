@@ -61,7 +61,8 @@ class Satdiagramm {
   // Die naechste unverstrichene Region nach Region, in Region; false, wenn es keine gibt.
   Boolean Naechste_freie(std::vector<uint8_t>& Region);
   // Zaehlt die unverstrichenen Regionen nach Teilwuerfeln (ganz frei, ganz gestrichen, sonst
-  // geteilt am hoechsten offenen Grundelement), mit hoechstens Fragen Fragen an den Loeser.
+  // geteilt an einem Grundelement, in dem eine freie und eine gestrichene Region des Wuerfels
+  // sich unterscheiden), mit hoechstens Fragen Fragen an den Loeser.
   // Gibt true zurueck, wenn die Zahl vollstaendig ist; sonst (auch ueber 2^64 - 1, wo sie
   // stehen bleibt) ist sie eine Untergrenze.
   Boolean Freie_zaehlen(uint64_t Fragen, uint64_t& Zahl);

@@ -23,7 +23,6 @@
 #include "task/zustand.h"
 
 Dateistrom PEingabe;
-Dateistrom PA;
 const char* Aufgabe_fehlt = nullptr;
 Ladebefund Aufgabe_luecken;
 Textkodierung Aufgabe_kodierung;
@@ -416,7 +415,7 @@ namespace {
 
 // Schreibt eine Zeile mit Zeilenende nach PA, in einer Latin-1-Aufgabe in Latin-1, wenn sie
 // nicht so aus der Datei kam und sich so schreiben laesst.
-void Zeile_schreiben(const char* Zeile) {
+void Zeile_schreiben(Dateistrom& PA, const char* Zeile) {
   const Textkodierung& K = Aufgabe_kodierung;
   std::string_view Text(Zeile);
   std::string Latin1;
@@ -429,35 +428,28 @@ void Zeile_schreiben(const char* Zeile) {
   PA << Zeile << '\n';
 }
 
-}  // namespace
-
-void Schreibe_Liste(List* Liste) {
+// Schreibt den Namen jedes GElemente-Knotens mit Zeilenende nach PA.
+void Schreibe_Liste(Dateistrom& PA, List* Liste) {
   for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
-    Zeile_schreiben(static_cast<GElemente*>(N)->Name);
+    Zeile_schreiben(PA, static_cast<GElemente*>(N)->Name);
   }
 }
 
-namespace {
-
 // Schreibt die Aufgabe nach PA, Markenzeilen in ihrer festen Form, Zeilenende "\n".
-void Schreibe_Aufgabe() {
+void Schreibe_Aufgabe(Dateistrom& PA) {
   PA << AnfangStr << '\n';
-  Zeile_schreiben(ModusStr);
-  Zeile_schreiben(AnalyseStr);
+  Zeile_schreiben(PA, ModusStr);
+  Zeile_schreiben(PA, AnalyseStr);
   PA << KommentarStr << '\n';
-  Schreibe_Liste(KoListe);
+  Schreibe_Liste(PA, KoListe);
   PA << GrundelementeStr << '\n';
-  Schreibe_Liste(GrListe);
+  Schreibe_Liste(PA, GrListe);
   PA << PraemissenStr << '\n';
-  Schreibe_Liste(PrListe);
+  Schreibe_Liste(PA, PrListe);
   PA << KonklusionenStr << '\n';
-  Schreibe_Liste(KlListe);
+  Schreibe_Liste(PA, KlListe);
   PA << EndeStr << '\n';
 }
-
-}  // namespace
-
-namespace {
 
 // Gibt der Hilfsdatei fd die Rechte der alten Datei (Alt, falls es sie gibt) oder die einer neu
 // angelegten (0666 ohne umask); Besitzer und Gruppe der alten, soweit der Benutzer sie setzen
@@ -571,8 +563,9 @@ Boolean Speichere_Aufgabe(const char* Name) {
   // Gesperrt, solange sie entsteht: ein anderes Speichern haelt sie nicht fuer liegengeblieben.
   ::flock(fd, LOCK_EX | LOCK_NB);
   Rechte_uebernehmen(fd, gibtAlt ? &Alt : nullptr);
+  Dateistrom PA;
   PA.Anbinden(fd);
-  Schreibe_Aufgabe();
+  Schreibe_Aufgabe(PA);
   Boolean gut = PA.Sichern();
   PA.close();
   gut = gut && !PA.fail();

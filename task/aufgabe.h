@@ -20,7 +20,6 @@
 class List;
 
 extern Dateistrom PEingabe;  // Eingabe einer Aufgabendatei, nur waehrend des Ladens offen
-extern Dateistrom PA;        // Ausgabe einer Aufgabendatei, nur waehrend des Speicherns
 
 // Groessere Aufgabendateien (256 MiB) werden gar nicht erst gelesen.
 constexpr uint64_t AUFGABE_HOECHSTGROESSE = uint64_t{256} << 20;
@@ -97,9 +96,6 @@ Boolean Aufgabendatei_laden(const char* Name, std::string& Meldung);
 // ("halb.orb:12: Nach der letzten Zeile fehlt -ENDE-") und Zeilenende; "" wenn Aufgabe_fehlt
 // null ist.
 std::string Unvollstaendig_meldung(const char* Name);
-
-// Schreibt den Namen jedes GElemente-Knotens mit Zeilenende nach PA.
-void Schreibe_Liste(List* Liste);
 
 // Die Hilfsdatei eines Speicherns heisst wie die Datei mit diesem Zusatz und sechs zufaelligen
 // Zeichen ("a.orb.orbel-speichern-Xy12ab").

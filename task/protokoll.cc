@@ -251,8 +251,7 @@ void Protokoll_beenden() {
 // unlink statt remove: ein Verzeichnis dieses Namens bleibt stehen, ein Verweis verschwindet
 // selbst (nicht, worauf er zeigt).
 void Protokolldatei_loeschen() {
-  error = ::unlink(ProtokollDatei);
-  if (error == 0) {
+  if (::unlink(ProtokollDatei) == 0) {
     Angelegt_vergessen();
   }
 }

@@ -28,8 +28,6 @@ Boolean Terminalset = false;
 Boolean changes = true;
 int32_t Fehler = 0;
 int32_t Modusnummer = 0;
-int32_t Analysenummer = 0;
-int32_t error = 0;
 Boolean Speicher_verweigert = false;
 Boolean Diagramm_verweigert = false;
 
@@ -46,8 +44,6 @@ void Zustand_zuruecksetzen() {
   changes = true;
   Fehler = 0;
   Modusnummer = 0;
-  Analysenummer = 0;
-  error = 0;
   Speicher_verweigert = false;
   Diagramm_verweigert = false;
   Abbruch_zuruecksetzen();
@@ -303,7 +299,7 @@ Boolean Zeile_nennt(const char* Zeile, const char* Name) {
 // Gegenbeispiele und die kurzen Beweise; die Reihenfolge der Namen in der Zeile zaehlt nicht.
 // Nach einem Abbruch (SIGINT, SIGTERM) beginnt keine Analyse mehr.
 void Stapellauf() {
-  Analysenummer = Analysen_der_Zeile(AnalyseStr);
+  int32_t Analysenummer = Analysen_der_Zeile(AnalyseStr);
   int j = 4;
   while (!Abgebrochen()) {
     while (j >= 0 && Analysenummer < (1 << j)) {

@@ -198,8 +198,6 @@ TEST_F(ZustandTest, ZuruecksetzenGibtDenAnfangEinesLaufs) {
   Analysevorspiel(true);
   ASSERT_NE(nullptr, Diagramm);
   BeweisSchritt = 5;
-  Analysenummer = 3;
-  error = -1;
   Terminalset = true;
   Fehler = 4;
   Speicherfehler = true;
@@ -215,11 +213,9 @@ TEST_F(ZustandTest, ZuruecksetzenGibtDenAnfangEinesLaufs) {
   EXPECT_TRUE(changes);
   EXPECT_EQ(0, Fehler);
   EXPECT_EQ(0, Modusnummer);
-  EXPECT_EQ(0, Analysenummer);
   EXPECT_TRUE(Aufgabenmodell.Praemissen.empty());
   EXPECT_EQ(0,
             Aufgabenmodell.Allgemeine + Aufgabenmodell.Partikulaere + Aufgabenmodell.Individuelle);
-  EXPECT_EQ(0, error);
   for (int i = 0; i < Zustandslisten_Zahl; i++) {
     ASSERT_NE(nullptr, *Zustandslisten[i]) << i;
     EXPECT_TRUE((*Zustandslisten[i])->Empty()) << i;

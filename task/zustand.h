@@ -11,14 +11,11 @@
 //   Fehler                      Syntaxcheck (syntaxcheck), Vorspiel, Analysevorspiel und
 //                               Vorspiel2 (diagramm)
 //   Modusnummer                 Modus_aus_Moduszeile (start), Modusmenue (aktion)
-//   Analysenummer               Stapellauf (start)
 //   Speicher_verweigert         Speicher_reicht (diagramm) setzt ihn, wenn eine Analyse
 //                               mangels Speicher unterbleibt; Orbel_Main (start) liest ihn
 //   Diagramm_verweigert         Analysevorspiel (diagramm) setzt ihn, wenn eine Analyse
 //                               unterbleibt, die das Regionendiagramm braucht, das die
 //                               Aufgabe nicht fasst; Orbel_Main (start) liest ihn
-//   error                       Protokolldatei_loeschen (protokoll), fuer Init_Prog (start)
-//                               und das Protokollmenue (aktion)
 //   GrListe, PrListe, KlListe,  Lade_Aufgabe, Aufgabe_loeschen (aufgabe), Editor und
 //   KoListe                     Aufgabe_einlesen (terminal)
 //
@@ -40,8 +37,6 @@ extern Boolean Terminalset;          // der Dialog soll starten
 extern Boolean changes;              // Aufgabe seit dem letzten Vorspiel geaendert
 extern int32_t Fehler;               // Code des letzten Syntaxfehlers, 0 = keiner
 extern int32_t Modusnummer;          // 0 KRT, 1 SWD, 2 ALG
-extern int32_t Analysenummer;        // Bitmenge der Analysen des Stapellaufs
-extern int32_t error;                // Ergebnis der letzten Dateiloeschung; nie ausgewertet
 extern Boolean Speicher_verweigert;  // eine Analyse unterblieb, weil der Speicher nicht reichte
 extern Boolean Diagramm_verweigert;  // eine Analyse unterblieb: zu viele Grundelemente fuer sie
 

@@ -132,7 +132,6 @@ inline ::testing::AssertionResult Zustand_abgebaut() {
       {"PartDeduktion", PartDeduktion != nullptr},
       {"Protokoll", Protokoll || PAusgabe.is_open()},
       {"PEingabe", PEingabe.is_open()},
-      {"PA", PA.is_open()},
       {"ModusStr", ModusStr != nullptr},
       {"Events", Events[0] != nullptr},
       {"EinsStr", EinsStr != nullptr},

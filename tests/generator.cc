@@ -11,11 +11,11 @@ uint64_t Zufall::Naechste() {
   return z ^ (z >> 31);
 }
 
+// Zwei Ziffern bis 99 (so heissen die Elemente kleiner Aufgaben wie immer), darueber so viele,
+// wie die Zahl hat.
 std::string Erzeugter_Name(int i) {
-  std::string Name = "X";
-  Name += static_cast<char>('0' + i / 10);
-  Name += static_cast<char>('0' + i % 10);
-  return Name;
+  std::string Ziffern = std::to_string(i);
+  return "X" + std::string(Ziffern.size() < 2 ? 2 - Ziffern.size() : 0, '0') + Ziffern;
 }
 
 namespace {
@@ -134,7 +134,7 @@ std::string Erzeuge_Aufgabe(int Modus, int n, int m, int k, unsigned Saat,
   static const char* const Modi[3] = {"BEGRIFFSLOGIK (KRT)", "BEGRIFFSLOGIK (SWD)",
                                       "AUSSAGENLOGIK"};
   Modus = std::clamp(Modus, 0, 2);
-  n = std::clamp(n, 1, 99);
+  n = std::clamp(n, 1, 999);
   Erzeuger E(Modus, n, Saat);
   std::string A = "-ANFANG-\n-MODUS: ";
   A += Modi[Modus];

@@ -14,7 +14,7 @@
 
 // Text einer Aufgabendatei. Modus: 0 Begriffslogik (KRT), 1 Begriffslogik (SWD),
 // 2 Aussagenlogik. Analysen wird nach "-ANALYSE: " in die Analysezeile geschrieben.
-// Voraussetzung: 1 <= n <= 99, m >= 0, k >= 0.
+// Voraussetzung: 1 <= n <= 999, m >= 0, k >= 0.
 std::string Erzeuge_Aufgabe(int Modus, int n, int m, int k, unsigned Saat,
                             const std::string& Analysen = "KONKLUSIONENTEST");
 
@@ -22,7 +22,7 @@ std::string Erzeuge_Aufgabe(int Modus, int n, int m, int k, unsigned Saat,
 // Konklusionen des Texts): sie folgen alle. Voraussetzung: Text ist eine erzeugte Aufgabe.
 std::string Praemissen_als_Konklusionen(const std::string& Text, int k);
 
-// Name des Grundelements i (ab 1) in den erzeugten Aufgaben: "X01", "X02", ...
+// Name des Grundelements i (ab 1) in den erzeugten Aufgaben: "X01", "X02", ..., "X99", "X100".
 std::string Erzeugter_Name(int i);
 
 // Kleiner, ueberall gleich laufender Zufallsgenerator (splitmix64).

@@ -44,7 +44,7 @@ Bildinhalt Bildinhalt_lesen() {
   B.Modusname = Modi[Modusnummer];
   B.Verneinung = Events[4];
   if (KoListe != nullptr && KoListe->First() != nullptr) {
-    B.Titel = static_cast<GElemente*>(KoListe->First())->Name;
+    B.Titel = static_cast<Zeilenknoten*>(KoListe->First())->Name;
   }
   B.Namen.assign(M.Elemente.begin(), M.Elemente.begin() + Beganz);
   for (uint64_t r = 0; r < B.Regionenzahl(); r++) {

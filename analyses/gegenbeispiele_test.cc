@@ -286,7 +286,7 @@ TEST_F(GegenbeispieleTest, JedeWeltWiderlegtIhreKonklusionUndErfuelltDiePraemiss
                       : " & " + Erzeugter_Name(1 + Saat % (n - 1));
         }
         X += m == 0 ? " ist ein Individualbegriff" : " ^I";
-        PrListe->Append(new GElemente(X.c_str()), PrListe->Last);
+        PrListe->Append(new Zeilenknoten(X.c_str()), PrListe->Last);
       }
       Gegenbeispiele();
       ASSERT_EQ(0, Fehler) << Saat << "/" << m;
@@ -412,7 +412,7 @@ TEST_F(GegenbeispieleTest, OhneIndividuenEineWeltGenauDannWennDieKonklusionNicht
       if (m != 2) {
         std::string X =
             Erzeugter_Name(1 + Saat % n) + (m == 0 ? " ist ein Individualbegriff" : " ^I");
-        KlListe->Append(new GElemente(X.c_str()), KlListe->Last);
+        KlListe->Append(new Zeilenknoten(X.c_str()), KlListe->Last);
       }
       Gegenbeispiele();
       ASSERT_EQ(0, Fehler) << Saat << "/" << m;

@@ -131,7 +131,7 @@ Boolean Quine(unsigned long ANum1, unsigned long ANum2, unsigned long ANum3, uns
 List* Neue_Gruppen() {
   List* Gruppen = new List;
   for (int i = 0; i <= std::max(Beganz, 0); i++) {
-    Gruppen->Append(new Loesungen(new List, i), Gruppen->Last);
+    Gruppen->Append(new Zwischenergebnis(new List, i), Gruppen->Last);
   }
   return Gruppen;
 }
@@ -139,15 +139,15 @@ List* Neue_Gruppen() {
 std::vector<List*> Gruppenfeld(List* Gruppen) {
   std::vector<List*> Feld;
   for (Node* N = Gruppen->First(); N != nullptr; N = Gruppen->Next(N)) {
-    Feld.push_back(static_cast<Loesungen*>(N)->Liste);
+    Feld.push_back(static_cast<Zwischenergebnis*>(N)->Liste);
   }
   return Feld;
 }
 
 List* Gruppenliste(List* Liste5, int Gruppe) {
   for (Node* N = Liste5->First(); N != nullptr; N = Liste5->Next(N)) {
-    if (static_cast<Loesungen*>(N)->Nummer == Gruppe) {
-      return static_cast<Loesungen*>(N)->Liste;
+    if (static_cast<Zwischenergebnis*>(N)->Nummer == Gruppe) {
+      return static_cast<Zwischenergebnis*>(N)->Liste;
     }
   }
   return nullptr;

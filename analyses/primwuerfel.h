@@ -48,14 +48,15 @@ int Eins(unsigned long Num);
 Boolean Quine(unsigned long ANum1, unsigned long ANum2, unsigned long ANum3, unsigned long ANum4,
               unsigned long& Num1, unsigned long& Num2);
 
-// Beganz + 1 leere Gruppen (Loesungen mit Nummer 0 .. Beganz), fuer die verschmelzenden Suchen.
+// Beganz + 1 leere Gruppen (Zwischenergebnis mit Nummer 0 .. Beganz), fuer die verschmelzenden
+// Suchen.
 List* Neue_Gruppen();
 // Die Listen der Gruppen, nach Nummer.
 std::vector<List*> Gruppenfeld(List* Gruppen);
-// Die Liste der Gruppe mit der Nummer Gruppe in der Gruppenliste Liste5 (Loesungen), oder
+// Die Liste der Gruppe mit der Nummer Gruppe in der Gruppenliste Liste5 (Zwischenergebnis), oder
 // nullptr, wenn es sie nicht gibt.
 List* Gruppenliste(List* Liste5, int Gruppe);
-// Fuegt den Wuerfel (Num1, Num2) in Gruppe Null(Num2) der Gruppenliste Liste5 (Loesungen mit
+// Fuegt den Wuerfel (Num1, Num2) in Gruppe Null(Num2) der Gruppenliste Liste5 (Zwischenergebnis mit
 // Nummer 0 .. Beganz) ein, wenn er dort noch nicht steht.
 void Neuer_Eintrag(unsigned long Num1, unsigned long Num2, List* Liste5);
 

@@ -184,16 +184,16 @@ TEST_F(PrimwuerfelTest, NeuerEintragEinmalInSeinerGruppe) {
   Beganz = 2;
   List Gruppen;
   for (int i = 0; i <= 2; i++) {
-    Gruppen.Append(new Loesungen(new List, i), Gruppen.Last);
+    Gruppen.Append(new Zwischenergebnis(new List, i), Gruppen.Last);
   }
   Neuer_Eintrag(1, 3, &Gruppen);  // Null(3) = 0
   Neuer_Eintrag(0, 2, &Gruppen);  // Null(2) = 1
   Neuer_Eintrag(1, 3, &Gruppen);
-  List* G0 = static_cast<Loesungen*>(Gruppen.NPos(1))->Liste;
-  List* G1 = static_cast<Loesungen*>(Gruppen.NPos(2))->Liste;
+  List* G0 = static_cast<Zwischenergebnis*>(Gruppen.NPos(1))->Liste;
+  List* G1 = static_cast<Zwischenergebnis*>(Gruppen.NPos(2))->Liste;
   EXPECT_EQ(1u, G0->Eintraege);
   EXPECT_EQ(1u, G1->Eintraege);
-  EXPECT_EQ(0u, static_cast<Loesungen*>(Gruppen.NPos(3))->Liste->Eintraege);
+  EXPECT_EQ(0u, static_cast<Zwischenergebnis*>(Gruppen.NPos(3))->Liste->Eintraege);
   EXPECT_EQ(2u, static_cast<Feldklammer*>(G1->First())->Nummer2);
 }
 

@@ -18,7 +18,7 @@ namespace {
 void Text_anlegen(List& L, int64_t Zeilen) {
   const std::string Zeile(60, 'x');
   for (int64_t i = 0; i < Zeilen; i++) {
-    L.Append(new GElemente(Zeile.c_str()), L.Last);
+    L.Append(new Zeilenknoten(Zeile.c_str()), L.Last);
   }
 }
 

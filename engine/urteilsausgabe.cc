@@ -13,15 +13,15 @@
 
 List* PartDeduktion = nullptr;
 
-Urteile::Urteile(const char* SubjektStr, const char* PraedikatStr, int32_t Num)
+Urteilsknoten::Urteilsknoten(const char* SubjektStr, const char* PraedikatStr, int32_t Num)
     : Subjekt(neuerText(SubjektStr)), Praedikat(neuerText(PraedikatStr)), Nummer(Num) {}
 
-Urteile::~Urteile() {
+Urteilsknoten::~Urteilsknoten() {
   delete[] Subjekt;
   delete[] Praedikat;
 }
 
-void Urteile::Dump(Ausgabe& A) {
+void Urteilsknoten::Dump(Ausgabe& A) {
   PrintUrteil(A, Subjekt, Praedikat, Nummer);
 }
 
@@ -131,7 +131,7 @@ void Urteilszeile(Ausgabe& A, const char* Subjekt, const char* Praedikat, int Nu
 
 void Urteilszeilen(Ausgabe& A, List* Urteilsliste) {
   for (Node* N = Urteilsliste->First(); N != nullptr; N = Urteilsliste->Next(N)) {
-    Urteile* U = static_cast<Urteile*>(N);
+    Urteilsknoten* U = static_cast<Urteilsknoten*>(N);
     Urteilszeile(A, U->Subjekt, U->Praedikat, U->Nummer);
   }
 }
@@ -341,12 +341,12 @@ void Partikulaeres_Urteil(List* AListe, Boolean Nullform) {
     return;
   }
   for (Node* N = PartDeduktion->First(); N != nullptr; N = PartDeduktion->Next(N)) {
-    Urteile* U = static_cast<Urteile*>(N);
+    Urteilsknoten* U = static_cast<Urteilsknoten*>(N);
     if (U->Nummer == Art && S == U->Subjekt && P == U->Praedikat) {
       return;
     }
   }
-  PartDeduktion->Append(new Urteile(S.c_str(), P.c_str(), Art), PartDeduktion->Last);
+  PartDeduktion->Append(new Urteilsknoten(S.c_str(), P.c_str(), Art), PartDeduktion->Last);
 }
 
 }  // namespace

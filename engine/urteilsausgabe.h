@@ -19,18 +19,18 @@
 #include "model/urteil.h"
 
 // Ein zerlegtes Urteil: normalisierte Terme und die Urteilsart.
-class Urteile : public Node {
+class Urteilsknoten : public Node {
  public:
   char* Subjekt;    // eigene Kopie
   char* Praedikat;  // eigene Kopie
   int32_t Nummer;   // Urteilsart: 1, 2, 4, 5, 6, 8, 16, 32, 64, 128, 256
 
-  Urteile(const char* SubjektStr, const char* PraedikatStr, int32_t Num);
-  ~Urteile() override;
+  Urteilsknoten(const char* SubjektStr, const char* PraedikatStr, int32_t Num);
+  ~Urteilsknoten() override;
   void Dump(Ausgabe& A) override;  // PrintUrteil(A, Subjekt, Praedikat, Nummer)
 };
 
-// Sammelt partikulaere Urteile (Urteile), jedes Tripel einmal; der Benutzer legt die Liste
+// Sammelt partikulaere Urteile (Urteilsknoten), jedes Tripel einmal; der Benutzer legt die Liste
 // vor dem Aufruf an und zerstoert sie danach.
 extern List* PartDeduktion;
 
@@ -43,7 +43,7 @@ void PrintUrteil(Ausgabe& A, const Urteil& U);
 // Schreibt das Urteil als Zeile eines Berichts: " -  ", das Urteil, Zeilenende.
 void Urteilszeile(Ausgabe& A, const char* Subjekt, const char* Praedikat, int Nummer);
 void Urteilszeile(Ausgabe& A, const Urteil& U);
-// Schreibt jedes Urteil (Urteile) der Liste als Urteilszeile, in Listenordnung.
+// Schreibt jedes Urteil (Urteilsknoten) der Liste als Urteilszeile, in Listenordnung.
 void Urteilszeilen(Ausgabe& A, List* Urteilsliste);
 // Allgem: je Wuerfel eine Zeile mit dem allgemeinen Urteil; sonst ein partikulaeres Urteil
 // fuer die Vereinigung aller Wuerfel in PartDeduktion. BNum != 0 nummeriert die Zeile.

@@ -68,7 +68,7 @@ class UrteilsausgabeTest : public OrbelTest {
   // zerlegt die Zeile als Konklusion, die Maschine rechnet die Menge des Urteils.
   Regionen Eingelesen(const std::string& Zeile) {
     KlListe->Delete();
-    KlListe->Append(new GElemente(Zeile.c_str()), KlListe->Last);
+    KlListe->Append(new Zeilenknoten(Zeile.c_str()), KlListe->Last);
     Fehler = 0;
     EXPECT_EQ(0, KonklusionenSyntaxcheck()) << Zeile;
     Fehler = 0;
@@ -207,7 +207,7 @@ TEST_F(UrteilsausgabeTest, IndividualbegriffInSwdWirdWiederGelesen) {
   PrintUrteil(Aufgabenmodell.Praemissen.front());
   std::string Text = Ausgabe();
   EXPECT_EQ("Sokrates ^I", Text);
-  KlListe->Append(new GElemente(Text.c_str()), KlListe->Last);
+  KlListe->Append(new Zeilenknoten(Text.c_str()), KlListe->Last);
   ASSERT_EQ(0, KonklusionenSyntaxcheck());
   const Urteil& K = Aufgabenmodell.Konklusionen.front();
   EXPECT_EQ(Urteilsart::Individualbegriff, K.Art);
@@ -259,7 +259,7 @@ TEST_F(UrteilsausgabeTest, GeschriebenesUrteilBedeutetWasAbgeleitetWurde) {
 // Ein Urteilsknoten haelt eigene Kopien seiner Terme und schreibt sich wie PrintUrteil.
 TEST_F(UrteilsausgabeTest, UrteilsknotenKopiertSeineTerme) {
   const char* Subjekt = "A";
-  Urteile U(Subjekt, "B", 8);
+  Urteilsknoten U(Subjekt, "B", 8);
   EXPECT_NE(Subjekt, U.Subjekt);
   EXPECT_STREQ("A", U.Subjekt);
   EXPECT_STREQ("B", U.Praedikat);

@@ -103,21 +103,21 @@ void List::Dump(Ausgabe& A) {
   }
 }
 
-GElemente::GElemente(const char* Init) : Name(neuerText(Init)) {}
+Zeilenknoten::Zeilenknoten(const char* Init) : Name(neuerText(Init)) {}
 
-GElemente::~GElemente() {
+Zeilenknoten::~Zeilenknoten() {
   delete[] Name;
 }
 
-void GElemente::Dump(Ausgabe& A) {
+void Zeilenknoten::Dump(Ausgabe& A) {
   A.Schreibe(Name);
 }
 
-Loesungen::~Loesungen() {
+Zwischenergebnis::~Zwischenergebnis() {
   delete Liste;
 }
 
-void Loesungen::Dump(Ausgabe& A) {
+void Zwischenergebnis::Dump(Ausgabe& A) {
   if (Liste != nullptr) {
     Liste->Dump(A);
   }

@@ -77,23 +77,23 @@ class Feldklammer : public Node {
 };
 
 // Eine Textzeile: Zeile der Aufgabe oder Name eines Grundelements.
-class GElemente : public Node {
+class Zeilenknoten : public Node {
  public:
   char* Name;  // eigene Kopie
 
-  explicit GElemente(const char* Init);
-  ~GElemente() override;
+  explicit Zeilenknoten(const char* Init);
+  ~Zeilenknoten() override;
   void Dump(Ausgabe& A) override;  // der Name, ohne Zeilenende
 };
 
 // Ein nummeriertes Zwischenergebnis: eine Regionsliste, die dem Knoten gehoert.
-class Loesungen : public Node {
+class Zwischenergebnis : public Node {
  public:
   List* Liste;     // gehoert dem Knoten
   int32_t Nummer;  // Nummer des Ergebnisses
 
-  Loesungen(List* Li, int32_t Num) : Liste(Li), Nummer(Num) {}
-  ~Loesungen() override;
+  Zwischenergebnis(List* Li, int32_t Num) : Liste(Li), Nummer(Num) {}
+  ~Zwischenergebnis() override;
   void Dump(Ausgabe& A) override;
 };
 

@@ -168,14 +168,14 @@ TEST(ListeTest, ListeBesitztIhreKnoten) {
   }
   EXPECT_EQ(0, Zaehlknoten::Lebend);  // der Destruktor der Liste
 
-  // Ein Loesungen-Knoten besitzt seine Regionsliste mit allen Knoten.
+  // Ein Zwischenergebnis besitzt seine Regionsliste mit allen Knoten.
   List* Regionen = new List;
   for (uint32_t i = 0; i < 3; i++) {
     Regionen->Append(new Zaehlknoten(i), Regionen->Last);
   }
   List Ergebnisse;
-  Ergebnisse.Append(new Loesungen(Regionen, 1), Ergebnisse.Last);
-  Ergebnisse.Append(new Loesungen(nullptr, 2), Ergebnisse.Last);
+  Ergebnisse.Append(new Zwischenergebnis(Regionen, 1), Ergebnisse.Last);
+  Ergebnisse.Append(new Zwischenergebnis(nullptr, 2), Ergebnisse.Last);
   EXPECT_EQ(3, Zaehlknoten::Lebend);
   Ergebnisse.Remove(Ergebnisse.First());
   EXPECT_EQ(0, Zaehlknoten::Lebend);
@@ -185,7 +185,7 @@ class KnotenAusgabeTest : public OrbelTest {};
 
 TEST_F(KnotenAusgabeTest, TexteGehenDurchSchreibe) {
   const char* Text = "Menschen";
-  GElemente G(Text);
+  Zeilenknoten G(Text);
   EXPECT_NE(Text, G.Name);  // eigene Kopie
   G.Dump(Laufausgabe());
   EXPECT_EQ("Menschen", Ausgabe());

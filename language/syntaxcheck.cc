@@ -739,7 +739,7 @@ Boolean KRT_Elementname_erlaubt(const char* Gross, std::string& Wort) {
 std::vector<std::string> Zeilen_der_Liste(List* L) {
   std::vector<std::string> Z;
   for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
-    Z.push_back(static_cast<GElemente*>(N)->Name);
+    Z.push_back(static_cast<Zeilenknoten*>(N)->Name);
   }
   return Z;
 }

@@ -43,7 +43,7 @@ constexpr Boolean Partikulaere_Art(Urteilsart Art) {
 constexpr Boolean Individuelle_Art(Urteilsart Art) {
   return Art == Urteilsart::Individualbegriff;
 }
-// Dieselben fuer eine Artnummer, wie sie die Textknoten (Urteile, UBeweise) tragen.
+// Dieselben fuer eine Artnummer, wie sie die Textknoten (Urteilsknoten, Textschritt) tragen.
 constexpr Boolean Allgemeine_Art(int32_t Nummer) {
   return Allgemeine_Art(static_cast<Urteilsart>(Nummer));
 }

@@ -34,7 +34,7 @@ void Existenzaussage(const Regionen& L) {
   PartDeduktion = new List;
   UrteilsAusgabe(Implikanten, false, false, 0);
   if (PartDeduktion->Empty() && !Implikanten->Empty()) {
-    PartDeduktion->Append(new Urteile(EinsStr, NullStr, 32), PartDeduktion->Last);
+    PartDeduktion->Append(new Urteilsknoten(EinsStr, NullStr, 32), PartDeduktion->Last);
   }
   Urteilszeilen(PartDeduktion);
   delete PartDeduktion;

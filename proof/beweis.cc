@@ -42,7 +42,7 @@ void Zitierte_markieren(List* Liste) {
     }
     if (S->PraemissenListe != nullptr) {
       for (Node* Z = S->PraemissenListe->First(); Z != nullptr; Z = S->PraemissenListe->Next(Z)) {
-        static_cast<Praemissen*>(Z)->Schritt()->Benutzt = true;
+        static_cast<Verweis*>(Z)->Schritt()->Benutzt = true;
       }
     }
     if (S->Sammelzitate != nullptr && Gesammelt.insert(S->Sammelzitate).second) {
@@ -56,7 +56,7 @@ void Zitierte_markieren(List* Liste) {
 std::vector<List*> Ebenen_von(List* BUListe) {
   std::vector<List*> Ebenen;
   for (Node* N = BUListe->First(); N != nullptr; N = BUListe->Next(N)) {
-    Ebenen.push_back(static_cast<Loesungen*>(N)->Liste);
+    Ebenen.push_back(static_cast<Zwischenergebnis*>(N)->Liste);
   }
   return Ebenen;
 }
@@ -65,7 +65,7 @@ void Ebenen_markieren(List* BUListe) {
   std::vector<List*> Ebenen = Ebenen_von(BUListe);
   for (auto E = Ebenen.rbegin(); E != Ebenen.rend(); ++E) {
     for (Node* G = (*E)->First(); G != nullptr; G = (*E)->Next(G)) {
-      Zitierte_markieren(static_cast<Loesungen*>(G)->Liste);
+      Zitierte_markieren(static_cast<Zwischenergebnis*>(G)->Liste);
     }
   }
 }
@@ -74,22 +74,22 @@ void Ebenen_loeschen(List* BUListe) {
   std::vector<List*> Ebenen = Ebenen_von(BUListe);
   for (auto E = Ebenen.rbegin(); E != Ebenen.rend(); ++E) {
     for (Node* G = (*E)->First(); G != nullptr; G = (*E)->Next(G)) {
-      List* Gruppe = static_cast<Loesungen*>(G)->Liste;
+      List* Gruppe = static_cast<Zwischenergebnis*>(G)->Liste;
       for (Node* N = Gruppe->First(); N != nullptr; N = Gruppe->Next(N)) {
-        static_cast<Beweise*>(N)->Benutzt = false;
+        static_cast<Wuerfelschritt*>(N)->Benutzt = false;
       }
     }
   }
 }
 
 void Gleiche_uebernehmen(List* Liste, List* Vorbilder) {
-  std::unordered_map<uint64_t, Beweise*> Tabelle;
+  std::unordered_map<uint64_t, Wuerfelschritt*> Tabelle;
   for (Node* N = Vorbilder->First(); N != nullptr; N = Vorbilder->Next(N)) {
-    Beweise* B = static_cast<Beweise*>(N);
+    Wuerfelschritt* B = static_cast<Wuerfelschritt*>(N);
     Tabelle.emplace((static_cast<uint64_t>(B->Nummer1) << 32) | B->Nummer2, B);
   }
   for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
-    Beweise* B = static_cast<Beweise*>(N);
+    Wuerfelschritt* B = static_cast<Wuerfelschritt*>(N);
     auto Treffer = Tabelle.find((static_cast<uint64_t>(B->Nummer1) << 32) | B->Nummer2);
     if (Treffer != Tabelle.end()) {
       Zitate_uebernehmen(B, Treffer->second);
@@ -103,7 +103,7 @@ void Gleiche_uebernehmen(List* Liste, List* Vorbilder) {
 
 namespace {
 
-Boolean Gleiches_Urteil(const UBeweise* A, const UBeweise* B) {
+Boolean Gleiches_Urteil(const Textschritt* A, const Textschritt* B) {
   return A->Nummer == B->Nummer && std::strcmp(A->Subjekt, B->Subjekt) == 0 &&
          std::strcmp(A->Praedikat, B->Praedikat) == 0;
 }
@@ -118,16 +118,16 @@ void KuerzenA(List* PListe, List* NListe, List* SNListe, List* BUListe, List* En
   std::vector<List*> Ebenen = Ebenen_von(BUListe);
   if (!Ebenen.empty()) {
     for (Node* G = Ebenen[0]->First(); G != nullptr; G = Ebenen[0]->Next(G)) {
-      Gleiche_uebernehmen(static_cast<Loesungen*>(G)->Liste, SNListe);
+      Gleiche_uebernehmen(static_cast<Zwischenergebnis*>(G)->Liste, SNListe);
     }
   }
-  UBeweise* K = KListe->Empty() ? nullptr : static_cast<UBeweise*>(KListe->First());
+  Textschritt* K = KListe->Empty() ? nullptr : static_cast<Textschritt*>(KListe->First());
   if (K != nullptr && EndListe->Eintraege == 1 && std::strcmp(K->Praedikat, NullStr) == 0) {
-    Zitate_uebernehmen(K, static_cast<Beweise*>(EndListe->First()));
+    Zitate_uebernehmen(K, static_cast<Wuerfelschritt*>(EndListe->First()));
   }
   Gleiche_uebernehmen(EndListe, NListe);
   if (K != nullptr && PListe->Eintraege == 1 && KListe->Eintraege == 1) {
-    UBeweise* P = static_cast<UBeweise*>(PListe->First());
+    Textschritt* P = static_cast<Textschritt*>(PListe->First());
     if (Gleiches_Urteil(P, K)) {
       Zitate_uebernehmen(K, P);
     }
@@ -170,13 +170,13 @@ void Beweis_abschliessen(const char* Subjekt, const char* Praedikat, int Nummer,
   }
   List* Zitate = new List;
   if (Erstes != nullptr) {
-    Zitate->Append(new Praemissen(static_cast<void*>(static_cast<Node*>(Erstes))), Zitate->Last);
+    Zitate->Append(new Verweis(static_cast<void*>(static_cast<Node*>(Erstes))), Zitate->Last);
   }
   for (Node* N = EndListe->First(); N != nullptr; N = EndListe->Next(N)) {
-    Zitate->Append(new Praemissen(static_cast<void*>(N)), Zitate->Last);
+    Zitate->Append(new Verweis(static_cast<void*>(N)), Zitate->Last);
   }
   List KListe;
-  KListe.Append(new UBeweise(Subjekt, Praedikat, Nummer, true, Zitate, 0), KListe.Last);
+  KListe.Append(new Textschritt(Subjekt, Praedikat, Nummer, true, Zitate, 0), KListe.Last);
   KuerzenA(PListe, NListe, SNListe, BUListe, EndListe, &KListe);
   BenutzteSchritteA(NListe, SNListe, BUListe, EndListe, &KListe);
   PListe->Dump(Laufausgabe());
@@ -222,7 +222,7 @@ void Individueller_Beweis(const Urteil& K) {
     Regionen L = Urteil_Regionen(X, U.Subjekt, Urteilsart::Alle_sind);
     L |= Urteil_Regionen(X, U.Subjekt, Urteilsart::Alles_an_ist_an);
     List PListe;
-    UBeweise* Praemisse = Praemissenschritt(&PListe, U);
+    Textschritt* Praemisse = Praemissenschritt(&PListe, U);
     List NListe;
     List SNListe;
     Finde_Allgemeine_Praemissen(L, &PListe, &NListe, &SNListe, MaskeX);

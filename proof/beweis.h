@@ -1,12 +1,12 @@
 // Beweise: Aufbau, Kuerzung und Ausgabe des Beweises einer Konklusion, die folgt.
 //
 // Ein Beweis steht in sechs Schrittlisten, immer in dieser Reihenfolge geschrieben:
-//   PListe   die benutzten Praemissen (UBeweise),
-//   NListe   ihre Implikanten (Beweise, allgemein),
+//   PListe   die benutzten Praemissen (Textschritt),
+//   NListe   ihre Implikanten (Wuerfelschritt, allgemein),
 //   SNListe  die Zielregionen, je mit dem Implikanten, der sie enthaelt,
 //   BUListe  die Ebenen des Verschmelzens (BottomUpBeweis),
 //   EndListe die Primimplikanten der Zielmenge,
-//   KListe   die Konklusion selbst (ein UBeweise, benutzt), die jeden EndListe-Schritt zitiert.
+//   KListe   die Konklusion selbst (ein Textschritt, benutzt), die jeden EndListe-Schritt zitiert.
 // Die Kuerzung laesst Schritte, die nur einen anderen wiederholen, dessen Zitate uebernehmen;
 // die Markierung laeuft von der Konklusion rueckwaerts und markiert genau die Schritte, von
 // denen sie abhaengt; geschrieben werden nur markierte Schritte, in Schreibreihenfolge
@@ -51,8 +51,8 @@ void Zitierte_markieren(List* Liste);
 void Ebenen_markieren(List* BUListe);
 // Loescht Benutzt jedes Schritts aller Ebenen von BUListe (von der letzten zur ersten).
 void Ebenen_loeschen(List* BUListe);
-// Jeder Schritt von Liste (Beweise), dessen Wuerfel dem eines Schritts von Vorbilder gleicht,
-// uebernimmt dessen Zitate.
+// Jeder Schritt von Liste (Wuerfelschritt), dessen Wuerfel dem eines Schritts von Vorbilder
+// gleicht, uebernimmt dessen Zitate.
 void Gleiche_uebernehmen(List* Liste, List* Vorbilder);
 // Die Ebenen von BUListe (Listen ihrer Gruppen), von der ersten zur letzten.
 std::vector<List*> Ebenen_von(List* BUListe);

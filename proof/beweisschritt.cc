@@ -20,7 +20,7 @@ static void Begruendung(Ausgabe& A, List* Zitate, List* Sammelzitate) {
   };
   if (Zitate != nullptr) {
     for (Node* N = Zitate->First(); N != nullptr; N = Zitate->Next(N)) {
-      Nummer(static_cast<Praemissen*>(N)->Schritt());
+      Nummer(static_cast<Verweis*>(N)->Schritt());
     }
   }
   if (Sammelzitate != nullptr) {
@@ -38,7 +38,7 @@ Beweisschritt::~Beweisschritt() {
   delete PraemissenListe;
 }
 
-void Beweise::Dump(Ausgabe& A) {
+void Wuerfelschritt::Dump(Ausgabe& A) {
   if (!Benutzt) {
     return;
   }
@@ -49,19 +49,19 @@ void Beweise::Dump(Ausgabe& A) {
   Begruendung(A, PraemissenListe, Sammelzitate);
 }
 
-UBeweise::UBeweise(const char* SubText, const char* PraeText, int32_t Numx, Boolean Benu,
-                   List* Praemi, int32_t Num)
+Textschritt::Textschritt(const char* SubText, const char* PraeText, int32_t Numx, Boolean Benu,
+                         List* Praemi, int32_t Num)
     : Beweisschritt(Benu, Praemi, Num),
       Subjekt(neuerText(SubText)),
       Praedikat(neuerText(PraeText)),
       Nummer(Numx) {}
 
-UBeweise::~UBeweise() {
+Textschritt::~Textschritt() {
   delete[] Subjekt;
   delete[] Praedikat;
 }
 
-void UBeweise::Dump(Ausgabe& A) {
+void Textschritt::Dump(Ausgabe& A) {
   if (!Benutzt) {
     return;
   }

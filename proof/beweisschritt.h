@@ -1,8 +1,8 @@
 // Die Schritte eines Beweises als Listenknoten.
 //
-// Ein Beweis ist eine Liste von Beweisschritten: Beweise (das Urteil ist ein Wuerfel von
-// Regionen) und UBeweise (das Urteil liegt als Text vor). Ein Schritt zitiert fruehere Schritte
-// ueber Praemissen-Knoten. Dump schreibt nur die benutzten Schritte und nummeriert sie dabei
+// Ein Beweis ist eine Liste von Beweisschritten: Wuerfelschritte (das Urteil ist ein Wuerfel
+// von Regionen) und Textschritte (das Urteil liegt als Text vor). Ein Schritt zitiert fruehere
+// Schritte ueber Verweise. Dump schreibt nur die benutzten Schritte und nummeriert sie dabei
 // fortlaufend mit BeweisSchritt. Baut auf: liste, urteilsausgabe, katalog.
 
 #ifndef ORBEL_PROOF_BEWEISSCHRITT_H_
@@ -15,11 +15,11 @@
 
 class Ausgabe;
 
-// Was beide Arten von Beweisschritten haben (Beweise, UBeweise): Merker, Zitate, Nummer.
+// Was beide Arten von Beweisschritten haben (Wuerfelschritt, Textschritt): Merker, Zitate, Nummer.
 class Beweisschritt : public Node {
  public:
   Boolean Benutzt;        // gehoert zum gezeigten Beweis
-  List* PraemissenListe;  // Praemissen-Knoten auf fruehere Schritte; gehoert dem Schritt
+  List* PraemissenListe;  // Verweise auf fruehere Schritte; gehoert dem Schritt
   int32_t BNum;           // Nummer beim Ausdruck
   // Nach den Zitaten von PraemissenListe zitiert der Schritt jeden Schritt dieser Liste, in
   // ihrer Reihenfolge (null: keinen). Die Liste gehoert ihm nicht. So teilen viele Schritte
@@ -33,37 +33,38 @@ class Beweisschritt : public Node {
 };
 
 // Ein Beweisschritt, dessen Urteil ein Wuerfel ist.
-class Beweise : public Beweisschritt {
+class Wuerfelschritt : public Beweisschritt {
  public:
   uint32_t Nummer1;   // Wuerfel: feste Einsen
   uint32_t Nummer2;   // Wuerfel: feste Einsen und freie Bits
   Boolean Allgemein;  // allgemeines Urteil (der Wuerfel ist leer), sonst partikulaer
 
-  Beweise(uint32_t Num1, uint32_t Num2, Boolean Benu, List* Praemi, int32_t Num, Boolean Allgem)
+  Wuerfelschritt(uint32_t Num1, uint32_t Num2, Boolean Benu, List* Praemi, int32_t Num,
+                 Boolean Allgem)
       : Beweisschritt(Benu, Praemi, Num), Nummer1(Num1), Nummer2(Num2), Allgemein(Allgem) {}
   void Dump(Ausgabe& A) override;
 };
 
 // Ein Beweisschritt, dessen Urteil als Text vorliegt.
-class UBeweise : public Beweisschritt {
+class Textschritt : public Beweisschritt {
  public:
   char* Subjekt;    // eigene Kopie
   char* Praedikat;  // eigene Kopie
   int32_t Nummer;   // Urteilsart
 
-  UBeweise(const char* SubText, const char* PraeText, int32_t Numx, Boolean Benu, List* Praemi,
-           int32_t Num);
-  ~UBeweise() override;
+  Textschritt(const char* SubText, const char* PraeText, int32_t Numx, Boolean Benu, List* Praemi,
+              int32_t Num);
+  ~Textschritt() override;
   void Dump(Ausgabe& A) override;
 };
 
 // Verweis auf einen Knoten einer anderen Liste; der Verweis besitzt ihn nicht. In den Zitaten
 // eines Beweisschritts zeigt er auf einen Beweisschritt.
-class Praemissen : public Node {
+class Verweis : public Node {
  public:
   void* naechste;  // der Knoten, auf den verwiesen wird
 
-  explicit Praemissen(void* naechster) : naechste(naechster) {}
+  explicit Verweis(void* naechster) : naechste(naechster) {}
   // Der zitierte Schritt; nur fuer Zitate, die mit einem Node-Zeiger auf einen Beweisschritt
   // angelegt wurden.
   Beweisschritt* Schritt() const {

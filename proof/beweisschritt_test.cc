@@ -17,13 +17,13 @@ class BeweisschrittTest : public OrbelTest {};
 TEST_F(BeweisschrittTest, BeweisschritteNummernUndBegruendung) {
   BeweisSchritt = 0;
   List Schritte;
-  Schritte.Append(new UBeweise("A", "B", 8, true, new List, 0), Schritte.Last);
-  Schritte.Append(new UBeweise("B", "C", 8, false, new List, 0), Schritte.Last);
-  Schritte.Append(new UBeweise("B", "C", 8, true, nullptr, 0), Schritte.Last);
+  Schritte.Append(new Textschritt("A", "B", 8, true, new List, 0), Schritte.Last);
+  Schritte.Append(new Textschritt("B", "C", 8, false, new List, 0), Schritte.Last);
+  Schritte.Append(new Textschritt("B", "C", 8, true, nullptr, 0), Schritte.Last);
   List* Zitate = new List;
-  Zitate->Append(new Praemissen(Schritte.NPos(1)), Zitate->Last);
-  Zitate->Append(new Praemissen(Schritte.NPos(3)), Zitate->Last);
-  Schritte.Append(new UBeweise("A", "C", 8, true, Zitate, 0), Schritte.Last);
+  Zitate->Append(new Verweis(Schritte.NPos(1)), Zitate->Last);
+  Zitate->Append(new Verweis(Schritte.NPos(3)), Zitate->Last);
+  Schritte.Append(new Textschritt("A", "C", 8, true, Zitate, 0), Schritte.Last);
 
   Schritte.NPos(1)->Dump(Laufausgabe());
   std::string Erster = Ausgabe();
@@ -41,7 +41,7 @@ TEST_F(BeweisschrittTest, BeweisschritteNummernUndBegruendung) {
   std::string Letzter = Ausgabe();
   EXPECT_EQ(0U, Letzter.find("(3): ")) << Letzter;
   EXPECT_EQ("\nAUS 1 UND 2\n\n", Letzter.substr(Letzter.size() - 14)) << Letzter;
-  EXPECT_EQ(3, static_cast<UBeweise*>(Schritte.NPos(4))->BNum);
+  EXPECT_EQ(3, static_cast<Textschritt*>(Schritte.NPos(4))->BNum);
 }
 
 // Ein Wuerfelschritt schreibt sein Urteil ueber die Urteilsausgabe mit seiner Nummer.
@@ -51,10 +51,10 @@ TEST_F(BeweisschrittTest, WuerfelschrittSchreibtSeinUrteil) {
   Ausgabe_leeren();
   BeweisSchritt = 4;
   List Schritte;
-  Schritte.Append(new Beweise(1, 1, true, nullptr, 0, true), Schritte.Last);
+  Schritte.Append(new Wuerfelschritt(1, 1, true, nullptr, 0, true), Schritte.Last);
   List* Zitat = new List;
-  Zitat->Append(new Praemissen(Schritte.First()), Zitat->Last);
-  Schritte.Append(new Beweise(1, 1, true, Zitat, 0, true), Schritte.Last);
+  Zitat->Append(new Verweis(Schritte.First()), Zitat->Last);
+  Schritte.Append(new Wuerfelschritt(1, 1, true, Zitat, 0, true), Schritte.Last);
   Schritte.Dump(Laufausgabe());
   // Die Nullform: die Region A ohne B ist leer.
   EXPECT_EQ(

@@ -400,7 +400,7 @@ List* CopyP(List* NList) {
     return Ergebnis;
   }
   for (Node* N = NList->First(); N != nullptr; N = NList->Next(N)) {
-    Ergebnis->Append(new Praemissen(static_cast<Praemissen*>(N)->naechste), Ergebnis->Last);
+    Ergebnis->Append(new Verweis(static_cast<Verweis*>(N)->naechste), Ergebnis->Last);
   }
   return Ergebnis;
 }
@@ -436,10 +436,10 @@ std::vector<uint8_t> Finde_partikulaer(const Term& Subjekt, const Regionen& LX, 
 
 namespace {
 
-// Der Schritt einer Liste von UBeweise mit demselben Urteil, oder null.
-UBeweise* Gleicher_Schritt(List* Liste, const char* Subjekt, const char* Praedikat, int Nummer) {
+// Der Schritt einer Liste von Textschritten mit demselben Urteil, oder null.
+Textschritt* Gleicher_Schritt(List* Liste, const char* Subjekt, const char* Praedikat, int Nummer) {
   for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
-    UBeweise* U = static_cast<UBeweise*>(N);
+    Textschritt* U = static_cast<Textschritt*>(N);
     if (U->Nummer == Nummer && std::strcmp(U->Subjekt, Subjekt) == 0 &&
         std::strcmp(U->Praedikat, Praedikat) == 0) {
       return U;
@@ -450,14 +450,14 @@ UBeweise* Gleicher_Schritt(List* Liste, const char* Subjekt, const char* Praedik
 
 // Zitate zeigen als Node-Zeiger auf ihren Schritt (Praemissen::Schritt liest sie so).
 void Zitat_anhaengen(List* Zitate, Node* Ziel) {
-  Zitate->Append(new Praemissen(static_cast<void*>(Ziel)), Zitate->Last);
+  Zitate->Append(new Verweis(static_cast<void*>(Ziel)), Zitate->Last);
 }
 
 // Tabelle der Beweise einer Liste nach ihrem Wuerfel (die Listen halten jeden Wuerfel einmal).
-std::unordered_map<uint64_t, Beweise*> Wuerfeltabelle(List* Liste) {
-  std::unordered_map<uint64_t, Beweise*> T;
+std::unordered_map<uint64_t, Wuerfelschritt*> Wuerfeltabelle(List* Liste) {
+  std::unordered_map<uint64_t, Wuerfelschritt*> T;
   for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
-    Beweise* B = static_cast<Beweise*>(N);
+    Wuerfelschritt* B = static_cast<Wuerfelschritt*>(N);
     T.emplace(Schluessel(B->Nummer1, B->Nummer2), B);
   }
   return T;
@@ -531,10 +531,10 @@ void Individualregel(const Urteil* X, const Regionen& LX, List* PListe, List* Ex
   Stapel.pop_back();
   // Jede gefundene Praemisse kommt einmal nach PListe; zitiert wird der Schritt dort.
   for (Node* N = P2Liste.First(); N != nullptr; N = P2Liste.Next(N)) {
-    UBeweise* S = static_cast<UBeweise*>(N);
-    UBeweise* T = Gleicher_Schritt(PListe, S->Subjekt, S->Praedikat, S->Nummer);
+    Textschritt* S = static_cast<Textschritt*>(N);
+    Textschritt* T = Gleicher_Schritt(PListe, S->Subjekt, S->Praedikat, S->Nummer);
     if (T == nullptr) {
-      T = new UBeweise(S->Subjekt, S->Praedikat, S->Nummer, false, new List, 0);
+      T = new Textschritt(S->Subjekt, S->Praedikat, S->Nummer, false, new List, 0);
       PListe->Append(T, PListe->Last);
     }
     Zitat_anhaengen(Extra, T);
@@ -543,8 +543,8 @@ void Individualregel(const Urteil* X, const Regionen& LX, List* PListe, List* Ex
 
 // Die Implikanten der Praemisse (ihre gestrichenen Regionen LX ueber ihren eigenen Elementen)
 // kommen nach NListe; ein schon vorhandener Wuerfel bekommt die Zitate dazu.
-void Implikanten_eintragen(const Regionen& LX, uint32_t Maske, UBeweise* Praemisse, List* Extra,
-                           List* NListe, std::unordered_map<uint64_t, Beweise*>& NTabelle) {
+void Implikanten_eintragen(const Regionen& LX, uint32_t Maske, Textschritt* Praemisse, List* Extra,
+                           List* NListe, std::unordered_map<uint64_t, Wuerfelschritt*>& NTabelle) {
   List* Implikanten = Primwuerfel_der_Menge(LX, Maske);
   for (Node* N = Implikanten->First(); N != nullptr; N = Implikanten->Next(N)) {
     Feldklammer* F = static_cast<Feldklammer*>(N);
@@ -555,12 +555,12 @@ void Implikanten_eintragen(const Regionen& LX, uint32_t Maske, UBeweise* Praemis
       Zitate = Treffer->second->PraemissenListe;
     } else {
       Zitate = new List;
-      Beweise* B = new Beweise(F->Nummer1, F->Nummer2, false, Zitate, 0, true);
+      Wuerfelschritt* B = new Wuerfelschritt(F->Nummer1, F->Nummer2, false, Zitate, 0, true);
       NListe->Append(B, NListe->Last);
       NTabelle.emplace(k, B);
     }
     for (Node* E = Extra->First(); E != nullptr; E = Extra->Next(E)) {
-      Zitat_anhaengen(Zitate, static_cast<Praemissen*>(E)->Schritt());
+      Zitat_anhaengen(Zitate, static_cast<Verweis*>(E)->Schritt());
     }
     Zitat_anhaengen(Zitate, Praemisse);
   }
@@ -571,9 +571,9 @@ void Implikanten_eintragen(const Regionen& LX, uint32_t Maske, UBeweise* Praemis
 // ihn enthaelt; SNListe wird nach diesen Schritten geordnet, innerhalb eines Schritts in der
 // Reihenfolge der Wuerfel. Wuerfel, die keiner enthaelt, fallen weg.
 void Regionenschritte(const Regionen& L, uint32_t MaskeX, List* NListe, List* SNListe) {
-  std::vector<Beweise*> N;
+  std::vector<Wuerfelschritt*> N;
   for (Node* K = NListe->First(); K != nullptr; K = NListe->Next(K)) {
-    N.push_back(static_cast<Beweise*>(K));
+    N.push_back(static_cast<Wuerfelschritt*>(K));
   }
   List* L2 = Transfer(L, MaskeX);
   std::vector<std::vector<Feldklammer*>> Je_Schritt(N.size());
@@ -587,7 +587,7 @@ void Regionenschritte(const Regionen& L, uint32_t MaskeX, List* NListe, List* SN
       }
     }
   }
-  std::unordered_map<uint64_t, Beweise*> SNTabelle = Wuerfeltabelle(SNListe);
+  std::unordered_map<uint64_t, Wuerfelschritt*> SNTabelle = Wuerfeltabelle(SNListe);
   for (size_t i = 0; i < N.size(); i++) {
     for (Feldklammer* c : Je_Schritt[i]) {
       uint64_t k = Schluessel(c->Nummer1, c->Nummer2);
@@ -598,7 +598,7 @@ void Regionenschritte(const Regionen& L, uint32_t MaskeX, List* NListe, List* SN
       }
       List* Zitate = new List;
       Zitat_anhaengen(Zitate, N[i]);
-      Beweise* B = new Beweise(c->Nummer1, c->Nummer2, false, Zitate, 0, true);
+      Wuerfelschritt* B = new Wuerfelschritt(c->Nummer1, c->Nummer2, false, Zitate, 0, true);
       SNListe->Append(B, SNListe->Last);
       SNTabelle.emplace(k, B);
     }
@@ -610,7 +610,7 @@ void Regionenschritte(const Regionen& L, uint32_t MaskeX, List* NListe, List* SN
 // der Individualregel) zaehlen nur die Praemissen: Implikanten und Regionenschritte entfallen.
 void Suchen(const Regionen& L, List* PListe, List* NListe, List* SNListe, uint32_t& MaskeX,
             Boolean nurPraemissen, Regelstapel& Stapel) {
-  std::unordered_map<uint64_t, Beweise*> NTabelle;
+  std::unordered_map<uint64_t, Wuerfelschritt*> NTabelle;
   if (!nurPraemissen) {
     NTabelle = Wuerfeltabelle(NListe);
   }
@@ -623,7 +623,7 @@ void Suchen(const Regionen& L, List* PListe, List* NListe, List* SNListe, uint32
     if (NextPraemisse(L2, LX, AktPraemi) < 0 || AktPraemi == nullptr) {
       break;
     }
-    UBeweise* Schritt = Praemissenschritt(PListe, *AktPraemi);
+    Textschritt* Schritt = Praemissenschritt(PListe, *AktPraemi);
     uint32_t Maske = Urteilsmaske(AktPraemi->Subjekt, AktPraemi->Praedikat, AktPraemi->Art);
     MaskeX |= Maske;
     List Extra;
@@ -642,13 +642,13 @@ void Suchen(const Regionen& L, List* PListe, List* NListe, List* SNListe, uint32
 
 }  // namespace
 
-UBeweise* Neuer_Praemissenschritt(const Urteil& U) {
-  return new UBeweise(U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str(), Artnummer(U.Art), false,
-                      new List, 0);
+Textschritt* Neuer_Praemissenschritt(const Urteil& U) {
+  return new Textschritt(U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str(), Artnummer(U.Art), false,
+                         new List, 0);
 }
 
-UBeweise* Praemissenschritt(List* Liste, const Urteil& U) {
-  UBeweise* S =
+Textschritt* Praemissenschritt(List* Liste, const Urteil& U) {
+  Textschritt* S =
       Gleicher_Schritt(Liste, U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str(), Artnummer(U.Art));
   if (S == nullptr) {
     S = Neuer_Praemissenschritt(U);
@@ -751,8 +751,9 @@ class Offene_Tabelle {
   size_t Belegt = 0;
 };
 
-Beweise* Kopie(const Beweise* B, Boolean Allgem) {
-  Beweise* K = new Beweise(B->Nummer1, B->Nummer2, false, CopyP(B->PraemissenListe), 0, Allgem);
+Wuerfelschritt* Kopie(const Wuerfelschritt* B, Boolean Allgem) {
+  Wuerfelschritt* K =
+      new Wuerfelschritt(B->Nummer1, B->Nummer2, false, CopyP(B->PraemissenListe), 0, Allgem);
   K->Sammelzitate = B->Sammelzitate;
   return K;
 }
@@ -762,7 +763,7 @@ List* Erste_Ebene(List* Pliste, Boolean Allgem) {
   List* Gruppen = Neue_Gruppen();
   std::vector<List*> Feld = Gruppenfeld(Gruppen);
   for (Node* N = Pliste->First(); N != nullptr; N = Pliste->Next(N)) {
-    Beweise* B = static_cast<Beweise*>(N);
+    Wuerfelschritt* B = static_cast<Wuerfelschritt*>(N);
     List* Ziel = Feld[static_cast<size_t>(Null(B->Nummer2))];
     Ziel->Append(Kopie(B, Allgem), Ziel->Last);
   }
@@ -773,7 +774,7 @@ List* Erste_Ebene(List* Pliste, Boolean Allgem) {
 void Prime_ablegen(const std::vector<List*>& Feld, List* EndListe, Boolean Allgem) {
   for (List* G : Feld) {
     for (Node* N = G->First(); N != nullptr; N = G->Next(N)) {
-      Beweise* B = static_cast<Beweise*>(N);
+      Wuerfelschritt* B = static_cast<Wuerfelschritt*>(N);
       if (!B->Benutzt) {
         EndListe->Append(Kopie(B, Allgem), EndListe->Last);
       }
@@ -787,7 +788,7 @@ Boolean Saubere_Eingabe(List* Liste) {
   uint32_t Voll = Vollmaske();
   std::unordered_set<uint64_t> Gesehen;
   for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
-    Beweise* B = static_cast<Beweise*>(N);
+    Wuerfelschritt* B = static_cast<Wuerfelschritt*>(N);
     if ((B->Nummer1 & ~B->Nummer2) != 0 || (B->Nummer2 & ~Voll) != 0 ||
         !Gesehen.insert(Schluessel(B->Nummer1, B->Nummer2)).second) {
       return false;
@@ -798,14 +799,14 @@ Boolean Saubere_Eingabe(List* Liste) {
 
 }  // namespace
 
-void Neuer_EintragB(Beweise* Akt, Beweise* Akt2, uint32_t Num1, uint32_t Num2, List* Liste5,
-                    Boolean Allgem) {
+void Neuer_EintragB(Wuerfelschritt* Akt, Wuerfelschritt* Akt2, uint32_t Num1, uint32_t Num2,
+                    List* Liste5, Boolean Allgem) {
   List* Ziel = Gruppenliste(Liste5, Null(Num2));
   if (Ziel == nullptr) {
     return;
   }
   for (Node* N = Ziel->First(); N != nullptr; N = Ziel->Next(N)) {
-    Beweise* B = static_cast<Beweise*>(N);
+    Wuerfelschritt* B = static_cast<Wuerfelschritt*>(N);
     if (B->Nummer1 == Num1 && B->Nummer2 == Num2) {
       return;
     }
@@ -813,14 +814,14 @@ void Neuer_EintragB(Beweise* Akt, Beweise* Akt2, uint32_t Num1, uint32_t Num2, L
   List* Zitate = new List;
   Zitat_anhaengen(Zitate, Akt);
   Zitat_anhaengen(Zitate, Akt2);
-  Ziel->Append(new Beweise(Num1, Num2, false, Zitate, 0, Allgem), Ziel->Last);
+  Ziel->Append(new Wuerfelschritt(Num1, Num2, false, Zitate, 0, Allgem), Ziel->Last);
 }
 
 // Jeder Durchgang vergleicht jeden Schritt der Gruppe g mit jedem der Gruppe g + 1.
 List* BottomUpBeweis_paarweise(List* Pliste, List*& EndListe, Boolean Allgem) {
   List* Ergebnis = new List;
   List* Ebene = Erste_Ebene(Pliste, Allgem);
-  Ergebnis->Append(new Loesungen(Ebene, 0), Ergebnis->Last);
+  Ergebnis->Append(new Zwischenergebnis(Ebene, 0), Ergebnis->Last);
   EndListe = new List;
   Boolean verschmolzen = true;
   while (verschmolzen && !Abgebrochen()) {
@@ -829,9 +830,9 @@ List* BottomUpBeweis_paarweise(List* Pliste, List*& EndListe, Boolean Allgem) {
     List* Naechste = Neue_Gruppen();
     for (size_t g = 0; g + 1 < Feld.size(); g++) {
       for (Node* A = Feld[g]->First(); A != nullptr; A = Feld[g]->Next(A)) {
-        Beweise* F = static_cast<Beweise*>(A);
+        Wuerfelschritt* F = static_cast<Wuerfelschritt*>(A);
         for (Node* B = Feld[g + 1]->First(); B != nullptr; B = Feld[g + 1]->Next(B)) {
-          Beweise* F2 = static_cast<Beweise*>(B);
+          Wuerfelschritt* F2 = static_cast<Wuerfelschritt*>(B);
           unsigned long Num1 = 0;
           unsigned long Num2 = 0;
           if (Quine(F->Nummer1, F->Nummer2, F2->Nummer1, F2->Nummer2, Num1, Num2)) {
@@ -845,7 +846,7 @@ List* BottomUpBeweis_paarweise(List* Pliste, List*& EndListe, Boolean Allgem) {
       }
     }
     Prime_ablegen(Feld, EndListe, Allgem);
-    Ergebnis->Append(new Loesungen(Naechste, 0), Ergebnis->Last);
+    Ergebnis->Append(new Zwischenergebnis(Naechste, 0), Ergebnis->Last);
     Ebene = Naechste;
   }
   return Ergebnis;
@@ -862,7 +863,7 @@ List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem) {
   }
   List* Ergebnis = new List;
   List* Ebene = Erste_Ebene(Pliste, Allgem);
-  Ergebnis->Append(new Loesungen(Ebene, 0), Ergebnis->Last);
+  Ergebnis->Append(new Zwischenergebnis(Ebene, 0), Ergebnis->Last);
   EndListe = new List;
   std::vector<std::pair<uint32_t, uint32_t>> Partner;  // (Platz in Gruppe g + 1, Bit)
   Boolean verschmolzen = true;
@@ -870,7 +871,7 @@ List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem) {
     verschmolzen = false;
     std::vector<List*> Feld = Gruppenfeld(Ebene);
     // Je Gruppe die Schritte als Feld und jeder Wuerfel mit seinem Platz in der Gruppe.
-    std::vector<std::vector<Beweise*>> Schritte(Feld.size());
+    std::vector<std::vector<Wuerfelschritt*>> Schritte(Feld.size());
     size_t Zahl = 0;
     for (List* G : Feld) {
       Zahl += G->Eintraege;
@@ -878,7 +879,7 @@ List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem) {
     Offene_Tabelle Platz(Zahl);
     for (size_t g = 0; g < Feld.size(); g++) {
       for (Node* N = Feld[g]->First(); N != nullptr; N = Feld[g]->Next(N)) {
-        Beweise* B = static_cast<Beweise*>(N);
+        Wuerfelschritt* B = static_cast<Wuerfelschritt*>(N);
         Platz.Eintragen(Schluessel(B->Nummer1, B->Nummer2),
                         static_cast<uint32_t>(Schritte[g].size()));
         Schritte[g].push_back(B);
@@ -888,7 +889,7 @@ List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem) {
     std::vector<List*> NeuesFeld = Gruppenfeld(Naechste);
     Offene_Tabelle Schon_da(Zahl);
     for (size_t g = 0; g + 1 < Schritte.size(); g++) {
-      for (Beweise* a : Schritte[g]) {
+      for (Wuerfelschritt* a : Schritte[g]) {
         Partner.clear();
         for (uint32_t Rest = a->Nummer1; Rest != 0; Rest &= Rest - 1) {
           uint32_t d = Rest & (~Rest + 1);
@@ -899,7 +900,7 @@ List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem) {
         }
         std::sort(Partner.begin(), Partner.end());
         for (const auto& [Stelle, d] : Partner) {
-          Beweise* b = Schritte[g + 1][Stelle];
+          Wuerfelschritt* b = Schritte[g + 1][Stelle];
           a->Benutzt = true;
           b->Benutzt = true;
           verschmolzen = true;
@@ -908,14 +909,14 @@ List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem) {
             List* Zitate = new List;
             Zitat_anhaengen(Zitate, a);
             Zitat_anhaengen(Zitate, b);
-            NeuesFeld[g]->Append(new Beweise(M1, a->Nummer2, false, Zitate, 0, Allgem),
+            NeuesFeld[g]->Append(new Wuerfelschritt(M1, a->Nummer2, false, Zitate, 0, Allgem),
                                  NeuesFeld[g]->Last);
           }
         }
       }
     }
     Prime_ablegen(Feld, EndListe, Allgem);
-    Ergebnis->Append(new Loesungen(Naechste, 0), Ergebnis->Last);
+    Ergebnis->Append(new Zwischenergebnis(Naechste, 0), Ergebnis->Last);
     Ebene = Naechste;
   }
   return Ergebnis;
@@ -944,10 +945,10 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
     return BottomUpBeweis(Pliste, EndListe, Allgem);
   }
   const size_t G = static_cast<size_t>(std::max(Beganz, 0)) + 1;
-  std::vector<std::vector<Beweise*>> Quelle(G);
+  std::vector<std::vector<Wuerfelschritt*>> Quelle(G);
   std::vector<Knappe_Ebene> Ebenen(1, Knappe_Ebene(G));
   for (Node* N = Pliste->First(); N != nullptr; N = Pliste->Next(N)) {
-    Beweise* B = static_cast<Beweise*>(N);
+    Wuerfelschritt* B = static_cast<Wuerfelschritt*>(N);
     size_t g = static_cast<size_t>(Null(B->Nummer2));
     Ebenen[0][g].push_back({B->Nummer1, B->Nummer2, static_cast<uint32_t>(Quelle[g].size()), 0});
     Quelle[g].push_back(B);
@@ -1036,11 +1037,11 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
   }
   List* Ergebnis = new List;
   EndListe = new List;
-  std::vector<std::vector<Beweise*>> Vorige;
+  std::vector<std::vector<Wuerfelschritt*>> Vorige;
   for (size_t e = 0; e < Ebenen.size(); e++) {
     List* Gruppen = Neue_Gruppen();
     std::vector<List*> Feld = Gruppenfeld(Gruppen);
-    std::vector<std::vector<Beweise*>> Diese(G);
+    std::vector<std::vector<Wuerfelschritt*>> Diese(G);
     for (size_t g = 0; g < G; g++) {
       Diese[g].assign(Ebenen[e][g].size(), nullptr);
       for (size_t i = 0; i < Ebenen[e][g].size(); i++) {
@@ -1048,14 +1049,14 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
           continue;
         }
         const Knapper_Schritt& k = Ebenen[e][g][i];
-        Beweise* B = nullptr;
+        Wuerfelschritt* B = nullptr;
         if (e == 0) {
           B = Kopie(Quelle[g][k.A], Allgem);
         } else {
           List* Zitate = new List;
           Zitat_anhaengen(Zitate, Vorige[g][k.A]);
           Zitat_anhaengen(Zitate, Vorige[g + 1][k.B]);
-          B = new Beweise(k.Nummer1, k.Nummer2, false, Zitate, 0, Allgem);
+          B = new Wuerfelschritt(k.Nummer1, k.Nummer2, false, Zitate, 0, Allgem);
         }
         B->Benutzt = e < Verschmolzen.size() && Verschmolzen[e][g][i] != 0;
         Feld[g]->Append(B, Feld[g]->Last);
@@ -1071,7 +1072,7 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
         }
       }
     }
-    Ergebnis->Append(new Loesungen(Gruppen, 0), Ergebnis->Last);
+    Ergebnis->Append(new Zwischenergebnis(Gruppen, 0), Ergebnis->Last);
     Vorige = std::move(Diese);
   }
   return Ergebnis;

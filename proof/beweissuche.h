@@ -9,11 +9,12 @@
 // Elementen) und zerlegt die Zielmenge in Regionenschritte, die je einen Implikanten zitieren.
 // Das Verschmelzen mit Zitaten (BottomUpBeweis) fasst Regionenschritte paarweise zusammen.
 //
-// Beweisschritte sind Beweise (ein Wuerfel) und UBeweise (ein Urteil als Text); ihre
-// PraemissenListe haelt Praemissen-Knoten, die auf die zitierten Schritte zeigen. Eine Liste
+// Beweisschritte sind Wuerfelschritte (ein Wuerfel) und Textschritte (ein Urteil als Text); ihre
+// PraemissenListe haelt Verweise, die auf die zitierten Schritte zeigen. Eine Liste
 // besitzt ihre Schritte, ein Schritt seine Zitate, ein Zitat nicht den zitierten Schritt.
 // Praemissenschritte zitieren nichts und bekommen nie Zitate. Schritte werden nach Inhalt
-// verglichen: Beweise nach Nummer1 und Nummer2, UBeweise nach Subjekt, Praedikat und Nummer.
+// verglichen: Wuerfelschritte nach Nummer1 und Nummer2, Textschritte nach Subjekt, Praedikat und
+// Nummer.
 //
 // Die Suche liest Diagramm und die Praemissen von Aufgabenmodell und aendert nichts davon.
 // Baut auf: liste, zustand, regionen, diagramm, syntaxcheck (Aufgabenmodell), primwuerfel
@@ -29,9 +30,9 @@
 #include "foundation/typen.h"
 #include "model/urteil.h"
 
-class Beweise;
+class Wuerfelschritt;
 class List;
-class UBeweise;
+class Textschritt;
 
 // Regionen, die ein Urteil leer erklaert (allgemein) oder von denen eine bewohnt ist
 // (partikulaer); beim Individualbegriff die Regionen des Terms Subjekt.
@@ -60,7 +61,7 @@ List* Transfer(const Regionen& NList, uint32_t Maske);
 // als Zahl absteigend.
 List* Primwuerfel_der_Menge(const Regionen& M, uint32_t Maske);
 
-// Neue Liste von Praemissen-Knoten, die auf dieselben Schritte zeigen wie die von NList.
+// Neue Liste von Verweisen, die auf dieselben Schritte zeigen wie die von NList.
 List* CopyP(List* NList);
 
 // Die Kandidaten, die ein Individuum mit dem Term Subjekt festlegen koennen: partikulaere und
@@ -68,11 +69,11 @@ List* CopyP(List* NList);
 // mindestens eine Region von LX nicht besternen; je Diagrammbit 1 fuer einen Kandidaten. xy
 // wird die Regionenmenge des Terms.
 std::vector<uint8_t> Finde_partikulaer(const Term& Subjekt, const Regionen& LX, Regionen& xy);
-// Ein neuer Praemissenschritt (UBeweise ohne Zitate) fuer die Praemisse U.
-UBeweise* Neuer_Praemissenschritt(const Urteil& U);
+// Ein neuer Praemissenschritt (Textschritt ohne Zitate) fuer die Praemisse U.
+Textschritt* Neuer_Praemissenschritt(const Urteil& U);
 // Der Praemissenschritt fuer U in Liste: der vorhandene mit demselben Urteil oder ein neuer am
 // Ende.
-UBeweise* Praemissenschritt(List* Liste, const Urteil& U);
+Textschritt* Praemissenschritt(List* Liste, const Urteil& U);
 
 // Vorbedingung: jede Region von L ist gestrichen.
 // Nachbedingung: PListe haelt jede benutzte Praemisse einmal (Praemissen, die schon darin
@@ -85,21 +86,21 @@ void Finde_Allgemeine_Praemissen(const Regionen& L, List* PListe, List* NListe, 
 
 // Fuegt den verschmolzenen Wuerfel (Num1, Num2) in Gruppe Null(Num2) der Gruppenliste Liste5
 // ein, wenn er dort noch nicht steht; der neue Schritt zitiert Akt und Akt2.
-void Neuer_EintragB(Beweise* Akt, Beweise* Akt2, uint32_t Num1, uint32_t Num2, List* Liste5,
-                    Boolean Allgem);
+void Neuer_EintragB(Wuerfelschritt* Akt, Wuerfelschritt* Akt2, uint32_t Num1, uint32_t Num2,
+                    List* Liste5, Boolean Allgem);
 
-// Verschmelzen mit Zitaten: die Ebenen (Loesungen, je Beganz + 1 Gruppen von Beweise) in der
-// Reihenfolge ihres Entstehens; Ebene 0 wiederholt die Schritte von Pliste mit ihren Zitaten,
-// jeder verschmolzene Schritt zitiert die beiden, aus denen er zuerst entstand; die letzte
-// Ebene ist leer. EndListe wird eine neue Liste mit einer Kopie jedes Schritts, den keine
-// Verschmelzung aufnahm (die Primimplikanten), Ebene fuer Ebene. Alles gehoert dem Aufrufer.
+// Verschmelzen mit Zitaten: die Ebenen (Zwischenergebnis, je Beganz + 1 Gruppen von
+// Wuerfelschritten) in der Reihenfolge ihres Entstehens; Ebene 0 wiederholt die Schritte von Pliste
+// mit ihren Zitaten, jeder verschmolzene Schritt zitiert die beiden, aus denen er zuerst entstand;
+// die letzte Ebene ist leer. EndListe wird eine neue Liste mit einer Kopie jedes Schritts, den
+// keine Verschmelzung aufnahm (die Primimplikanten), Ebene fuer Ebene. Alles gehoert dem Aufrufer.
 // Die Partner eines Schritts werden nachgeschlagen statt alle Paare zu vergleichen.
 List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem);
 // Dieselben Ebenen durch Vergleich aller Paare benachbarter Gruppen; Massstab fuer Tests.
 List* BottomUpBeweis_paarweise(List* Pliste, List*& EndListe, Boolean Allgem);
 // Dieselben Ebenen und Endschritte, aber die Ebenen halten nur die Schritte, von denen ein
 // Endschritt ueber Zitate abhaengt, in derselben Reihenfolge und mit denselben Zitaten; die
-// uebrigen entstehen nur als Wuerfel, nicht als Beweise. Fuer Beweise, die nur die Schritte
+// uebrigen entstehen nur als Wuerfel, nicht als Wuerfelschritte. Fuer Beweise, die nur die Schritte
 // schreiben, auf die die Konklusion baut (bei k freien Bits bis zu 3^k Schritte, von denen
 // meist wenige geschrieben werden).
 List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem);

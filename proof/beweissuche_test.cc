@@ -41,7 +41,7 @@ std::string Zitate(const Beweisschritt* S,
                    const std::vector<std::pair<std::string, List*>>& Listen) {
   std::string T;
   for (Node* Z = S->PraemissenListe->First(); Z != nullptr; Z = S->PraemissenListe->Next(Z)) {
-    Node* Ziel = static_cast<Praemissen*>(Z)->Schritt();
+    Node* Ziel = static_cast<Verweis*>(Z)->Schritt();
     std::string Wo = "?";
     for (const auto& [Name, L] : Listen) {
       int i = 1;
@@ -56,7 +56,7 @@ std::string Zitate(const Beweisschritt* S,
   return T;
 }
 
-std::string Wuerfel(const Beweise* B) {
+std::string Wuerfel(const Wuerfelschritt* B) {
   return std::to_string(B->Nummer1) + "/" + std::to_string(B->Nummer2);
 }
 
@@ -101,19 +101,19 @@ TEST_F(BeweissucheTest, PraemissenschrittEinmal) {
   ASSERT_EQ(1U, PListe.Eintraege);
   ASSERT_EQ(1U, NListe.Eintraege);
   std::vector<std::pair<std::string, List*>> Listen = {{"P", &PListe}, {"N", &NListe}};
-  EXPECT_EQ("1/1", Wuerfel(static_cast<Beweise*>(NListe.First())));
-  EXPECT_EQ("P1", Zitate(static_cast<Beweise*>(NListe.First()), Listen));
+  EXPECT_EQ("1/1", Wuerfel(static_cast<Wuerfelschritt*>(NListe.First())));
+  EXPECT_EQ("P1", Zitate(static_cast<Wuerfelschritt*>(NListe.First()), Listen));
   ASSERT_EQ(1U, SNListe.Eintraege);
-  EXPECT_EQ("N1", Zitate(static_cast<Beweise*>(SNListe.First()), Listen));
+  EXPECT_EQ("N1", Zitate(static_cast<Wuerfelschritt*>(SNListe.First()), Listen));
 
   // Eine Praemisse, die schon in PListe steht, kommt nicht noch einmal hinein.
   PListe.Delete();
   NListe.Delete();
   SNListe.Delete();
-  PListe.Append(new UBeweise("A", "B", 4, false, new List, 0), PListe.Last);
+  PListe.Append(new Textschritt("A", "B", 4, false, new List, 0), PListe.Last);
   Finde_Allgemeine_Praemissen(Menge({1}), &PListe, &NListe, &SNListe, Maske);
   EXPECT_EQ(1U, PListe.Eintraege);
-  EXPECT_EQ("P1", Zitate(static_cast<Beweise*>(NListe.First()), Listen));
+  EXPECT_EQ("P1", Zitate(static_cast<Wuerfelschritt*>(NListe.First()), Listen));
 }
 
 TEST_F(BeweissucheTest, ZweiPraemissenMitDemselbenImplikanten) {
@@ -128,11 +128,11 @@ TEST_F(BeweissucheTest, ZweiPraemissenMitDemselbenImplikanten) {
   Finde_Allgemeine_Praemissen(Menge({7, 13}), &PListe, &NListe, &SNListe, Maske);
   EXPECT_EQ(15U, Maske);
   ASSERT_EQ(2U, PListe.Eintraege);
-  EXPECT_STREQ("C UND D", static_cast<UBeweise*>(PListe.First())->Praedikat);
+  EXPECT_STREQ("C UND D", static_cast<Textschritt*>(PListe.First())->Praedikat);
   std::vector<std::pair<std::string, List*>> Listen = {{"P", &PListe}, {"N", &NListe}};
   std::string Gemeinsam;
   for (Node* N = NListe.First(); N != nullptr; N = NListe.Next(N)) {
-    auto* B = static_cast<Beweise*>(N);
+    auto* B = static_cast<Wuerfelschritt*>(N);
     if (Wuerfel(B) == "1/11") {
       Gemeinsam += Zitate(B, Listen) + ";";
     }
@@ -141,22 +141,22 @@ TEST_F(BeweissucheTest, ZweiPraemissenMitDemselbenImplikanten) {
   // Jede Zielregion zitiert den ersten Implikanten, der sie enthaelt.
   ASSERT_EQ(2U, SNListe.Eintraege);
   for (Node* N = SNListe.First(); N != nullptr; N = SNListe.Next(N)) {
-    EXPECT_EQ(1U, static_cast<Beweise*>(N)->PraemissenListe->Eintraege);
+    EXPECT_EQ(1U, static_cast<Wuerfelschritt*>(N)->PraemissenListe->Eintraege);
   }
 }
 
 TEST_F(BeweissucheTest, VerschmelzenOhnePartnerGibtZweiEbenen) {
   Diagramm_aus("A\nB\nC", "Alle A sind B");
   List Eingabe;
-  Eingabe.Append(new Beweise(0, 0, false, new List, 0, true), Eingabe.Last);
-  Eingabe.Append(new Beweise(7, 7, false, new List, 0, true), Eingabe.Last);
+  Eingabe.Append(new Wuerfelschritt(0, 0, false, new List, 0, true), Eingabe.Last);
+  Eingabe.Append(new Wuerfelschritt(7, 7, false, new List, 0, true), Eingabe.Last);
   List* EndListe = nullptr;
   List* Ebenen = BottomUpBeweis(&Eingabe, EndListe, true);
   EXPECT_EQ(2U, Ebenen->Eintraege);
   ASSERT_EQ(2U, EndListe->Eintraege);
   // EndListe in der Reihenfolge der Gruppen (Zahl der festen Nullen): erst 7, dann 0.
-  EXPECT_EQ("7/7", Wuerfel(static_cast<Beweise*>(EndListe->First())));
-  EXPECT_EQ("0/0", Wuerfel(static_cast<Beweise*>(EndListe->Last)));
+  EXPECT_EQ("7/7", Wuerfel(static_cast<Wuerfelschritt*>(EndListe->First())));
+  EXPECT_EQ("0/0", Wuerfel(static_cast<Wuerfelschritt*>(EndListe->Last)));
   delete Ebenen;
   delete EndListe;
 }
@@ -170,29 +170,29 @@ TEST_F(BeweissucheTest, VerschmelzenWieDerPaarweiseVergleich) {
     List Eingabe;
     for (uint32_t r = 0; r < 32; r++) {
       if (Z.Unter(3) != 0) {
-        Eingabe.Append(new Beweise(r, r, false, new List, 0, true), Eingabe.Last);
+        Eingabe.Append(new Wuerfelschritt(r, r, false, new List, 0, true), Eingabe.Last);
       }
     }
     auto Beschreibung = [&](List* Ebenen, List* EndListe) {
       std::vector<std::pair<std::string, List*>> Listen;
       int e = 0;
       for (Node* E = Ebenen->First(); E != nullptr; E = Ebenen->Next(E), e++) {
-        List* Gruppen = static_cast<Loesungen*>(E)->Liste;
+        List* Gruppen = static_cast<Zwischenergebnis*>(E)->Liste;
         int g = 0;
         for (Node* G = Gruppen->First(); G != nullptr; G = Gruppen->Next(G), g++) {
           Listen.emplace_back("E" + std::to_string(e) + "G" + std::to_string(g) + ".",
-                              static_cast<Loesungen*>(G)->Liste);
+                              static_cast<Zwischenergebnis*>(G)->Liste);
         }
       }
       std::string T;
       for (const auto& [Name, L] : Listen) {
         for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
-          auto* B = static_cast<Beweise*>(N);
+          auto* B = static_cast<Wuerfelschritt*>(N);
           T += Name + Wuerfel(B) + "<" + Zitate(B, Listen) + "> ";
         }
       }
       for (Node* N = EndListe->First(); N != nullptr; N = EndListe->Next(N)) {
-        auto* B = static_cast<Beweise*>(N);
+        auto* B = static_cast<Wuerfelschritt*>(N);
         T += "End " + Wuerfel(B) + "<" + Zitate(B, Listen) + "> ";
       }
       return T;
@@ -205,7 +205,7 @@ TEST_F(BeweissucheTest, VerschmelzenWieDerPaarweiseVergleich) {
     // Die Endschritte sind die Primimplikanten der Eingabe.
     List Regionen_;
     for (Node* N = Eingabe.First(); N != nullptr; N = Eingabe.Next(N)) {
-      auto* B = static_cast<Beweise*>(N);
+      auto* B = static_cast<Wuerfelschritt*>(N);
       Regionen_.Append(new Feldklammer(B->Nummer1, B->Nummer2, false), Regionen_.Last);
     }
     List* Prim = BottomUpDeduktion(&Regionen_);
@@ -240,7 +240,7 @@ TEST_F(BeweissucheTest, ZitierteEbenenWieDieVollenEbenen) {
     }
     List Eingabe;
     for (uint32_t r : Menge) {
-      Eingabe.Append(new Beweise(r, r | Frei, false, new List, 0, true), Eingabe.Last);
+      Eingabe.Append(new Wuerfelschritt(r, r | Frei, false, new List, 0, true), Eingabe.Last);
     }
     // Beschreibung der Ebenen: alle Schritte, oder nur die, die ein Endschritt erreicht;
     // Zitate als Ebene, Gruppe und Wuerfel.
@@ -250,14 +250,14 @@ TEST_F(BeweissucheTest, ZitierteEbenenWieDieVollenEbenen) {
       int e = 0;
       for (Node* E = Ebenen->First(); E != nullptr; E = Ebenen->Next(E), e++) {
         Gruppen.emplace_back();
-        List* GL = static_cast<Loesungen*>(E)->Liste;
+        List* GL = static_cast<Zwischenergebnis*>(E)->Liste;
         int g = 0;
         for (Node* G = GL->First(); G != nullptr; G = GL->Next(G), g++) {
-          List* L = static_cast<Loesungen*>(G)->Liste;
+          List* L = static_cast<Zwischenergebnis*>(G)->Liste;
           Gruppen.back().push_back(L);
           for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
             Name[N] = "E" + std::to_string(e) + "G" + std::to_string(g) + ":" +
-                      Wuerfel(static_cast<Beweise*>(N));
+                      Wuerfel(static_cast<Wuerfelschritt*>(N));
           }
         }
       }
@@ -265,7 +265,7 @@ TEST_F(BeweissucheTest, ZitierteEbenenWieDieVollenEbenen) {
         std::string T;
         for (Node* Z2 = S->PraemissenListe->First(); Z2 != nullptr;
              Z2 = S->PraemissenListe->Next(Z2)) {
-          auto Treffer = Name.find(static_cast<Praemissen*>(Z2)->Schritt());
+          auto Treffer = Name.find(static_cast<Verweis*>(Z2)->Schritt());
           T += (Treffer == Name.end() ? std::string("?") : Treffer->second) + ",";
         }
         return T;
@@ -274,7 +274,7 @@ TEST_F(BeweissucheTest, ZitierteEbenenWieDieVollenEbenen) {
       std::vector<const Beweisschritt*> Offen;
       std::string T;
       for (Node* N = EndListe->First(); N != nullptr; N = EndListe->Next(N)) {
-        auto* B = static_cast<Beweise*>(N);
+        auto* B = static_cast<Wuerfelschritt*>(N);
         T += "End " + Wuerfel(B) + "<" + Zitiert(B) + "> ";
         Offen.push_back(B);
       }
@@ -283,7 +283,7 @@ TEST_F(BeweissucheTest, ZitierteEbenenWieDieVollenEbenen) {
         Offen.pop_back();
         for (Node* Z2 = S->PraemissenListe->First(); Z2 != nullptr;
              Z2 = S->PraemissenListe->Next(Z2)) {
-          const Beweisschritt* Ziel = static_cast<Praemissen*>(Z2)->Schritt();
+          const Beweisschritt* Ziel = static_cast<Verweis*>(Z2)->Schritt();
           if (Name.count(Ziel) != 0 && Erreicht.insert(Ziel).second) {
             Offen.push_back(Ziel);
           }
@@ -293,7 +293,7 @@ TEST_F(BeweissucheTest, ZitierteEbenenWieDieVollenEbenen) {
         T += "| ";
         for (List* L : Ebene) {
           for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
-            auto* B = static_cast<Beweise*>(N);
+            auto* B = static_cast<Wuerfelschritt*>(N);
             // Dazu jeder Schritt, der nicht verschmolz: seine Kopie ist der Endschritt.
             if (alle || Erreicht.count(N) != 0 || !B->Benutzt) {
               T += Name[N] + "<" + Zitiert(B) + "> ";

@@ -25,7 +25,7 @@
 namespace {
 
 void Zitat_anhaengen(List* Zitate, Node* Ziel) {
-  Zitate->Append(new Praemissen(static_cast<void*>(Ziel)), Zitate->Last);
+  Zitate->Append(new Verweis(static_cast<void*>(Ziel)), Zitate->Last);
 }
 
 void Wuerfel_anhaengen(List* Liste, uint32_t N1, uint32_t N2) {
@@ -40,7 +40,7 @@ class Nummernsammlung {
   void Zitate_von(const Beweisschritt* S) {
     if (S->PraemissenListe != nullptr) {
       for (Node* Z = S->PraemissenListe->First(); Z != nullptr; Z = S->PraemissenListe->Next(Z)) {
-        Eine(static_cast<Praemissen*>(Z)->Schritt()->BNum);
+        Eine(static_cast<Verweis*>(Z)->Schritt()->BNum);
       }
     }
     if (S->Sammelzitate != nullptr && Listen.insert(S->Sammelzitate).second) {
@@ -62,9 +62,9 @@ class Nummernsammlung {
 };
 
 // Die eine Zeile fuer die Schritte (und die Wuerfel von Zusatz, die nichts zitieren).
-void Zeile_schreiben(const std::vector<Beweise*>& Schritte, List* Zusatz) {
+void Zeile_schreiben(const std::vector<Wuerfelschritt*>& Schritte, List* Zusatz) {
   Boolean markiert = false;
-  for (const Beweise* B : Schritte) {
+  for (const Wuerfelschritt* B : Schritte) {
     markiert = markiert || B->Benutzt;
   }
   if (!markiert) {
@@ -73,14 +73,14 @@ void Zeile_schreiben(const std::vector<Beweise*>& Schritte, List* Zusatz) {
   // Gezeigt werden nur die Nummern, die markierte Schritte zitieren: ein unmarkierter kann
   // einen Schritt zitieren, der nie geschrieben wurde.
   Nummernsammlung Nummern;
-  for (const Beweise* B : Schritte) {
+  for (const Wuerfelschritt* B : Schritte) {
     if (B->Benutzt) {
       Nummern.Zitate_von(B);
     }
   }
   BeweisSchritt++;
   List Wuerfel;
-  for (Beweise* B : Schritte) {
+  for (Wuerfelschritt* B : Schritte) {
     if (B->Benutzt) {
       B->BNum = BeweisSchritt;
     }
@@ -99,7 +99,7 @@ void Zeile_schreiben(const std::vector<Beweise*>& Schritte, List* Zusatz) {
     // Jeder Wuerfel laesst alle Elemente frei: bewohnt ist irgendeine Region.
     PrintUrteil(EinsStr, NullStr, 32);
   } else {
-    Urteile* U = static_cast<Urteile*>(PartDeduktion->First());
+    Urteilsknoten* U = static_cast<Urteilsknoten*>(PartDeduktion->First());
     PrintUrteil(U->Subjekt, U->Praedikat, U->Nummer);
   }
   delete PartDeduktion;
@@ -117,10 +117,10 @@ void Zeile_schreiben(const std::vector<Beweise*>& Schritte, List* Zusatz) {
   Schreibe("\n\n");
 }
 
-std::vector<Beweise*> Schritte_von(List* Liste) {
-  std::vector<Beweise*> S;
+std::vector<Wuerfelschritt*> Schritte_von(List* Liste) {
+  std::vector<Wuerfelschritt*> S;
   for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
-    S.push_back(static_cast<Beweise*>(N));
+    S.push_back(static_cast<Wuerfelschritt*>(N));
   }
   return S;
 }
@@ -132,7 +132,7 @@ void PrInsert(List* Nummern, List* PraeListe) {
     return;
   }
   for (Node* Z = PraeListe->First(); Z != nullptr; Z = PraeListe->Next(Z)) {
-    uint32_t Nummer = static_cast<uint32_t>(static_cast<Praemissen*>(Z)->Schritt()->BNum);
+    uint32_t Nummer = static_cast<uint32_t>(static_cast<Verweis*>(Z)->Schritt()->BNum);
     Boolean schon = false;
     for (Node* N = Nummern->First(); N != nullptr && !schon; N = Nummern->Next(N)) {
       schon = static_cast<Feldnummer*>(N)->Nummer == Nummer;
@@ -162,13 +162,15 @@ void Finde_Partikulaere_Praemissen(const Regionen& LA, List* PListe, List* PNLis
     Feldklammer* F = static_cast<Feldklammer*>(N);
     List* Zitate = new List;
     Zitat_anhaengen(Zitate, PListe->Last);
-    PNListe->Append(new Beweise(F->Nummer1, F->Nummer2, false, Zitate, 0, false), PNListe->Last);
+    PNListe->Append(new Wuerfelschritt(F->Nummer1, F->Nummer2, false, Zitate, 0, false),
+                    PNListe->Last);
   }
   for (Node* N = Projiziert->First(); N != nullptr; N = Projiziert->Next(N)) {
     Feldklammer* F = static_cast<Feldklammer*>(N);
     List* Zitate = new List;
     Zitat_anhaengen(Zitate, PNListe->Last);
-    PSNListe->Append(new Beweise(F->Nummer1, F->Nummer2, false, Zitate, 0, false), PSNListe->Last);
+    PSNListe->Append(new Wuerfelschritt(F->Nummer1, F->Nummer2, false, Zitate, 0, false),
+                     PSNListe->Last);
   }
   delete Implikanten;
   delete Projiziert;
@@ -182,8 +184,8 @@ Boolean Gleich_bis_Ende(List* A, List* B) {
   Node* a = A->First();
   Node* b = B->First();
   while (a != nullptr && b != nullptr) {
-    Beweise* x = static_cast<Beweise*>(a);
-    Beweise* y = static_cast<Beweise*>(b);
+    Wuerfelschritt* x = static_cast<Wuerfelschritt*>(a);
+    Wuerfelschritt* y = static_cast<Wuerfelschritt*>(b);
     if (x->Nummer1 != y->Nummer1 || x->Nummer2 != y->Nummer2) {
       return false;
     }
@@ -228,31 +230,31 @@ struct Partikulaere_Listen {
 void Kuerzen(Partikulaere_Listen& B) {
   Gleiche_uebernehmen(&B.SNListe, &B.NListe);
   if (!B.PSNListe.Empty() && !B.PNListe.Empty() && Gleich_bis_Ende(&B.PSNListe, &B.PNListe)) {
-    Zitate_uebernehmen(static_cast<Beweise*>(B.PSNListe.Last),
-                       static_cast<Beweise*>(B.PNListe.Last));
+    Zitate_uebernehmen(static_cast<Wuerfelschritt*>(B.PSNListe.Last),
+                       static_cast<Wuerfelschritt*>(B.PNListe.Last));
   }
   if (!B.EndListe->Empty() && !B.PSNListe.Empty() && Gleich_bis_Ende(B.EndListe, &B.PSNListe)) {
-    Zitate_uebernehmen(static_cast<Beweise*>(B.EndListe->Last),
-                       static_cast<Beweise*>(B.PSNListe.Last));
+    Zitate_uebernehmen(static_cast<Wuerfelschritt*>(B.EndListe->Last),
+                       static_cast<Wuerfelschritt*>(B.PSNListe.Last));
   }
-  UBeweise* K = static_cast<UBeweise*>(B.KListe.First());
+  Textschritt* K = static_cast<Textschritt*>(B.KListe.First());
   List Wuerfel;
   for (Node* N = B.KUListe.First(); N != nullptr; N = B.KUListe.Next(N)) {
-    Beweise* W = static_cast<Beweise*>(N);
+    Wuerfelschritt* W = static_cast<Wuerfelschritt*>(N);
     Wuerfel_anhaengen(&Wuerfel, W->Nummer1, W->Nummer2);
   }
   PartDeduktion = new List;
   UrteilsAusgabe(&Wuerfel, false, true, 0);
   if (PartDeduktion->Eintraege == 1 && B.KListe.Eintraege == 1 && !B.KUListe.Empty()) {
-    Urteile* U = static_cast<Urteile*>(PartDeduktion->First());
+    Urteilsknoten* U = static_cast<Urteilsknoten*>(PartDeduktion->First());
     if (Gleiches_Urteil(U->Subjekt, U->Praedikat, U->Nummer, K->Subjekt, K->Praedikat, K->Nummer)) {
-      Zitate_uebernehmen(K, static_cast<Beweise*>(B.KUListe.First()));
+      Zitate_uebernehmen(K, static_cast<Wuerfelschritt*>(B.KUListe.First()));
     }
   }
   delete PartDeduktion;
   PartDeduktion = nullptr;
   if (B.PListe.Eintraege == 1 && B.KListe.Eintraege == 1) {
-    UBeweise* P = static_cast<UBeweise*>(B.PListe.First());
+    Textschritt* P = static_cast<Textschritt*>(B.PListe.First());
     if (Gleiches_Urteil(P->Subjekt, P->Praedikat, P->Nummer, K->Subjekt, K->Praedikat, K->Nummer)) {
       Zitate_uebernehmen(K, P);
     }
@@ -284,11 +286,11 @@ void Ebenen_schreiben(Partikulaere_Listen& B) {
   Node* Naechster_Fertiger = B.EndListe->First();
   int k = 0;
   for (List* Ebene : Ebenen_von(B.BUListe)) {
-    std::vector<Beweise*> Schritte;
+    std::vector<Wuerfelschritt*> Schritte;
     for (Node* G = Ebene->First(); G != nullptr; G = Ebene->Next(G)) {
-      List* Gruppe = static_cast<Loesungen*>(G)->Liste;
+      List* Gruppe = static_cast<Zwischenergebnis*>(G)->Liste;
       for (Node* N = Gruppe->First(); N != nullptr; N = Gruppe->Next(N)) {
-        Beweise* S = static_cast<Beweise*>(N);
+        Wuerfelschritt* S = static_cast<Wuerfelschritt*>(N);
         S->BNum = BeweisSchritt + 1;
         Schritte.push_back(S);
         if (Basis < 0) {
@@ -297,7 +299,7 @@ void Ebenen_schreiben(Partikulaere_Listen& B) {
       }
     }
     while (Naechster_Fertiger != nullptr) {
-      Beweise* E = static_cast<Beweise*>(Naechster_Fertiger);
+      Wuerfelschritt* E = static_cast<Wuerfelschritt*>(Naechster_Fertiger);
       if (std::popcount(E->Nummer1 ^ E->Nummer2) >= Basis + k) {
         break;
       }
@@ -338,7 +340,7 @@ void Alternative(const Urteil& K, const Regionen& L, const Urteil& U, const Regi
     // die lange Liste teilen sie, statt sie je zu kopieren.
     List* Zitate = new List;
     Zitat_anhaengen(Zitate, B.PSNListe.Last);
-    Beweise* S = new Beweise(F->Nummer1, F->Nummer2, false, Zitate, 0, false);
+    Wuerfelschritt* S = new Wuerfelschritt(F->Nummer1, F->Nummer2, false, Zitate, 0, false);
     S->Sammelzitate = B.SNListe.Empty() ? nullptr : &B.SNListe;
     B.PKListe.Append(S, B.PKListe.Last);
   }
@@ -350,15 +352,16 @@ void Alternative(const Urteil& K, const Regionen& L, const Urteil& U, const Regi
     Feldklammer* F = static_cast<Feldklammer*>(N);
     List* Zitate = new List;
     Zitat_anhaengen(Zitate, B.EndListe->Last);
-    B.KUListe.Append(new Beweise(F->Nummer1, F->Nummer2, false, Zitate, 0, false), B.KUListe.Last);
+    B.KUListe.Append(new Wuerfelschritt(F->Nummer1, F->Nummer2, false, Zitate, 0, false),
+                     B.KUListe.Last);
   }
   delete Implikanten;
   List* Zitate = new List;
   for (Node* N = B.KUListe.First(); N != nullptr; N = B.KUListe.Next(N)) {
     Zitat_anhaengen(Zitate, N);
   }
-  B.KListe.Append(new UBeweise(K.Subjekt.Text.c_str(), K.Praedikat.Text.c_str(), Artnummer(K.Art),
-                               true, Zitate, 0),
+  B.KListe.Append(new Textschritt(K.Subjekt.Text.c_str(), K.Praedikat.Text.c_str(),
+                                  Artnummer(K.Art), true, Zitate, 0),
                   B.KListe.Last);
 
   Kuerzen(B);

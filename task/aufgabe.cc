@@ -278,7 +278,7 @@ void Zeilen_verteilen(std::vector<std::string>& Z, const std::vector<int8_t>& R)
       break;
     default: {
       List* Ziel = Abschnittsliste(R[i]);
-      Ziel->Append(new GElemente(Z[i].c_str()), Ziel->Last);
+      Ziel->Append(new Zeilenknoten(Z[i].c_str()), Ziel->Last);
       if (std::vector<Zeilenort>* Orte = Orte_von(Ziel)) {
         Orte->push_back(Ort);
       }
@@ -428,10 +428,10 @@ void Zeile_schreiben(Dateistrom& PA, const char* Zeile) {
   PA << Zeile << '\n';
 }
 
-// Schreibt den Namen jedes GElemente-Knotens mit Zeilenende nach PA.
+// Schreibt den Namen jedes Zeilenknotens mit Zeilenende nach PA.
 void Schreibe_Liste(Dateistrom& PA, List* Liste) {
   for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
-    Zeile_schreiben(PA, static_cast<GElemente*>(N)->Name);
+    Zeile_schreiben(PA, static_cast<Zeilenknoten*>(N)->Name);
   }
 }
 

@@ -1,7 +1,7 @@
 // Die Aufgabendatei.
 //
 // Eine Aufgabe besteht aus Moduszeile (ModusStr), Analysezeile (AnalyseStr) und den vier
-// Zeilenlisten KoListe, GrListe, PrListe, KlListe (GElemente je Zeile, ohne Zeilenende). Die
+// Zeilenlisten KoListe, GrListe, PrListe, KlListe (Zeilenknoten je Zeile, ohne Zeilenende). Die
 // Datei speichert die Zeilen unveraendert zwischen festen Markenzeilen. Baut auf: datei,
 // liste, mystring, katalog, zustand, diagramm (Diagramm_loeschen).
 

@@ -87,7 +87,7 @@ TEST_F(AufgabeTest, HerkunftDerZeilen) {
   EXPECT_STREQ("b.orb", Analysezeilenherkunft().Datei);
   EXPECT_EQ(4, Analysezeilenherkunft().Zeile);
 
-  KlListe->Append(new GElemente("Alle Menschen sind Griechen"), KlListe->Last);
+  KlListe->Append(new Zeilenknoten("Alle Menschen sind Griechen"), KlListe->Last);
   EXPECT_EQ(nullptr, Zeilenherkunft(KlListe, 0).Datei);
   EXPECT_STREQ("a.orb", Zeilenherkunft(GrListe, 0).Datei);
   Aufgabe_loeschen();

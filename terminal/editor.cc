@@ -90,8 +90,8 @@ Boolean Folgebyte(unsigned char c) {
   return c >= 0x80 && c <= 0xBF;
 }
 
-GElemente* Als_Zeile(Node* N) {
-  return static_cast<GElemente*>(N);
+Zeilenknoten* Als_Zeile(Node* N) {
+  return static_cast<Zeilenknoten*>(N);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -100,30 +100,30 @@ GElemente* Als_Zeile(Node* N) {
 // Zeilen vor ihr, die Endposition folgt auf die letzte Zeile.
 // ---------------------------------------------------------------------------------------
 
-int Laenge(const GElemente* z) {
+int Laenge(const Zeilenknoten* z) {
   return z == nullptr ? 0 : Zeichenzahl(z->Name);
 }
 
-GElemente* Erste(const Editorzustand& Z) {
+Zeilenknoten* Erste(const Editorzustand& Z) {
   return Als_Zeile(Z.TextListe->First());
 }
 
-GElemente* Naechste(const Editorzustand& Z, GElemente* z) {
+Zeilenknoten* Naechste(const Editorzustand& Z, Zeilenknoten* z) {
   return Als_Zeile(Z.TextListe->Next(z));
 }
 
-GElemente* Vorige(const Editorzustand& Z, GElemente* z) {
+Zeilenknoten* Vorige(const Editorzustand& Z, Zeilenknoten* z) {
   return Als_Zeile(Z.TextListe->Prev(z));
 }
 
-GElemente* Letzte(const Editorzustand& Z) {
+Zeilenknoten* Letzte(const Editorzustand& Z) {
   return Als_Zeile(Z.TextListe->Last);
 }
 
 // Bildschirmzeile der Stelle (z, Spalte); z null ist die Endposition.
-int Zeilennummer(const Editorzustand& Z, GElemente* z, int Spalte) {
+int Zeilennummer(const Editorzustand& Z, Zeilenknoten* z, int Spalte) {
   int Nummer = 0;
-  for (GElemente* y = Erste(Z); y != nullptr && y != z; y = Naechste(Z, y)) {
+  for (Zeilenknoten* y = Erste(Z); y != nullptr && y != z; y = Naechste(Z, y)) {
     Nummer += TextLineBreite(y->Name, Z.W);
   }
   return z == nullptr ? Nummer : Nummer + Spalte / Z.W;
@@ -140,7 +140,7 @@ int Endzeile(const Editorzustand& Z) {
 
 // Anfang der Bildschirmzeile r: ihre Zeile und das Zeichen, mit dem sie beginnt; jenseits der
 // letzten Zeile die Endposition.
-void Zeilenanfang(const Editorzustand& Z, int r, GElemente*& z, int& Spalte) {
+void Zeilenanfang(const Editorzustand& Z, int r, Zeilenknoten*& z, int& Spalte) {
   int Nummer = 0;
   for (z = Erste(Z); z != nullptr; z = Naechste(Z, z)) {
     int Zeilen = TextLineBreite(z->Name, Z.W);
@@ -177,15 +177,15 @@ void Ansicht_nachfuehren(Editorzustand& Z) {
 // Die Bearbeitungen, je eine Zeile der Tastentabelle.
 // ---------------------------------------------------------------------------------------
 
-void Cursor_ans_Zeilenende(Editorzustand& Z, GElemente* z) {
+void Cursor_ans_Zeilenende(Editorzustand& Z, Zeilenknoten* z) {
   Z.AktZeile = z;
   Z.AktSpalte = Laenge(z);
 }
 
 // Haengt den Text der Zeile hinter z an z an, entfernt sie und laesst den Cursor an der
 // Fuge stehen.
-void Naechste_anhaengen(Editorzustand& Z, GElemente* z) {
-  GElemente* n = Naechste(Z, z);
+void Naechste_anhaengen(Editorzustand& Z, Zeilenknoten* z) {
+  Zeilenknoten* n = Naechste(Z, z);
   size_t Fuge = std::strlen(z->Name);
   mystrcat(z->Name, n->Name);
   Z.TextListe->Remove(n);
@@ -195,7 +195,7 @@ void Naechste_anhaengen(Editorzustand& Z, GElemente* z) {
 
 void Backspace(Editorzustand& Z) {
   Z.geaendert = true;
-  GElemente* z = Z.AktZeile;
+  Zeilenknoten* z = Z.AktZeile;
   if (z == nullptr) {
     if (!Z.TextListe->Empty()) {
       Cursor_ans_Zeilenende(Z, Letzte(Z));
@@ -209,14 +209,14 @@ void Backspace(Editorzustand& Z) {
     Z.AktSpalte = Zeichen_bis(z->Name, Anfang);
     return;
   }
-  GElemente* v = Vorige(Z, z);
+  Zeilenknoten* v = Vorige(Z, z);
   if (v != nullptr) {
     Naechste_anhaengen(Z, v);
   }
 }
 
 void Entfernen(Editorzustand& Z) {
-  GElemente* z = Z.AktZeile;
+  Zeilenknoten* z = Z.AktZeile;
   if (z == nullptr) {
     return;
   }
@@ -239,7 +239,7 @@ void Entfernen(Editorzustand& Z) {
 // Ctrl-K: eine lange Zeile verliert ihre ersten W Zeichen, eine kurze verschwindet ganz. Der
 // Cursor behaelt seine Spalte, soweit die Zeile reicht.
 void Zeile_loeschen(Editorzustand& Z) {
-  GElemente* z = Z.AktZeile;
+  Zeilenknoten* z = Z.AktZeile;
   if (z == nullptr) {
     return;
   }
@@ -250,7 +250,7 @@ void Zeile_loeschen(Editorzustand& Z) {
     Z.AktSpalte = Z.AktSpalte < n ? Z.AktSpalte : n;
     return;
   }
-  GElemente* Nach = Naechste(Z, z);
+  Zeilenknoten* Nach = Naechste(Z, z);
   Z.TextListe->Remove(z);
   Z.AktZeile = Nach;
   int n = Laenge(Nach);
@@ -258,7 +258,7 @@ void Zeile_loeschen(Editorzustand& Z) {
 }
 
 void Links(Editorzustand& Z) {
-  GElemente* z = Z.AktZeile;
+  Zeilenknoten* z = Z.AktZeile;
   if (z == nullptr) {
     if (!Z.TextListe->Empty()) {
       Cursor_ans_Zeilenende(Z, Letzte(Z));
@@ -271,7 +271,7 @@ void Links(Editorzustand& Z) {
 }
 
 void Rechts(Editorzustand& Z) {
-  GElemente* z = Z.AktZeile;
+  Zeilenknoten* z = Z.AktZeile;
   if (z == nullptr) {
     return;
   }
@@ -350,13 +350,13 @@ void Seite_zurueck(Editorzustand& Z) {
 // Cursor bleibt an der Endposition, eine Zeile tiefer.
 void Neue_Zeile(Editorzustand& Z) {
   Z.geaendert = true;
-  GElemente* z = Z.AktZeile;
+  Zeilenknoten* z = Z.AktZeile;
   if (z == nullptr) {
-    Z.TextListe->Append(new GElemente(""), Z.TextListe->Last);
+    Z.TextListe->Append(new Zeilenknoten(""), Z.TextListe->Last);
     return;
   }
   size_t Schnitt = Byte_von(z->Name, Z.AktSpalte);
-  GElemente* Rest = new GElemente(z->Name + Schnitt);
+  Zeilenknoten* Rest = new Zeilenknoten(z->Name + Schnitt);
   mystrdel(z->Name, static_cast<int>(Schnitt), static_cast<int>(std::strlen(z->Name) - Schnitt));
   Z.TextListe->Append(Rest, z);
   Z.AktZeile = Rest;
@@ -371,11 +371,11 @@ void Zeichen_tippen(Editorzustand& Z, unsigned char c) {
   Z.Ausstehend = Fortsetzung ? Z.Ausstehend - 1 : (MB_CUR_MAX > 1 ? Folgebytes(c) : 0);
   Z.geaendert = true;
   if (Z.AktZeile == nullptr) {
-    Z.TextListe->Append(new GElemente(""), Z.TextListe->Last);
+    Z.TextListe->Append(new Zeilenknoten(""), Z.TextListe->Last);
     Z.AktZeile = Letzte(Z);
     Z.AktSpalte = 0;
   }
-  GElemente* z = Z.AktZeile;
+  Zeilenknoten* z = Z.AktZeile;
   size_t Pos = Byte_von(z->Name, Z.AktSpalte);
   if (!Z.Ins && !Fortsetzung && Z.AktSpalte < Laenge(z)) {
     mystrdel(z->Name, static_cast<int>(Pos), static_cast<int>(Zeichenbytes(z->Name + Pos)));
@@ -399,7 +399,7 @@ void Editor_anfangen(Editorzustand& Z, const List* Quelle, int W, int H) {
   Z = Editorzustand();
   Z.TextListe = new List;
   for (Node* N = Quelle->First(); N != nullptr; N = Quelle->Next(N)) {
-    Z.TextListe->Append(new GElemente(Als_Zeile(N)->Name), Z.TextListe->Last);
+    Z.TextListe->Append(new Zeilenknoten(Als_Zeile(N)->Name), Z.TextListe->Last);
   }
   Z.W = W;
   Z.H = H;
@@ -415,7 +415,7 @@ void Editor_beenden(Editorzustand& Z) {
 void Editor_uebernehmen(const Editorzustand& Z, List* Ziel) {
   Ziel->Delete();
   for (Node* N = Z.TextListe->First(); N != nullptr; N = Z.TextListe->Next(N)) {
-    Ziel->Append(new GElemente(Als_Zeile(N)->Name), Ziel->Last);
+    Ziel->Append(new Zeilenknoten(Als_Zeile(N)->Name), Ziel->Last);
   }
 }
 
@@ -510,7 +510,7 @@ Editorende Editortaste(Editorzustand& Z, int taste) {
 }
 
 void Editorgroesse(Editorzustand& Z, int W, int H) {
-  GElemente* z = nullptr;
+  Zeilenknoten* z = nullptr;
   int Spalte = 0;
   Zeilenanfang(Z, Z.Oben, z, Spalte);
   Z.W = W;
@@ -562,11 +562,11 @@ void Zeichen_schreiben(WINDOW* w, const char* s, int Anzahl) {
 
 }  // namespace
 
-void ScreenDump(List* TextListe, WINDOW* newp, int xlength, int ylength, GElemente*& FirstZeile,
-                int FirstSpalte, GElemente*& EndZeile, int& EndSpalte, int& wert) {
+void ScreenDump(List* TextListe, WINDOW* newp, int xlength, int ylength, Zeilenknoten*& FirstZeile,
+                int FirstSpalte, Zeilenknoten*& EndZeile, int& EndSpalte, int& wert) {
   myWerase(newp);
   int Reihe = 0;
-  GElemente* z = FirstZeile;
+  Zeilenknoten* z = FirstZeile;
   int Spalte = FirstSpalte;
   while (z != nullptr && Reihe < ylength) {
     wmove(newp, Reihe, 0);
@@ -626,10 +626,10 @@ void Fenster_abbauen(Editorfenster& F) {
 }
 
 void Text_zeigen(const Editorfenster& F, const Editorzustand& Z) {
-  GElemente* FirstZeile = nullptr;
+  Zeilenknoten* FirstZeile = nullptr;
   int FirstSpalte = 0;
   Zeilenanfang(Z, Z.Oben, FirstZeile, FirstSpalte);
-  GElemente* EndZeile = nullptr;
+  Zeilenknoten* EndZeile = nullptr;
   int EndSpalte = 0;
   int xw = 0;
   ScreenDump(Z.TextListe, F.Text, Z.W, Z.H, FirstZeile, FirstSpalte, EndZeile, EndSpalte, xw);

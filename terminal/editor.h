@@ -1,6 +1,6 @@
 // Der Zeileneditor fuer die vier Teile der Aufgabe.
 //
-// Editor bearbeitet eine Liste von GElemente-Zeilen (Grundelemente, Praemissen, Konklusionen,
+// Editor bearbeitet eine Liste von Zeilenknoten (Grundelemente, Praemissen, Konklusionen,
 // Kommentar) in einem Rahmen ueber dem Ausgabebereich, auf einer Arbeitskopie: Ctrl-W
 // schreibt sie in die Liste zurueck, ESC verwirft sie. Zeilen haben keine Laengengrenze; eine
 // Zeile von n Zeichen belegt n / W + 1 Bildschirmzeilen der Breite W (TextLineBreite), ohne
@@ -23,21 +23,21 @@
 
 typedef struct _win_st WINDOW;
 class List;
-class GElemente;
+class Zeilenknoten;
 
 // Der Zustand eines Editordialogs. Positionen zaehlen Zeichen, nicht Bytes. Invarianten:
 // 0 <= AktSpalte <= Laenge von AktZeile (0 an der Endposition); der Cursor liegt in der
 // Ansicht, Oben <= Bildschirmzeile des Cursors < Oben + H.
 struct Editorzustand {
-  List* TextListe = nullptr;      // die Arbeitskopie; gehoert dem Zustand
-  GElemente* AktZeile = nullptr;  // Zeile des Cursors; null ist die Endposition
-  int AktSpalte = 0;              // Zeichen vor dem Cursor in AktZeile
-  int Oben = 0;                   // erste gezeigte Bildschirmzeile, ab dem Textanfang gezaehlt
-  int W = 1;                      // Spalten des Textbereichs
-  int H = 1;                      // Zeilen des Textbereichs
-  Boolean Ins = true;             // Einfuegen; sonst Ueberschreiben
-  Boolean geaendert = false;      // eine Taste hat den Text bearbeitet (bleibt gesetzt)
-  int Ausstehend = 0;             // Folgebytes, die das gerade getippte Zeichen noch braucht
+  List* TextListe = nullptr;         // die Arbeitskopie; gehoert dem Zustand
+  Zeilenknoten* AktZeile = nullptr;  // Zeile des Cursors; null ist die Endposition
+  int AktSpalte = 0;                 // Zeichen vor dem Cursor in AktZeile
+  int Oben = 0;                      // erste gezeigte Bildschirmzeile, ab dem Textanfang gezaehlt
+  int W = 1;                         // Spalten des Textbereichs
+  int H = 1;                         // Zeilen des Textbereichs
+  Boolean Ins = true;                // Einfuegen; sonst Ueberschreiben
+  Boolean geaendert = false;         // eine Taste hat den Text bearbeitet (bleibt gesetzt)
+  int Ausstehend = 0;                // Folgebytes, die das gerade getippte Zeichen noch braucht
 };
 
 // Was eine Taste aus dem Dialog macht.
@@ -69,8 +69,8 @@ int TextLineBreite(const char* Zeile, int xlength);
 // Bildschirmzeile an, bis ylength Zeilen belegt sind oder der Text endet. wert erhaelt die
 // belegten Zeilen, EndZeile/EndSpalte die erste nicht gezeigte Stelle (null und 0, wenn der
 // Text auf dem Schirm endet). FirstZeile null: nur die Endposition, nichts zu zeigen.
-void ScreenDump(List* TextListe, WINDOW* newp, int xlength, int ylength, GElemente*& FirstZeile,
-                int FirstSpalte, GElemente*& EndZeile, int& EndSpalte, int& wert);
+void ScreenDump(List* TextListe, WINDOW* newp, int xlength, int ylength, Zeilenknoten*& FirstZeile,
+                int FirstSpalte, Zeilenknoten*& EndZeile, int& EndSpalte, int& wert);
 
 // Der Dialog: bearbeitet EditListe im Rahmen mit dem Titel Title; bei Ctrl-W wird die Liste
 // ersetzt. Jede Bearbeitung setzt changes2, bei CEffekt auch changes (das Diagramm muss neu

@@ -62,7 +62,7 @@ void Zeilen_setzen(List* L, const std::string& Text) {
   size_t Anfang = 0;
   for (size_t i = Anfang; i < Text.size(); i++) {
     if (Text[i] == '|') {
-      L->Append(new GElemente(Text.substr(Anfang, i - Anfang).c_str()), L->Last);
+      L->Append(new Zeilenknoten(Text.substr(Anfang, i - Anfang).c_str()), L->Last);
       Anfang = i + 1;
     }
   }
@@ -71,7 +71,7 @@ void Zeilen_setzen(List* L, const std::string& Text) {
 std::string Zeilen_von(const List* L) {
   std::string S;
   for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
-    S += static_cast<GElemente*>(N)->Name;
+    S += static_cast<Zeilenknoten*>(N)->Name;
     S += '|';
   }
   return S;

@@ -99,7 +99,7 @@ class AnalysenTest : public OrbelTest {
   std::vector<Boolean> Folgt(const std::vector<std::string>& Konklusionen) {
     KlListe->Delete();
     for (const std::string& K : Konklusionen) {
-      KlListe->Append(new GElemente(K.c_str()), KlListe->Last);
+      KlListe->Append(new Zeilenknoten(K.c_str()), KlListe->Last);
     }
     Ausgabe_leeren();
     Konklusionentest();
@@ -231,7 +231,7 @@ TEST_F(AnalysenTest, UeberfluessigePraemisseLaesstSichStreichen) {
       }
       std::vector<std::string> Konklusionen = Praemissen;
       for (Node* N = KlListe->First(); N != nullptr; N = KlListe->Next(N)) {
-        Konklusionen.push_back(static_cast<GElemente*>(N)->Name);
+        Konklusionen.push_back(static_cast<Zeilenknoten*>(N)->Name);
       }
       for (const std::string& Z : Bericht(Ausg, "Die Deduktion:")) {
         Konklusionen.push_back(Z.substr(4));

@@ -37,11 +37,11 @@ class AusfuehrlichTest : public OrbelTest {
     List Alt;
     while (!KlListe->Empty()) {
       Node* N = KlListe->First();
-      Alt.Append(new GElemente(static_cast<GElemente*>(N)->Name), Alt.Last);
+      Alt.Append(new Zeilenknoten(static_cast<Zeilenknoten*>(N)->Name), Alt.Last);
       KlListe->Remove(N);
     }
     for (const std::string& K : Konklusionen) {
-      KlListe->Append(new GElemente(K.c_str()), KlListe->Last);
+      KlListe->Append(new Zeilenknoten(K.c_str()), KlListe->Last);
     }
     std::vector<Boolean> Ergebnis;
     if (Analysevorspiel(true)) {
@@ -51,7 +51,7 @@ class AusfuehrlichTest : public OrbelTest {
     }
     KlListe->Delete();
     for (Node* N = Alt.First(); N != nullptr; N = Alt.Next(N)) {
-      KlListe->Append(new GElemente(static_cast<GElemente*>(N)->Name), KlListe->Last);
+      KlListe->Append(new Zeilenknoten(static_cast<Zeilenknoten*>(N)->Name), KlListe->Last);
     }
     return Ergebnis;
   }
@@ -61,7 +61,7 @@ class AusfuehrlichTest : public OrbelTest {
     Ausgabe_leeren();
     Deduktion();
     for (const std::string& U : Urteile_der_Deduktion(Ausgabe(), Zahl)) {
-      KlListe->Append(new GElemente(U.c_str()), KlListe->Last);
+      KlListe->Append(new Zeilenknoten(U.c_str()), KlListe->Last);
     }
   }
 
@@ -88,7 +88,7 @@ class AusfuehrlichTest : public OrbelTest {
   // Praemissen dann widerspruechlich sind. Danach ist die Aufgabe wieder wie vorher.
   Boolean Folgt_mit(const std::string& Konklusion, const std::vector<std::string>& Zusatz) {
     for (const std::string& Z : Zusatz) {
-      PrListe->Append(new GElemente(Z.c_str()), PrListe->Last);
+      PrListe->Append(new Zeilenknoten(Z.c_str()), PrListe->Last);
     }
     changes = true;
     std::vector<Boolean> F = Folgt({Konklusion});

@@ -95,9 +95,9 @@ class KurzbeweisTest : public OrbelTest {
     Tauschen(PrListe, AltP);
     Tauschen(KlListe, AltK);
     for (const std::string& P : Praemissen) {
-      PrListe->Append(new GElemente(P.c_str()), PrListe->Last);
+      PrListe->Append(new Zeilenknoten(P.c_str()), PrListe->Last);
     }
-    KlListe->Append(new GElemente(Konklusion.c_str()), KlListe->Last);
+    KlListe->Append(new Zeilenknoten(Konklusion.c_str()), KlListe->Last);
     changes = true;
     Boolean Ergebnis = false;
     Boolean Vorspiel = Analysevorspiel(true);
@@ -118,7 +118,7 @@ class KurzbeweisTest : public OrbelTest {
   static void Tauschen(List* Von, List& Nach) {
     while (!Von->Empty()) {
       Node* N = Von->First();
-      Nach.Append(new GElemente(static_cast<GElemente*>(N)->Name), Nach.Last);
+      Nach.Append(new Zeilenknoten(static_cast<Zeilenknoten*>(N)->Name), Nach.Last);
       Von->Remove(N);
     }
   }
@@ -260,7 +260,7 @@ void Pruefe_Aufgaben(KurzbeweisTest& T, int Von, int Bis, int n_fest, Zaehler& Z
       T.Ausgabe_leeren();
       Deduktion();
       for (const std::string& U : Urteile_der_Deduktion(T.Ausgabe(), 12)) {
-        KlListe->Append(new GElemente(U.c_str()), KlListe->Last);
+        KlListe->Append(new Zeilenknoten(U.c_str()), KlListe->Last);
       }
       changes = true;
       Pruefe_Aufgabe(T, "Saat " + std::to_string(Saat) + ", Modus " + std::to_string(m), true,

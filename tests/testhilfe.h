@@ -72,7 +72,7 @@ inline void Datei_schreiben(const std::string& Name, const std::string& Inhalt) 
   Aus << Inhalt;
 }
 
-// Haengt je Zeile von Text (getrennt durch "\n") einen GElemente-Knoten an Ziel an. Ein leerer
+// Haengt je Zeile von Text (getrennt durch "\n") einen Zeilenknoten an Ziel an. Ein leerer
 // Text haengt nichts an; "A\n\nB" ergibt drei Zeilen, die mittlere leer.
 inline void Zeilen_anhaengen(List* Ziel, const char* Text) {
   if (Text == nullptr || *Text == '\0') {
@@ -84,7 +84,7 @@ inline void Zeilen_anhaengen(List* Ziel, const char* Text) {
     size_t Ende = Rest.find('\n', Anfang);
     std::string Z =
         Rest.substr(Anfang, Ende == std::string::npos ? std::string::npos : Ende - Anfang);
-    Ziel->Append(new GElemente(Z.c_str()), Ziel->Last);
+    Ziel->Append(new Zeilenknoten(Z.c_str()), Ziel->Last);
     if (Ende == std::string::npos) {
       break;
     }
@@ -92,11 +92,11 @@ inline void Zeilen_anhaengen(List* Ziel, const char* Text) {
   }
 }
 
-// Die Namen aller GElemente-Knoten einer Liste, je mit "\n" abgeschlossen.
+// Die Namen aller Zeilenknoten einer Liste, je mit "\n" abgeschlossen.
 inline std::string Zeilen_von(List* Liste) {
   std::string Text;
   for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
-    Text += static_cast<GElemente*>(N)->Name;
+    Text += static_cast<Zeilenknoten*>(N)->Name;
     Text += '\n';
   }
   return Text;
@@ -207,7 +207,7 @@ class OrbelTest : public ::testing::Test {
       Node* N = PrListe->First();
       while (N != nullptr) {
         Node* Weiter = PrListe->Next(N);
-        std::string Z = static_cast<GElemente*>(N)->Name;
+        std::string Z = static_cast<Zeilenknoten*>(N)->Name;
         if (Z.find("Individualbegriff") != std::string::npos || Z.find("^I") != std::string::npos) {
           PrListe->Remove(N);
         }

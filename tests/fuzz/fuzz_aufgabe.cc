@@ -47,7 +47,7 @@ std::string Stand() {
   std::string Text = std::string(ModusStr) + '\0' + AnalyseStr + '\0';
   for (List* L : {KoListe, GrListe, PrListe, KlListe}) {
     for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
-      Text += static_cast<GElemente*>(N)->Name;
+      Text += static_cast<Zeilenknoten*>(N)->Name;
       Text += '\n';
     }
     Text += '\0';

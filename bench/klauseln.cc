@@ -32,7 +32,7 @@ std::vector<std::string> Klauseln_schreiben(const std::string& Aufgabentext,
   Schaltung S(Beganz);
   std::vector<int> Praemissen;
   for (const Urteil& U : Aufgabenmodell.Praemissen) {
-    S.Behauptung(Schaltung::Nicht(S.Programm(Urteilsprogramm(U))), Praemissen);
+    S.Behauptung(Schaltung::Nicht(S.Urteil_von(U)), Praemissen);
   }
   // Je Konklusion: eine Belegung in der Menge, die sie leer erklaert.
   int Nummer = 1;
@@ -41,7 +41,7 @@ std::vector<std::string> Klauseln_schreiben(const std::string& Aufgabentext,
       return {};
     }
     std::vector<int> Klauseln = Praemissen;
-    S.Behauptung(S.Programm(Urteilsprogramm(U)), Klauseln);
+    S.Behauptung(S.Urteil_von(U), Klauseln);
     Klauseln.insert(Klauseln.begin(), S.Definitionen().begin(), S.Definitionen().end());
     std::string Name = Verzeichnis + "/konklusion" + std::to_string(Nummer++) + ".cnf";
     std::ofstream Aus(Name, std::ios::binary | std::ios::trunc);

@@ -3,7 +3,7 @@
 //
 // Je Konklusion eine Datei: die Praemissen und die Negation der Konklusion, in den Klauseln
 // der Schaltungen, auf denen auch ORBELs SAT-Maschine rechnet (engine/klauseln: Tseitin aus den
-// Termprogrammen, also mit genau der Bedeutung, die ORBEL den Urteilen gibt). Die Formel ist
+// Termen des Modells, also mit genau der Bedeutung, die ORBEL den Urteilen gibt). Die Formel ist
 // genau dann unerfuellbar, wenn die Konklusion folgt. Die Variablen 1 .. n sind die
 // Grundelemente in der Reihenfolge von Aufgabenmodell.Elemente. Baut auf: regionen, klauseln,
 // diagramm, syntaxcheck, stapelzustand.

@@ -122,57 +122,6 @@ Schaltung::Kante Schaltung::Oder_aller(std::vector<Kante> K) {
 
 // Dieselben Befehle wie in der Auswertung auf Regionen: Folgt ist nicht-a oder b, Aequi nicht
 // (a xor b); fehlende Operanden sind die leere Menge.
-Schaltung::Kante Schaltung::Programm(const Termprogramm& P) {
-  using A = Termprogramm::Art;
-  std::vector<Kante> Stapel;
-  auto Oben = [&]() {
-    Kante k = Stapel.empty() ? Falsch : Stapel.back();
-    if (!Stapel.empty()) {
-      Stapel.pop_back();
-    }
-    return k;
-  };
-  for (const Termprogramm::Befehl& B : P.Befehle) {
-    switch (B.Was) {
-    case A::Element:
-      Stapel.push_back(B.Stelle >= 0 && B.Stelle < Elementzahl ? Element(B.Stelle) : Falsch);
-      break;
-    case A::Eins:
-      Stapel.push_back(Wahr);
-      break;
-    case A::Null:
-      Stapel.push_back(Falsch);
-      break;
-    case A::Nicht:
-      Stapel.push_back(Nicht(Oben()));
-      break;
-    default: {
-      Kante b = Oben();
-      Kante a = Oben();
-      switch (B.Was) {
-      case A::Und:
-        Stapel.push_back(Und(a, b));
-        break;
-      case A::Oder:
-        Stapel.push_back(Oder(a, b));
-        break;
-      case A::Folgt:
-        Stapel.push_back(Oder(Nicht(a), b));
-        break;
-      case A::Aequi:
-        Stapel.push_back(Nicht(Xor(a, b)));
-        break;
-      default:
-        Stapel.push_back(Xor(a, b));
-        break;
-      }
-      break;
-    }
-    }
-  }
-  return Stapel.empty() ? Falsch : Stapel.back();
-}
-
 Schaltung::Kante Schaltung::Term_von(const Term& T) {
   using A = Term::Art;
   std::vector<Kante> Stapel;

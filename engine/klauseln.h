@@ -5,7 +5,7 @@
 // Vorzeichen, die Negation kostet also keinen Knoten; Oder, Folgt und Aequivalenz werden daraus
 // gebaut. Gleiche Knoten gibt es nur einmal (Strukturhashing), Konstanten und triviale Faelle
 // (a und a, a xor nicht-a) fallen beim Bauen weg. Eine Kante bezeichnet die Menge der
-// Belegungen, die sie wahr machen; aus einem Termprogramm gebaut, genau seine Regionenmenge.
+// Belegungen, die sie wahr machen; aus einem Term gebaut, genau seine Regionenmenge.
 //
 // Die Klauseln folgen Tseitin: ein Knoten bekommt beim ersten Gebrauch eine Hilfsvariable, und
 // Definitionen sagen in beiden Richtungen, dass sie ihm gleich ist, so dass sich jede
@@ -16,8 +16,7 @@
 //
 // Variablen (DIMACS): 1 .. n die Grundelemente an den Stellen 0 .. n-1 von Aufgabenmodell.Elemente
 // (Variable k+1 ist Bit k der Regionsnummer), darueber die Hilfsvariablen. Alles arbeitet ohne
-// Rekursion, wie tief der Term auch verschachtelt ist. Baut auf: regionen (Termprogramm), term,
-// urteil.
+// Rekursion, wie tief der Term auch verschachtelt ist. Baut auf: term, urteil.
 
 #ifndef ORBEL_ENGINE_KLAUSELN_H_
 #define ORBEL_ENGINE_KLAUSELN_H_
@@ -26,7 +25,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/regionen.h"
 #include "foundation/typen.h"
 #include "model/term.h"
 #include "model/urteil.h"
@@ -51,10 +49,8 @@ class Schaltung {
   // Konjunktion und Disjunktion vieler Kanten, als ausgeglichener Baum; leer: Wahr bzw. Falsch.
   Kante Und_aller(std::vector<Kante> K);
   Kante Oder_aller(std::vector<Kante> K);
-  // Die Menge des Programms. Ein Befehl fuer ein Grundelement jenseits von Elemente() steht,
-  // wie in der Auswertung auf Regionen, fuer die leere Menge.
-  Kante Programm(const Termprogramm& P);
-  // Die Menge eines Terms des Modells (dieselben Regeln).
+  // Die Menge eines Terms des Modells; ein Element jenseits von Elemente() steht, wie in der
+  // Auswertung auf Regionen, fuer die leere Menge.
   Kante Term_von(const Term& T);
   // Die Menge eines Urteils der Art A aus S und P (Menge_der_Art): die Regionen, die es leer
   // erklaert oder von denen eine bewohnt ist; Falsch beim Individualbegriff.

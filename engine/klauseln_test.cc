@@ -45,18 +45,20 @@ class KlauselnTest : public OrbelTest {
     return M;
   }
 
-  // Die Programme aller Praemissen und Konklusionen der geladenen Aufgabe, mit ihren Arten
-  // (ein Individuum als Art 16 seines Terms).
-  static std::vector<Termprogramm> Programme() {
-    std::vector<Termprogramm> P;
+  // Alle Praemissen und Konklusionen der geladenen Aufgabe, ein Individuum als "Einige S sind
+  // S" (die Regionen seines Terms).
+  static std::vector<Urteil> Urteile() {
+    std::vector<Urteil> U;
     for (const std::vector<Urteil>* L :
          {&Aufgabenmodell.Praemissen, &Aufgabenmodell.Konklusionen}) {
-      for (const Urteil& U : *L) {
-        Urteilsart Art = Individuelle_Art(U.Art) ? Urteilsart::Einige_sind : U.Art;
-        P.push_back(Urteilsprogramm(U.Subjekt, U.Praedikat, Art));
+      for (Urteil V : *L) {
+        if (Individuelle_Art(V.Art)) {
+          V.Art = Urteilsart::Einige_sind;
+        }
+        U.push_back(V);
       }
     }
-    return P;
+    return U;
   }
 };
 
@@ -80,20 +82,20 @@ TEST_F(KlauselnTest, VereinfachtUndTeiltKnoten) {
   EXPECT_EQ(Schaltung::Falsch, S.Oder_aller({}));
 }
 
-// Jede Kante einer Schaltung aus erzeugten Urteilen aller Modi bezeichnet genau die Regionen
-// ihres Programms: ausgewertet, als Literal unter den Annahmen einer Region und behauptet.
+// Jede Kante einer Schaltung aus erzeugten Urteilen aller Modi bezeichnet genau die Regionen,
+// die die Regionenmaschine aus demselben Urteil rechnet: ausgewertet, als Literal unter den
+// Annahmen einer Region und behauptet.
 TEST_F(KlauselnTest, KantenWieRegionenmengen) {
   for (int m = 0; m < 3; m++) {
     for (unsigned Saat = 1; Saat <= 4; Saat++) {
       int n = 3 + static_cast<int>(Saat) % 4;
       Lade(m, Erzeuge_Aufgabe(m, n, 6, 4, Saat), false);
       ASSERT_TRUE(Analysevorspiel(true));
-      std::vector<Termprogramm> P = Programme();
       Schaltung S(Beganz);
       Satsitzung Frei(S);
-      for (const Termprogramm& Q : P) {
-        Regionen M = Menge(Q);
-        Kante q = S.Programm(Q);
+      for (const Urteil& U : Urteile()) {
+        Regionen M = Menge(Urteilsprogramm(U));
+        Kante q = S.Urteil_von(U);
         Satsitzung Behauptet(S);
         Behauptet.Behaupten(q);
         for (uint64_t r = 0; r < M.Anzahl(); r++) {
@@ -119,10 +121,10 @@ TEST_F(KlauselnTest, KleinsteRegion) {
     ASSERT_TRUE(Analysevorspiel(true));
     Schaltung S(Beganz);
     Satsitzung L(S);
-    for (const Termprogramm& Q : Programme()) {
-      Regionen M = Menge(Q);
+    for (const Urteil& U : Urteile()) {
+      Regionen M = Menge(Urteilsprogramm(U));
       std::vector<uint8_t> Modell;
-      Boolean Gefunden = L.Kleinste({S.Programm(Q)}, Modell);
+      Boolean Gefunden = L.Kleinste({S.Urteil_von(U)}, Modell);
       ASSERT_EQ(!M.Leer(), Gefunden);
       if (Gefunden) {
         EXPECT_EQ(Belegung(M.Naechste(0), Beganz), Modell);
@@ -200,20 +202,19 @@ TEST_F(KlauselnTest, SitzungBehaeltBehauptetes) {
 
 // Ein tief verschachtelter Term braucht keinen Aufrufstapel: X & ( Y + ( X & ( Y + ... ) ) ).
 TEST_F(KlauselnTest, TiefeTermeOhneRekursion) {
-  Modus(2);
-  Aufgabenmodell.Elemente = {"X", "Y"};
-  Beganz = 2;
-  std::string Term;
+  Termbauer T;
   const int Tiefe = 100000;
   for (int i = 0; i < Tiefe; i++) {
-    Term += i % 2 == 0 ? "X & ( " : "Y + ( ";
+    T.Element(static_cast<uint32_t>(i % 2));
+    T.Operator(i % 2 == 0 ? Term::Art::Und : Term::Art::Oder);
+    T.Auf();
   }
-  Term += "X";
+  T.Element(0);
   for (int i = 0; i < Tiefe; i++) {
-    Term += " )";
+    T.Zu();
   }
   Schaltung S(2);
-  Kante q = S.Programm(Termprogramm(Term.c_str()));
+  Kante q = S.Term_von(T.Fertig(""));
   Satsitzung L(S);
   L.Behaupten(q);
   std::vector<uint8_t> Modell;
@@ -221,7 +222,6 @@ TEST_F(KlauselnTest, TiefeTermeOhneRekursion) {
   EXPECT_EQ(Belegung(1, 2), Modell);
   EXPECT_FALSE(L.Erfuellbar({Schaltung::Nicht(S.Element(0))}));
   EXPECT_TRUE(S.Auswerten(q, Belegung(3, 2)));
-  Beganz = 0;
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ void Partikulaerer_Teil() {
 // individuellen Praemisse, ist ein Individualbegriff.
 void Individueller_Teil() {
   const std::vector<std::string>& Elemente = Aufgabenmodell.Elemente;
-  for (uint32_t e = 0; e < Elemente.size(); e++) {
+  for (uint32_t e = 0; e < Elemente.size() && !Abgebrochen(); e++) {
     Term G = Term::Element(e, Elemente[e]);
     for (const Urteil& U : Aufgabenmodell.Praemissen) {
       if (Individuelle_Art(U.Art) && Konklusiontest(G, U.Subjekt, Urteilsart::Alle_sind) &&

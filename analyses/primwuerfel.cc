@@ -184,10 +184,10 @@ List* BottomUpDeduktion_paarweise(List* Pliste) {
   }
   List* Ergebnis = new List;
   Boolean verschmolzen = true;
-  while (verschmolzen) {
+  while (verschmolzen && !Abgebrochen()) {
     verschmolzen = false;
     List* Neue = Neue_Gruppen();
-    for (int i = 0; i < Beganz; i++) {
+    for (int i = 0; i < Beganz && !Abgebrochen(); i++) {
       for (Node* A = Feld[i]->First(); A != nullptr; A = Feld[i]->Next(A)) {
         Feldklammer* a = static_cast<Feldklammer*>(A);
         for (Node* B = Feld[i + 1]->First(); B != nullptr; B = Feld[i + 1]->Next(B)) {
@@ -314,7 +314,7 @@ ORBEL_MASCHINENNAH void Verschmelzen(std::vector<std::vector<Wuerfel>> Gruppen, 
   int n = static_cast<int>(Gruppen.size()) - 1;
   std::vector<std::pair<uint32_t, uint32_t>> Partner;  // (Platz in Gruppe i+1, Bit)
   Boolean verschmolzen = true;
-  while (verschmolzen) {
+  while (verschmolzen && !Abgebrochen()) {
     verschmolzen = false;
     size_t Zahl = 0;
     for (const auto& G : Gruppen) {
@@ -328,7 +328,7 @@ ORBEL_MASCHINENNAH void Verschmelzen(std::vector<std::vector<Wuerfel>> Gruppen, 
     }
     std::vector<std::vector<Wuerfel>> Neue(n + 1);
     Wuerfeltabelle Schon_da(Zahl);
-    for (int i = 0; i < n; i++) {
+    for (int i = 0; i < n && !Abgebrochen(); i++) {
       Fortschritt_melden(static_cast<uint64_t>(i), static_cast<uint64_t>(n));
       for (Wuerfel& a : Gruppen[i]) {
         Partner.clear();
@@ -556,13 +556,13 @@ List* TopDownDeduktion_paarweise(List* AnfangsListe, Boolean Direkte_Ausgabe, Bo
   }
   List* Kandidaten = new List;
   Anhaengen(Kandidaten, 0, static_cast<uint32_t>(Voll));
-  while (L >= EndEbene && AnfangsListe->Eintraege < Regionen_der_Ebene(L)) {
+  while (L >= EndEbene && AnfangsListe->Eintraege < Regionen_der_Ebene(L) && !Abgebrochen()) {
     List* Neu = NeueEbene(Kandidaten, Vergleich);
     delete Kandidaten;
     Kandidaten = Neu;
     L--;
   }
-  while (L >= EndEbene) {
+  while (L >= EndEbene && !Abgebrochen()) {
     Node* N = Kandidaten->First();
     while (N != nullptr) {
       Node* Weiter = Kandidaten->Next(N);
@@ -843,7 +843,11 @@ ORBEL_MASCHINENNAH Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, u
   std::vector<Kandidat> Bleiben;
   while (L >= EndEbene && !Abgebrochen()) {
     Bleiben.clear();
+    uint64_t Gezaehlt = 0;
     for (const Kandidat& c : Kandidaten) {
+      if ((++Gezaehlt & 1023) == 0 && Abgebrochen()) {
+        break;
+      }
       if (c.Wie != Lage::Voll) {
         Bleiben.push_back(c);
         continue;
@@ -963,7 +967,11 @@ List* Suche_im_Feld(Regionenfeld& Feld, int n, uint64_t Zahl, Boolean Direkte_Au
     Feld.Zusammenfassen(n);
     Gefunden = Suche_von_oben(Feld, n, Zahl, EndEbene);
   }
+  uint64_t Gezaehlt = 0;
   for (const auto& [N1, N2] : Gefunden) {
+    if ((++Gezaehlt & 1023) == 0 && Abgebrochen()) {
+      break;
+    }
     Anhaengen(Ergebnis, N1, N2);
     if (Direkte_Ausgabe) {
       Einzeln_ausgeben(N1, N2, Allgemein);

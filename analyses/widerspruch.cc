@@ -31,6 +31,9 @@ const Urteil* Erster_Widerspruch(Maschine M) {
     if (Allgemeine_Art(U.Art)) {
       continue;
     }
+    if (Abgebrochen()) {
+      return nullptr;
+    }
     Urteilsart Art = Individuelle_Art(U.Art) ? Urteilsart::Einige_sind : U.Art;
     Boolean Leer = false;
     if (M == Maschine::Sat) {

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "foundation/abbruch.h"
+
 namespace {
 
 // Eine Teilmenge ueber m Elementen: bis m = 6 ihr Bitmuster selbst (2^m Bits), darueber die
@@ -101,6 +103,10 @@ class Zerlegung {
   // Die Nummer der Liste mit den Primwuerfeln von f (Stufe m) mit hoechstens Budget festen
   // Bits, aufsteigend nach (Fest, Eins).
   size_t Primwuerfel(int m, Kennung f, int Budget) {
+    // Nach einem Abbruch (abbruch) gilt die Zerlegung als erschoepft: sie liefert nichts mehr.
+    if ((++Aufrufe & 4095) == 0 && Abgebrochen()) {
+      Erschoepft = true;
+    }
     if (f == 0 || Erschoepft) {
       return 0;
     }
@@ -223,6 +229,7 @@ class Zerlegung {
 
   uint64_t Grenze_;
   uint64_t Belegt = 0;
+  uint64_t Aufrufe = 0;  // von Primwuerfel, fuer die Frage nach dem Abbruch
   std::vector<Stufe> Stufen;
 };
 

@@ -132,7 +132,11 @@ List* Transfer(const Regionen& NList, uint32_t Maske) {
   // Die Wuerfel unterscheiden sich nur in r UND Maske; ein Feld ueber diese Werte merkt sich,
   // welche schon da sind.
   std::vector<bool> Schon(static_cast<size_t>(Maske & Voll) + 1, false);
+  uint64_t Gesehen = 0;
   for (uint64_t r = NList.Naechste(0); r < NList.Anzahl(); r = NList.Naechste(r + 1)) {
+    if ((++Gesehen & 4095) == 0 && Abgebrochen()) {
+      break;
+    }
     uint32_t R = static_cast<uint32_t>(r);
     uint32_t N1 = R & Maske;
     if (Schon[N1]) {
@@ -379,7 +383,7 @@ List* Primwuerfel_der_Menge(const Regionen& M, uint32_t Maske) {
   };
   Pfad.push_back({0, {}, std::move(Start)});
   Besuchen(Pfad.back());
-  while (!Pfad.empty()) {
+  while (!Pfad.empty() && !Abgebrochen()) {
     Stufe& S = Pfad.back();
     if (S.Kinder.empty()) {
       Pfad.pop_back();
@@ -546,7 +550,9 @@ void Individualregel(const Urteil* X, const Regionen& LX, List* PListe, List* Ex
 void Implikanten_eintragen(const Regionen& LX, uint32_t Maske, Textschritt* Praemisse, List* Extra,
                            List* NListe, std::unordered_map<uint64_t, Wuerfelschritt*>& NTabelle) {
   List* Implikanten = Primwuerfel_der_Menge(LX, Maske);
-  for (Node* N = Implikanten->First(); N != nullptr; N = Implikanten->Next(N)) {
+  uint64_t Gezaehlt = 0;
+  for (Node* N = Implikanten->First(); N != nullptr && ((++Gezaehlt & 1023) != 0 || !Abgebrochen());
+       N = Implikanten->Next(N)) {
     Feldklammer* F = static_cast<Feldklammer*>(N);
     uint64_t k = Schluessel(F->Nummer1, F->Nummer2);
     auto Treffer = NTabelle.find(k);
@@ -577,7 +583,7 @@ void Regionenschritte(const Regionen& L, uint32_t MaskeX, List* NListe, List* SN
   }
   List* L2 = Transfer(L, MaskeX);
   std::vector<std::vector<Feldklammer*>> Je_Schritt(N.size());
-  for (Node* K = L2->First(); K != nullptr; K = L2->Next(K)) {
+  for (Node* K = L2->First(); K != nullptr && !Abgebrochen(); K = L2->Next(K)) {
     Feldklammer* c = static_cast<Feldklammer*>(K);
     for (size_t i = 0; i < N.size(); i++) {
       if ((c->Nummer1 & N[i]->Nummer1) == N[i]->Nummer1 &&
@@ -588,7 +594,7 @@ void Regionenschritte(const Regionen& L, uint32_t MaskeX, List* NListe, List* SN
     }
   }
   std::unordered_map<uint64_t, Wuerfelschritt*> SNTabelle = Wuerfeltabelle(SNListe);
-  for (size_t i = 0; i < N.size(); i++) {
+  for (size_t i = 0; i < N.size() && ((i & 1023) != 0 || !Abgebrochen()); i++) {
     for (Feldklammer* c : Je_Schritt[i]) {
       uint64_t k = Schluessel(c->Nummer1, c->Nummer2);
       auto Treffer = SNTabelle.find(k);
@@ -616,7 +622,7 @@ void Suchen(const Regionen& L, List* PListe, List* NListe, List* SNListe, uint32
   }
   Regionen L2 = L;
   Regionen LX;
-  while (!L2.Leer()) {
+  while (!L2.Leer() && !Abgebrochen()) {
     const Urteil* AktPraemi = nullptr;
     // Ohne Streichbit fuer die restlichen Regionen (sie waeren nicht gestrichen) endet die
     // Suche, statt dasselbe Bit immer wieder zu waehlen.
@@ -828,7 +834,7 @@ List* BottomUpBeweis_paarweise(List* Pliste, List*& EndListe, Boolean Allgem) {
     verschmolzen = false;
     std::vector<List*> Feld = Gruppenfeld(Ebene);
     List* Naechste = Neue_Gruppen();
-    for (size_t g = 0; g + 1 < Feld.size(); g++) {
+    for (size_t g = 0; g + 1 < Feld.size() && !Abgebrochen(); g++) {
       for (Node* A = Feld[g]->First(); A != nullptr; A = Feld[g]->Next(A)) {
         Wuerfelschritt* F = static_cast<Wuerfelschritt*>(A);
         for (Node* B = Feld[g + 1]->First(); B != nullptr; B = Feld[g + 1]->Next(B)) {
@@ -888,8 +894,12 @@ List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem) {
     List* Naechste = Neue_Gruppen();
     std::vector<List*> NeuesFeld = Gruppenfeld(Naechste);
     Offene_Tabelle Schon_da(Zahl);
+    uint64_t Gezaehlt = 0;
     for (size_t g = 0; g + 1 < Schritte.size(); g++) {
       for (Wuerfelschritt* a : Schritte[g]) {
+        if ((++Gezaehlt & 1023) == 0 && Abgebrochen()) {
+          break;
+        }
         Partner.clear();
         for (uint32_t Rest = a->Nummer1; Rest != 0; Rest &= Rest - 1) {
           uint32_t d = Rest & (~Rest + 1);
@@ -980,7 +990,7 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
     Knappe_Ebene Neu(G);
     Offene_Tabelle Schon_da(Zahl);
     for (size_t g = 0; g + 1 < G; g++) {
-      for (size_t i = 0; i < E[g].size(); i++) {
+      for (size_t i = 0; i < E[g].size() && ((i & 1023) != 0 || !Abgebrochen()); i++) {
         const Knapper_Schritt& a = E[g][i];
         Partner.clear();
         for (uint32_t Rest = a.Nummer1; Rest != 0; Rest &= Rest - 1) {

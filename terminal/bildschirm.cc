@@ -144,6 +144,10 @@ void Abbruch_pruefen() {
   }
   keypad(winAusgabe, true);
   nodelay(winAusgabe, true);
+  // Ein ESC gilt sofort, ohne ESCDELAY auf eine Tastenfolge zu warten: die Bytes einer
+  // Pfeiltaste liegen zusammen an und werden trotzdem als eine Taste gelesen.
+  int Verzoegerung = get_escdelay();
+  set_escdelay(0);
   int Andere[64];
   int n = 0;
   for (int t = wgetch(winAusgabe); t != ERR; t = wgetch(winAusgabe)) {
@@ -154,6 +158,7 @@ void Abbruch_pruefen() {
     }
   }
   nodelay(winAusgabe, false);
+  set_escdelay(Verzoegerung);
   while (n > 0) {
     ungetch(Andere[--n]);
   }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# ESC waehrend einer langen Analyse haelt sie an der naechsten Zeile an, die sie schreibt:
-# "Analyse abgebrochen." steht im Ausgabebereich, das Protokoll endet dort, und Aufgabe und
-# Diagramm bleiben brauchbar (der Konklusionentest danach laeuft wie sonst).
+# ESC waehrend einer langen Analyse haelt sie an, auch wenn sie lange nichts schreibt:
+# "Analyse abgebrochen." steht im Ausgabebereich, das Protokoll endet dort, und die Aufgabe
+# bleibt brauchbar (der Konklusionentest danach laeuft wie sonst).
 source "$(dirname "$0")/lib/tmux.sh" "$@"
 
 # Acht Klassen, jede in jeder spaeteren: der Baum der ueberfluessigen Praemissen hat mehr als
@@ -39,5 +39,30 @@ tail -n 2 "$ARBEIT/orbel.pro" | head -n 1 | grep -qxF "Analyse abgebrochen." ||
 
 taste a k
 warte_auf "Alle K1 sind K8                   <FOLGT>"
+taste d e
+warte_auf_ende 0
+
+# Die ausfuehrliche Analyse der Paritaet von 20 Elementen rechnet Minuten, ohne zu schreiben:
+# ESC haelt sie trotzdem binnen einer Sekunde an (jede lange Schleife fragt nach dem Abbruch).
+{
+  printf '%s\n' -ANFANG- "-MODUS: AUSSAGENLOGIK-" "-ANALYSE: AUSFUEHRLICHER_TEST-" -KOMMENTAR:- \
+    -GRUNDELEMENTE:-
+  paritaet="X20"
+  for i in $(seq 1 20); do printf 'X%02d\n' "$i"; done
+  for i in $(seq 19 -1 1); do paritaet="( $(printf 'X%02d' "$i") <=> $paritaet )"; done
+  printf '%s\n' -PRAEMISSEN:- "$paritaet" -KONKLUSIONEN:- "X01 + X02" "$paritaet" -ENDE-
+} > "$ARBEIT/paritaet.orb"
+orbel_starten 25 80 paritaet.orb
+warte_auf "Modus ALG"
+taste a a
+warte_auf "Ausfuehrliche Analyse laeuft..."
+sleep 2
+vorher=$(date +%s%N)
+taste Escape
+warte_auf "Analyse abgebrochen."
+dauer=$((($(date +%s%N) - vorher) / 1000000))
+echo "$TESTNAME: ESC wirkte nach $dauer ms" >&2
+[ "$dauer" -le 1000 ] || fehlschlag "ESC wirkte erst nach $dauer ms"
+warte_bis_weg "Ausfuehrliche Analyse laeuft..."
 taste d e
 warte_auf_ende 0

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fortschritt einer langen Analyse (ein Test auf Ueberfluessiges von mehreren Sekunden): im
+# Fortschritt einer langen Analyse (ein Test auf Ueberfluessiges von mehreren Sekunden, die
+# ausfuehrliche Analyse der Paritaet, die lange nichts schreibt): im
 # Stapellauf eine Zeile auf der Standardfehlerausgabe, wenn sie ein Terminal ist, die am Ende
 # verschwindet, und nichts, wenn sie in eine Datei geht; im Bildschirmprogramm der Anteil in
 # der Statuszeile.
@@ -30,5 +31,34 @@ taste a u
 warte_bis "Anteil in der Statuszeile" sh -c "tmux -L '$SERVER' capture-pane -p -t orbel |
   grep -qE '^  Test auf Ueberfluessiges laeuft\.\.\. +[0-9]+ %'"
 warte_bis_weg "Test auf Ueberfluessiges laeuft..."
+taste d e
+warte_auf_ende 0
+
+# Die ausfuehrliche Analyse der Paritaet von 20 Elementen schreibt lange nichts: die
+# Fortschrittszeile steht trotzdem nach einer Sekunde da, und im Bildschirmprogramm der Anteil.
+# Ctrl-C beendet den Stapellauf mit Status 130; orbel.pro endet mit der Zeile, die das sagt.
+{
+  printf '%s\n' -ANFANG- "-MODUS: AUSSAGENLOGIK-" "-ANALYSE: AUSFUEHRLICHER_TEST-" -KOMMENTAR:- \
+    -GRUNDELEMENTE:-
+  paritaet="X20"
+  for i in $(seq 1 20); do printf 'X%02d\n' "$i"; done
+  for i in $(seq 19 -1 1); do paritaet="( $(printf 'X%02d' "$i") <=> $paritaet )"; done
+  printf '%s\n' -PRAEMISSEN:- "$paritaet" -KONKLUSIONEN:- "$paritaet" -ENDE-
+} > "$ARBEIT/paritaet.orb"
+ALS="sh -c 'exec \"\$0\" \"\$@\" 2>/dev/tty'" orbel_starten 25 80 /c paritaet.orb
+warte_bis "Fortschrittszeile der ausfuehrlichen Analyse" sh -c "tmux -L '$SERVER' capture-pane -p -t orbel |
+  grep -qE '^orbel: Ausfuehrliche Analyse: +[0-9]+ %\$'"
+taste C-c
+warte_auf_ende 130
+tail -n 1 "$ARBEIT/orbel.pro" | grep -qxF "Der Lauf wurde durch SIGINT unterbrochen; der Bericht endet hier." ||
+  fehlschlag "orbel.pro endet mit \"$(tail -n 1 "$ARBEIT/orbel.pro")\""
+
+orbel_starten 25 80 paritaet.orb
+warte_auf "Modus ALG"
+taste a a
+warte_bis "Anteil der ausfuehrlichen Analyse" sh -c "tmux -L '$SERVER' capture-pane -p -t orbel |
+  grep -qE '^  Ausfuehrliche Analyse laeuft\.\.\. +[0-9]+ %'"
+taste Escape
+warte_auf "Analyse abgebrochen."
 taste d e
 warte_auf_ende 0

@@ -21,6 +21,17 @@ aufgabe() {
   } > "$datei"
 }
 
+# Ueberschreibt im Editor die Praemisse "X < Y" mit "Y < X" und waehlt " Speichern ".
+umkehren_und_speichern() {
+  warte_auf "Modus SWD"
+  taste e p
+  warte_auf "X < Y"
+  tippe "Y < X"
+  taste Enter C-w
+  warte_bis_weg "─ Praemissen ─"
+  taste d s
+}
+
 aufgabe "$ARBEIT/a.orb" "BEGRIFFSLOGIK (KRT)" Hunde Tiere
 aufgabe "$ARBEIT/b.orb" "BEGRIFFSLOGIK (SWD)" X Y
 mkdir "$ARBEIT/ordner.orb"
@@ -118,13 +129,7 @@ if [ "$(id -u)" = 0 ]; then
   als="setpriv --reuid=65534 --regid=65534 --clear-groups"
 fi
 ORDNER=nurlesen ALS=$als orbel_starten 25 80 b.orb
-warte_auf "Modus SWD"
-taste e p
-warte_auf "X < Y"
-tippe "Y < X"
-taste Enter C-w
-warte_bis_weg "─ Praemissen ─"
-taste d s
+umkehren_und_speichern
 warte_auf "Datei b.orb ist schreibgeschuetzt! Trotzdem ersetzen?"
 taste Enter
 warte_auf "Die Aufgabe konnte nicht gespeichert werden!"
@@ -151,13 +156,7 @@ aufgabe "$ARBEIT/fest.orb" "BEGRIFFSLOGIK (SWD)" X Y
 chmod 444 "$ARBEIT/fest.orb"
 cp "$ARBEIT/fest.orb" "$ARBEIT/fest.vorher"
 orbel_starten 25 80 fest.orb
-warte_auf "Modus SWD"
-taste e p
-warte_auf "X < Y"
-tippe "Y < X"
-taste Enter C-w
-warte_bis_weg "─ Praemissen ─"
-taste d s
+umkehren_und_speichern
 warte_auf "Datei fest.orb ist schreibgeschuetzt! Trotzdem ersetzen?"
 taste Escape
 warte_bis_weg "schreibgeschuetzt"

@@ -964,15 +964,11 @@ TEST_F(ProgrammTest, DateigroessengrenzeWieVollePlatte) {
 // AddressSanitizer braucht dessen Laufzeit selbst mehr Adressraum.)
 TEST_F(ProgrammTest, SpeichergrenzeEndetMitMeldung) {
   std::string Elemente;
-  std::string Paritaet = Erzeugter_Name(24);
   for (int i = 1; i <= 24; i++) {
     Elemente += (i > 1 ? "\n" : "") + Erzeugter_Name(i);
   }
-  for (int i = 23; i >= 1; i--) {
-    Paritaet = "( " + Erzeugter_Name(i) + " <=> " + Paritaet + " )";
-  }
   Aufgabe_in_lauf("paritaet.orb", Aufgabentext(2, "-ANALYSE: KONKLUSIONENTEST DEDUKTION-",
-                                               Elemente.c_str(), Paritaet.c_str(), "X01"));
+                                               Elemente.c_str(), Paritaet(24).c_str(), "X01"));
   Aufgabe_in_lauf("gross.orb", Erzeuge_Aufgabe(0, 21, 30, 10, 1015, "AUSFUEHRLICHER_TEST"));
   struct Fall {
     const char* Datei;

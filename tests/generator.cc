@@ -18,6 +18,14 @@ std::string Erzeugter_Name(int i) {
   return "X" + std::string(Ziffern.size() < 2 ? 2 - Ziffern.size() : 0, '0') + Ziffern;
 }
 
+std::string Paritaet(int n) {
+  std::string P = Erzeugter_Name(n);
+  for (int i = n - 1; i >= 1; i--) {
+    P = "( " + Erzeugter_Name(i) + " <=> " + P + " )";
+  }
+  return P;
+}
+
 namespace {
 
 // Die Schluesselworte der Terme, wie ein Benutzer sie schreibt.

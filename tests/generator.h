@@ -25,6 +25,11 @@ std::string Praemissen_als_Konklusionen(const std::string& Text, int k);
 // Name des Grundelements i (ab 1) in den erzeugten Aufgaben: "X01", "X02", ..., "X99", "X100".
 std::string Erzeugter_Name(int i);
 
+// Die Paritaet der Namen X01 .. Xn als Formel der Aussagenlogik,
+// ( X01 <=> ( X02 <=> ... ( Xn-1 <=> Xn ) ... ) ): die Haelfte der Regionen ist gestrichen,
+// keine zwei davon liegen nebeneinander (jede ist ein eigener Primwuerfel).
+std::string Paritaet(int n);
+
 // Kleiner, ueberall gleich laufender Zufallsgenerator (splitmix64).
 class Zufall {
  public:

@@ -28,15 +28,6 @@ class GrenzenTest : public OrbelTest {
     }
     return E;
   }
-  // Die Paritaet ( X01 <=> ( X02 <=> ... ( Xn-1 <=> Xn ) ... ) ): die Haelfte der Regionen ist
-  // gestrichen, keine zwei davon liegen nebeneinander.
-  static std::string Paritaet(int n) {
-    std::string P = Erzeugter_Name(n);
-    for (int i = n - 1; i >= 1; i--) {
-      P = "( " + Erzeugter_Name(i) + " <=> " + P + " )";
-    }
-    return P;
-  }
   // Die Zeilen von Text nach der Ueberschrift Kopf, ihrer Unterstreichung und der Leerzeile
   // danach, bis zur naechsten Leerzeile.
   static std::vector<std::string> Abschnitt(const std::string& Text, const std::string& Kopf) {

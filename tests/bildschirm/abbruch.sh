@@ -44,14 +44,7 @@ warte_auf_ende 0
 
 # Die ausfuehrliche Analyse der Paritaet von 20 Elementen rechnet Minuten, ohne zu schreiben:
 # ESC haelt sie trotzdem binnen einer Sekunde an (jede lange Schleife fragt nach dem Abbruch).
-{
-  printf '%s\n' -ANFANG- "-MODUS: AUSSAGENLOGIK-" "-ANALYSE: AUSFUEHRLICHER_TEST-" -KOMMENTAR:- \
-    -GRUNDELEMENTE:-
-  paritaet="X20"
-  for i in $(seq 1 20); do printf 'X%02d\n' "$i"; done
-  for i in $(seq 19 -1 1); do paritaet="( $(printf 'X%02d' "$i") <=> $paritaet )"; done
-  printf '%s\n' -PRAEMISSEN:- "$paritaet" -KONKLUSIONEN:- "X01 + X02" "$paritaet" -ENDE-
-} > "$ARBEIT/paritaet.orb"
+paritaetsaufgabe "$ARBEIT/paritaet.orb" AUSFUEHRLICHER_TEST 20 "X01 + X02" PARITAET
 orbel_starten 25 80 paritaet.orb
 warte_auf "Modus ALG"
 taste a a

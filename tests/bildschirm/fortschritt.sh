@@ -37,14 +37,7 @@ warte_auf_ende 0
 # Die ausfuehrliche Analyse der Paritaet von 20 Elementen schreibt lange nichts: die
 # Fortschrittszeile steht trotzdem nach einer Sekunde da, und im Bildschirmprogramm der Anteil.
 # Ctrl-C beendet den Stapellauf mit Status 130; orbel.pro endet mit der Zeile, die das sagt.
-{
-  printf '%s\n' -ANFANG- "-MODUS: AUSSAGENLOGIK-" "-ANALYSE: AUSFUEHRLICHER_TEST-" -KOMMENTAR:- \
-    -GRUNDELEMENTE:-
-  paritaet="X20"
-  for i in $(seq 1 20); do printf 'X%02d\n' "$i"; done
-  for i in $(seq 19 -1 1); do paritaet="( $(printf 'X%02d' "$i") <=> $paritaet )"; done
-  printf '%s\n' -PRAEMISSEN:- "$paritaet" -KONKLUSIONEN:- "$paritaet" -ENDE-
-} > "$ARBEIT/paritaet.orb"
+paritaetsaufgabe "$ARBEIT/paritaet.orb" AUSFUEHRLICHER_TEST 20 PARITAET
 ALS="sh -c 'exec \"\$0\" \"\$@\" 2>/dev/tty'" orbel_starten 25 80 /c paritaet.orb
 warte_bis "Fortschrittszeile der ausfuehrlichen Analyse" sh -c "tmux -L '$SERVER' capture-pane -p -t orbel |
   grep -qE '^orbel: Ausfuehrliche Analyse: +[0-9]+ %\$'"

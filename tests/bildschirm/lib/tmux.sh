@@ -84,6 +84,24 @@ orbel_starten() {
     fehlschlag "tmux liess sich nicht starten"
 }
 
+# paritaetsaufgabe <datei> <analyse> <n> [konklusion...]: eine Aufgabe der Aussagenlogik mit
+# X01 .. Xn und der einen Praemisse ( X01 <=> ( X02 <=> ... ( Xn-1 <=> Xn ) ... ) ); "PARITAET"
+# als Konklusion steht fuer die Praemisse selbst. Ihre Beweise rechnen lange, ohne zu schreiben.
+paritaetsaufgabe() {
+  local datei=$1 analyse=$2 n=$3 p i k
+  shift 3
+  p=$(printf 'X%02d' "$n")
+  for ((i = n - 1; i >= 1; i--)); do p="( $(printf 'X%02d' "$i") <=> $p )"; done
+  {
+    printf '%s\n' -ANFANG- "-MODUS: AUSSAGENLOGIK-" "-ANALYSE: $analyse-" -KOMMENTAR:- \
+      -GRUNDELEMENTE:-
+    for ((i = 1; i <= n; i++)); do printf 'X%02d\n' "$i"; done
+    printf '%s\n' -PRAEMISSEN:- "$p" -KONKLUSIONEN:-
+    for k in "$@"; do [ "$k" = PARITAET ] && echo "$p" || echo "$k"; done
+    echo -ENDE-
+  } > "$datei"
+}
+
 # Der Bildschirm als Text.
 bildschirm() {
   tmux -L "$SERVER" capture-pane -p -t orbel 2>/dev/null

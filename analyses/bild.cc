@@ -9,11 +9,11 @@
 #include "analyses/bildsvg.h"
 #include "engine/diagramm.h"
 #include "engine/speicher.h"
+#include "foundation/bericht.h"
 #include "foundation/datei.h"
 #include "foundation/spalten.h"
 #include "language/katalog.h"
-#include "task/protokoll.h"
-#include "task/zustand.h"
+#include "model/zustand.h"
 
 Bildablage Letzte_Bildablage;
 

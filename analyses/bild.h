@@ -8,7 +8,7 @@
 // bei einem Individualbegriff "i3"; mehrere nebeneinander), oder "." (offen). Waere die Tafel
 // mit den Namen als Koepfen breiter als Zeilenbreite, tragen die Koepfe kurze Literale ("-A")
 // oder die Nummern der Grundelemente, und ein Schluessel unter der Tafel sagt es. Baut auf:
-// bildinhalt, katalog, protokoll, zustand, diagramm.
+// bildinhalt, katalog, bericht, zustand, diagramm.
 
 #ifndef ORBEL_ANALYSES_BILD_H_
 #define ORBEL_ANALYSES_BILD_H_

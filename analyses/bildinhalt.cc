@@ -8,7 +8,7 @@
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "model/modell.h"
-#include "task/zustand.h"
+#include "model/zustand.h"
 
 std::string Bildinhalt::Literal(size_t k, Boolean ein) const {
   return ein ? Namen[k] : Verneinung + " " + Namen[k];

@@ -4,7 +4,7 @@
 // Primwuerfel), je Stern ein partikulaeres Urteil ueber seine unverstrichenen Regionen (gleiche
 // Urteile einmal) und die Grundelemente, die dieselben unverstrichenen Regionen decken wie der
 // Term einer individuellen Praemisse. Beginnt mit dem Vorspiel der Analysen.
-// Baut auf: liste, katalog, protokoll, zustand, regionen, diagramm, konklusionentest,
+// Baut auf: liste, katalog, bericht, zustand, regionen, diagramm, konklusionentest,
 // urteilsausgabe, primwuerfel.
 
 #ifndef ORBEL_ANALYSES_DEDUKTION_H_

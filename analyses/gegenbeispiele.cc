@@ -14,10 +14,10 @@
 #include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
+#include "foundation/bericht.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
-#include "task/protokoll.h"
-#include "task/zustand.h"
+#include "model/zustand.h"
 
 namespace {
 

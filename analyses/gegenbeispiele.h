@@ -13,7 +13,7 @@
 // Bedingungen liegen, sind dabei gleichwertig (eine Klasse). Ohne individuelle Praemissen
 // fuehrt der erste Weg der Suche zum Ziel (ein Zeuge je partikulaerer Praemisse und einer fuer
 // die Konklusion); mit ihnen sucht sie mit Ruecksetzen, hoechstens Suchschritte Schritte.
-// Baut auf: liste, katalog, protokoll, zustand, regionen, diagramm, konklusionentest,
+// Baut auf: liste, katalog, bericht, zustand, regionen, diagramm, konklusionentest,
 // urteilsausgabe.
 
 #ifndef ORBEL_ANALYSES_GEGENBEISPIELE_H_

@@ -18,7 +18,7 @@
 #include "foundation/liste.h"
 #include "foundation/maschinencode.h"
 #include "language/syntaxcheck.h"
-#include "task/zustand.h"
+#include "model/zustand.h"
 
 namespace {
 

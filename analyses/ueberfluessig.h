@@ -17,7 +17,7 @@
 // gehen ihr Ausschluss- und ihr Existenzbit zusammen. Gibt es Individuen,
 // so muessen ausserdem die Ausschlussdurchgaenge, mit den behaltenen Praemissen wiederholt,
 // dieselben Regionen streichen: ein Stern, der ein Individuum festlegt, traegt Streichungen.
-// Baut auf: katalog, protokoll, zustand, regionen, diagramm, urteilsausgabe.
+// Baut auf: katalog, bericht, zustand, regionen, diagramm, urteilsausgabe.
 
 #ifndef ORBEL_ANALYSES_UEBERFLUESSIG_H_
 #define ORBEL_ANALYSES_UEBERFLUESSIG_H_

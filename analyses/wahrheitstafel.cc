@@ -7,12 +7,12 @@
 #include "engine/diagramm.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
+#include "foundation/bericht.h"
 #include "foundation/spalten.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "model/modell.h"
-#include "task/protokoll.h"
-#include "task/zustand.h"
+#include "model/zustand.h"
 
 namespace {
 

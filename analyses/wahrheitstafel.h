@@ -11,7 +11,7 @@
 // und widerlegende Belegungen werden umbrochen. Mit sehr vielen Formeln endet die Tafel an der
 // Grenze eines Berichtsabschnitts. Die Werte rechnet die Tafel aus den Termen der Urteile
 // (model/term), nicht aus dem Diagramm.
-// Baut auf: abbruch, spalten, modell, syntaxcheck, katalog, protokoll, zustand, diagramm,
+// Baut auf: abbruch, spalten, modell, syntaxcheck, katalog, bericht, zustand, diagramm,
 // urteilsausgabe.
 
 #ifndef ORBEL_ANALYSES_WAHRHEITSTAFEL_H_

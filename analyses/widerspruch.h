@@ -7,7 +7,7 @@
 // Grundelemente, aufsteigend nach der Region, in einem Berichtsabschnitt (protokoll). Beide
 // beginnen mit dem Vorspiel der Analysen, rechnen auf der gewaehlten Maschine (maschinenwahl)
 // und schreiben nach einem Syntaxfehler nichts.
-// Baut auf: liste, katalog, protokoll, zustand, regionen, diagramm, konklusionentest,
+// Baut auf: liste, katalog, bericht, zustand, regionen, diagramm, konklusionentest,
 // satdiagramm, urteilsausgabe.
 
 #ifndef ORBEL_ANALYSES_WIDERSPRUCH_H_

@@ -15,9 +15,9 @@
 
 #include "engine/diagramm.h"
 #include "language/katalog.h"
+#include "model/zustand.h"
 #include "proof/ausfuehrlich.h"
 #include "task/start.h"
-#include "task/zustand.h"
 #include "tests/generator.h"
 #include "tests/stapelzustand.h"
 

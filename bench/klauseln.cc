@@ -10,7 +10,7 @@
 #include "engine/klauseln.h"
 #include "engine/regionen.h"
 #include "language/syntaxcheck.h"
-#include "task/zustand.h"
+#include "model/zustand.h"
 #include "tests/stapelzustand.h"
 
 std::vector<std::string> Klauseln_schreiben(const std::string& Aufgabentext,

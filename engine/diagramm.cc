@@ -13,11 +13,11 @@
 #include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
+#include "foundation/bericht.h"
 #include "foundation/maschinencode.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
-#include "task/protokoll.h"
-#include "task/zustand.h"
+#include "model/zustand.h"
 
 int32_t Beganz = 0;
 Regionendiagramm* Diagramm = nullptr;
@@ -914,7 +914,7 @@ void Vorspiel2(Boolean Streichungen) {
   if (Fehler == 0) {
     Generiere_Diagramm();
   }
-  if (Fehler == 0 && !Speicherfehler) {
+  if (Fehler == 0) {
     Eintragen(Streichungen);
   }
   changes = false;

@@ -8,7 +8,7 @@
 // Praemissen (A, P, I: die Zahlen der Praemissen je Klasse). Eine Region ist gestrichen,
 // wenn ein Bit der ersten beiden Gruppen gilt, besternt bei einem der letzten beiden.
 // Baut auf: regionen, stueckprogramm, regionenlauf, katalog, syntaxcheck (Aufgabenmodell),
-// urteilsausgabe, protokoll, zustand.
+// urteilsausgabe, bericht, zustand.
 
 #ifndef ORBEL_ENGINE_DIAGRAMM_H_
 #define ORBEL_ENGINE_DIAGRAMM_H_

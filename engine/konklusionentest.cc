@@ -15,12 +15,12 @@
 #include "engine/stueckprogramm.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
+#include "foundation/bericht.h"
 #include "foundation/fortschritt.h"
 #include "foundation/maschinencode.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
-#include "task/protokoll.h"
-#include "task/zustand.h"
+#include "model/zustand.h"
 
 namespace {
 

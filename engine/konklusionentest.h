@@ -3,7 +3,7 @@
 // Entscheidet, ob ein Urteil aus den Praemissen folgt (Diagramm, bei partikulaeren Urteilen
 // auch die Sterne der partikulaeren und individuellen Praemissen selbst), und schreibt den
 // Bericht "Konklusionentest:".
-// Baut auf: liste, katalog, protokoll, zustand, regionen, diagramm, urteilsausgabe.
+// Baut auf: liste, katalog, bericht, zustand, regionen, diagramm, urteilsausgabe.
 
 #ifndef ORBEL_ENGINE_KONKLUSIONENTEST_H_
 #define ORBEL_ENGINE_KONKLUSIONENTEST_H_

@@ -15,7 +15,7 @@
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "model/term.h"
-#include "task/zustand.h"
+#include "model/zustand.h"
 
 // Gemessen: ein Diagramm mit 30 Grundelementen braucht je Praemissenbit 128 MiB; die
 // Regionsnummern der Listen und Wuerfel sind 32 Bit breit, und 2^n Regionen lassen sich in

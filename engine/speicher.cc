@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "foundation/abbruch.h"
-#include "task/protokoll.h"
-#include "task/zustand.h"
+#include "foundation/bericht.h"
+#include "model/zustand.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 //
 // Die Werte des Systems werden hoechstens alle 5 ms gelesen; dazwischen zieht jede gewaehrte
 // Anforderung ihre Bytes vom zuletzt gelesenen Wert ab. Nur aus dem Hauptfaden.
-// Baut auf: abbruch, protokoll, zustand.
+// Baut auf: abbruch, bericht, zustand.
 
 #ifndef ORBEL_ENGINE_SPEICHER_H_
 #define ORBEL_ENGINE_SPEICHER_H_

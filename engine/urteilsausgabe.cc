@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/diagramm.h"
+#include "foundation/bericht.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
-#include "task/protokoll.h"
-#include "task/zustand.h"
+#include "model/zustand.h"
 
 List* PartDeduktion = nullptr;
 

@@ -3,7 +3,7 @@
 // PrintUrteil schreibt ein Urteil aus Subjekt, Praedikat und Art in der Schreibweise des
 // Modus; UrteilsAusgabe macht aus einer Liste von Wuerfeln (Feldklammer) die Urteile, dass
 // sie leer sind (allgemein) oder dass einer bewohnt ist (partikulaer, gesammelt in
-// PartDeduktion). Alles geht durch Schreibe. Baut auf: liste, katalog, protokoll, zustand,
+// PartDeduktion). Alles geht durch Schreibe. Baut auf: liste, katalog, bericht, zustand,
 // diagramm.
 
 #ifndef ORBEL_ENGINE_URTEILSAUSGABE_H_

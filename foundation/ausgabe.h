@@ -1,7 +1,7 @@
 // Wohin ein Bericht geht.
 //
 // Jede Analyse schreibt ihren Bericht in die Ausgabe, die ihr der Aufrufer gibt: der Lauf gibt
-// ihr das Protokoll mit dem Bildschirm (task/protokoll, Protokollausgabe), ein Test eine
+// ihr den Bericht des Laufs (foundation/bericht, Laufausgabe), ein Test eine
 // Textausgabe, die alles sammelt. Eine Ausgabe schreibt Texte unveraendert hintereinander; ein
 // Zeilenende ist ein "\n" im Text. Baut auf nichts.
 

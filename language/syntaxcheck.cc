@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/bericht.h"
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
-#include "task/protokoll.h"
-#include "task/zustand.h"
+#include "model/zustand.h"
 
 Modell Aufgabenmodell;
 Syntaxfehler Syntaxfehlerstelle;

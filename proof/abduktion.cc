@@ -5,13 +5,13 @@
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "engine/urteilsausgabe.h"
+#include "foundation/bericht.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
+#include "model/zustand.h"
 #include "proof/beweissuche.h"
 #include "proof/partbeweis.h"
-#include "task/protokoll.h"
-#include "task/zustand.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // individuelle Praemisse die Regionen, in denen sich die beiden Terme unterscheiden.
 // Alternativen trennt die Zeile "   ODER:". Die Regionen werden zu Primimplikanten
 // zusammengefasst, so dass der Vorschlag so wenige und so allgemeine Urteile nennt, wie die
-// Menge zulaesst. Baut auf: liste, katalog, protokoll, zustand, regionen, diagramm,
+// Menge zulaesst. Baut auf: liste, katalog, bericht, zustand, regionen, diagramm,
 // urteilsausgabe, beweissuche (Urteil_Regionen, Primwuerfel_der_Menge), partbeweis
 // (Sternpraemisse).
 

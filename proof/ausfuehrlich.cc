@@ -9,14 +9,14 @@
 #include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
+#include "foundation/bericht.h"
 #include "foundation/fortschritt.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
+#include "model/zustand.h"
 #include "proof/abduktion.h"
 #include "proof/beweis.h"
-#include "task/protokoll.h"
-#include "task/zustand.h"
 
 // Dasselbe Vorspiel wie beim Konklusionentest: die Konklusionen werden jedes Mal neu geprueft,
 // das Diagramm nur nach einer Aenderung oder fuer neue Grundelemente der Konklusionen neu gebaut.

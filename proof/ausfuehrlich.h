@@ -1,7 +1,7 @@
 // Die ausfuehrliche Analyse: zu jeder Konklusion, ob sie folgt, und dann ihr Beweis oder die
 // Beziehungen, die noch fehlen.
 //
-// Baut auf: liste, fortschritt, katalog, protokoll, zustand, diagramm (Analysevorspiel),
+// Baut auf: liste, fortschritt, katalog, bericht, zustand, diagramm (Analysevorspiel),
 // konklusionentest, beweis, abduktion.
 
 #ifndef ORBEL_PROOF_AUSFUEHRLICH_H_

@@ -8,15 +8,15 @@
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
 #include "foundation/abbruch.h"
+#include "foundation/bericht.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "model/urteil.h"
+#include "model/zustand.h"
 #include "proof/beweisschritt.h"
 #include "proof/beweissuche.h"
 #include "proof/partbeweis.h"
-#include "task/protokoll.h"
-#include "task/zustand.h"
 
 // ============================================================================================
 // Gemeinsame Hilfen: Zitate uebernehmen, Schritte markieren

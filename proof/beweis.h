@@ -11,7 +11,7 @@
 // die Markierung laeuft von der Konklusion rueckwaerts und markiert genau die Schritte, von
 // denen sie abhaengt; geschrieben werden nur markierte Schritte, in Schreibreihenfolge
 // nummeriert (BeweisSchritt), so dass jeder Schritt nur kleinere Nummern zitiert.
-// Partikulaere Konklusionen beweist partbeweis. Baut auf: liste, katalog, protokoll, zustand,
+// Partikulaere Konklusionen beweist partbeweis. Baut auf: liste, katalog, bericht, zustand,
 // regionen, diagramm, konklusionentest, syntaxcheck (Aufgabenmodell), beweissuche, partbeweis.
 
 #ifndef ORBEL_PROOF_BEWEIS_H_

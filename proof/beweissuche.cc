@@ -17,8 +17,8 @@
 #include "foundation/liste.h"
 #include "foundation/maschinencode.h"
 #include "language/syntaxcheck.h"
+#include "model/zustand.h"
 #include "proof/beweisschritt.h"
-#include "task/zustand.h"
 
 // ============================================================================================
 // Die Regionen eines Urteils

@@ -11,8 +11,8 @@
 #include "analyses/primwuerfel.h"
 #include "engine/diagramm.h"
 #include "foundation/liste.h"
+#include "model/zustand.h"
 #include "proof/beweisschritt.h"
-#include "task/zustand.h"
 #include "tests/generator.h"
 #include "tests/testhilfe.h"
 

@@ -10,15 +10,15 @@
 #include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
+#include "foundation/bericht.h"
 #include "foundation/fortschritt.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "model/urteil.h"
+#include "model/zustand.h"
 #include "proof/schlussregeln.h"
 #include "proof/teilraum.h"
-#include "task/protokoll.h"
-#include "task/zustand.h"
 
 // ============================================================================================
 // Die Uebersetzung der Aufgabe

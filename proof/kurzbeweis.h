@@ -7,7 +7,7 @@
 // minimale Menge von Praemissen und verbindet sie Schritt fuer Schritt bis zur Konklusion;
 // kurzform schreibt die Schritte, schlussregeln benennt sie. Dieses Modul ist die eine Stelle,
 // die die Urteile des Modells der Aufgabe (Aufgabenmodell) in Kernurteile der Suche uebersetzt.
-// Baut auf: abbruch, fortschritt, katalog, syntaxcheck (Aufgabenmodell), urteil, protokoll,
+// Baut auf: abbruch, fortschritt, katalog, syntaxcheck (Aufgabenmodell), urteil, bericht,
 // zustand, regionen, speicher, diagramm, konklusionentest, urteilsausgabe, teilraum, kurzsuche,
 // kurzform, schlussregeln.
 

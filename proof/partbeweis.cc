@@ -9,14 +9,14 @@
 #include "engine/diagramm.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
+#include "foundation/bericht.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
+#include "model/zustand.h"
 #include "proof/beweis.h"
 #include "proof/beweisschritt.h"
 #include "proof/beweissuche.h"
-#include "task/protokoll.h"
-#include "task/zustand.h"
 
 // ============================================================================================
 // Partikulaere Schritte als eine Zeile

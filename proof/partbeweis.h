@@ -10,7 +10,7 @@
 // Ein Beweis verbindet die allgemeine Suche (fuer Q ohne L) mit einer Kette partikulaerer
 // Schritte. Ein partikulaerer Schritt steht fuer eine ganze Liste von Wuerfeln, von denen einer
 // bewohnt ist, und wird als eine Zeile geschrieben (PartDump). Baut auf: liste, katalog,
-// protokoll, zustand, regionen, diagramm, urteilsausgabe, syntaxcheck (Aufgabenmodell),
+// bericht, zustand, regionen, diagramm, urteilsausgabe, syntaxcheck (Aufgabenmodell),
 // beweissuche, beweis.
 
 #ifndef ORBEL_PROOF_PARTBEWEIS_H_

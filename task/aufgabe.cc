@@ -20,7 +20,7 @@
 #include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
-#include "task/zustand.h"
+#include "model/zustand.h"
 
 Dateistrom PEingabe;
 const char* Aufgabe_fehlt = nullptr;

@@ -17,7 +17,7 @@
 #include "foundation/abbruch.h"
 #include "foundation/fortschritt.h"
 #include "language/katalog.h"
-#include "task/zustand.h"
+#include "model/zustand.h"
 
 Boolean Protokoll = false;
 Boolean Speicherfehler = false;
@@ -36,12 +36,6 @@ void Bildschirm_anmelden(void (*Ausgabe)(const char* text), void (*Notende)()) {
 
 namespace {
 
-// Die zuletzt geschriebene (oder ausgelassene) Zeile ist offen (ohne Zeilenende).
-Boolean Zeile_offen = false;
-
-// Der laufende Berichtsabschnitt, null ausserhalb.
-Berichtsabschnitt* Abschnitt = nullptr;
-
 // So oft kommt, was gepuffert ist, am Ende einer Zeile in die Datei: ein langer Lauf zeigt
 // seinen Fortschritt in "orbel.pro", und ein Signal oder Absturz nimmt wenig mit. Was danach
 // noch im Puffer liegt, schreibt Ausstehendes_schreiben, das lange Rechnungen nebenher rufen.
@@ -57,25 +51,15 @@ void Ausstehendes_schreiben() {
   }
 }
 
-}  // namespace
-
-// Der Bildschirmzweig tut nichts, solange es keinen Bildschirm gibt.
-void Schreibe(const char* text) {
-  if (text == nullptr || *text == '\0' || Abbruch_grund() != Abbruchgrund::Keiner) {
-    return;
-  }
-  size_t Laenge = std::strlen(text);
-  Boolean Schreiben = Abschnitt == nullptr || Abschnitt->Aufnehmen(text, Laenge);
-  Zeile_offen = text[Laenge - 1] != '\n';
-  if (!Schreiben) {
-    return;
-  }
+// Das Ziel von Schreibe (foundation/bericht). Der Bildschirmzweig tut nichts, solange es keinen
+// Bildschirm gibt.
+void Protokollziel(const char* text, Boolean Zeilenende) {
   if (!Parameter && Bildschirmausgabe != nullptr) {
     Bildschirmausgabe(text);
   }
   if (Protokoll) {
     PAusgabe << text;
-    if (!Zeile_offen) {
+    if (Zeilenende) {
       Ausstehend = true;
       if (std::chrono::steady_clock::now() - Zuletzt_geschrieben >= Schreibabstand) {
         Ausstehendes_schreiben();
@@ -87,72 +71,11 @@ void Schreibe(const char* text) {
   }
 }
 
-void Protokollausgabe::Schreibe(std::string_view Text) {
-  ::Schreibe(std::string(Text).c_str());
-}
+// Angemeldet, sobald das Protokoll zum Programm gehoert: ohne dieses Modul gaebe es weder
+// Bildschirm noch Protokoll, in die Schreibe schreiben koennte.
+[[maybe_unused]] const Boolean Ziel_angemeldet = (Berichtsziel_anmelden(Protokollziel), true);
 
-Ausgabe& Laufausgabe() {
-  static Protokollausgabe Lauf;
-  return Lauf;
-}
-
-void Zeile_abschliessen() {
-  if (Zeile_offen) {
-    Schreibe("\n");
-  }
-}
-
-Berichtsabschnitt::Berichtsabschnitt(const char* Name) : Was(Name), Aeusserer(Abschnitt) {
-  Abschnitt = this;
-}
-
-// Die Schlusszeile gehoert nicht mehr zum Abschnitt; sie beginnt eine eigene Zeile.
-Berichtsabschnitt::~Berichtsabschnitt() {
-  Abschnitt = Aeusserer;
-  if (Weggelassen == 0 && Vollstaendig) {
-    return;
-  }
-  Zeile_abschliessen();
-  std::string Text = std::string(Was) + " ist nach " + std::to_string(Zeilen) +
-                     " Zeilen abgeschnitten: " + (Vollstaendig ? "" : "mindestens ") +
-                     std::to_string(Weggelassen) + " weitere Zeilen ausgelassen" +
-                     (Vollstaendig ? ".\n" : " (Zaehlung vorzeitig beendet).\n");
-  Schreibe(Text.c_str());
-}
-
-Boolean Berichtsabschnitt::Voll() const {
-  return Auslassend || (!Zeile_offen && (Zeilen >= BERICHTSZEILEN || Bytes >= BERICHTSBYTES));
-}
-
-void Berichtsabschnitt::Auslassen(uint64_t n) {
-  Auslassend = true;
-  Weggelassen += n;
-}
-
-void Berichtsabschnitt::Zaehlung_beendet() {
-  Auslassend = true;
-  Vollstaendig = false;
-}
-
-// Ausgelassen wird nur ab einem Zeilenanfang, so dass keine Zeile halb im Bericht steht.
-Boolean Berichtsabschnitt::Aufnehmen(const char* text, size_t Laenge) {
-  uint64_t Zeilenenden = static_cast<uint64_t>(std::count(text, text + Laenge, '\n'));
-  if (Voll()) {
-    Auslassend = true;
-    Weggelassen += Zeilenenden;
-    return false;
-  }
-  Zeilen += Zeilenenden;
-  Bytes += Laenge;
-  return true;
-}
-
-void Berichtskopf(const char* Ueberschrift, const char* Unterstrich) {
-  Schreibe(Ueberschrift);
-  Schreibe("\n");
-  Schreibe(Unterstrich);
-  Schreibe("\n\n");
-}
+}  // namespace
 
 namespace {
 

@@ -1,18 +1,16 @@
 // Protokoll und Ausgabe.
 //
-// Alle Ausgaben der Logik gehen durch Schreibe: im Dialog in den Ausgabebereich (den der
-// Bildschirm mit Bildschirm_anmelden anmeldet), bei aktivem Protokoll zusaetzlich ans Ende von
+// Das Ziel des Berichts (foundation/bericht, Schreibe): im Dialog der Ausgabebereich (den der
+// Bildschirm mit Bildschirm_anmelden anmeldet), bei aktivem Protokoll zusaetzlich das Ende von
 // "orbel.pro". Was gepuffert ist, kommt am Ende einer Zeile in die Datei, wenn das letzte
 // Ausschreiben 200 ms her ist, und sonst nebenher waehrend langer Rechnungen (fortschritt): ein
 // langer Lauf zeigt seinen Bericht waehrenddessen. Hier liegt auch die einzige Behandlung von
-// Speichermangel. Baut auf: datei, abbruch, fortschritt, katalog, zustand.
+// Speichermangel. Baut auf: bericht, datei, abbruch, fortschritt, katalog, zustand.
 
 #ifndef ORBEL_TASK_PROTOKOLL_H_
 #define ORBEL_TASK_PROTOKOLL_H_
 
-#include <string_view>
-
-#include "foundation/ausgabe.h"
+#include "foundation/bericht.h"
 #include "foundation/datei.h"
 #include "foundation/typen.h"
 
@@ -23,71 +21,10 @@ extern Boolean Protokoll;       // "orbel.pro" ist offen; nur Protokoll_aktivier
 extern Boolean Speicherfehler;  // gesetzt, kurz bevor das Programm wegen Speichermangel endet
 extern Dateistrom PAusgabe;     // das Protokoll, solange Protokoll wahr ist
 
-// Schreibt text unveraendert (ohne Zeilenende) auf Bildschirm und/oder Protokoll; nichts nach
-// einem Abbruch der laufenden Arbeit (abbruch: ESC, SIGINT, SIGTERM), bis der zurueckgesetzt
-// ist.
-void Schreibe(const char* text);
-// Die Ausgabe des Laufs: was sie bekommt, schreibt Schreibe (Bildschirm, Protokoll, die Grenzen
-// der Berichtsabschnitte). Die Analysen schreiben ihre Berichte hierhin (task/analysen).
-class Protokollausgabe final : public Ausgabe {
- public:
-  void Schreibe(std::string_view Text) override;
-};
-Ausgabe& Laufausgabe();
-
 // Der Bildschirm meldet sich beim Aufbau hier an: Ausgabe bekommt ausserhalb des Stapellaufs
 // jeden Text von Schreibe, Notende stellt bei Speichermangel das Terminal wieder her. Ohne
 // Anmeldung (Stapellauf, Tests) geht nichts auf einen Bildschirm. Null meldet ab.
 void Bildschirm_anmelden(void (*Ausgabe)(const char* text), void (*Notende)());
-// Endet der zuletzt geschriebene Text nicht mit einem Zeilenende, schreibt es eines.
-void Zeile_abschliessen();
-
-// Die Grenze eines Berichtsabschnitts (die Liste der Belegungen des Tautologietests, die
-// Deduktion, der Bericht zu einer Konklusion in der ausfuehrlichen Analyse, der Baum der
-// ueberfluessigen Praemissen): hoechstens so viele Zeilen und Bytes schreibt er. Eine Zeile,
-// die beginnt, wenn eine der beiden Grenzen erreicht ist, und alle danach zaehlt er nur; eine
-// Schlusszeile nennt, wie viele es waren.
-constexpr uint64_t BERICHTSZEILEN = 10000;
-constexpr uint64_t BERICHTSBYTES = uint64_t{2} << 20;
-
-// Ein Berichtsabschnitt, solange das Objekt lebt; Abschnitte schachteln sich nicht (ein
-// innerer ersetzt den aeusseren bis zu seinem Ende). Wurden Zeilen ausgelassen, schreibt das
-// Ende die Schlusszeile "<Was> ist nach <n> Zeilen abgeschnitten: <m> weitere Zeilen
-// ausgelassen." (nach einem Abbruch nicht).
-class Berichtsabschnitt {
- public:
-  // Was beginnt die Schlusszeile ("Der Baum").
-  explicit Berichtsabschnitt(const char* Was);
-  ~Berichtsabschnitt();
-  Berichtsabschnitt(const Berichtsabschnitt&) = delete;
-  Berichtsabschnitt& operator=(const Berichtsabschnitt&) = delete;
-
-  // Die Grenze ist erreicht: was jetzt noch geschrieben wird, zaehlt nur. Wer viel Arbeit in
-  // eine Zeile steckt, zaehlt dann mit Auslassen, statt sie zu bilden.
-  Boolean Voll() const;
-  // Zaehlt Zeilen weitere Zeilen als ausgelassen, ohne sie zu schreiben.
-  void Auslassen(uint64_t Zeilen);
-  // Die Zaehlung endete vor dem Ende des Abschnitts (zu teuer): die Schlusszeile nennt dann
-  // "mindestens <m> weitere Zeilen ausgelassen (Zaehlung vorzeitig beendet)".
-  void Zaehlung_beendet();
-  uint64_t Geschrieben() const { return Zeilen; }
-  uint64_t Ausgelassen() const { return Weggelassen; }
-
- private:
-  friend void Schreibe(const char* text);
-  // Nimmt text auf; false, wenn er nicht geschrieben werden soll.
-  Boolean Aufnehmen(const char* text, size_t Laenge);
-
-  const char* Was;
-  Berichtsabschnitt* Aeusserer;
-  uint64_t Zeilen = 0;
-  uint64_t Bytes = 0;
-  uint64_t Weggelassen = 0;
-  Boolean Auslassend = false;
-  Boolean Vollstaendig = true;
-};
-// Kopf eines Berichts: Ueberschrift, Zeilenende, ihre Unterstreichung, Leerzeile.
-void Berichtskopf(const char* Ueberschrift, const char* Unterstrich);
 
 // Oeffnet das Protokoll, falls es nicht offen ist; eine neue Datei beginnt mit dem Banner. Neu
 // angelegt wird "orbel.pro" nur, wo es nichts gibt (auch keinen Verweis); fortgesetzt wird nur
@@ -99,8 +36,7 @@ Boolean Protokoll_aktivieren();
 // Schliesst das Protokoll, falls es offen ist.
 void Protokoll_beenden();
 // Entfernt den Eintrag "orbel.pro" im Arbeitsverzeichnis (einen Verweis selbst, nie ein
-// Verzeichnis); das Protokoll muss dazu geschlossen sein. Das Ergebnis steht in error, ein
-// Fehlschlag zaehlt nicht.
+// Verzeichnis); das Protokoll muss dazu geschlossen sein. Ein Fehlschlag zaehlt nicht.
 void Protokolldatei_loeschen();
 // Wahr, wenn unter "orbel.pro" etwas anderes als ein Verzeichnis liegt (nach dem Loeschen beim
 // Start: ein altes Protokoll, das sich nicht entfernen liess).

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "foundation/typen.h"
-#include "task/zustand.h"
+#include "model/zustand.h"
 
 // Das ganze Programm; gibt den Endestatus zurueck. Ein Stapellauf endet mit 0, wenn alle
 // verlangten Analysen liefen; mit 1, wenn eine Aufgabendatei sich nicht oeffnen oder lesen
@@ -60,6 +60,13 @@ int32_t Analysen_der_Zeile(const char* Analysezeile);
 // Analysen von Zusatznamen (Bild des Diagramms, Gegenbeispiele, kurze Beweise), die die Zeile
 // nennt.
 void Stapellauf();
+
+// Setzt den Zustand einer Aufgabe auf den Anfang eines Laufs: die Schalter und Zaehler von
+// model/zustand auf ihre Grundwerte, die vier Listen neu und leer (bestehende werden zerstoert),
+// dazu die Laufwerte anderer Module (ein leeres Modell, kein Diagramm, Beganz 0, die Geometrie der
+// Bitvektoren, kein Speicher- oder Protokollfehler, BeweisSchritt 0). Kataloge, Protokolldatei und
+// Bildschirm bleiben, wie sie sind.
+void Zustand_zuruecksetzen();
 
 // Einmalige Vorbereitung: Speicherbehandlung, Zustand_zuruecksetzen, altes "orbel.pro"
 // loeschen.

@@ -11,10 +11,10 @@
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
+#include "model/zustand.h"
 #include "task/aufgabe.h"
 #include "task/diagnose.h"
 #include "task/start.h"
-#include "task/zustand.h"
 #include "terminal/bildschirm.h"
 #include "terminal/menue.h"
 

@@ -9,7 +9,7 @@
 
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
-#include "task/zustand.h"
+#include "model/zustand.h"
 #include "terminal/bildschirm.h"
 
 // ---------------------------------------------------------------------------------------

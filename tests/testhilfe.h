@@ -42,10 +42,10 @@
 #include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
+#include "model/zustand.h"
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "task/start.h"
-#include "task/zustand.h"
 
 // Ganzer Inhalt einer Datei; "" wenn es sie nicht gibt.
 inline std::string Datei_lesen(const std::string& Name) {

@@ -1,9 +1,9 @@
 // Der gemeinsame Zustand einer Aufgabe.
 //
 // Die Schalter, Zaehler und Listen, die Sprache, Maschine, Analysen und Beweise lesen. Der
-// Header deklariert nur; definiert werden sie im Programmrahmen (start), der sie mit
-// Zustand_zuruecksetzen anlegt und mit Datenstrukturen_loeschen (aufgabe) abbaut. Wer was
-// schreibt:
+// Header deklariert sie, zustand.cc definiert sie mit ihren Grundwerten; der Programmrahmen
+// legt sie mit Zustand_zuruecksetzen (task/start) an und baut sie mit Datenstrukturen_loeschen
+// (task/aufgabe) ab. Wer was schreibt:
 //
 //   Parameter, Terminalset      Befehlszeile und Orbel_Main (start)
 //   changes                     Aufgabe_loeschen (aufgabe) und der Editor (terminal) setzen
@@ -23,8 +23,8 @@
 //
 // Baut auf: typen.
 
-#ifndef ORBEL_TASK_ZUSTAND_H_
-#define ORBEL_TASK_ZUSTAND_H_
+#ifndef ORBEL_MODEL_ZUSTAND_H_
+#define ORBEL_MODEL_ZUSTAND_H_
 
 #include <cstdint>
 
@@ -49,11 +49,4 @@ extern List* KoListe;  // Kommentarzeilen
 constexpr int Zustandslisten_Zahl = 4;
 extern List** const Zustandslisten[Zustandslisten_Zahl];
 
-// Setzt den Zustand einer Aufgabe auf den Anfang eines Laufs: die Schalter und Zaehler oben
-// auf ihre Grundwerte, die vier Listen neu und leer (bestehende werden zerstoert), dazu die
-// Laufwerte anderer Module (ein leeres Modell, kein Diagramm, Beganz 0, die Geometrie der
-// Bitvektoren, kein Speicher- oder Protokollfehler, BeweisSchritt 0). Kataloge, Protokolldatei und
-// Bildschirm bleiben, wie sie sind.
-void Zustand_zuruecksetzen();
-
-#endif  // ORBEL_TASK_ZUSTAND_H_
+#endif  // ORBEL_MODEL_ZUSTAND_H_

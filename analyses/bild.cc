@@ -75,7 +75,7 @@ std::vector<std::string> Tafel_mit(const Bildinhalt& B, const Koepfe& Kopf) {
   Tafelseiten(static_cast<int>(B.Namen.size()), Zeilen, Spalten);
   size_t Zellbreite = 1;
   for (int k : Spalten.Elemente) {
-    Zellbreite = std::max(Zellbreite, Kopf(k, false).size());
+    Zellbreite = std::max(Zellbreite, Spaltenbreite(Kopf(k, false)));
   }
   for (uint64_t r = 0; r < B.Regionenzahl(); r++) {
     Zellbreite = std::max(Zellbreite, Marke(B, r).size());
@@ -83,7 +83,7 @@ std::vector<std::string> Tafel_mit(const Bildinhalt& B, const Koepfe& Kopf) {
   std::vector<size_t> Kopfbreite;
   size_t Vorne = 0;
   for (int k : Zeilen.Elemente) {
-    Kopfbreite.push_back(Kopf(k, false).size());
+    Kopfbreite.push_back(Spaltenbreite(Kopf(k, false)));
     Vorne += Kopfbreite.back() + (Vorne > 0 ? 1 : 0);
   }
   std::vector<std::string> Bild;
@@ -111,7 +111,7 @@ std::vector<std::string> Tafel_mit(const Bildinhalt& B, const Koepfe& Kopf) {
 size_t Breite(const std::vector<std::string>& Zeilen) {
   size_t b = 0;
   for (const std::string& Z : Zeilen) {
-    b = std::max(b, Z.size());
+    b = std::max(b, Spaltenbreite(Z));
   }
   return b;
 }
@@ -229,17 +229,20 @@ const Ort Zeichenort[3][8] = {
 constexpr size_t Namensbreite[3] = {27, 16, 27};
 
 std::string Gekuerzt(const std::string& Name, size_t Breite) {
-  return Name.size() <= Breite ? Name : Name.substr(0, Breite - 1) + "~";
+  return Spaltenbreite(Name) <= Breite ? Name
+                                       : Name.substr(0, Bytes_in_Spalten(Name, Breite - 1)) + "~";
 }
 
-// Schreibt T mittig ueber Spalte Mitte in die Zeile (die Zeile waechst nach Bedarf).
+// Schreibt T mittig ueber Spalte Mitte in die Zeile (die Zeile waechst nach Bedarf); Spalten
+// zaehlen Zeichen, auch wenn schon ein Name mit Umlauten in der Zeile steht.
 void Einsetzen(std::string& Zeile, const std::string& T, int Mitte) {
-  int Anfang = std::max(0, Mitte - static_cast<int>(T.size()) / 2);
-  size_t Ende = static_cast<size_t>(Anfang) + T.size();
-  if (Zeile.size() < Ende) {
-    Zeile.resize(Ende, ' ');
+  size_t Breite = Spaltenbreite(T);
+  size_t Anfang = static_cast<size_t>(std::max(0, Mitte - static_cast<int>(Breite) / 2));
+  if (Spaltenbreite(Zeile) < Anfang + Breite) {
+    Zeile = Auf_Spalten(Zeile, Anfang + Breite);
   }
-  Zeile.replace(static_cast<size_t>(Anfang), T.size(), T);
+  size_t Von = Bytes_in_Spalten(Zeile, Anfang);
+  Zeile.replace(Von, Bytes_in_Spalten(Zeile, Anfang + Breite) - Von, T);
 }
 
 // Schreibt die Marke M moeglichst mittig ueber Spalte Mitte in die Luecke aus Blanks, in der
@@ -302,7 +305,7 @@ std::vector<std::string> Kreise(const Bildinhalt& B) {
     std::string Name = Gekuerzt(B.Namen[i], Namensbreite[i]);
     Einsetzen(i < 2 ? Oben : Unten, Name, Kreislage[i].Spalte + Ellipsenbreite / 2);
   }
-  Oben.resize(static_cast<size_t>(Breite_), ' ');
+  Oben = Auf_Spalten(Oben, static_cast<size_t>(Breite_));
   if (Oben[0] == ' ') {
     Marke_einsetzen(Oben, Marke(B, 0), 0);
   }
@@ -315,9 +318,8 @@ std::vector<std::string> Kreise(const Bildinhalt& B) {
   std::vector<std::string> Bild;
   std::string Linie = Fuge + "+" + std::string(static_cast<size_t>(Breite_) + 2, '-') + "+";
   Bild.push_back(Linie);
-  for (std::string Z : Innen) {
-    Z.resize(static_cast<size_t>(Breite_), ' ');
-    Bild.push_back(Fuge + "| " + Z + " |");
+  for (const std::string& Z : Innen) {
+    Bild.push_back(Fuge + "| " + Auf_Spalten(Z, static_cast<size_t>(Breite_)) + " |");
   }
   Bild.push_back(Linie);
   return Bild;

@@ -42,7 +42,7 @@ struct Spalten {
   std::vector<std::string> Formeln;
   size_t Praemissen = 0;  // so viele der Formeln sind Praemissen
 
-  static size_t Breite(const std::string& Kopf) { return std::max<size_t>(1, Kopf.size()); }
+  static size_t Breite(const std::string& Kopf) { return std::max<size_t>(1, Spaltenbreite(Kopf)); }
   // So breit ist eine Zeile bis nach der letzten Aussage.
   size_t Vorne() const {
     size_t b = 2 + Nummernbreite + Spaltenfuge.size();
@@ -140,7 +140,8 @@ std::vector<std::string> Schluesselzeilen(const std::string& Kopf, const std::st
 // Platz lassen, auch G1, ... fuer sie. Passen die Formeln dann nicht alle nebeneinander,
 // verteilt Teile sie.
 std::vector<std::string> Koepfe_waehlen(Spalten& S) {
-  if (Kopfzeile(S, {0, S.Formeln.size()}).size() + Markenfuge.size() + 1 <= Terminalbreite) {
+  if (Spaltenbreite(Kopfzeile(S, {0, S.Formeln.size()})) + Markenfuge.size() + 1 <=
+      Terminalbreite) {
     return {};
   }
   std::vector<std::string> Schluessel;

@@ -29,7 +29,6 @@ Regionendiagramm* Diagramm = nullptr;
 Regionendiagramm::Regionendiagramm(uint64_t anzahl, int Allgemeine, int Individuelle,
                                    int Partikulaere)
     : Regionenzahl(anzahl),
-      Gestrichen(anzahl),
       Ausschlussanfang(Allgemeine),
       Streichende(Allgemeine + Individuelle),
       Sternende(Allgemeine + Individuelle + Partikulaere),
@@ -81,7 +80,7 @@ Boolean Regionendiagramm::Spalten_bauen(int von, int bis, const char* Wofuer) {
 void Regionendiagramm::Spalten_fuellen(const std::vector<int>& Fehlend) const {
   std::vector<Regionen>& Mengen = Spalten.Mengen;
   for (int b : Fehlend) {
-    Mengen[b] = Regionen(Regionenzahl);
+    Mengen[b] = Regionen(Regionenzahl, Unbeschrieben);
   }
   // Jedes Programm (oder die duenne Spalte eines Ausschlussbits) in die Worte seiner Spalte,
   // Stueck fuer Stueck auf allen Faeden.
@@ -130,7 +129,7 @@ uint64_t Regionendiagramm::Stapelworte() const {
 }
 
 Regionen Regionendiagramm::Freie_Regionen(int bit) const {
-  Regionen Frei(Regionenzahl);
+  Regionen Frei(Regionenzahl, Unbeschrieben);
   Regionenlauf Lauf(Frei.Worte.size());
   std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, Stapelworte(), Stueckworte);
   Lauf.Laufen([&](uint64_t Stueck, int Faden) {
@@ -760,6 +759,8 @@ void Regionendiagramm::Streichungen_bauen() {
     return;
   }
   Gebaut = true;
+  // Der Lauf schreibt jedes Wort; Seiten aus dem Vorrat werden dafuer nicht genullt.
+  Gestrichen = Regionen(Regionenzahl, Unbeschrieben);
   Regionenlauf Lauf(Regionenworte());
   std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, Stapelworte(), Stueckworte);
   uint64_t* G = Gestrichen.Worte.data();

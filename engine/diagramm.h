@@ -57,9 +57,8 @@ class Spaltenfeld {
 class Regionendiagramm {
  public:
   // anzahl Regionen; die Bits in den Gruppen der Praemissen (Allgemeine + 2 * Individuelle
-  // + Partikulaere Bits). Angelegt sind nur die gestrichenen Regionen (leer; ihre Seiten
-  // entstehen erst beim Bauen) und, bei Individuen, die duennen Spalten der Ausschlussbits
-  // (leer).
+  // + Partikulaere Bits). Angelegt sind nur, bei Individuen, die duennen Spalten der
+  // Ausschlussbits (leer); die gestrichenen Regionen entstehen beim Bauen.
   Regionendiagramm(uint64_t anzahl, int Allgemeine, int Individuelle, int Partikulaere);
 
   uint64_t Anz_Elemente() const { return Regionenzahl; }
@@ -85,14 +84,18 @@ class Regionendiagramm {
   void Muster_rechnen();
 
   // Die gestrichenen Regionen werden erst gebaut, wenn eine Analyse sie liest (Vorspiel2,
-  // Analysevorspiel); bis dahin ist Gestrichen leer, und Streichstueck rechnet sie Stueck fuer
-  // Stueck aus den Programmen der allgemeinen Praemissen. Bei Individuen sind sie immer gebaut.
+  // Analysevorspiel); bis dahin ist Gestrichen eine Menge ueber 0 Regionen (Region_gestrichen
+  // ist falsch), und Streichstueck rechnet sie Stueck fuer Stueck aus den Programmen der
+  // allgemeinen Praemissen. Bei Individuen sind sie immer gebaut.
   Boolean Streichungen_gebaut() const { return Gebaut; }
   // Baut die gestrichenen Regionen aus den Programmen, auf allen Faeden, mit den
   // Ausschlussdurchgaengen der Individuen.
   void Streichungen_bauen();
   // Die gestrichenen Regionen bleiben leer und gelten als gebaut.
-  void Als_gebaut_leer() { Gebaut = true; }
+  void Als_gebaut_leer() {
+    Gestrichen = Regionen(Regionenzahl);
+    Gebaut = true;
+  }
   // Die gestrichenen Worte von Stueck s: aus Gestrichen oder, solange es nicht gebaut ist, in
   // Puffer (2 * Stueckworte Worte) gerechnet. Voll wird wahr, wenn das ganze Stueck
   // gestrichen ist (das weiss es oft, ohne die Worte zu lesen). Aus jedem Faden erlaubt; Stapel
@@ -145,7 +148,9 @@ class Regionendiagramm {
   // Die Regionen, in denen Bit bit gilt, aufsteigend: ein Gang ueber seine Spalte (fuer viele
   // Regionen eines Bits billiger als Hat je Region).
   std::vector<uint64_t> Regionen_des_Bits(int bit) const;
-  Boolean Region_gestrichen(uint64_t r) const { return Gestrichen.Enthaelt(r); }
+  Boolean Region_gestrichen(uint64_t r) const {
+    return r < Gestrichen.Anzahl() && Gestrichen.Enthaelt(r);
+  }
   // Gilt in r ein Stern- oder Existenzbit?
   Boolean Region_gesternt(uint64_t r) const;
 

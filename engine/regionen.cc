@@ -1,7 +1,5 @@
 #include "engine/regionen.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -10,6 +8,8 @@
 
 #include "engine/diagramm.h"
 #include "engine/regionenlauf.h"
+#include "engine/seitenvorrat.h"
+#include "engine/speicher.h"
 #include "foundation/liste.h"
 #include "foundation/maschinencode.h"
 #include "language/katalog.h"
@@ -114,60 +114,53 @@ constexpr bool Eigene_Seiten = true;
 constexpr bool Eigene_Seiten = true;
 #endif
 
-// Eine grosse Seite (x86-64, aarch64 mit 4-KiB-Seiten): so weit werden eigene Seiten
-// ausgerichtet, damit der Kern sie mit grossen Seiten belegen kann.
-constexpr size_t Grosse_Seite = size_t{2} << 20;
+// Wert in die Worte von Nach, auf allen Faeden fuer grosse Felder.
+void Fuellen(uint64_t* Nach, uint64_t Zahl, uint64_t Wert) {
+  Je_Bereich(Zahl, [&](uint64_t von, uint64_t n) { std::fill(Nach + von, Nach + von + n, Wert); });
+}
 
 }  // namespace
 
-// Vorbedingung: das Feld ist leer. Nachbedingung: n Worte, alle 0.
-void Wortfeld::Anlegen(size_t n) {
+// Vorbedingung: das Feld ist leer. Nachbedingung: n Worte, bei Nullen alle 0.
+void Wortfeld::Anlegen(size_t n, Boolean Nullen) {
   Zahl = n;
   if (n == 0) {
     return;
   }
   size_t Bytes = n * sizeof(uint64_t);
   if (Eigene_Seiten && Bytes >= Grosses_Feld) {
-    // Eine Seite mehr, als gebraucht, dann die Raender ab: Anfang und Ende auf 2 MiB.
-    size_t Laenge = (Bytes + Grosse_Seite - 1) / Grosse_Seite * Grosse_Seite;
-    void* Roh = mmap(nullptr, Laenge + Grosse_Seite, PROT_READ | PROT_WRITE,
-                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (Roh != MAP_FAILED) {
-      uintptr_t a = reinterpret_cast<uintptr_t>(Roh);
-      uintptr_t Anfang = (a + Grosse_Seite - 1) / Grosse_Seite * Grosse_Seite;
-      if (Anfang > a) {
-        munmap(Roh, Anfang - a);
-      }
-      if (Anfang + Laenge < a + Laenge + Grosse_Seite) {
-        munmap(reinterpret_cast<void*>(Anfang + Laenge), a + Grosse_Seite - Anfang);
-      }
-      Feld = reinterpret_cast<uint64_t*>(Anfang);
+    size_t Laenge = Seitenlaenge(Bytes);
+    void* Alt = Seiten_aus_dem_Vorrat(Laenge);
+    if (Alt != nullptr) {
+      Feld = static_cast<uint64_t*>(Alt);
       Seiten = Laenge;
-      // Nur eine Bitte: ohne grosse Seiten geht es mit kleinen.
-      madvise(Feld, Seiten, MADV_HUGEPAGE);
+      if (Nullen) {
+        Fuellen(Feld, Zahl, 0);
+      }
+      return;
+    }
+    Speicher_angefordert(Laenge);
+    void* Neu = Frische_Seiten(Laenge);
+    if (Neu != nullptr) {
+      Feld = static_cast<uint64_t*>(Neu);
+      Seiten = Laenge;
       return;
     }
   }
   // new ruft bei Speichermangel dessen Behandlung; frischer Heapspeicher ist nicht null.
   Feld = static_cast<uint64_t*>(::operator new(Bytes));
-  std::memset(Feld, 0, Bytes);
+  if (Nullen) {
+    std::memset(Feld, 0, Bytes);
+  }
 }
 
-namespace {
-
-Boolean Behalten = false;  // Wortfeld::Seiten_behalten
-
-}  // namespace
-
 void Wortfeld::Seiten_behalten(Boolean behalten) {
-  Behalten = behalten;
+  ::Seiten_behalten(behalten);
 }
 
 void Wortfeld::Freigeben() {
   if (Seiten != 0) {
-    if (!Behalten) {
-      munmap(Feld, Seiten);
-    }
+    Seiten_zurueckgeben(Feld, Seiten);
   } else if (Feld != nullptr) {
     ::operator delete(Feld);
   }
@@ -177,14 +170,18 @@ void Wortfeld::Freigeben() {
 }
 
 Wortfeld::Wortfeld(size_t n) {
-  Anlegen(n);
+  Anlegen(n, true);
 }
 
 Wortfeld::Wortfeld(size_t n, uint64_t Wert) {
-  Anlegen(n);
+  Anlegen(n, Wert == 0);
   if (Wert != 0) {
-    std::fill(Feld, Feld + n, Wert);
+    Fuellen(Feld, Zahl, Wert);
   }
+}
+
+Wortfeld::Wortfeld(size_t n, Unbeschrieben_t) {
+  Anlegen(n, false);
 }
 
 namespace {
@@ -198,7 +195,7 @@ void Kopieren(const uint64_t* Von, uint64_t* Nach, uint64_t Zahl) {
 }  // namespace
 
 Wortfeld::Wortfeld(const Wortfeld& B) {
-  Anlegen(B.Zahl);
+  Anlegen(B.Zahl, false);
   Kopieren(B.Feld, Feld, Zahl);
 }
 
@@ -212,7 +209,7 @@ Wortfeld& Wortfeld::operator=(const Wortfeld& B) {
   if (this != &B) {
     if (Zahl != B.Zahl) {
       Freigeben();
-      Anlegen(B.Zahl);
+      Anlegen(B.Zahl, false);
     }
     Kopieren(B.Feld, Feld, Zahl);
   }
@@ -248,6 +245,9 @@ Regionen::Regionen(uint64_t anzahl, Boolean voll)
     : Worte((anzahl + 63) / 64, voll ? ~uint64_t{0} : uint64_t{0}), Groesse(anzahl) {
   Rest_loeschen();
 }
+
+Regionen::Regionen(uint64_t anzahl, Unbeschrieben_t)
+    : Worte((anzahl + 63) / 64, Unbeschrieben), Groesse(anzahl) {}
 
 // Haelt die Bits jenseits von Groesse im letzten Wort auf 0.
 void Regionen::Rest_loeschen() {

@@ -24,12 +24,18 @@
 
 class List;
 
+// Fuer ein Feld, dessen Worte der Aufrufer alle selbst schreibt (etwa ein Lauf ueber alle
+// Stuecke): es wird nicht genullt.
+struct Unbeschrieben_t {};
+inline constexpr Unbeschrieben_t Unbeschrieben{};
+
 // Die Worte einer Regionenmenge, ein Feld fester Laenge, anfangs alle 0. Kleine Felder liegen
-// auf dem Heap. Grosse (ab Grosses_Feld Bytes) bekommen eigene, an 2 MiB ausgerichtete Seiten
-// des Betriebssystems, mit der Bitte um grosse Seiten (madvise MADV_HUGEPAGE): frische Seiten
-// sind null, ohne dass ein Durchgang sie beschreibt, und der Kern legt jede erst an, wenn ein
-// Faden sie beruehrt, also der Faden, der ihre Worte fuellt. Mit AddressSanitizer liegt jedes
-// Feld auf dem Heap, damit Grenzen und Lecks geprueft werden. Fehlt der Speicher, greift die
+// auf dem Heap. Grosse (ab Grosses_Feld Bytes) bekommen eigene Seiten (engine/seitenvorrat):
+// frische Seiten sind null, ohne dass ein Durchgang sie beschreibt, und der Kern legt jede erst
+// an, wenn ein Faden sie beruehrt, also der Faden, der ihre Worte fuellt; Seiten aus dem Vorrat
+// werden, wenn noetig, auf allen Faeden genullt. Frische Seiten zaehlt die Speicherwache
+// (engine/speicher) wie eine Anforderung ueber new. Mit AddressSanitizer liegt jedes Feld auf
+// dem Heap, damit Grenzen und Lecks geprueft werden. Fehlt der Speicher, greift die
 // Speichermangelbehandlung wie bei new.
 class Wortfeld {
  public:
@@ -39,6 +45,7 @@ class Wortfeld {
   Wortfeld() = default;
   explicit Wortfeld(size_t n);  // n Worte 0
   Wortfeld(size_t n, uint64_t Wert);
+  Wortfeld(size_t n, Unbeschrieben_t);  // n Worte, die der Aufrufer alle schreibt
   Wortfeld(const Wortfeld& B);
   Wortfeld(Wortfeld&& B) noexcept;
   Wortfeld& operator=(const Wortfeld& B);
@@ -64,7 +71,8 @@ class Wortfeld {
   static void Seiten_behalten(Boolean behalten);
 
  private:
-  void Anlegen(size_t n);
+  // Legt n Worte an, bei Nullen alle 0.
+  void Anlegen(size_t n, Boolean Nullen);
   void Freigeben();
 
   uint64_t* Feld = nullptr;
@@ -78,6 +86,9 @@ class Regionen {
   Regionen() = default;
   // Leere (voll = false) oder volle Menge ueber anzahl Regionen.
   explicit Regionen(uint64_t anzahl, Boolean voll = false);
+  // Menge ueber anzahl Regionen, deren Worte der Aufrufer alle schreibt (die Bits jenseits von
+  // anzahl als 0).
+  Regionen(uint64_t anzahl, Unbeschrieben_t);
 
   uint64_t Anzahl() const { return Groesse; }
   Boolean Enthaelt(uint64_t r) const { return (Worte[r >> 6] >> (r & 63)) & 1U; }

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/seitenvorrat.h"
 #include "foundation/abbruch.h"
 #include "foundation/bericht.h"
 #include "model/zustand.h"
@@ -214,6 +215,9 @@ void Zu_wenig(uint64_t Bytes, uint64_t Frei, const char* Wofuer, bool mehr_als) 
 bool Bedarf_pruefen(uint64_t Bytes) {
   uint64_t Frei = Verfuegbarer_Speicher_jetzt();
   uint64_t Zuwachs = Rest(Belegt_jetzt(), Belegt_beim_Beginn);
+  if (Frei < std::max(Bytes, Zuwachs) && Seitenvorrat_leeren()) {
+    Frei = Verfuegbarer_Speicher_jetzt();
+  }
   if (Frei >= std::max(Bytes, Zuwachs)) {
     return true;
   }
@@ -245,7 +249,8 @@ uint64_t Verfuegbarer_Speicher() {
 Boolean Speicher_reicht(uint64_t Bytes, const char* Wofuer) {
   uint64_t Frei = Verfuegbarer_Speicher();
   if (Bytes > Frei) {
-    // Vielleicht ist inzwischen Speicher frei geworden.
+    // Vielleicht ist inzwischen Speicher frei geworden, oder der Vorrat an Seiten gibt welchen.
+    Seitenvorrat_leeren();
     Frei = Verfuegbarer_Speicher_jetzt();
   }
   if (Bytes <= Frei) {

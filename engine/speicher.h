@@ -8,10 +8,12 @@
 // gegen memory.current, bei cgroup v1 memory.limit_in_bytes gegen memory.usage_in_bytes, auf
 // jeder Ebene bis zur Wurzel), weniger einer Reserve fuer Meldung und Bericht. So beendet
 // weder der Kern (OOM) noch die Speicherbehandlung das Programm, wo eine Meldung moeglich ist.
+// Reicht der Rest nicht, geht zuerst der Vorrat freigegebener Seiten (engine/seitenvorrat)
+// zurueck.
 //
 // Die Werte des Systems werden hoechstens alle 5 ms gelesen; dazwischen zieht jede gewaehrte
 // Anforderung ihre Bytes vom zuletzt gelesenen Wert ab. Nur aus dem Hauptfaden.
-// Baut auf: abbruch, bericht, zustand.
+// Baut auf: seitenvorrat, abbruch, bericht, zustand.
 
 #ifndef ORBEL_ENGINE_SPEICHER_H_
 #define ORBEL_ENGINE_SPEICHER_H_

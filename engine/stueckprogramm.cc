@@ -80,7 +80,7 @@ Stueckprogramm::Stueckprogramm(Termprogramm P, uint64_t& Budget, Boolean Sofort)
   }
   Budget -= Bytes;
   Zahl = Muster_Zahl;
-  Muster = Wortfeld(Zahl * Laenge);
+  Muster = Wortfeld(Zahl * Laenge, Unbeschrieben);  // Muster_rechnen schreibt jedes Wort
   Arten.assign(Zahl, static_cast<uint8_t>(Stueckart::Gemischt));
   if (Sofort) {
     Muster_rechnen({this});

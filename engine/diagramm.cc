@@ -582,53 +582,90 @@ Boolean Ausschluesse_auf_freien_Regionen(Regionendiagramm& D) {
   const int P = D.Partikulaere();
   uint64_t* G = D.Gestrichen.Worte.data();
   const uint64_t Worte = D.Gestrichen.Worte.size();
-  // 1. Die freien Regionen, aufsteigend; Bits jenseits der letzten Region zaehlen nicht.
-  std::vector<uint64_t> Frei;
-  for (uint64_t w = 0; w < Worte; w++) {
-    if (D.Stueck_voll(w / Stueckworte)) {
-      w = (w / Stueckworte + 1) * Stueckworte - 1;
-      continue;
-    }
+  // 1. Die freien Regionen, aufsteigend, auf allen Faeden: erst zaehlt jeder Faden sie je
+  // Stueck, dann schreibt er sie an ihren Platz (die Faeden fordern keinen Speicher an). Bits
+  // jenseits der letzten Region zaehlen nicht; ganz gestrichene Stuecke liest keiner.
+  Regionenlauf Lauf(Worte);
+  auto Freie_Bits = [&](uint64_t w) {
     uint64_t Gueltig = w + 1 < Worte || D.Regionenzahl % 64 == 0
                            ? ~uint64_t{0}
                            : (uint64_t{1} << (D.Regionenzahl % 64)) - 1;
-    for (uint64_t f = ~G[w] & Gueltig; f != 0; f &= f - 1) {
-      Frei.push_back(w * 64 + static_cast<uint64_t>(std::countr_zero(f)));
-      if (Frei.size() * static_cast<uint64_t>(Sterne) > Freiaufwand) {
-        return false;
-      }
+    return ~G[w] & Gueltig;
+  };
+  std::vector<uint64_t> Anfang(Lauf.Stuecke() + 1, 0);
+  Lauf.Laufen([&](uint64_t Stueck, int) {
+    if (D.Stueck_voll(Stueck)) {
+      return;
     }
+    uint64_t w0 = Lauf.Anfang(Stueck);
+    uint64_t z = 0;
+    for (uint64_t w = w0; w < w0 + Lauf.Laenge(Stueck); w++) {
+      z += static_cast<uint64_t>(std::popcount(Freie_Bits(w)));
+    }
+    Anfang[Stueck + 1] = z;
+  });
+  for (size_t s = 1; s < Anfang.size(); s++) {
+    Anfang[s] += Anfang[s - 1];
   }
-  if (Frei.empty()) {
+  const uint64_t Zahl = Anfang.back();
+  if (Lauf.Beendet()) {
+    return true;  // abgebrochen: das Diagramm gilt ohnehin nicht
+  }
+  if (Zahl * static_cast<uint64_t>(Sterne) > Freiaufwand) {
+    return false;
+  }
+  if (Zahl == 0) {
     return true;  // keine freie Region: kein Ausschluss streicht etwas
   }
-  // 2. Jeder Stern auf den freien Regionen, Stueck fuer Stueck ausgerechnet.
+  std::vector<uint64_t> Frei(Zahl);
+  Lauf.Laufen([&](uint64_t Stueck, int) {
+    uint64_t k = Anfang[Stueck];
+    uint64_t w0 = Lauf.Anfang(Stueck);
+    for (uint64_t w = w0; k < Anfang[Stueck + 1]; w++) {
+      for (uint64_t f = Freie_Bits(w); f != 0; f &= f - 1) {
+        Frei[k++] = w * 64 + static_cast<uint64_t>(std::countr_zero(f));
+      }
+    }
+  });
+  // 2. Jeder Stern auf den freien Regionen, Stueck fuer Stueck ausgerechnet, auf allen Faeden:
+  // ein Stueck setzt die Bits seiner freien Regionen; nur das erste und das letzte Wort teilt
+  // es mit den Nachbarn, dort wird atomar verodert.
   Freimengen S;
   S.Worte = (Frei.size() + 63) / 64;
   if (static_cast<uint64_t>(Sterne) * S.Worte * 8 * 2 > Verfuegbarer_Speicher()) {
     return false;
   }
   S.Bits.assign(static_cast<size_t>(Sterne) * S.Worte, 0);
-  std::vector<uint64_t> Puffer(Stueckworte);
-  std::vector<uint64_t> Stapel(D.Stapelworte());
-  for (size_t a = 0; a < Frei.size();) {
-    uint64_t Stueck = Frei[a] / 64 / Stueckworte;
-    size_t e = a;
-    while (e < Frei.size() && Frei[e] / 64 / Stueckworte == Stueck) {
-      e++;
+  std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, D.Stapelworte(), Stueckworte);
+  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    uint64_t a = Anfang[Stueck];
+    uint64_t e = Anfang[Stueck + 1];
+    if (a == e) {
+      return;
     }
-    uint64_t w0 = Stueck * Stueckworte;
-    for (int j = 0; j < Sterne && !Abgebrochen(); j++) {
-      const uint64_t* W = D.Spaltenstueck(Erster + j, Stueck, Puffer.data(), Stapel);
+    uint64_t w0 = Lauf.Anfang(Stueck);
+    for (int j = 0; j < Sterne; j++) {
+      const uint64_t* W = D.Spaltenstueck(Erster + j, Stueck, Speicher[Faden].Puffer.data(),
+                                          Speicher[Faden].Stapel);
       uint64_t* M = S.Menge(static_cast<size_t>(j));
-      for (size_t i = a; i < e; i++) {
-        uint64_t r = Frei[i];
-        if (((W[r / 64 - w0] >> (r % 64)) & 1U) != 0) {
-          M[i / 64] |= uint64_t{1} << (i % 64);
+      for (uint64_t i = a; i < e;) {
+        uint64_t Wort = i / 64;
+        uint64_t Bis = std::min(e, (Wort + 1) * 64);
+        uint64_t Bits = 0;
+        for (; i < Bis; i++) {
+          uint64_t r = Frei[i];
+          Bits |= ((W[r / 64 - w0] >> (r % 64)) & 1U) << (i % 64);
+        }
+        if (Wort == a / 64 || Wort == (e - 1) / 64) {
+          std::atomic_ref<uint64_t>(M[Wort]).fetch_or(Bits, std::memory_order_relaxed);
+        } else {
+          M[Wort] = Bits;
         }
       }
     }
-    a = e;
+  });
+  if (Lauf.Beendet()) {
+    return true;
   }
   // 3. Sterne mit denselben freien Regionen einmal (ihre Klassen in der Reihenfolge des ersten).
   std::vector<size_t> Klassen;

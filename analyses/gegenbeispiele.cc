@@ -418,14 +418,6 @@ std::vector<Bedingung> Praemissenbedingungen(Maschine M) {
   return B;
 }
 
-Regionen Menge_von(const Termprogramm& P) {
-  Regionen M(Diagramm->Regionenzahl);
-  for (Blockauswertung B(P); B.Naechster();) {
-    std::copy(B.Worte(), B.Worte() + B.Laenge(), M.Worte.begin() + B.Anfang());
-  }
-  return M;
-}
-
 // Die Menge des Subjekts (nurSubjekt) oder des Urteils K als Bedingung auf der Maschine M; Platz
 // haelt die Regionenmenge, auf die die Bedingung zeigt.
 Bedingung Bedingung_von(Maschine M, const Urteil& K, Boolean nurSubjekt, int Bedarf,
@@ -435,7 +427,7 @@ Bedingung Bedingung_von(Maschine M, const Urteil& K, Boolean nurSubjekt, int Bed
     Schaltung::Kante k = nurSubjekt ? D.Term_von(K.Subjekt) : D.Urteil_von(K);
     return {nullptr, Bedarf, Unbegrenzt, k};
   }
-  Platz = nurSubjekt ? Generate_Menge(K.Subjekt) : Menge_von(Urteilsprogramm(K));
+  Platz = nurSubjekt ? Generate_Menge(K.Subjekt) : Menge_des_Programms(Urteilsprogramm(K));
   return {&Platz, Bedarf, Unbegrenzt};
 }
 

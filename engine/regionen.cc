@@ -779,11 +779,27 @@ Regionen Generate_Menge(const Term& T) {
   return Menge_des_Programms(Termprogramm(T));
 }
 
+// Jedes Wort wird geschrieben, gleich in die Menge: fuer eine grosse Menge Stueck fuer Stueck
+// auf allen Faeden (ein stiller Lauf, wie die Mengenoperationen), sonst blockweise.
 Regionen Menge_des_Programms(const Termprogramm& P) {
-  Regionen M(Regionenzahl());
-  for (Blockauswertung B(P); B.Naechster();) {
-    std::copy(B.Worte(), B.Worte() + B.Laenge(), M.Worte.begin() + B.Anfang());
+  Regionen M(Regionenzahl(), Unbeschrieben);
+  uint64_t Worte = M.Worte.size();
+  uint64_t Block = std::min(Blockworte(P.Tiefe), std::max<uint64_t>(Worte, 1));
+  auto Bereich = [&](uint64_t von, uint64_t n, std::vector<uint64_t>& Stapel) {
+    for (uint64_t i = 0; i < n; i += Block) {
+      P.Auswerten(von + i, std::min(Block, n - i), M.Worte.data() + von + i, Stapel);
+    }
+  };
+  if (Worte < Parallel_ab || Regionenlauf::Im_Lauf()) {
+    std::vector<uint64_t> Stapel(P.Stapelworte(Block));
+    Bereich(0, Worte, Stapel);
+    return M;
   }
+  Regionenlauf Lauf(Worte, true);
+  std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, P.Stapelworte(Block), 0);
+  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    Bereich(Lauf.Anfang(Stueck), Lauf.Laenge(Stueck), Speicher[Faden].Stapel);
+  });
   return M;
 }
 

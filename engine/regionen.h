@@ -232,7 +232,8 @@ uint64_t Blockworte(int32_t Tiefe);
 Regionen Generate_Menge(const char* Begriff);
 // Regionenmenge eines Terms des Modells.
 Regionen Generate_Menge(const Term& T);
-// Regionenmenge, die das Programm berechnet.
+// Regionenmenge, die das Programm berechnet (leer fuer ein ungueltiges, etwa das Urteil eines
+// Individualbegriffs); eine grosse Menge auf allen Faeden.
 Regionen Menge_des_Programms(const Termprogramm& P);
 // Regionen des Grundelements an Stelle k (ab 1) von Aufgabenmodell.Elemente.
 Regionen Element_Menge(int k);

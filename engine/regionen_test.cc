@@ -399,6 +399,39 @@ TEST_F(RegionenTest, LangeUndTiefeTerme) {
   EXPECT_EQ(Menge("A => B"), Menge(Kette));
 }
 
+// Die Menge eines Terms ab 2^26 Regionen rechnen alle Faeden, je ein Stueck in seine Worte;
+// aus einem Lauf heraus der rufende Faden allein. Beides gleicht der Rechnung mit den Mengen der
+// Grundelemente, auch fuer einen Term, dessen Stapel die Bloecke verkleinert.
+TEST_F(RegionenTest, GrosseTermmengeAufAllenFaeden) {
+  Modus(1);
+  std::vector<std::string> Namen;
+  for (int k = 1; k <= 26; k++) {
+    Namen.push_back("X" + std::to_string(k));
+  }
+  Elemente(Namen);
+  std::string Tief = "X1";
+  for (int i = 0; i < 300; i++) {
+    Tief = "( ( X26 + " + Tief + " ) & - X" + std::to_string(2 + i % 24) + " )";
+  }
+  for (const std::string& Term : {std::string("( X1 & - X26 ) + ( X20 & X3 )"), Tief}) {
+    Regionen Soll = Element_Menge(1);
+    if (Term == Tief) {
+      for (int i = 0; i < 300; i++) {
+        Soll |= Element_Menge(26);
+        Soll.Ohne(Element_Menge(2 + i % 24));
+      }
+    } else {
+      Soll.Ohne(Element_Menge(26));
+      Soll |= Element_Menge(20) & Element_Menge(3);
+    }
+    EXPECT_TRUE(Soll == Generate_Menge(Term.c_str()));
+    Regionenlauf Lauf(Stueckworte);
+    Regionen Allein;
+    Lauf.Laufen([&](uint64_t, int) { Allein = Generate_Menge(Term.c_str()); });
+    EXPECT_TRUE(Soll == Allein);
+  }
+}
+
 TEST_F(RegionenTest, ListenSchnittstelle) {
   Elemente({"A", "B", "C"});
   char* A = nullptr;

@@ -28,15 +28,7 @@ Regionen Urteil_Regionen(const Term& Subjekt, const Term& Praedikat, Urteilsart 
   if (Individuelle_Art(Art)) {
     return Generate_Menge(Subjekt);
   }
-  Regionen M(uint64_t{1} << std::clamp(Beganz, 0, 62));
-  Termprogramm T = Urteilsprogramm(Subjekt, Praedikat, Art);
-  if (!T.Gueltig()) {
-    return M;
-  }
-  for (Blockauswertung B(T); B.Naechster();) {
-    std::copy(B.Worte(), B.Worte() + B.Laenge(), M.Worte.begin() + B.Anfang());
-  }
-  return M;
+  return Menge_des_Programms(Urteilsprogramm(Subjekt, Praedikat, Art));
 }
 
 Regionen Urteil_Regionen(const Urteil& U) {

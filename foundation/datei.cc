@@ -165,6 +165,8 @@ std::string Fehlergrund(int Nummer) {
     return "das Kontingent des Benutzers ist erschoepft";
   case EROFS:
     return "das Dateisystem ist schreibgeschuetzt";
+  case EFBIG:
+    return "die Datei waere groesser, als ulimit -f erlaubt";
   default:
     return "Fehler " + std::to_string(Nummer) + " beim Schreiben";
   }

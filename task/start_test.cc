@@ -452,6 +452,20 @@ TEST_F(ProgrammTest, UngespeichertesBildIstKeinErfolg) {
   EXPECT_EQ("orbel: " + Meldung + "\n", L.Fehler);
   EXPECT_NE(std::string::npos, L.Protokolltext.find("\n" + Meldung + "\n\n"));
   EXPECT_TRUE(std::filesystem::is_directory("lauf/orbel.svg"));
+
+  // Das Bild (gut 3 KB) ueber der Grenze von "ulimit -f" (4 Bloecke von 512 Bytes), das
+  // Protokoll darunter: die Meldung nennt die Grenze, und keine halbe Hilfsdatei bleibt liegen.
+  std::filesystem::remove("lauf/orbel.svg");
+  L = Starte("/c a.orb", "ulimit -f 4;");
+  EXPECT_EQ(1, L.Status);
+  EXPECT_EQ(
+      "orbel: Das Bild liess sich nicht speichern: die Datei waere groesser, als ulimit -f "
+      "erlaubt!\n",
+      L.Fehler);
+  for (const auto& Eintrag : std::filesystem::directory_iterator("lauf")) {
+    EXPECT_EQ(std::string::npos, Eintrag.path().filename().string().find("orbel.svg"))
+        << Eintrag.path();
+  }
 }
 
 // Die Analysen laufen in der festen Reihenfolge ihrer Bits, gleich wie die Analysezeile sie

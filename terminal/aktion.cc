@@ -221,6 +221,7 @@ const Fortschrittsanzeige Statusfortschritt = {Status_mit_Anteil, Status_ohne_An
 void Analyse_starten(const char* Status, const char* Loeschtext, Analyse Welche) {
   ActionMessage(Status);
   Abbruch_zuruecksetzen();
+  Abbruchmeldung_vergessen();
   Abbrechbar = true;
   Fortschritt_anzeigen(&Statusfortschritt);
   Fortschritt_beginnen(Status);
@@ -239,7 +240,7 @@ void Analyse_starten(const char* Status, const char* Loeschtext, Analyse Welche)
   if (Abbruch_grund() != Abbruchgrund::Keiner) {
     Abbruch_zuruecksetzen();
     Diagramm_verwerfen();
-    Schreibe("Analyse abgebrochen.\n\n");
+    Abbruch_melden();
   }
 }
 

@@ -57,6 +57,12 @@ char* Ausstehend = nullptr;
 size_t AusstehendLaenge = 0;
 Boolean Pad_ersetzen = false;  // Ausstehend allein fuellt das Pad (alles davor ist hinaus)
 
+// ESC hat die laufende Analyse abgebrochen, und Abbruchmeldung steht schon im Ausgabebereich;
+// Abbruch_melden schreibt sie dann nur noch ins Protokoll.
+Boolean Abbruchmeldung_gezeigt = false;
+// Solange wahr, nimmt der Ausgabebereich nichts an (Abbruch_melden).
+Boolean Ausgabe_stumm = false;
+
 // Nach so vielen Fehlschlaegen in Folge gilt die Eingabe als verloren (Terminal weg).
 constexpr int MAXFEHLTASTEN = 1000;
 
@@ -150,8 +156,10 @@ void Abbruch_pruefen() {
   set_escdelay(0);
   int Andere[64];
   int n = 0;
+  Boolean Neu_abgebrochen = false;
   for (int t = wgetch(winAusgabe); t != ERR; t = wgetch(winAusgabe)) {
     if (t == 27) {
+      Neu_abgebrochen = Neu_abgebrochen || Abbruch_grund() == Abbruchgrund::Keiner;
       Abbrechen(Abbruchgrund::Taste);
     } else if (n < 64) {
       Andere[n++] = t;
@@ -161,6 +169,13 @@ void Abbruch_pruefen() {
   set_escdelay(Verzoegerung);
   while (n > 0) {
     ungetch(Andere[--n]);
+  }
+  // Die Meldung steht sofort da, nicht erst, wenn die Analyse abgebaut hat, was sie baute
+  // (Millionen von Beweisschritten freizugeben dauert Zehntelsekunden).
+  if (Neu_abgebrochen) {
+    Abbruchmeldung_gezeigt = true;
+    Ausgabe_Bildschirm(Abbruchmeldung);
+    Ausgabe_nachziehen();
   }
 }
 
@@ -755,7 +770,7 @@ void Ende_anzeigen() {
 }  // namespace
 
 void Ausgabe_Bildschirm(const char* text) {
-  if (!Terminal || winAusgabe == nullptr) {
+  if (!Terminal || winAusgabe == nullptr || Ausgabe_stumm) {
     return;
   }
   Verlauf_anhaengen(text);
@@ -783,6 +798,17 @@ void Abbruch_nachsehen() {
   if (Terminal && winAusgabe != nullptr && Abbrechbar) {
     Abbruch_pruefen();
   }
+}
+
+void Abbruchmeldung_vergessen() {
+  Abbruchmeldung_gezeigt = false;
+}
+
+void Abbruch_melden() {
+  Ausgabe_stumm = Abbruchmeldung_gezeigt;
+  Schreibe(Abbruchmeldung);
+  Ausgabe_stumm = false;
+  Abbruchmeldung_gezeigt = false;
 }
 
 void Ausgabe_nachziehen() {

@@ -110,6 +110,14 @@ void Ausgabe_nachziehen();
 // Waehrend einer Analyse: setzt ein anliegendes ESC Abbruch, wie am Ende einer Zeile.
 void Abbruch_nachsehen();
 
+// Was der Ausgabebereich und das Protokoll nach einem Abbruch durch ESC sagen. Der
+// Ausgabebereich zeigt es, sobald ESC gelesen ist, auch wenn die Analyse danach noch abbaut,
+// was sie gebaut hat; Abbruch_melden schreibt es nach dem Ende der Analyse (mit Schreibe) und
+// dabei nur dorthin, wo es noch fehlt. Abbruchmeldung_vergessen vor jeder Analyse.
+inline constexpr char Abbruchmeldung[] = "Analyse abgebrochen.\n\n";
+void Abbruchmeldung_vergessen();
+void Abbruch_melden();
+
 // Stellt das Terminal wieder her, falls es im Bildschirmmodus ist (Speichermangel, Signale).
 void Terminal_Notende();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/diagramm.h"
+#include "foundation/abbruch.h"
 #include "foundation/bericht.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
@@ -363,7 +364,9 @@ void UrteilsAusgabe(Ausgabe& A, List* AListe, Boolean Allgem, Boolean Nullform, 
     Partikulaeres_Urteil(AListe, Nullform);
     return;
   }
-  for (Node* N = AListe->First(); N != nullptr; N = AListe->Next(N)) {
+  // Auch Zeilen jenseits der Grenze des Berichts (nur noch gezaehlt) kosten Zeit: ESC haelt
+  // die Schleife an, nicht erst die naechste Zeile, die der Bildschirm zeigt.
+  for (Node* N = AListe->First(); N != nullptr && !Abgebrochen(); N = AListe->Next(N)) {
     Allgemeine_Zeile(A, static_cast<Feldklammer*>(N), Nullform, BNum);
   }
 }

@@ -41,6 +41,10 @@ void Schreibe(const char* text) {
   Zeile_offen = text[Laenge - 1] != '\n';
   if (Schreiben && Ziel != nullptr) {
     Ziel(text, !Zeile_offen);
+  } else if (!Schreiben && !Zeile_offen) {
+    // Eine nur gezaehlte Zeile erreicht den Bildschirm nicht, der am Zeilenende nach ESC
+    // sieht: so sieht hier jemand nach.
+    Abgebrochen();
   }
 }
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/abbruch.h"
+#include "foundation/fortschritt.h"
 
 namespace {
 
@@ -66,6 +68,43 @@ TEST_F(BerichtTest, OhneZielGehtNichtsHin) {
   Berichtsziel_anmelden(nullptr);
   Schreibe("nirgends\n");
   EXPECT_TRUE(Angekommen.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Jenseits der Grenze eines Abschnitts erreicht eine Zeile das Ziel nicht mehr (der Bildschirm
+// sieht dort am Zeilenende nach ESC); Schreibe sieht dann selbst nach: eine Schleife, die nur
+// noch gezaehlte Zeilen schreibt, laesst sich anhalten.
+int Nachgesehen = 0;
+void Zaehle_Nachsehen() {
+  Nachgesehen++;
+}
+void Nichts_zeigen(const char*, uint64_t, uint64_t) {}
+void Nichts_wegnehmen() {}
+
+TEST_F(BerichtTest, AusgelasseneZeilenSehenNachDemAbbruch) {
+  const Fortschrittsanzeige Anzeige = {Nichts_zeigen, Nichts_wegnehmen, Zaehle_Nachsehen};
+  Fortschritt_anzeigen(&Anzeige);
+  Fortschritt_beginnen("Test");
+  {
+    Berichtsabschnitt Abschnitt("Der Test");
+    for (uint64_t i = 0; i < BERICHTSZEILEN; i++) {
+      Schreibe("Zeile\n");
+    }
+    ASSERT_TRUE(Abschnitt.Voll());
+    Nachgesehen = 0;
+    // Hoechstens alle 20 ms wird nachgesehen; die Schleife laeuft, bis es geschah (oder 10 s).
+    auto Ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Nachgesehen == 0 && std::chrono::steady_clock::now() < Ende) {
+      Schreibe("ausgelassen\n");
+    }
+    Abbrechen(Abbruchgrund::Taste);
+  }
+  Fortschritt_beenden();
+  Fortschritt_anzeigen(nullptr);
+  EXPECT_GT(Nachgesehen, 0);
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ taste Escape
 warte_auf "Analyse abgebrochen."
 dauer=$((($(date +%s%N) - vorher) / 1000000))
 echo "$TESTNAME: ESC wirkte nach $dauer ms" >&2
-[ "$dauer" -le 1000 ] || fehlschlag "ESC wirkte erst nach $dauer ms"
+# Im Bau mit den Sanitizern laeuft alles langsamer (ORBEL_ZEITFAKTOR, CMakeLists.txt).
+grenze=$((1000 * ${ORBEL_ZEITFAKTOR:-1}))
+[ "$dauer" -le "$grenze" ] || fehlschlag "ESC wirkte erst nach $dauer ms"
 warte_bis_weg "Ausfuehrliche Analyse laeuft..."
 taste d e
 warte_auf_ende 0

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "analyses/bildsvg.h"
+#include "engine/analysekontext.h"
 #include "engine/diagramm.h"
 #include "engine/speicher.h"
 #include "foundation/bericht.h"
@@ -327,10 +328,10 @@ std::vector<std::string> Kreise(const Bildinhalt& B) {
 
 namespace {
 
-void Zeilen_schreiben(const std::vector<std::string>& Zeilen) {
+void Zeilen_schreiben(Ausgabe& A, const std::vector<std::string>& Zeilen) {
   for (const std::string& Z : Zeilen) {
-    Schreibe(Z.c_str());
-    Schreibe("\n");
+    A.Schreibe(Z);
+    A.Schreibe("\n");
   }
 }
 
@@ -364,59 +365,58 @@ std::vector<std::string> Legende(const Bildinhalt& B) {
   return L;
 }
 
-// Schreibt das SVG-Bild nach "orbel.svg" und die Zeile, die sagt, ob und wo es liegt.
-void Svg_speichern() {
-  Letzte_Bildablage = Bildablage{};
-  if (Beganz > Hoechstelemente) {
-    Schreibe(("Ein Bild in " + std::string(SvgDatei) + " wird bis zu " +
-              std::to_string(Hoechstelemente) + " Grundelementen gezeichnet; hier sind es " +
-              std::to_string(Beganz) + ".\n\n")
-                 .c_str());
-    return;
-  }
+// Schreibt das SVG-Bild von B nach "orbel.svg" und die Zeile, die sagt, ob und wo es liegt.
+void Svg_speichern(const Bildinhalt& B, Ausgabe& A, Bildablage& Ablage) {
   std::string Grund;
-  if (!Datei_ersetzen(SvgDatei, Svg_Bild(Bildinhalt_lesen()), Grund)) {
-    Letzte_Bildablage.Fehlgeschlagen = true;
-    Letzte_Bildablage.Meldung = "Das Bild liess sich nicht speichern: " + Grund + "!";
-    Schreibe((Letzte_Bildablage.Meldung + "\n\n").c_str());
+  if (!Datei_ersetzen(SvgDatei, Svg_Bild(B), Grund)) {
+    Ablage.Fehlgeschlagen = true;
+    Ablage.Meldung = "Das Bild liess sich nicht speichern: " + Grund + "!";
+    A.Schreibe(Ablage.Meldung + "\n\n");
     return;
   }
-  Letzte_Bildablage.Gespeichert = true;
+  Ablage.Gespeichert = true;
   std::error_code ec;
   std::filesystem::path Pfad = std::filesystem::absolute(SvgDatei, ec);
-  Letzte_Bildablage.Pfad = ec ? std::string(SvgDatei) : Pfad.string();
-  Schreibe(("Bild gespeichert in " + std::string(SvgDatei) + "\n\n").c_str());
+  Ablage.Pfad = ec ? std::string(SvgDatei) : Pfad.string();
+  A.Schreibe("Bild gespeichert in " + std::string(SvgDatei) + "\n\n");
 }
 
 }  // namespace
 
-void Diagrammbild() {
-  Speicherwache Wache("das Bild");
-  Letzte_Bildablage = Bildablage{};
-  if (!Analysevorspiel(true, true, "das Bild des Diagramms") || Diagramm == nullptr) {
+// Ueber Hoechstelemente Grundelementen liest es den Inhalt nicht: er waere zu gross, und kein
+// Bild zeigt ihn.
+void Diagrammbild(const Analysekontext& Kontext, Bildablage& Ablage) {
+  const Regionendiagramm& D = *Kontext.Diagramm;
+  Ausgabe& A = Kontext.Bericht;
+  int n = D.Elemente();
+  Ablage = Bildablage{};
+  Berichtskopf(A, DiagrammStr, DiagrammStr2);
+  if (n > Bildelemente) {
+    A.Schreibe(Bildgrenze);
+    A.Schreibe(std::to_string(n));
+    A.Schreibe(".\n\n");
+  }
+  if (n > Hoechstelemente) {
+    A.Schreibe("Ein Bild in " + std::string(SvgDatei) + " wird bis zu " +
+               std::to_string(Hoechstelemente) + " Grundelementen gezeichnet; hier sind es " +
+               std::to_string(n) + ".\n\n");
     return;
   }
-  Berichtskopf(DiagrammStr, DiagrammStr2);
-  if (Beganz > Bildelemente) {
-    Schreibe(Bildgrenze);
-    Schreibe(std::to_string(Beganz).c_str());
-    Schreibe(".\n\n");
-    Svg_speichern();
-    return;
+  Bildinhalt B = Bildinhalt_lesen(Kontext.Aufgabenmodell, D);
+  if (n <= Bildelemente) {
+    Zeilen_schreiben(A, Tafel(B));
+    A.Schreibe("\n");
+    std::vector<std::string> Schluessel = Tafelschluessel(B);
+    if (!Schluessel.empty()) {
+      Zeilen_schreiben(A, Schluessel);
+      A.Schreibe("\n");
+    }
+    Zeilen_schreiben(A, Legende(B));
+    A.Schreibe("\n");
+    if (n >= 1 && n <= Kreiselemente) {
+      Zeilen_schreiben(A, Kreise(B));
+      A.Schreibe("\n");
+    }
   }
-  Bildinhalt B = Bildinhalt_lesen();
-  Zeilen_schreiben(Tafel(B));
-  Schreibe("\n");
-  std::vector<std::string> Schluessel = Tafelschluessel(B);
-  if (!Schluessel.empty()) {
-    Zeilen_schreiben(Schluessel);
-    Schreibe("\n");
-  }
-  Zeilen_schreiben(Legende(B));
-  Schreibe("\n");
-  if (Beganz >= 1 && Beganz <= Kreiselemente) {
-    Zeilen_schreiben(Kreise(B));
-    Schreibe("\n");
-  }
-  Svg_speichern();
+  Svg_speichern(B, A, Ablage);
 }

@@ -19,6 +19,8 @@
 #include "analyses/bildinhalt.h"
 #include "foundation/spalten.h"
 
+struct Analysekontext;
+
 // Mehr Grundelemente zeichnet das Textbild nicht (64 Zellen sind die groesste Tafel, die auf
 // einen Bildschirm passt).
 constexpr int Bildelemente = 6;
@@ -26,11 +28,6 @@ constexpr int Bildelemente = 6;
 constexpr int Kreiselemente = 3;
 // So breit darf die Tafel mit Namen als Koepfen werden.
 constexpr size_t Zeilenbreite = Terminalbreite;
-
-// "Das Diagramm:": nach dem Vorspiel mit Konklusionen die Tafel, die Legende und die Kreise,
-// oder bei mehr als Bildelemente Grundelementen eine Zeile, die das sagt; dann das SVG-Bild in
-// "orbel.svg" und die Zeile "Bild gespeichert in orbel.svg" (oder warum nicht).
-void Diagrammbild();
 
 // Was das letzte Diagrammbild mit "orbel.svg" tat, fuer die Statuszeile des Bildschirmprogramms
 // und den Endestatus des Stapellaufs; leer, solange kein Bild gezeichnet wurde.
@@ -41,6 +38,12 @@ struct Bildablage {
   std::string Meldung;             // beim Fehlschlag die Meldung (ohne Zeilenende)
 };
 extern Bildablage Letzte_Bildablage;
+
+// "Das Diagramm:": die Tafel, die Legende und die Kreise, oder bei mehr als Bildelemente
+// Grundelementen eine Zeile, die das sagt; dann das SVG-Bild in "orbel.svg" und die Zeile
+// "Bild gespeichert in orbel.svg" (oder warum nicht). Ablage sagt danach, was mit der Datei
+// geschah.
+void Diagrammbild(const Analysekontext& K, Bildablage& Ablage);
 
 // Das Zeichen einer Region: "X", die Marken ihrer Sterne oder ".".
 std::string Marke(const Bildinhalt& B, uint64_t r);

@@ -125,10 +125,10 @@ TEST_F(BildTest, ZeichenZaehlenWieDieRegionenDesDiagramms) {
       int n = 1 + Saat % 6;
       Lade(m, Erzeuge_Aufgabe(m, n, 1 + Saat % 7, 1, static_cast<unsigned>(Saat), "DIAGRAMM"));
       Ausgabe_leeren();
-      Diagrammbild();
+      Analyse_ausfuehren(Analyse::Bild);
       ASSERT_EQ(0, Fehler) << Saat << "/" << m;
       ASSERT_EQ(n, Beganz);
-      Bildinhalt B = Bildinhalt_lesen();
+      Bildinhalt B = Bildinhalt_lesen(Aufgabenmodell, *Diagramm);
       Zahlen Erwartet = Soll();
       for (const Bildstern& S : B.Sterne) {
         if (!S.Frei.empty()) {
@@ -199,10 +199,10 @@ TEST_F(BildTest, TafelPasstInAchtzigSpalten) {
     }
     Aufgabe(Elemente.c_str(), Praemissen.c_str());
     Modus(0);
-    Diagrammbild();
+    Analyse_ausfuehren(Analyse::Bild);
     ASSERT_EQ(0, Fehler);
     ASSERT_EQ(n, Beganz);
-    Bildinhalt B = Bildinhalt_lesen();
+    Bildinhalt B = Bildinhalt_lesen(Aufgabenmodell, *Diagramm);
     for (const std::string& Z : Tafel(B)) {
       EXPECT_LE(Z.size(), Zeilenbreite) << n << ": " << Z;
     }
@@ -222,8 +222,8 @@ TEST_F(BildTest, TafelPasstInAchtzigSpalten) {
 TEST_F(BildTest, KurzeKoepfeMitStrich) {
   Aufgabe("A\nB\nC\nD\nE\nF", "Alle A sind B\nEinige C sind nicht D\nAlle E sind F");
   Modus(0);
-  Diagrammbild();
-  Bildinhalt B = Bildinhalt_lesen();
+  Analyse_ausfuehren(Analyse::Bild);
+  Bildinhalt B = Bildinhalt_lesen(Aufgabenmodell, *Diagramm);
   EXPECT_EQ(Kopfart::Kurz, Koepfe_der_Tafel(B));
   std::vector<std::string> T = Tafel(B);
   EXPECT_EQ("            -D  -D  -D  -D   D   D   D   D", T[0]);
@@ -235,7 +235,7 @@ TEST_F(BildTest, KurzeKoepfeMitStrich) {
 TEST_F(BildTest, UeberSechsGrundelementenEineZeile) {
   Lade(1, Erzeuge_Aufgabe(1, 7, 3, 0, 1, "DIAGRAMM"));
   Ausgabe_leeren();
-  Diagrammbild();
+  Analyse_ausfuehren(Analyse::Bild);
   std::string Text = Ausgabe();
   EXPECT_NE(std::string::npos,
             Text.find("Das Diagramm:\n-------------\n\nEin Bild wird bis zu 6 Grundelementen "

@@ -4,11 +4,8 @@
 
 #include "engine/diagramm.h"
 #include "engine/urteilsausgabe.h"
-#include "foundation/liste.h"
 #include "language/katalog.h"
-#include "language/syntaxcheck.h"
 #include "model/modell.h"
-#include "model/zustand.h"
 
 std::string Bildinhalt::Literal(size_t k, Boolean ein) const {
   return ein ? Namen[k] : Verneinung + " " + Namen[k];
@@ -36,22 +33,20 @@ std::string Widerspruchshinweis(const Bildstern& S) {
 
 // Die Sternbits liegen in der Reihenfolge der Praemissen: erst die der partikulaeren ab
 // Streichgrenze, dann die Existenzbits der Individuen ab Sterngrenze (diagramm.h).
-Bildinhalt Bildinhalt_lesen() {
-  assert(Diagramm != nullptr && Beganz <= Hoechstelemente);
-  const Modell& M = Aufgabenmodell;
+Bildinhalt Bildinhalt_lesen(const Modell& M, const Regionendiagramm& D) {
+  int n = D.Elemente();
+  assert(n <= Hoechstelemente);
   Bildinhalt B;
-  B.Modus = Modusnummer;
-  B.Modusname = Modi[Modusnummer];
-  B.Verneinung = Events[4];
-  if (KoListe != nullptr && KoListe->First() != nullptr) {
-    B.Titel = static_cast<Zeilenknoten*>(KoListe->First())->Name;
-  }
-  B.Namen.assign(M.Elemente.begin(), M.Elemente.begin() + Beganz);
+  B.Modus = static_cast<int>(M.Logik);
+  B.Modusname = Modi[B.Modus];
+  B.Verneinung = Tafel_des_Modus(M.Logik).Events[4];
+  B.Titel = M.Titel;
+  B.Namen.assign(M.Elemente.begin(), M.Elemente.begin() + n);
   for (uint64_t r = 0; r < B.Regionenzahl(); r++) {
-    B.Gestrichen.push_back(Diagramm->Region_gestrichen(r));
+    B.Gestrichen.push_back(D.Region_gestrichen(r));
   }
-  int Sternbit = Diagramm->Streichgrenze();
-  int Existenzbit = Diagramm->Sterngrenze();
+  int Sternbit = D.Streichgrenze();
+  int Existenzbit = D.Sterngrenze();
   for (size_t i = 0; i < M.Praemissen.size(); i++) {
     const Urteil& U = M.Praemissen[i];
     B.Praemissen.push_back(
@@ -66,7 +61,7 @@ Bildinhalt Bildinhalt_lesen() {
     if (S.Individuum) {
       S.Name = U.Subjekt.Text;
     }
-    S.Regionen = Diagramm->Regionen_des_Bits(bit);
+    S.Regionen = D.Regionen_des_Bits(bit);
     for (uint64_t r : S.Regionen) {
       if (!B.Gestrichen[r]) {
         S.Frei.push_back(r);

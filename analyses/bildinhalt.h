@@ -4,8 +4,8 @@
 // Region, ob sie gestrichen ist, und je partikulaerer oder individueller Praemisse ihren Stern
 // mit der Nummer der Praemisse (wie in "Die Praemissen:") und den Regionen, in denen das
 // verlangte Ding liegen kann. Bildinhalt_lesen holt das aus Aufgabe und Diagramm; danach
-// rechnen beide Bilder nur noch auf diesem Wert. Baut auf: liste, modell, katalog, syntaxcheck,
-// zustand, diagramm, urteilsausgabe.
+// rechnen beide Bilder nur noch auf diesem Wert. Baut auf: modell, katalog, diagramm,
+// urteilsausgabe.
 
 #ifndef ORBEL_ANALYSES_BILDINHALT_H_
 #define ORBEL_ANALYSES_BILDINHALT_H_
@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "foundation/typen.h"
+
+class Regionendiagramm;
+struct Modell;
 
 // Der Stern einer partikulaeren Praemisse (ein Ding liegt in einer seiner freien Regionen) oder
 // eines Individualbegriffs (das Individuum liegt in genau einer davon).
@@ -49,9 +52,9 @@ struct Bildinhalt {
 // Der Hinweis zu einem Stern, dessen Regionen alle gestrichen sind (ohne Zeilenende).
 std::string Widerspruchshinweis(const Bildstern& S);
 
-// Liest den Inhalt aus Diagramm, dem Modell der Aufgabe (Aufgabenmodell) und KoListe.
-// Voraussetzung: Diagramm besteht und hat hoechstens Hoechstelemente Grundelemente.
+// Liest den Inhalt aus dem Modell der Aufgabe und dem Diagramm D seiner Praemissen.
+// Voraussetzung: D hat hoechstens Hoechstelemente Grundelemente.
 constexpr int Hoechstelemente = 8;
-Bildinhalt Bildinhalt_lesen();
+Bildinhalt Bildinhalt_lesen(const Modell& M, const Regionendiagramm& D);
 
 #endif  // ORBEL_ANALYSES_BILDINHALT_H_

@@ -305,7 +305,7 @@ class BildsvgTest : public OrbelTest {
   // Karte der Regionen; Name nennt den Fall. Liefert je Praemisse mit Stern die Zahl ihrer Marken.
   std::map<int, size_t> Pruefen(const std::string& Name) {
     std::map<int, size_t> Marken;
-    Bildinhalt B = Bildinhalt_lesen();
+    Bildinhalt B = Bildinhalt_lesen(Aufgabenmodell, *Diagramm);
     std::string Svg = Svg_Bild(B);
     Dokument G;
     EXPECT_TRUE(Parsen(Svg, G)) << Name;
@@ -476,7 +476,7 @@ TEST_F(BildsvgTest, KreiseUndEllipsenSindVennDiagramme) {
     Aufgabe(Elemente.c_str(), Praemissen.c_str());
     Modus(0);
     ASSERT_TRUE(Analysevorspiel(true));
-    Bildinhalt B = Bildinhalt_lesen();
+    Bildinhalt B = Bildinhalt_lesen(Aufgabenmodell, *Diagramm);
     std::fill(B.Gestrichen.begin(), B.Gestrichen.end(), true);
     B.Sterne.clear();
     Pixelbild Bild;
@@ -523,7 +523,7 @@ TEST_F(BildsvgTest, KreiseUndEllipsenSindVennDiagramme) {
 TEST_F(BildsvgTest, OrbelSvgWieDasProtokoll) {
   Aufgabe("A\nB", "Alle A sind B");
   Modus(0);
-  Diagrammbild();
+  Analyse_ausfuehren(Analyse::Bild);
   EXPECT_TRUE(Letzte_Bildablage.Gespeichert);
   std::string Svg = Datei_lesen("orbel.svg");
   Dokument G;
@@ -549,7 +549,7 @@ TEST_F(BildsvgTest, OrbelSvgWieDasProtokoll) {
     }
     Ausgabe_leeren();
     changes = true;
-    Diagrammbild();
+    Analyse_ausfuehren(Analyse::Bild);
     EXPECT_TRUE(Letzte_Bildablage.Fehlgeschlagen) << F.Was;
     EXPECT_NE(std::string::npos,
               Ausgabe().find(std::string("\nDas Bild liess sich nicht speichern: orbel.svg ") +
@@ -560,7 +560,7 @@ TEST_F(BildsvgTest, OrbelSvgWieDasProtokoll) {
   }
   // Ueber acht Elementen kein Bild, eine Zeile sagt es.
   Lade(1, Erzeuge_Aufgabe(1, 9, 4, 0, 3, "DIAGRAMM"), false);
-  Diagrammbild();
+  Analyse_ausfuehren(Analyse::Bild);
   EXPECT_NE(std::string::npos,
             Ausgabe().find("Ein Bild in orbel.svg wird bis zu 8 Grundelementen gezeichnet; hier "
                            "sind es 9.\n\n"));

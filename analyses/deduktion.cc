@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analyses/primwuerfel.h"
+#include "engine/analysekontext.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
@@ -78,19 +79,18 @@ void Individueller_Teil() {
 // Verschmelzungsgrenze Regionen; groessere Sterne zerlegt die Suche, und die Zerlegung nimmt
 // sich nur, was frei ist). Reicht der Speicher nicht, steht die Meldung da und die Deduktion
 // schreibt nichts.
-Boolean Speicher_fuer_Deduktion() {
-  int Sternbits = Diagramm->Bits() - Diagramm->Streichgrenze();
+Boolean Speicher_fuer_Deduktion(const Regionendiagramm& D) {
+  int Sternbits = D.Bits() - D.Streichgrenze();
   // Erst laeuft die teilende Suche (allgemeiner Teil), danach je Stern die verschmelzende.
   uint64_t Sterne =
-      Sternbits <= 0 ? 0 : Diagramm->Mengenbytes() + Verschmelzungsbytes(Verschmelzungsgrenze);
+      Sternbits <= 0 ? 0 : D.Mengenbytes() + Verschmelzungsbytes(Verschmelzungsgrenze);
   return Speicher_reicht(std::max(Teilungsbytes(), Sterne), "die Deduktion");
 }
 
 }  // namespace
 
-void Deduktion() {
-  Speicherwache Wache("die Deduktion");
-  if (!Analysevorspiel(false, true, "die Deduktion") || !Speicher_fuer_Deduktion()) {
+void Deduktion(const Analysekontext& Kontext) {
+  if (!Speicher_fuer_Deduktion(*Kontext.Diagramm)) {
     return;
   }
   Berichtskopf(Dedukstr, Dedukstr2);

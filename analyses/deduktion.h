@@ -10,7 +10,9 @@
 #ifndef ORBEL_ANALYSES_DEDUKTION_H_
 #define ORBEL_ANALYSES_DEDUKTION_H_
 
+struct Analysekontext;
+
 // "Die Deduktion:".
-void Deduktion();
+void Deduktion(const Analysekontext& K);
 
 #endif  // ORBEL_ANALYSES_DEDUKTION_H_

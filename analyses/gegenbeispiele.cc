@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/analysekontext.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
@@ -502,13 +503,8 @@ Boolean Folgt_auf(Maschine M, const Urteil& K) {
 
 }  // namespace
 
-void Gegenbeispiele() {
-  Speicherwache Wache("die Gegenbeispiele");
-  Maschine M = Maschine::Regionen;
-  if (!Entscheidungsvorspiel(true, Entscheidung::Gegenbeispiele, M) ||
-      (M == Maschine::Regionen && Diagramm == nullptr)) {
-    return;
-  }
+void Gegenbeispiele(const Analysekontext& Kontext) {
+  Maschine M = Kontext.Rechner;
   // Die Suche liest die Sternspalten: sie werden vorher gebaut, wenn der Speicher reicht.
   if (M == Maschine::Regionen &&
       !Diagramm->Spalten_bauen(Diagramm->Streichgrenze(), Diagramm->Bits(), "die Gegenbeispiele")) {

@@ -21,6 +21,8 @@
 
 #include <cstdint>
 
+struct Analysekontext;
+
 // Hoechstzahl der Knoten einer Suche mit Ruecksetzen (je Konklusion und Fall; eine
 // individuelle Konklusion hat zwei Faelle). Eine Suche, die sie erreicht, dauert etwa eine
 // halbe Sekunde (Benchmark Gegenbeispiele_Schranke) und ergibt "Kein Gegenbeispiel
@@ -31,6 +33,6 @@ constexpr uint64_t Suchschritte = 1000000;
 // Nummer, ". Konklusion: ", das Urteil, dann je Ding eine Zeile " -  " mit der Belegung seiner
 // Region (die leere Welt: Leere_Welt) oder eine der beiden Meldungen, dann eine Leerzeile.
 // Folgt jede Konklusion, steht dort nur Alle_folgen, ohne Konklusion Ohne_Konklusion.
-void Gegenbeispiele();
+void Gegenbeispiele(const Analysekontext& K);
 
 #endif  // ORBEL_ANALYSES_GEGENBEISPIELE_H_

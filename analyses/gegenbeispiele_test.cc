@@ -288,7 +288,7 @@ TEST_F(GegenbeispieleTest, JedeWeltWiderlegtIhreKonklusionUndErfuelltDiePraemiss
         X += m == 0 ? " ist ein Individualbegriff" : " ^I";
         PrListe->Append(new Zeilenknoten(X.c_str()), PrListe->Last);
       }
-      Gegenbeispiele();
+      Analyse_ausfuehren(Analyse::Gegenbeispiele);
       ASSERT_EQ(0, Fehler) << Saat << "/" << m;
       std::string Text = Ausgabe();
       std::vector<std::string> Namen(Aufgabenmodell.Elemente.begin(),
@@ -414,7 +414,7 @@ TEST_F(GegenbeispieleTest, OhneIndividuenEineWeltGenauDannWennDieKonklusionNicht
             Erzeugter_Name(1 + Saat % n) + (m == 0 ? " ist ein Individualbegriff" : " ^I");
         KlListe->Append(new Zeilenknoten(X.c_str()), KlListe->Last);
       }
-      Gegenbeispiele();
+      Analyse_ausfuehren(Analyse::Gegenbeispiele);
       ASSERT_EQ(0, Fehler) << Saat << "/" << m;
       ASSERT_EQ(0, Aufgabenmodell.Individuelle);
       std::string Bericht = Ausgabe();

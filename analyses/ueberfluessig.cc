@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/analysekontext.h"
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "engine/satdiagramm.h"
@@ -655,12 +656,8 @@ void Ueberfluess(int zaehler, int spaces, Weglassung& Test) {
 
 }  // namespace
 
-void Ueberfluessiges() {
-  Speicherwache Wache("die ueberfluessigen Praemissen");
-  if (!Entscheidungsvorspiel(false, Entscheidung::Ueberfluessiges, Rechner)) {
-    Rechner = Maschine::Regionen;
-    return;
-  }
+void Ueberfluessiges(const Analysekontext& Kontext) {
+  Rechner = Kontext.Rechner;
   // Die Suche liest jede Spalte oft: alle werden vorher gebaut, wenn der Speicher reicht.
   if (Rechner == Maschine::Regionen &&
       !Diagramm->Spalten_bauen(0, Diagramm->Bits(), "die ueberfluessigen Praemissen")) {

@@ -22,7 +22,9 @@
 #ifndef ORBEL_ANALYSES_UEBERFLUESSIG_H_
 #define ORBEL_ANALYSES_UEBERFLUESSIG_H_
 
+struct Analysekontext;
+
 // "Ueberfluessige Praemissen:".
-void Ueberfluessiges();
+void Ueberfluessiges(const Analysekontext& K);
 
 #endif  // ORBEL_ANALYSES_UEBERFLUESSIG_H_

@@ -91,7 +91,7 @@ TEST_F(UeberfluessigTest, BaumEndetNachDerGrenze) {
     }
     Aufgabe(K.Grundelemente.c_str(), K.Praemissen.c_str());
     Ausgabe_leeren();
-    Ueberfluessiges();
+    Analyse_ausfuehren(Analyse::Ueberfluessiges);
     std::vector<std::string> Ist = Baum();
     EXPECT_EQ(Soll.size(), Ist.size()) << F.n;
     for (size_t i = 0; i < Soll.size() && i < Ist.size(); i++) {
@@ -113,7 +113,7 @@ TEST_F(UeberfluessigTest, TausendeGleichePraemissen) {
   }
   Aufgabe("A\nB", Praemissen.c_str());
   Ausgabe_leeren();
-  Ueberfluessiges();
+  Analyse_ausfuehren(Analyse::Ueberfluessiges);
   std::vector<std::string> Ist = Baum();
   size_t Zeilen = 0;
   for (uint64_t Bytes = 0; Bytes < BERICHTSBYTES; Zeilen++) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/analysekontext.h"
 #include "engine/diagramm.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
@@ -215,18 +216,16 @@ Boolean Gilt_in(const Urteil& U, uint64_t r) {
 // Die Zeilen zaehlen von der Belegung "alles wahr" abwaerts: Zeile z (ab 0) belegt Element k
 // (das erste ist die linke Spalte und wechselt am seltensten) mit dem Bit n-1-k von z,
 // verneint.
-void Wahrheitstafel() {
-  if (Modusnummer != 2) {
-    Berichtskopf(Ueberschrift, Unterstrich);
-    Zeile_schreiben(Nur_Aussagenlogik);
-    Schreibe("\n");
-    return;
-  }
-  if (!Analysevorspiel(true, true, "die Wahrheitstafel") || Diagramm == nullptr) {
-    return;
-  }
+void Wahrheitstafel_nur_Aussagenlogik(Ausgabe& A) {
+  (void)A;
   Berichtskopf(Ueberschrift, Unterstrich);
-  const Modell& M = Aufgabenmodell;
+  Zeile_schreiben(Nur_Aussagenlogik);
+  Schreibe("\n");
+}
+
+void Wahrheitstafel(const Analysekontext& Kontext) {
+  Berichtskopf(Ueberschrift, Unterstrich);
+  const Modell& M = Kontext.Aufgabenmodell;
   int n = Beganz;
   if (n > Tafelaussagen) {
     Zeile_schreiben("Eine Wahrheitstafel wird bis zu " + std::to_string(Tafelaussagen) +

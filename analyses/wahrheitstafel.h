@@ -21,14 +21,18 @@
 
 #include "foundation/typen.h"
 
+class Ausgabe;
+struct Analysekontext;
 struct Urteil;
 
 // Mehr Aussagen hat keine Tafel (256 Zeilen); darueber sagt es eine Zeile.
 constexpr int Tafelaussagen = 8;
 
-// "Wahrheitstafel:": nach dem Vorspiel mit Konklusionen die Tafel. Ausserhalb der
-// Aussagenlogik nur eine Zeile, die sagt, dass es sie dort nicht gibt.
-void Wahrheitstafel();
+// "Wahrheitstafel:" und die Tafel, in der Aussagenlogik.
+void Wahrheitstafel(const Analysekontext& K);
+// Ausserhalb der Aussagenlogik statt der Tafel: "Wahrheitstafel:" und eine Zeile, die sagt,
+// dass es sie dort nicht gibt.
+void Wahrheitstafel_nur_Aussagenlogik(Ausgabe& A);
 
 // Gilt das Urteil (eine Art der Aussagenlogik) unter der Belegung r (Bit k: Element k wahr)?
 Boolean Gilt_in(const Urteil& U, uint64_t r);

@@ -47,7 +47,7 @@ TEST_F(WahrheitstafelTest, WieKonklusionentestUndTautologietest) {
                          "WAHRHEITSTAFEL"),
          false);
     Ausgabe_leeren();
-    Wahrheitstafel();
+    Analyse_ausfuehren(Analyse::Wahrheitstafel);
     ASSERT_EQ(0, Fehler) << Saat;
     std::vector<std::string> Tafel = Zeilen_nach(Ausgabe(), "Wahrheitstafel:");
     ASSERT_GT(Tafel.size(), 4U) << Saat;
@@ -89,7 +89,7 @@ TEST_F(WahrheitstafelTest, WieKonklusionentestUndTautologietest) {
     }
     // Die markierten Zeilen gegen den Tautologietest.
     Ausgabe_leeren();
-    Tautologietest();
+    Analyse_ausfuehren(Analyse::Widerspruchstest);
     std::set<std::string> Tautologie;
     for (const std::string& L : Zeilen_nach(Ausgabe(), "Tautologietest:")) {
       if (L.rfind(" -  ", 0) == 0 && L != " -  Keine Moeglichkeit") {
@@ -145,7 +145,7 @@ TEST_F(WahrheitstafelTest, JedeZeileInAchtzigSpalten) {
     Modus(2);
     Aufgabe(Elemente.c_str(), Praemissen.c_str(), Konklusionen.c_str());
     Ausgabe_leeren();
-    Wahrheitstafel();
+    Analyse_ausfuehren(Analyse::Wahrheitstafel);
     ASSERT_EQ(0, Fehler) << Name;
     std::vector<std::string> Bericht = Zeilen_nach(Ausgabe(), "Wahrheitstafel:");
     for (const std::string& Z : Bericht) {
@@ -199,7 +199,7 @@ TEST_F(WahrheitstafelTest, VieleFormelnAnDerGrenzeAbgeschnitten) {
   Modus(2);
   Aufgabe("a\nb\nc\nd\ne\ng\nh\nk", Praemissen.c_str(), "a => b");
   Ausgabe_leeren();
-  Wahrheitstafel();
+  Analyse_ausfuehren(Analyse::Wahrheitstafel);
   std::string Text = Ausgabe();
   size_t Ende = Text.find("\nDie Wahrheitstafel ist nach 10000 Zeilen abgeschnitten: ");
   ASSERT_NE(std::string::npos, Ende) << Text.substr(Text.size() - 500);
@@ -215,7 +215,7 @@ TEST_F(WahrheitstafelTest, NurInDerAussagenlogik) {
     Modus(m);
     Aufgabe("A\nB", m == 0 ? "Alle A sind B" : "A < B");
     Ausgabe_leeren();
-    Wahrheitstafel();
+    Analyse_ausfuehren(Analyse::Wahrheitstafel);
     EXPECT_EQ(
         "Wahrheitstafel:\n---------------\n\nEine Wahrheitstafel gibt es nur in der "
         "Aussagenlogik.\n\n",

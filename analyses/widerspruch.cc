@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/analysekontext.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
@@ -85,7 +86,7 @@ void Belegungen_der_Regionen() {
 // Die Belegungen auf dem Satdiagramm, die kleinste zuerst. Die uebrigen hinter der Grenze
 // zaehlt bis zur Grenze des Regionendiagramms dieses selbst (genau, wie es die
 // Regionenmaschine taete), darueber der Loeser nach Teilwuerfeln, mit begrenzt vielen Fragen.
-void Belegungen_des_Loesers() {
+void Belegungen_des_Loesers(const Analysekontext& Kontext) {
   Satdiagramm& D = *Klauseldiagramm;
   std::vector<uint8_t> Region;
   Boolean Weiter = D.Erste_freie(Region);
@@ -106,12 +107,9 @@ void Belegungen_des_Loesers() {
     return;
   }
   if (D.Elemente() <= MaxGrundelemente) {
-    if (Diagramm == nullptr || Beganz != D.Elemente()) {
-      Vorspiel2();
-    }
-    if (Diagramm != nullptr) {
-      Diagramm->Streichungen_bauen();
-      Liste.Auslassen((~Diagramm->Gestrichen).Zahl() - Geschrieben);
+    Regionendiagramm* R = Kontext.Regionen_nachbauen ? Kontext.Regionen_nachbauen() : nullptr;
+    if (R != nullptr) {
+      Liste.Auslassen((~R->Gestrichen).Zahl() - Geschrieben);
     }
     return;
   }
@@ -124,12 +122,8 @@ void Belegungen_des_Loesers() {
 
 }  // namespace
 
-void Widerspruechetest() {
-  Speicherwache Wache("den Widerspruchstest");
-  Maschine M = Maschine::Regionen;
-  if (!Entscheidungsvorspiel(false, Entscheidung::Widerspruchstest, M)) {
-    return;
-  }
+void Widerspruechetest(const Analysekontext& Kontext) {
+  Maschine M = Kontext.Rechner;
   Berichtskopf(WiderspruchStr, WiderspruchStr2);
   const Urteil* Ursache = Erster_Widerspruch(M);
   if (Ursache != nullptr) {
@@ -162,25 +156,21 @@ void Widerspruechetest() {
 
 // Jede unverstrichene Region ist eine moegliche Belegung: die Konjunktion aller Grundelemente,
 // verneint, wo die Region das Element nicht enthaelt.
-void Tautologietest() {
-  Speicherwache Wache("den Tautologietest");
-  Maschine M = Maschine::Regionen;
-  if (!Entscheidungsvorspiel(false, Entscheidung::Widerspruchstest, M)) {
-    return;
-  }
+void Tautologietest(const Analysekontext& Kontext) {
+  Maschine M = Kontext.Rechner;
   Berichtskopf(TautologieStr, TautologieStr2);
   if (M == Maschine::Sat) {
-    Belegungen_des_Loesers();
+    Belegungen_des_Loesers(Kontext);
   } else {
     Belegungen_der_Regionen();
   }
   Schreibe("\n");
 }
 
-void Widersprueche_starten() {
-  if (Modusnummer == 2) {
-    Tautologietest();
+void Widersprueche_pruefen(const Analysekontext& Kontext) {
+  if (Kontext.Aufgabenmodell.Logik == Modus::Aussagenlogik) {
+    Tautologietest(Kontext);
   } else {
-    Widerspruechetest();
+    Widerspruechetest(Kontext);
   }
 }

@@ -13,12 +13,14 @@
 #ifndef ORBEL_ANALYSES_WIDERSPRUCH_H_
 #define ORBEL_ANALYSES_WIDERSPRUCH_H_
 
+struct Analysekontext;
+
 // "Widerspruchstest:" (Begriffslogik).
-void Widerspruechetest();
+void Widerspruechetest(const Analysekontext& K);
 // "Tautologietest:" (Aussagenlogik).
-void Tautologietest();
+void Tautologietest(const Analysekontext& K);
 // Die Analyse des Menuepunkts " ~W~idersprueche " und des Bits 2 im Stapellauf: in der
 // Aussagenlogik (Modusnummer 2) der Tautologietest, sonst der Widerspruchstest.
-void Widersprueche_starten();
+void Widersprueche_pruefen(const Analysekontext& K);
 
 #endif  // ORBEL_ANALYSES_WIDERSPRUCH_H_

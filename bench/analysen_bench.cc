@@ -21,17 +21,12 @@
 #include <cstdint>
 #include <string>
 
-#include "analyses/bild.h"
-#include "analyses/deduktion.h"
-#include "analyses/gegenbeispiele.h"
 #include "analyses/primwuerfel.h"
-#include "analyses/ueberfluessig.h"
-#include "analyses/widerspruch.h"
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
-#include "proof/kurzbeweis.h"
+#include "task/analysen.h"
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "task/start.h"
@@ -128,7 +123,7 @@ double Spitze_MiB() {
 }
 
 // Argumente: Aufgabenart, Modus, n.
-void Analyse_messen(benchmark::State& Zustand, void (*Analyse)(), int m, int k = 0) {
+void Analyse_messen(benchmark::State& Zustand, Analyse Welche, int m, int k = 0) {
   int Art = static_cast<int>(Zustand.range(0));
   int Modus = static_cast<int>(Zustand.range(1));
   int n = static_cast<int>(Zustand.range(2));
@@ -137,7 +132,7 @@ void Analyse_messen(benchmark::State& Zustand, void (*Analyse)(), int m, int k =
     return;
   }
   for (auto _ : Zustand) {
-    Analyse();
+    Analyse_ausfuehren(Welche);
   }
   Zustand.counters["frei"] =
       static_cast<double>(Diagramm->Anz_Elemente() - Diagramm->Gestrichen.Zahl());
@@ -145,17 +140,17 @@ void Analyse_messen(benchmark::State& Zustand, void (*Analyse)(), int m, int k =
 }
 
 void Deduktion_(benchmark::State& Zustand) {
-  Analyse_messen(Zustand, Deduktion, 30);
+  Analyse_messen(Zustand, Analyse::Deduktion, 30);
 }
 
 void Widerspruch_(benchmark::State& Zustand) {
-  Analyse_messen(Zustand, Zustand.range(1) == 2 ? Tautologietest : Widerspruechetest, 30);
+  Analyse_messen(Zustand, Analyse::Widerspruchstest, 30);
 }
 
 // Der Baum der Suche waechst mit der Zahl der gemeinsam entbehrlichen Praemissen
 // exponentiell; 12 Praemissen halten ihn bei den erzeugten Aufgaben in messbarer Groesse.
 void Ueberfluessig_(benchmark::State& Zustand) {
-  Analyse_messen(Zustand, Ueberfluessiges, 12);
+  Analyse_messen(Zustand, Analyse::Ueberfluessiges, 12);
 }
 
 // Zu jeder der 10 Konklusionen, die nicht folgt, eine Welt; der Konklusionentest jeder
@@ -163,14 +158,14 @@ void Ueberfluessig_(benchmark::State& Zustand) {
 // meist alle Regionen; die duennen lassen Welten zu, mit Individuen (Art 2) sucht die Analyse
 // mit Ruecksetzen.
 void Gegenbeispiele_(benchmark::State& Zustand) {
-  Analyse_messen(Zustand, Gegenbeispiele, 30, 10);
+  Analyse_messen(Zustand, Analyse::Gegenbeispiele, 30, 10);
 }
 
 // Zu jeder der 10 Konklusionen der Konklusionentest und, wenn sie folgt, der kurze Beweis: bei
 // 30 Praemissen folgen in den erzeugten Aufgaben (Art 0) die meisten, in den duennen (Art 1)
 // wenige, mit Individuen (Art 2) streichen die Individuen mit.
 void Kurzbeweise_(benchmark::State& Zustand) {
-  Analyse_messen(Zustand, Kurzbeweise, 30, 10);
+  Analyse_messen(Zustand, Analyse::Kurzbeweis, 30, 10);
 }
 
 // Die Schrittgrenze der Suche: k Individuen, paarweise fremd, und k + 1 partikulaere
@@ -210,12 +205,12 @@ void Gegenbeispiele_Schranke(benchmark::State& Zustand) {
     return;
   }
   for (auto _ : Zustand) {
-    Gegenbeispiele();
+    Analyse_ausfuehren(Analyse::Gegenbeispiele);
   }
 }
 
 void Bild_(benchmark::State& Zustand) {
-  Analyse_messen(Zustand, Diagrammbild, 30);
+  Analyse_messen(Zustand, Analyse::Bild, 30);
 }
 
 // Teilende Suche auf den gestrichenen Regionen der duennen Aufgabe (Fassung 0 schnell, wo

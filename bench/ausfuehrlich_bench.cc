@@ -16,7 +16,7 @@
 #include "engine/diagramm.h"
 #include "language/katalog.h"
 #include "model/zustand.h"
-#include "proof/ausfuehrlich.h"
+#include "task/analysen.h"
 #include "task/start.h"
 #include "tests/generator.h"
 #include "tests/stapelzustand.h"
@@ -50,7 +50,7 @@ void Ausfuehrlich(benchmark::State& Zustand) {
     return;
   }
   for (auto _ : Zustand) {
-    Ausfuehrliche_Analyse();
+    Analyse_ausfuehren(Analyse::Ausfuehrlich);
   }
   Zustand.counters["Spitze_MiB"] = Spitze_MiB();
 }

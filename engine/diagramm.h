@@ -14,6 +14,7 @@
 #define ORBEL_ENGINE_DIAGRAMM_H_
 
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -62,6 +63,8 @@ class Regionendiagramm {
   Regionendiagramm(uint64_t anzahl, int Allgemeine, int Individuelle, int Partikulaere);
 
   uint64_t Anz_Elemente() const { return Regionenzahl; }
+  // Die Zahl der Grundelemente: Regionenzahl ist 2^Elemente().
+  int Elemente() const { return std::countr_zero(Regionenzahl); }
   int Bits() const { return static_cast<int>(Programme.size()); }
   // Bits unter Streichgrenze streichen (A + I); von dort bis Sterngrenze (A + I + P) sind es
   // die Sterne partikulaerer Praemissen, darueber die Existenzbits der Individuen.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/analysekontext.h"
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "engine/regionenlauf.h"
@@ -294,18 +295,13 @@ void Konklusionszeile(size_t Nummer, const Urteil& K, Boolean Folgt) {
   Schreibe("\n");
 }
 
-// Erst alle Urteile entschieden (auf der Maschine, die die Wahl nennt), dann der Bericht.
-void Konklusionentest() {
-  Speicherwache Wache("den Konklusionentest");
-  // Die gestrichenen Regionen liest der Test nur Stueck fuer Stueck: ungebaut rechnet er sie
-  // dort, wo er sie braucht, im Cache.
-  Maschine M = Maschine::Regionen;
-  if (!Entscheidungsvorspiel(true, Entscheidung::Konklusionentest, M, false)) {
-    return;
-  }
-  const std::vector<Urteil>& Konklusionen = Aufgabenmodell.Konklusionen;
+// Erst alle Urteile entschieden (auf der Maschine, die die Wahl nennt), dann der Bericht. Die
+// gestrichenen Regionen liest der Test nur Stueck fuer Stueck: ungebaut rechnet er sie dort, wo
+// er sie braucht, im Cache.
+void Konklusionentest(const Analysekontext& Kontext) {
+  const std::vector<Urteil>& Konklusionen = Kontext.Aufgabenmodell.Konklusionen;
   std::vector<uint8_t> Folgt(Konklusionen.size(), 0);
-  if (M == Maschine::Sat) {
+  if (Kontext.Rechner == Maschine::Sat) {
     Konklusionen_des_Loesers(Konklusionen, Folgt);
   } else {
     Konklusionen_entscheiden(Konklusionen, Folgt);

@@ -23,7 +23,7 @@ class KonklusionentestTest : public OrbelTest {
                                    const char* Konklusionenzeilen) {
     Aufgabe(Grundelemente, Praemissenzeilen, Konklusionenzeilen);
     Ausgabe_leeren();
-    Konklusionentest();
+    Analyse_ausfuehren(Analyse::Konklusionentest);
     return Verdikte(Ausgabe());
   }
 
@@ -47,7 +47,7 @@ class KonklusionentestTest : public OrbelTest {
 TEST_F(KonklusionentestTest, BerichtWortFuerWort) {
   Aufgabe("A\nB", "Alle A sind B", "Alle A sind B\nEinige A sind B");
   Ausgabe_leeren();
-  Konklusionentest();
+  Analyse_ausfuehren(Analyse::Konklusionentest);
   EXPECT_EQ(
       "Die Praemissen:\n---------------\n\n1. Praemisse: Alle A sind B\n\n"
       "Konklusionentest:\n-----------------\n\n"
@@ -57,14 +57,14 @@ TEST_F(KonklusionentestTest, BerichtWortFuerWort) {
   // Ohne Konklusionen: nur die Kopfzeilen und die Leerzeile; die Aufgabe ist unveraendert.
   KlListe->Delete();
   Ausgabe_leeren();
-  Konklusionentest();
+  Analyse_ausfuehren(Analyse::Konklusionentest);
   EXPECT_EQ("Konklusionentest:\n-----------------\n\n\n", Ausgabe());
 }
 
 TEST_F(KonklusionentestTest, SyntaxfehlerSchreibtKeinenBericht) {
   Aufgabe("A\nB", "Alle A sind B", "Alle A sind Q");
   Ausgabe_leeren();
-  Konklusionentest();
+  Analyse_ausfuehren(Analyse::Konklusionentest);
   std::string A = Ausgabe();
   EXPECT_EQ(std::string::npos, A.find("Konklusionentest:")) << A;
   EXPECT_NE(std::string::npos, A.find("Unbekanntes Grundelement")) << A;
@@ -136,7 +136,7 @@ TEST_F(KonklusionentestTest, NeuesGrundelementDerKonklusionBautDiagrammNeu) {
   ASSERT_TRUE(Analysevorspiel(false));  // eine Analyse ohne Konklusionen zuerst
   EXPECT_EQ(2, Beganz);
   Ausgabe_leeren();
-  Konklusionentest();
+  Analyse_ausfuehren(Analyse::Konklusionentest);
   EXPECT_EQ(3, Beganz);
   EXPECT_EQ((std::vector<Boolean>{true, false}), Verdikte(Ausgabe()));
 }
@@ -334,7 +334,7 @@ TEST_F(KonklusionentestTest, ErzeugteAufgabenSindGueltig) {
         Modus(m);
         changes = true;
         Ausgabe_leeren();
-        Konklusionentest();
+        Analyse_ausfuehren(Analyse::Konklusionentest);
         EXPECT_EQ(0, Fehler) << Text << Ausgabe();
         EXPECT_EQ(n, Beganz) << Text;
         EXPECT_EQ(4u, Verdikte(Ausgabe()).size()) << Text;
@@ -353,7 +353,7 @@ TEST_F(KonklusionentestTest, UngebauteStreichungenWieGebaute) {
       for (int Praemissen : {8, 30}) {
         std::string Text = Erzeuge_Aufgabe(m, n, Praemissen, 10, static_cast<unsigned>(n + m));
         Lade(m, Text, true);
-        Konklusionentest();
+        Analyse_ausfuehren(Analyse::Konklusionentest);
         ASSERT_NE(nullptr, Diagramm) << Text;
         EXPECT_FALSE(Diagramm->Streichungen_gebaut()) << Text;
         std::string Bericht = Ausgabe();
@@ -361,7 +361,7 @@ TEST_F(KonklusionentestTest, UngebauteStreichungenWieGebaute) {
         ASSERT_TRUE(Analysevorspiel(false)) << Text;
         EXPECT_TRUE(Diagramm->Streichungen_gebaut()) << Text;
         Ausgabe_leeren();
-        Konklusionentest();
+        Analyse_ausfuehren(Analyse::Konklusionentest);
         EXPECT_EQ(Bericht, Ausgabe()) << Text;
       }
     }

@@ -137,13 +137,6 @@ void Urteilszeilen(Ausgabe& A, List* Urteilsliste) {
   }
 }
 
-void Berichtskopf(Ausgabe& A, const char* Ueberschrift, const char* Unterstrich) {
-  A.Schreibe(Ueberschrift);
-  A.Schreibe("\n");
-  A.Schreibe(Unterstrich);
-  A.Schreibe("\n\n");
-}
-
 void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer) {
   PrintUrteil(Laufausgabe(), Subjekt, Praedikat, Nummer);
 }

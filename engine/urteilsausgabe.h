@@ -48,8 +48,6 @@ void Urteilszeilen(Ausgabe& A, List* Urteilsliste);
 // Allgem: je Wuerfel eine Zeile mit dem allgemeinen Urteil; sonst ein partikulaeres Urteil
 // fuer die Vereinigung aller Wuerfel in PartDeduktion. BNum != 0 nummeriert die Zeile.
 void UrteilsAusgabe(Ausgabe& A, List* AListe, Boolean Allgem, Boolean Nullform, long BNum);
-// Kopf eines Berichts: Ueberschrift, Zeilenende, ihre Unterstreichung, Leerzeile.
-void Berichtskopf(Ausgabe& A, const char* Ueberschrift, const char* Unterstrich);
 // Dieselben in die Ausgabe des Laufs (Laufausgabe), fuer die Teile, die noch keine Ausgabe
 // bekommen.
 void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer);

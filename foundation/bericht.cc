@@ -104,9 +104,13 @@ Boolean Berichtsabschnitt::Aufnehmen(const char* text, size_t Laenge) {
   return true;
 }
 
+void Berichtskopf(Ausgabe& A, const char* Ueberschrift, const char* Unterstrich) {
+  A.Schreibe(Ueberschrift);
+  A.Schreibe("\n");
+  A.Schreibe(Unterstrich);
+  A.Schreibe("\n\n");
+}
+
 void Berichtskopf(const char* Ueberschrift, const char* Unterstrich) {
-  Schreibe(Ueberschrift);
-  Schreibe("\n");
-  Schreibe(Unterstrich);
-  Schreibe("\n\n");
+  Berichtskopf(Laufausgabe(), Ueberschrift, Unterstrich);
 }

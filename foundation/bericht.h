@@ -75,7 +75,9 @@ class Berichtsabschnitt {
   Boolean Auslassend = false;
   Boolean Vollstaendig = true;
 };
-// Kopf eines Berichts: Ueberschrift, Zeilenende, ihre Unterstreichung, Leerzeile.
+// Kopf eines Berichts nach A: Ueberschrift, Zeilenende, ihre Unterstreichung, Leerzeile.
+void Berichtskopf(Ausgabe& A, const char* Ueberschrift, const char* Unterstrich);
+// Dasselbe in die Ausgabe des Laufs.
 void Berichtskopf(const char* Ueberschrift, const char* Unterstrich);
 
 #endif  // ORBEL_FOUNDATION_BERICHT_H_

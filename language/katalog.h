@@ -4,10 +4,12 @@
 // der Aufgabe (ModusStr, AnalyseStr, DateiName, DateiName2: Heap-Texte, die InitStrings anlegt
 // und DeleteStrings freigibt; wer sie aendert, tut es ueber mystrcpy und seine Geschwister)
 // und die Tafel des eingestellten Modus (Zeiger in Modustafeln, gesetzt von Moduseinstellung).
-// Events/EventsU und Sub/SubU gehoeren paarweise zusammen. Baut auf: mystring.
+// Events/EventsU und Sub/SubU gehoeren paarweise zusammen. Baut auf: mystring, aufgabe (Modus).
 
 #ifndef ORBEL_LANGUAGE_KATALOG_H_
 #define ORBEL_LANGUAGE_KATALOG_H_
+
+#include "model/aufgabe.h"
 
 // Aufgabendatei und Befehlszeile.
 inline constexpr char AnfangStr[] = "-ANFANG-";
@@ -142,6 +144,11 @@ inline constexpr Modustafel Modustafeln[3] = {
      "T",
      "F"},
 };
+
+// Die Tafel des Modus m.
+inline constexpr const Modustafel& Tafel_des_Modus(Modus m) {
+  return Modustafeln[static_cast<int>(m)];
+}
 
 // Die Tafel des eingestellten Modus, Zeiger in Modustafeln; Moduseinstellung (start) setzt sie.
 // Bis dahin sind die Tabellen leer und die Wahrheitskonstanten null. Names sind die Namen der

@@ -43,6 +43,9 @@ class Elementmenge {
 
 struct Modell {
   Modus Logik = Modus::Begriffslogik_KRT;
+  // Die erste Zeile des Kommentars (leer ohne Kommentar), der Titel der Bilder. Der Kommentar
+  // wird nicht geprueft: der Lauf liest sie vor jeder Analyse neu.
+  std::string Titel;
   // Die angenommenen Grundelementzeilen, wie geschrieben (Blanks als "_"), in ihrer Reihenfolge.
   std::vector<std::string> Deklariert;
   // Die benutzten Grundelemente (ihr deklarierter Name), jedes einmal.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/analysekontext.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/speicher.h"
@@ -18,24 +19,19 @@
 #include "proof/abduktion.h"
 #include "proof/beweis.h"
 
-// Dasselbe Vorspiel wie beim Konklusionentest: die Konklusionen werden jedes Mal neu geprueft,
-// das Diagramm nur nach einer Aenderung oder fuer neue Grundelemente der Konklusionen neu gebaut.
 // Nach einem Abbruch (abbruch) schreibt Schreibe nichts mehr; die Analyse hoert an der
 // naechsten Frage danach auf. Der Fortschritt zaehlt die erledigten Konklusionen, und was die
 // Suchen darin melden, zaehlt als Teil der laufenden.
-void Ausfuehrliche_Analyse() {
-  Speicherwache Wache("die ausfuehrliche Analyse");
-  if (!Analysevorspiel(true, true, "den ausfuehrlichen Test")) {
-    return;
-  }
+void Ausfuehrliche_Analyse(const Analysekontext& Kontext) {
   // Die Beweissuche liest die Spalten der Praemissenbits oft: alle werden vorher gebaut, wenn
   // der Speicher reicht.
-  if (!Diagramm->Spalten_bauen(0, Diagramm->Bits(), "die ausfuehrliche Analyse")) {
+  Regionendiagramm& D = *Kontext.Diagramm;
+  if (!D.Spalten_bauen(0, D.Bits(), "die ausfuehrliche Analyse")) {
     return;
   }
   Berichtskopf(Ausfuehrstr, Ausfuehrstr2);
   int Nummer = 1;
-  const std::vector<Urteil>& Konklusionen = Aufgabenmodell.Konklusionen;
+  const std::vector<Urteil>& Konklusionen = Kontext.Aufgabenmodell.Konklusionen;
   for (size_t k = 0; k < Konklusionen.size() && !Abgebrochen(); k++) {
     const Urteil& K = Konklusionen[k];
     // Was die Suche fuer diese Konklusion meldet, zaehlt als ihr Teil des Fortschritts.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/analysekontext.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
@@ -138,18 +139,13 @@ void Beweis_schreiben(const Kurzbeweis& B, const Urteil& Konklusion) {
 
 }  // namespace
 
-// Das Vorspiel der anderen Konklusionsanalysen; dann je Konklusion der Test und, wenn sie
-// folgt, die Suche. Die Suche darf den Speicher belegen, den die Analyse noch bekommen kann
-// (speicher); reicht er fuer eine Konklusion nicht, steht die Meldung an ihrer Stelle. Nach einem
-// Abbruch hoert die Analyse an der naechsten Probe auf. Der Fortschritt zaehlt die erledigten
-// Konklusionen.
-void Kurzbeweise() {
-  Speicherwache Wache("die kurzen Beweise");
-  if (!Analysevorspiel(true, true, "die Kurzbeweise")) {
-    return;
-  }
-  const std::vector<Urteil>& Praemissen = Aufgabenmodell.Praemissen;
-  const std::vector<Urteil>& Konklusionen = Aufgabenmodell.Konklusionen;
+// Je Konklusion der Test und, wenn sie folgt, die Suche. Die Suche darf den Speicher belegen, den
+// die Analyse noch bekommen kann (speicher); reicht er fuer eine Konklusion nicht, steht die
+// Meldung an ihrer Stelle. Nach einem Abbruch hoert die Analyse an der naechsten Probe auf. Der
+// Fortschritt zaehlt die erledigten Konklusionen.
+void Kurzbeweise(const Analysekontext& Kontext) {
+  const std::vector<Urteil>& Praemissen = Kontext.Aufgabenmodell.Praemissen;
+  const std::vector<Urteil>& Konklusionen = Kontext.Aufgabenmodell.Konklusionen;
   std::vector<Kernurteil> Kern;
   for (const Urteil& U : Praemissen) {
     Kern.push_back(Kernurteil_von(U));

@@ -19,13 +19,14 @@
 #include "proof/kurzform.h"
 #include "proof/kurzsuche.h"
 
+struct Analysekontext;
 struct Urteil;
 
 // "Kurze Beweise:" mit Unterstrich, dann je Konklusion (ab 1 nummeriert) "n. Konklusion: ",
 // das Urteil, 19 Blanks, "<FOLGT>" oder "<FOLGT NICHT>" und eine Leerzeile; nach "<FOLGT>" die
 // Schritte, je mit Begruendung und Leerzeile. Am Ende eine Leerzeile. Nach einem Syntaxfehler
 // schreibt die Analyse nichts.
-void Kurzbeweise();
+void Kurzbeweise(const Analysekontext& K);
 
 // Das Kernurteil eines Urteils des Modells (Praemisse oder Konklusion) auf dem aktuellen
 // Diagramm.

@@ -33,7 +33,7 @@ class KurzbeweisTabellenTest : public OrbelTest {
     }
     Aufgabe(Elemente.c_str(), Zeilen.c_str(), K.c_str());
     Ausgabe_leeren();
-    Kurzbeweise();
+    Analyse_ausfuehren(Analyse::Kurzbeweis);
     std::vector<Kurzabschnitt> A = Kurz_zerlegen(Ausgabe());
     EXPECT_EQ(1U, A.size()) << Ausgabe();
     return A.empty() ? Kurzabschnitt() : A[0];
@@ -230,7 +230,7 @@ TEST_F(KurzbeweisTabellenTest, BerichtWortFuerWort) {
   Aufgabe("A\nB\nC", "Alle A sind B\nAlle B sind C",
           "Alle A sind C\nAlle C sind A\nAlle A sind A\nAlle B sind C");
   Ausgabe_leeren();
-  Kurzbeweise();
+  Analyse_ausfuehren(Analyse::Kurzbeweis);
   EXPECT_EQ(
       "Die Praemissen:\n---------------\n\n1. Praemisse: Alle A sind B\n"
       "2. Praemisse: Alle B sind C\n\n"
@@ -272,7 +272,7 @@ TEST_F(KurzbeweisTabellenTest, SpeicherUndAbbruchVorDerArbeit) {
   // Nach einem Abbruch (ESC) schreibt die Analyse nichts mehr und hoert auf.
   Ausgabe_leeren();
   Abbrechen(Abbruchgrund::Taste);
-  Kurzbeweise();
+  Analyse_ausfuehren(Analyse::Kurzbeweis);
   Abbruch_zuruecksetzen();
   EXPECT_EQ("", Ausgabe());
 }

@@ -102,7 +102,7 @@ class AnalysenTest : public OrbelTest {
       KlListe->Append(new Zeilenknoten(K.c_str()), KlListe->Last);
     }
     Ausgabe_leeren();
-    Konklusionentest();
+    Analyse_ausfuehren(Analyse::Konklusionentest);
     std::vector<Boolean> Ergebnis;
     for (const std::string& Z : Bericht(Ausgabe(), "Konklusionentest:")) {
       Ergebnis.push_back(Z.size() >= 7 && Z.compare(Z.size() - 7, 7, "<FOLGT>") == 0);
@@ -149,7 +149,7 @@ TEST_F(AnalysenTest, JedesUrteilDerDeduktionFolgt) {
       }
       Lade(m, Text, ohneIndividuen);
       Ausgabe_leeren();
-      Deduktion();
+      Analyse_ausfuehren(Analyse::Deduktion);
       ASSERT_EQ(0, Fehler) << Saat << "/" << m;
       std::vector<std::string> Urteile;
       for (const std::string& Z : Bericht(Ausgabe(), "Die Deduktion:")) {
@@ -188,7 +188,7 @@ TEST_F(AnalysenTest, DeduktionFasstRiesigenSternZusammen) {
   std::string Praemisse = "Einige " + Oder + " sind " + Oder;
   Aufgabe(Elemente.c_str(), Praemisse.c_str(), "Einige X01 sind X01");
   Ausgabe_leeren();
-  Deduktion();
+  Analyse_ausfuehren(Analyse::Deduktion);
   std::string Text = Ausgabe();
   EXPECT_EQ(std::string::npos, Text.find("Zu wenig Speicher")) << Text.substr(0, 300);
   EXPECT_NE(std::string::npos, Text.find("Die Deduktion:\n--------------\n\n" + Erwartet + "\n"))
@@ -196,7 +196,7 @@ TEST_F(AnalysenTest, DeduktionFasstRiesigenSternZusammen) {
   EXPECT_EQ(0, Fehler);
   ASSERT_NE(nullptr, Diagramm);
   Ausgabe_leeren();
-  Konklusionentest();
+  Analyse_ausfuehren(Analyse::Konklusionentest);
   EXPECT_NE(std::string::npos, Ausgabe().find("<FOLGT NICHT>")) << Ausgabe();
 }
 
@@ -217,8 +217,8 @@ TEST_F(AnalysenTest, UeberfluessigePraemisseLaesstSichStreichen) {
       }
       Lade(m, Text, false);
       Ausgabe_leeren();
-      Ueberfluessiges();
-      Deduktion();
+      Analyse_ausfuehren(Analyse::Ueberfluessiges);
+      Analyse_ausfuehren(Analyse::Deduktion);
       std::string Ausg = Ausgabe();
       ASSERT_EQ(0, Fehler) << Saat << "/" << m;
       std::vector<std::string> Praemissen = Praemissentexte(Ausg);
@@ -317,7 +317,7 @@ TEST_F(AnalysenTest, DeduktionHaengtNichtAnDenNamen) {
       for (int j = 0; j < 2; j++) {
         Lade(m, Umbenannt(Text, Namen[j]), false);
         Ausgabe_leeren();
-        Deduktion();
+        Analyse_ausfuehren(Analyse::Deduktion);
         ASSERT_EQ(0, Fehler) << Saat << "/" << m;
         Bericht[j] = Zurueckbenannt(Ausgabe(), n, Namen[j]);
       }
@@ -410,7 +410,7 @@ TEST_F(AnalysenTest, TautologietestNenntGenauDieBelegungenDerWahrheitstafel) {
     int Zahl = Saat % 5;
     Lade(2, Erzeuge_Aufgabe(2, n, Zahl, 0, static_cast<unsigned>(Saat), "TAUTOLOGIETEST"), false);
     Ausgabe_leeren();
-    Tautologietest();
+    Analyse_ausfuehren(Analyse::Widerspruchstest);
     ASSERT_EQ(0, Fehler) << Saat;
     std::vector<std::string> Namen = Aufgabenmodell.Elemente;
     std::vector<std::string> Soll;

@@ -59,7 +59,7 @@ class AusfuehrlichTest : public OrbelTest {
   // Haengt die ersten hoechstens Zahl Urteile der Deduktion an die Konklusionen der Aufgabe.
   void Deduktion_als_Konklusionen(size_t Zahl) {
     Ausgabe_leeren();
-    Deduktion();
+    Analyse_ausfuehren(Analyse::Deduktion);
     for (const std::string& U : Urteile_der_Deduktion(Ausgabe(), Zahl)) {
       KlListe->Append(new Zeilenknoten(U.c_str()), KlListe->Last);
     }
@@ -151,7 +151,7 @@ void Pruefe_Aufgaben(AusfuehrlichTest& T, int Von, int Bis, int n_fest, Zaehler&
       T.Lade(m, Mit_individuellen_Konklusionen(m, n, Text), Saat % 2 == 0);
       T.Deduktion_als_Konklusionen(12);
       T.Ausgabe_leeren_();
-      Ausfuehrliche_Analyse();
+      Analyse_ausfuehren(Analyse::Ausfuehrlich);
       ASSERT_EQ(0, Fehler) << Saat << "/" << m;
       std::string Bericht = T.Ausgabe_();
       std::vector<Ausfuehrlicher_Abschnitt> Abschnitte = Ausfuehrlich_zerlegen(Bericht);

@@ -54,7 +54,7 @@ TEST_F(GrenzenTest, ListeDerBelegungenEndetNachDerGrenze) {
   }
   Aufgabe(Elemente(24).c_str(), Oder.c_str());
   Ausgabe_leeren();
-  Tautologietest();
+  Analyse_ausfuehren(Analyse::Widerspruchstest);
   std::vector<std::string> Liste = Abschnitt(Ausgabe(), "Tautologietest:");
   ASSERT_EQ(BERICHTSZEILEN + 1, Liste.size());
   for (uint64_t r = 1; r <= BERICHTSZEILEN; r += 999) {
@@ -71,7 +71,7 @@ TEST_F(GrenzenTest, DeduktionEndetNachDerGrenze) {
   Modus(2);
   Aufgabe(Elemente(15).c_str(), Paritaet(15).c_str());
   Ausgabe_leeren();
-  Deduktion();
+  Analyse_ausfuehren(Analyse::Deduktion);
   std::vector<std::string> Urteile = Abschnitt(Ausgabe(), "Die Deduktion:");
   ASSERT_EQ(BERICHTSZEILEN + 1, Urteile.size());
   EXPECT_EQ("Die Deduktion ist nach 10000 Zeilen abgeschnitten: 6384 weitere Zeilen ausgelassen.",
@@ -86,7 +86,7 @@ TEST_F(GrenzenTest, JedeKonklusionHatIhreGrenze) {
   std::string Konklusionen = "X01 + X02\nX02 + X01\n" + Paritaet(17);
   Aufgabe(Elemente(17).c_str(), Paritaet(17).c_str(), Konklusionen.c_str());
   Ausgabe_leeren();
-  Ausfuehrliche_Analyse();
+  Analyse_ausfuehren(Analyse::Ausfuehrlich);
   std::vector<std::string> Z = Zeilen(Ausgabe());
   std::vector<std::string> Schluesse;
   for (const std::string& Zeile : Z) {

@@ -86,7 +86,7 @@ class GrosseAufgabenTest : public OrbelTest {
   std::string Tautologien(const char* Maschine, const std::string& Text) {
     setenv("ORBEL_ENGINE", Maschine, 1);
     Lade(2, Text, false);
-    Tautologietest();
+    Analyse_ausfuehren(Analyse::Widerspruchstest);
     return Ausgabe();
   }
 };
@@ -131,7 +131,7 @@ TEST_F(GrosseAufgabenTest, TautologietestUeberDreissigGrundelementen) {
   std::vector<std::string> N = Namen(40);
   std::string Text = Aussagen("TAUTOLOGIETEST", N, "E1 => E2\n" + Disjunktion(N) + "\n", "");
   Lade(2, Text, false);
-  Tautologietest();
+  Analyse_ausfuehren(Analyse::Widerspruchstest);
   std::string B = Ausgabe();
   Schnitt S = Schnitt_von(B);
   EXPECT_EQ(S.Geschrieben, S.Zeilen);

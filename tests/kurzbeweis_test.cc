@@ -139,7 +139,7 @@ struct Zaehler {
 void Pruefe_Aufgabe(KurzbeweisTest& T, const std::string& Fall, Boolean mitAusfuehrlich,
                     Zaehler& Zahlen) {
   T.Ausgabe_leeren();
-  Kurzbeweise();
+  Analyse_ausfuehren(Analyse::Kurzbeweis);
   ASSERT_EQ(0, Fehler) << Fall;
   std::string Bericht = T.Ausgabe();
   std::vector<std::string> Praemissen = Gelistete_Praemissen(Bericht);
@@ -154,7 +154,7 @@ void Pruefe_Aufgabe(KurzbeweisTest& T, const std::string& Fall, Boolean mitAusfu
   std::vector<Ausfuehrlicher_Abschnitt> Ausfuehrlich;
   if (mitAusfuehrlich) {
     T.Ausgabe_leeren();
-    Ausfuehrliche_Analyse();
+    Analyse_ausfuehren(Analyse::Ausfuehrlich);
     Ausfuehrlich = Ausfuehrlich_zerlegen(T.Ausgabe());
     ASSERT_EQ(Abschnitte.size(), Ausfuehrlich.size()) << Fall;
   }
@@ -258,7 +258,7 @@ void Pruefe_Aufgaben(KurzbeweisTest& T, int Von, int Bis, int n_fest, Zaehler& Z
       Text = Mit_individuellen_Konklusionen(m, n, Text);
       T.Lade(m, Text, Saat % 2 == 0);
       T.Ausgabe_leeren();
-      Deduktion();
+      Analyse_ausfuehren(Analyse::Deduktion);
       for (const std::string& U : Urteile_der_Deduktion(T.Ausgabe(), 12)) {
         KlListe->Append(new Zeilenknoten(U.c_str()), KlListe->Last);
       }

@@ -20,18 +20,18 @@
 
 namespace {
 
-struct Analyse {
+struct Entscheidende {
   const char* Name;
   Entscheidung Art;
   Boolean mitKonklusionen;
-  void (*Aufruf)();
+  Analyse Welche;
 };
 
-const Analyse Analysen[] = {
-    {"KONKLUSIONENTEST", Entscheidung::Konklusionentest, true, Konklusionentest},
-    {"WIDERSPRUECHE", Entscheidung::Widerspruchstest, false, Widersprueche_starten},
-    {"GEGENBEISPIELE", Entscheidung::Gegenbeispiele, true, Gegenbeispiele},
-    {"UEBERFLUESSIGES", Entscheidung::Ueberfluessiges, false, Ueberfluessiges},
+const Entscheidende Analysen[] = {
+    {"KONKLUSIONENTEST", Entscheidung::Konklusionentest, true, Analyse::Konklusionentest},
+    {"WIDERSPRUECHE", Entscheidung::Widerspruchstest, false, Analyse::Widerspruchstest},
+    {"GEGENBEISPIELE", Entscheidung::Gegenbeispiele, true, Analyse::Gegenbeispiele},
+    {"UEBERFLUESSIGES", Entscheidung::Ueberfluessiges, false, Analyse::Ueberfluessiges},
 };
 
 // Ein Term aus ein oder zwei Grundelementen der erzeugten Aufgabe, in der Schreibweise des
@@ -88,19 +88,19 @@ class MaschinenTest : public OrbelTest {
   // Der Bericht der Analyse auf der Maschine ("regionen" oder "sat"), von einer frisch
   // geladenen Aufgabe. Mit Verfaelschen wird vorher die kleinste unverstrichene Region
   // gestrichen, auf der gewaehlten Maschine allein.
-  std::string Bericht(const char* Maschine, int Modus, const std::string& Text, const Analyse& A,
-                      Boolean Verfaelschen = false) {
+  std::string Bericht(const char* Maschine, int Modus, const std::string& Text,
+                      const Entscheidende& A, Boolean Verfaelschen = false) {
     setenv("ORBEL_ENGINE", Maschine, 1);
     Lade(Modus, Text, false);
     if (Verfaelschen) {
       Region_streichen(A);
     }
-    A.Aufruf();
+    Analyse_ausfuehren(A.Welche);
     return Ausgabe();
   }
 
   // Baut das Diagramm der Analyse und streicht darin die kleinste unverstrichene Region.
-  void Region_streichen(const Analyse& A) {
+  void Region_streichen(const Entscheidende& A) {
     Maschine M = Maschine::Regionen;
     if (!Entscheidungsvorspiel(A.mitKonklusionen, A.Art, M)) {
       return;
@@ -127,7 +127,7 @@ class MaschinenTest : public OrbelTest {
 
   // Vergleicht alle Analysen auf der Aufgabe; false nach dem ersten Unterschied.
   bool Gleich(int Modus, const std::string& Text) {
-    for (const Analyse& A : Analysen) {
+    for (const Entscheidende& A : Analysen) {
       std::string R = Bericht("regionen", Modus, Text, A);
       std::string S = Bericht("sat", Modus, Text, A);
       EXPECT_EQ(R, S) << A.Name << "\n" << Text;
@@ -163,7 +163,7 @@ TEST_F(MaschinenTest, DISABLED_LangeReihe) {
 TEST_F(MaschinenTest, EinVerfaelschtesDiagrammFaelltAuf) {
   for (const char* Falsch : {"regionen", "sat"}) {
     const char* Richtig = std::string(Falsch) == "sat" ? "regionen" : "sat";
-    for (const Analyse& A : Analysen) {
+    for (const Entscheidende& A : Analysen) {
       int Unterschiede = 0;
       for (unsigned Saat = 1; Saat <= 30 && Unterschiede == 0; Saat++) {
         for (int m = 0; m < 3; m++) {

@@ -43,6 +43,7 @@
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "model/zustand.h"
+#include "task/analysen.h"
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "task/start.h"

@@ -15,18 +15,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "analyses/bild.h"
-#include "analyses/gegenbeispiele.h"
-#include "analyses/wahrheitstafel.h"
 #include "engine/diagramm.h"
-#include "engine/konklusionentest.h"
 #include "engine/regionen.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
-#include "proof/ausfuehrlich.h"
-#include "proof/kurzbeweis.h"
+#include "task/analysen.h"
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "task/start.h"
@@ -96,11 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
     }
     Stapellauf();
   }
-  Konklusionentest();
+  Analyse_ausfuehren(Analyse::Konklusionentest);
   // Noch einmal: ohne Aenderung, mit dem vorhandenen Diagramm.
-  Konklusionentest();
+  Analyse_ausfuehren(Analyse::Konklusionentest);
   if (Fehler == 0 && Diagramm != nullptr && Beganz <= 10) {
-    Ausfuehrliche_Analyse();
+    Analyse_ausfuehren(Analyse::Ausfuehrlich);
   }
   if (Fehler == 0 && Diagramm != nullptr && Beganz <= 10) {
     // Jede gestrichene Region als Wuerfel geschrieben, allgemein und partikulaer.
@@ -119,12 +114,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
     PartDeduktion = nullptr;
   }
   if (Fehler == 0 && Diagramm != nullptr && Beganz <= 8) {
-    Diagrammbild();
-    Gegenbeispiele();
-    Wahrheitstafel();
+    Analyse_ausfuehren(Analyse::Bild);
+    Analyse_ausfuehren(Analyse::Gegenbeispiele);
+    Analyse_ausfuehren(Analyse::Wahrheitstafel);
   }
   if (Fehler == 0 && Diagramm != nullptr && Beganz <= 12) {
-    Kurzbeweise();
+    Analyse_ausfuehren(Analyse::Kurzbeweis);
   }
   return 0;
 }

@@ -64,6 +64,8 @@ Schreibweise Schreibweise_der_Aufgabe() {
   W.Oder = EventsU[2];
   W.Und = EventsU[3];
   W.Nicht = EventsU[4];
+  W.Folgt = EventsU[6];
+  W.Aequi = EventsU[7];
   W.Eins = EinsStr;
   W.Null = NullStr;
   W.Namen = Aufgabenmodell.Elemente;

@@ -224,6 +224,40 @@ TEST_F(KurzbeweisTabellenTest, SchlussformenDerAussagenlogik) {
   }
 }
 
+// Klammern um einen ganzen Term oder eine ganze Formel aendern die Form des Urteils nicht: der
+// Schritt heisst, wie er ohne sie hiesse.
+TEST_F(KurzbeweisTabellenTest, KlammernVerbergenDieRegelNicht) {
+  struct Fall {
+    int Modus;
+    const char* Regel;
+    std::vector<std::string> Praemissen;
+    const char* Konklusion;
+  };
+  const Fall Faelle[] = {
+      {0, "Barbara", {"Alle (B) sind (C)", "Alle ((A)) sind B"}, "Alle A sind C"},
+      {0, "Celarent", {"Alle B sind nicht (C)", "Alle A sind (B)"}, "Alle A sind nicht C"},
+      {0, "Camestres", {"Alle C sind B", "Alle A sind NICHT- (B)"}, "Alle A sind nicht C"},
+      {0, "Umkehrung", {"Einige (A) sind B"}, "Einige B sind A"},
+      {1, "Barbara", {"(B) < (C)", "A < (B)"}, "(A) < C"},
+      {2, "Modus ponens", {"(p => q)", "p"}, "q"},
+      {2, "Modus ponens", {"((p) => q)", "(p)"}, "q"},
+      {2, "Modus tollens", {"(p => q)", "(- q)"}, "- p"},
+      {2, "Modus tollens", {"p => q", "- (q)"}, "- p"},
+      {2, "Kettenschluss", {"(p => q)", "(q => r)"}, "p => r"},
+      {2, "disjunktiver Syllogismus", {"(p + q)", "(- p)"}, "q"},
+  };
+  const char* Elemente[] = {"A\nB\nC", "A\nB\nC", "p\nq\nr"};
+  for (const Fall& F : Faelle) {
+    for (const std::vector<std::string>& R : Reihenfolgen(F.Praemissen)) {
+      Kurzabschnitt A = Beweis(F.Modus, Elemente[F.Modus], R, F.Konklusion);
+      std::string Wo = std::string(F.Regel) + ": " + Regeln_von(A);
+      ASSERT_TRUE(A.folgt) << Wo;
+      EXPECT_EQ(R.size() + 1, A.Schritte.size()) << Wo;
+      EXPECT_EQ(F.Regel, A.Schritte.back().G.Regel) << Wo;
+    }
+  }
+}
+
 // Der Bericht Wort fuer Wort: Kopf, Konklusionszeilen mit Leerzeile, Schritte mit Begruendung,
 // der Schritt ohne Praemisse und die Konklusion, die wie eine Praemisse lautet.
 TEST_F(KurzbeweisTabellenTest, BerichtWortFuerWort) {

@@ -29,6 +29,8 @@ struct Schreibweise {
   std::string Nicht;  // "NICHT- " bzw. "- "
   std::string Auf = "( ";
   std::string Zu = " )";
+  std::string Folgt;               // " => " (nur ALG)
+  std::string Aequi;               // " <=> " (nur ALG)
   std::string Eins;                // "M", "1", "T"
   std::string Null;                // "W", "0", "F"
   std::vector<std::string> Namen;  // die Grundelemente, Stelle i = Namen[i]

@@ -129,6 +129,88 @@ std::vector<std::string> Namen_in(const Schreibweise& W, const std::string& T) {
   return N;
 }
 
+// Die Tokens eines normalisierten Textes, die Stellen derer ausserhalb aller Klammern und wie
+// viele Klammerpaare den ganzen Text umschliessen.
+struct Klammerlage {
+  std::vector<std::string> E;
+  std::vector<size_t> Aussen;
+  size_t Huellen = 0;
+};
+
+Klammerlage Klammern_lesen(const Schreibweise& W, const std::string& T) {
+  Klammerlage L;
+  L.E = Tokens(T);
+  std::vector<std::string> Auf = Tokens(W.Auf);
+  std::vector<std::string> Zu = Tokens(W.Zu);
+  if (Auf.size() != 1 || Zu.size() != 1) {
+    return L;
+  }
+  // Gegenueber[i]: die Stelle der Klammer, die die Klammer an der Stelle i schliesst.
+  std::vector<size_t> Gegenueber(L.E.size(), L.E.size());
+  std::vector<size_t> Offen;
+  for (size_t i = 0; i < L.E.size(); i++) {
+    if (L.E[i] == Auf[0]) {
+      Offen.push_back(i);
+    } else if (L.E[i] == Zu[0] && !Offen.empty()) {
+      Gegenueber[Offen.back()] = i;
+      Offen.pop_back();
+    } else if (Offen.empty()) {
+      L.Aussen.push_back(i);
+    }
+  }
+  while (2 * L.Huellen + 1 < L.E.size() && Gegenueber[L.Huellen] == L.E.size() - 1 - L.Huellen) {
+    L.Huellen++;
+  }
+  return L;
+}
+
+std::string Verbinden(const std::vector<std::string>& E, size_t Von, size_t Bis) {
+  std::string T;
+  for (size_t i = Von; i < Bis; i++) {
+    T += (i == Von ? "" : " ") + E[i];
+  }
+  return T;
+}
+
+std::string Ohne_Huellen(const Schreibweise& W, const std::string& T) {
+  Klammerlage L = Klammern_lesen(W, T);
+  return L.Huellen == 0 ? T : Verbinden(L.E, L.Huellen, L.E.size() - L.Huellen);
+}
+
+// Ein Term ohne die Klammern, die ihn ganz umschliessen ("( ( A ) )" ist "A", "NICHT- ( A )"
+// ist "NICHT- A"): Klammern um einen ganzen Term aendern nicht, welche Form ein Urteil hat.
+std::string Ohne_Klammern(const Schreibweise& W, const std::string& T) {
+  std::string Ohne = Ohne_Huellen(W, T);
+  if (Ohne.rfind(W.Nicht, 0) == 0) {
+    std::string Rest = Ohne_Huellen(W, Ohne.substr(W.Nicht.size()));
+    if (Tokens(Rest).size() == 1) {
+      return W.Nicht + Rest;
+    }
+  }
+  return Ohne;
+}
+
+// Das Urteil, wie die Regeln es lesen: ohne umschliessende Klammern, und eine geklammerte
+// Formel der Aussagenlogik ("( p => q )") wie die Syntaxpruefung sie ohne Klammern teilte, am
+// ersten "=>" oder "<=>" ausserhalb aller Klammern.
+Urteilsform Ohne_Klammern(const Schreibweise& W, const Urteilsform& U) {
+  Urteilsform F{Ohne_Klammern(W, U.Subjekt), Ohne_Klammern(W, U.Praedikat), U.Nummer};
+  if (W.Modus != 2 || U.Nummer != 5 || W.Folgt.empty() || W.Aequi.empty()) {
+    return F;
+  }
+  Klammerlage L = Klammern_lesen(W, F.Subjekt);
+  std::vector<std::string> Folgt = Tokens(W.Folgt);
+  std::vector<std::string> Aequi = Tokens(W.Aequi);
+  for (size_t i : L.Aussen) {
+    Boolean Implikation = L.E[i] == Folgt[0];
+    if (Implikation || L.E[i] == Aequi[0]) {
+      return Urteilsform{Ohne_Klammern(W, Verbinden(L.E, 0, i)),
+                         Ohne_Klammern(W, Verbinden(L.E, i + 1, L.E.size())), Implikation ? 4 : 6};
+    }
+  }
+  return F;
+}
+
 }  // namespace
 
 std::string Modus_des_Syllogismus(const Schreibweise& W, const Urteilsform& A, const Urteilsform& B,
@@ -361,5 +443,10 @@ class Benennung {
 
 std::vector<std::string> Regeln(const Schreibweise& W, const Kurzbeweis& B,
                                 const std::vector<Urteilsform>& Texte) {
-  return Benennung(W, B, Texte).Alle();
+  std::vector<Urteilsform> Gelesen;
+  Gelesen.reserve(Texte.size());
+  for (const Urteilsform& U : Texte) {
+    Gelesen.push_back(Ohne_Klammern(W, U));
+  }
+  return Benennung(W, B, Gelesen).Alle();
 }

@@ -117,6 +117,44 @@ const uint64_t* Regionendiagramm::Spaltenstueck(int bit, uint64_t s, uint64_t* P
   return Programme[bit].Stueck(s, Puffer, Stapel);
 }
 
+void Regionendiagramm::Spalte_je_Stueck(
+    int bit, const std::function<void(uint64_t w0, uint64_t n, const uint64_t* S)>& Tun) const {
+  uint64_t Worte = Regionenworte();
+  if (Spalte_gebaut(bit) && Worte <= Stueckworte) {
+    Tun(0, Worte, Spalten.Mengen[static_cast<size_t>(bit)].Worte.data());
+    return;
+  }
+  Regionenlauf Lauf(Worte, true);
+  std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, Stapelworte(), Stueckworte);
+  Lauf.Laufen([&](uint64_t Stueck, int Faden) {
+    Tun(Lauf.Anfang(Stueck), Lauf.Laenge(Stueck),
+        Spaltenstueck(bit, Stueck, Speicher[Faden].Puffer.data(), Speicher[Faden].Stapel));
+  });
+}
+
+void Regionendiagramm::Stern_in(int bit, const Regionen& L, Boolean& Innen, Boolean& Aussen) const {
+  std::atomic<bool> Drin{false};
+  std::atomic<bool> Draussen{false};
+  const uint64_t* G = Gestrichen.Worte.data();
+  Spalte_je_Stueck(bit, [&](uint64_t w0, uint64_t n, const uint64_t* S) {
+    uint64_t d = 0;
+    uint64_t a = 0;
+    for (uint64_t i = 0; i < n; i++) {
+      uint64_t Frei = S[i] & ~G[w0 + i];
+      d |= Frei & L.Worte[w0 + i];
+      a |= Frei & ~L.Worte[w0 + i];
+    }
+    if (d != 0) {
+      Drin.store(true, std::memory_order_relaxed);
+    }
+    if (a != 0) {
+      Draussen.store(true, std::memory_order_relaxed);
+    }
+  });
+  Innen = Drin.load();
+  Aussen = Draussen.load();
+}
+
 uint64_t Regionendiagramm::Stapelworte() const {
   if (Groesster_Stapel == 0) {
     uint64_t Groesste = 1;
@@ -1132,6 +1170,28 @@ const Urteil* Urteil_such(int zaehler) {
     }
   }
   return nullptr;
+}
+
+std::vector<int> Sternbits() {
+  const std::vector<Urteil>& Praemissen = Aufgabenmodell.Praemissen;
+  std::vector<int> Bits(Praemissen.size(), -1);
+  if (Diagramm == nullptr) {
+    return Bits;
+  }
+  int Partikulaer = Diagramm->Streichgrenze();
+  int Existenz = Diagramm->Sterngrenze();
+  for (size_t p = 0; p < Praemissen.size(); p++) {
+    if (Partikulaere_Art(Praemissen[p].Art)) {
+      Bits[p] = Partikulaer++;
+    } else if (Individuelle_Art(Praemissen[p].Art)) {
+      Bits[p] = Existenz++;
+    }
+  }
+  // Passen die Zahlen nicht zum Diagramm, gehoeren die Bits nicht zu den Praemissen.
+  if (Partikulaer != Diagramm->Sterngrenze() || Existenz != Diagramm->Bits()) {
+    std::fill(Bits.begin(), Bits.end(), -1);
+  }
+  return Bits;
 }
 
 // Das Programm wird Stueck fuer Stueck auf allen Faeden ausgewertet; die erste unverstrichene

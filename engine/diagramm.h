@@ -16,6 +16,7 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -127,6 +128,15 @@ class Regionendiagramm {
   // Stapelworte() Worte, dann wird kein Speicher angefordert.
   const uint64_t* Spaltenstueck(int bit, uint64_t s, uint64_t* Puffer,
                                 std::vector<uint64_t>& Stapel) const;
+  // Geht die Spalte des Bits Stueck fuer Stueck durch, ohne sie zu bauen (eine gebaute liest
+  // es selbst): Tun(w0, n, S) mit den Worten w0 .. w0+n-1 der Spalte in S, in einem grossen
+  // Diagramm auf allen Faeden (ein stiller Lauf). Tun schreibt nur in die Worte w0 .. w0+n-1
+  // anderer Mengen oder in atomare Merker und Zaehler. Nur aus dem Hauptfaden.
+  void Spalte_je_Stueck(
+      int bit, const std::function<void(uint64_t w0, uint64_t n, const uint64_t* S)>& Tun) const;
+  // Hat der Stern des Bits eine unverstrichene Region in L (Innen), eine ausserhalb (Aussen)?
+  // Die gestrichenen Regionen sind gebaut.
+  void Stern_in(int bit, const Regionen& L, Boolean& Innen, Boolean& Aussen) const;
   // Groesster Stapel, den Spaltenstueck fuer irgendein Bit braucht.
   uint64_t Stapelworte() const;
   // Neue Menge: die Regionen der Spalte bit, die nicht gestrichen sind (die Spalte wird dafuer
@@ -246,6 +256,10 @@ Boolean Ganz_gestrichen(const Termprogramm& Q);
 // Bit hinter der letzten Praemisse liegt. Die Praemissen werden in der Reihenfolge der Bits
 // oben durchgezaehlt, je Gruppe in der Reihenfolge der Praemissen.
 const Urteil* Urteil_such(int zaehler);
+// Umgekehrt je Praemisse von Aufgabenmodell ihr Sternbit: das Bit einer partikulaeren, das
+// Existenzbit einer individuellen Praemisse; -1 fuer allgemeine und fuer alle, wenn die Zahlen
+// der Praemissen nicht zum Diagramm passen.
+std::vector<int> Sternbits();
 
 // Ein Stueck eines Sterns S (n Worte, gestrichen g) gegen die Menge L im selben Stueck: liegt
 // eine seiner unverstrichenen Regionen ausserhalb von L, wird Aussen gesetzt, sonst, liegt eine

@@ -1,6 +1,7 @@
 #include "proof/abduktion.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
@@ -42,21 +43,25 @@ void Existenzaussage(const Regionen& L) {
   delete Implikanten;
 }
 
-// Je Praemisse, deren Sternmenge Q L in einer unverstrichenen Region trifft, was von Q
-// ausserhalb L noch leer werden muss; hilft keine, die Existenzaussage.
+// Je Praemisse, deren Sternmenge Q L in einer unverstrichenen Region trifft (am Sternbit
+// geprueft, Stueck fuer Stueck), was von Q ausserhalb L noch leer werden muss; hilft keine, die
+// Existenzaussage.
 void Partikulaere_Abduktion(const Regionen& L) {
+  const std::vector<Urteil>& Praemissen = Aufgabenmodell.Praemissen;
+  std::vector<int> Bits = Sternbits();
   Boolean geholfen = false;
-  for (const Urteil& U : Aufgabenmodell.Praemissen) {
+  for (size_t p = 0; p < Praemissen.size(); p++) {
+    const Urteil& U = Praemissen[p];
     if (!Sternpraemisse(U)) {
       continue;
     }
-    Regionen Q = Urteil_Regionen(U);
-    Regionen Innen = Q;
-    Innen &= L;
-    Innen.Ohne(Diagramm->Gestrichen);
-    if (Innen.Leer()) {
+    Boolean Innen = false;
+    Boolean Aussen = false;
+    Stern_pruefen(U, Bits[p], L, Innen, Aussen);
+    if (!Innen) {
       continue;
     }
+    Regionen Q = Urteil_Regionen(U);
     if (geholfen) {
       Schreibe(OderStr);
       Schreibe("\n");

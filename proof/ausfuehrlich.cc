@@ -23,10 +23,10 @@
 // naechsten Frage danach auf. Der Fortschritt zaehlt die erledigten Konklusionen, und was die
 // Suchen darin melden, zaehlt als Teil der laufenden.
 void Ausfuehrliche_Analyse(const Analysekontext& Kontext) {
-  // Die Beweissuche liest die Spalten der Praemissenbits oft: alle werden vorher gebaut, wenn
-  // der Speicher reicht.
+  // Die Beweissuche liest die Spalten der streichenden Bits oft: sie werden vorher gebaut, wenn
+  // der Speicher reicht. Die Sterne liest sie Stueck fuer Stueck aus ihren Programmen.
   Regionendiagramm& D = *Kontext.Diagramm;
-  if (!D.Spalten_bauen(0, D.Bits(), "die ausfuehrliche Analyse")) {
+  if (!D.Spalten_bauen(0, D.Streichgrenze(), "die ausfuehrliche Analyse")) {
     return;
   }
   Berichtskopf(Ausfuehrstr, Ausfuehrstr2);

@@ -1,6 +1,7 @@
 #include "proof/beweissuche.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <unordered_map>
@@ -53,6 +54,15 @@ uint32_t Vollmaske() {
 // Schluessel eines Wuerfels fuer Nachschlagetabellen.
 uint64_t Schluessel(uint32_t N1, uint32_t N2) {
   return (static_cast<uint64_t>(N1) << 32) | N2;
+}
+
+// Zahl der Bits von A, die in B fehlen, n Worte.
+ORBEL_MASCHINENNAH uint64_t Bits_ohne(const uint64_t* A, const uint64_t* B, uint64_t n) {
+  uint64_t z = 0;
+  for (uint64_t i = 0; i < n; i++) {
+    z += static_cast<uint64_t>(std::popcount(A[i] & ~B[i]));
+  }
+  return z;
 }
 
 // Zahl der Regionen von A, die in B liegen (ohne_B: die nicht in B liegen).
@@ -404,23 +414,40 @@ List* CopyP(List* NList) {
 // Innen: der Stern trifft den Term (gestrichen oder nicht); Aussen: er hat eine
 // unverstrichene Region ausserhalb. Kandidat ist, was innen und nicht aussen liegt und eine
 // Region von LX nicht bestarnt.
+// Die Spalten der Sterne werden dafuer nicht gebaut (Spalte_je_Stueck).
 std::vector<uint8_t> Finde_partikulaer(const Term& Subjekt, const Regionen& LX, Regionen& xy) {
   const Regionendiagramm& D = *Diagramm;
   xy = Generate_Menge(Subjekt);
-  std::vector<uint8_t> Ergebnis(D.Spalten.size(), 0);
-  const Wortfeld& G = D.Gestrichen.Worte;
-  for (size_t j = static_cast<size_t>(D.Streichgrenze()); j < D.Spalten.size(); j++) {
-    const Wortfeld& S = D.Spalten[j].Worte;
-    Boolean Innen = false;
-    Boolean Aussen = false;
-    Boolean Fehlt = false;
-    for (size_t i = 0; i < S.size() && !Aussen; i++) {
-      Innen = Innen || (S[i] & xy.Worte[i]) != 0;
-      Aussen = (S[i] & ~xy.Worte[i] & ~G[i]) != 0;
-      Fehlt = Fehlt || (LX.Worte[i] & ~S[i]) != 0;
-    }
-    if (Innen && !Aussen && Fehlt) {
-      Ergebnis[j] = 1;
+  std::vector<uint8_t> Ergebnis(static_cast<size_t>(D.Bits()), 0);
+  const uint64_t* G = D.Gestrichen.Worte.data();
+  for (int j = D.Streichgrenze(); j < D.Bits(); j++) {
+    std::atomic<bool> Innen{false};
+    std::atomic<bool> Aussen{false};
+    std::atomic<bool> Fehlt{false};
+    D.Spalte_je_Stueck(j, [&](uint64_t w0, uint64_t n, const uint64_t* S) {
+      if (Aussen.load(std::memory_order_relaxed)) {
+        return;
+      }
+      uint64_t i = 0;
+      uint64_t a = 0;
+      uint64_t f = 0;
+      for (uint64_t k = 0; k < n; k++) {
+        uint64_t x = xy.Worte[w0 + k];
+        i |= S[k] & x;
+        a |= S[k] & ~x & ~G[w0 + k];
+        f |= LX.Worte[w0 + k] & ~S[k];
+      }
+      auto Merken = [](std::atomic<bool>& Merker, uint64_t Wort) {
+        if (Wort != 0) {
+          Merker.store(true, std::memory_order_relaxed);
+        }
+      };
+      Merken(Innen, i);
+      Merken(Aussen, a);
+      Merken(Fehlt, f);
+    });
+    if (Innen.load() && !Aussen.load() && Fehlt.load()) {
+      Ergebnis[static_cast<size_t>(j)] = 1;
     }
   }
   return Ergebnis;
@@ -483,36 +510,42 @@ void Individualregel(const Urteil* X, const Regionen& LX, List* PListe, List* Ex
   Regionen LF = LX;               // noch zu erklaerende Regionen
   Regionen LZ(D.Anz_Elemente());  // Sterne der gewaehlten Praemissen ausserhalb
   List P2Liste;
-  int Ende = static_cast<int>(D.Spalten.size());
   while (!LF.Leer()) {
     // xi: Regionen von LF, die Bit i nicht bestarnt (dort liegt das Individuum nicht);
     // xa: Regionen ausserhalb des Terms, die es bestarnt. Am besten das groesste xi, dann das
-    // kleinste xa; bei Gleichstand das niedrigste Bit.
+    // kleinste xa; bei Gleichstand das niedrigste Bit. Die Spalten der Sterne werden dafuer
+    // nicht gebaut.
     int j = 0;
     uint64_t Bestes_xi = 0;
     uint64_t Bestes_xa = 0;
-    for (int i = D.Streichgrenze(); i < Ende; i++) {
+    for (int i = D.Streichgrenze(); i < D.Bits(); i++) {
       if (Kandidat[static_cast<size_t>(i)] == 0) {
         continue;
       }
-      uint64_t xi = Zahl_in(LF, D.Spalten[i], true);
-      uint64_t xa = Zahl_in(D.Spalten[i], LGH, true);
-      if (xi > Bestes_xi || (xi == Bestes_xi && xa < Bestes_xa)) {
+      std::atomic<uint64_t> xi{0};
+      std::atomic<uint64_t> xa{0};
+      D.Spalte_je_Stueck(i, [&](uint64_t w0, uint64_t n, const uint64_t* S) {
+        xi.fetch_add(Bits_ohne(LF.Worte.data() + w0, S, n), std::memory_order_relaxed);
+        xa.fetch_add(Bits_ohne(S, LGH.Worte.data() + w0, n), std::memory_order_relaxed);
+      });
+      if (xi.load() > Bestes_xi || (xi.load() == Bestes_xi && xa.load() < Bestes_xa)) {
         j = i;
-        Bestes_xi = xi;
-        Bestes_xa = xa;
+        Bestes_xi = xi.load();
+        Bestes_xa = xa.load();
       }
     }
     // Erklaert auch der beste Kandidat keine Region mehr, endet die Regel.
     if (Bestes_xi == 0) {
       break;
     }
-    Regionen LT = D.Spalten[j];
-    LT.Ohne(LGH);
-    LZ |= LT;
-    Regionen LR = LX;
-    LR.Ohne(D.Spalten[j]);
-    LF.Ohne(LR);
+    // LZ: dazu der Stern ausserhalb des Terms; LF: ohne die Regionen von LX, die er nicht
+    // bestarnt.
+    D.Spalte_je_Stueck(j, [&](uint64_t w0, uint64_t n, const uint64_t* S) {
+      for (uint64_t k = 0; k < n; k++) {
+        LZ.Worte[w0 + k] |= S[k] & ~LGH.Worte[w0 + k];
+        LF.Worte[w0 + k] &= ~(LX.Worte[w0 + k] & ~S[k]);
+      }
+    });
     const Urteil* U = Urteil_such(j);
     if (U != nullptr) {
       P2Liste.Append(Neuer_Praemissenschritt(*U), P2Liste.Last);

@@ -388,29 +388,44 @@ Boolean Sternpraemisse(const Urteil& U) {
   return Partikulaere_Art(U.Art) || Individuelle_Art(U.Art);
 }
 
+void Stern_pruefen(const Urteil& U, int Bit, const Regionen& L, Boolean& Innen, Boolean& Aussen) {
+  if (Bit >= 0) {
+    Diagramm->Stern_in(Bit, L, Innen, Aussen);
+    return;
+  }
+  Regionen Frei = Urteil_Regionen(U);
+  Frei.Ohne(Diagramm->Gestrichen);
+  Regionen Frei_aussen = Frei;
+  Frei_aussen.Ohne(L);
+  Frei &= L;
+  Innen = !Frei.Leer();
+  Aussen = !Frei_aussen.Leer();
+}
+
 // Dieselbe Bedingung, mit der der Konklusionentest eine partikulaere Konklusion folgen laesst:
-// eine Region von Q und L ist unverstrichen, jede Region von Q ausserhalb L gestrichen.
+// eine Region von Q und L ist unverstrichen, jede Region von Q ausserhalb L gestrichen. Geprueft
+// wird am Sternbit der Praemisse, Stueck fuer Stueck; ihre Menge Q entsteht nur fuer einen
+// Beweis.
 void Partikulaerer_Beweis(const Urteil& K) {
   Regionen L = Urteil_Regionen(K);
-  const Regionen& G = Diagramm->Gestrichen;
+  const std::vector<Urteil>& Praemissen = Aufgabenmodell.Praemissen;
+  std::vector<int> Bits = Sternbits();
   Boolean geschrieben = false;
-  for (const Urteil& U : Aufgabenmodell.Praemissen) {
+  for (size_t p = 0; p < Praemissen.size(); p++) {
+    const Urteil& U = Praemissen[p];
     if (Abgebrochen()) {
       break;
     }
     if (!Sternpraemisse(U)) {
       continue;
     }
-    Regionen Q = Urteil_Regionen(U);
-    Regionen Frei_innen = Q;
-    Frei_innen &= L;
-    Frei_innen.Ohne(G);
-    Regionen Frei_aussen = Q;
-    Frei_aussen.Ohne(L);
-    Frei_aussen.Ohne(G);
-    if (Frei_innen.Leer() || !Frei_aussen.Leer()) {
+    Boolean Innen = false;
+    Boolean Aussen = false;
+    Stern_pruefen(U, Bits[p], L, Innen, Aussen);
+    if (!Innen || Aussen) {
       continue;
     }
+    Regionen Q = Urteil_Regionen(U);
     if (geschrieben) {
       Schreibe(OderStr);
       Schreibe("\n\n");

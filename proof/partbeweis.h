@@ -30,6 +30,12 @@ class List;
 // Praemissen.
 Boolean Sternpraemisse(const Urteil& U);
 
+// Hat der Stern der Sternpraemisse U eine unverstrichene Region in L (Innen), eine ausserhalb
+// (Aussen)? Bit ist ihr Sternbit (Sternbits); es wird Stueck fuer Stueck geprueft, ohne die
+// Spalte zu bauen. Ohne Bit (-1) aus der Menge ihres Urteils. Die gestrichenen Regionen sind
+// gebaut.
+void Stern_pruefen(const Urteil& U, int Bit, const Regionen& L, Boolean& Innen, Boolean& Aussen);
+
 // Schreibt die Alternativen des Beweises der partikulaeren Konklusion K, ohne die Ueberschrift
 // "BEWEIS:". Voraussetzung: Diagramm besteht.
 void Partikulaerer_Beweis(const Urteil& K);

@@ -1,4 +1,4 @@
-// Die Zahl der Faeden aendert kein Protokoll (auch nicht die kurzen Beweise): dieselbe Aufgabe mit
+// Die Zahl der Faeden aendert kein Protokoll (auch nicht die Beweise): dieselbe Aufgabe mit
 // ORBEL_THREADS=1, 2, 8 und 15 im echten Programm ergibt Byte fuer Byte dasselbe "orbel.pro". Die
 // Aufgaben haben 20 Grundelemente, also 16 Stuecke zu 2^16 Regionen, so dass acht Faeden wirklich
 // mitarbeiten, oder 22 (64 Stuecke, fuer 15 Faeden).
@@ -74,6 +74,9 @@ TEST_F(FadenTest, JedeFadenzahlGibtDasselbeProtokoll) {
       {"ALG, nur Konklusionentest", Erzeuge_Aufgabe(2, 22, 30, 10, 4, "KONKLUSIONENTEST")},
       {"SWD, nur Konklusionentest", Erzeuge_Aufgabe(1, 22, 12, 10, 5, "KONKLUSIONENTEST")},
       {"KRT, Deduktion", Erzeuge_Aufgabe(0, 22, 30, 10, 3, "DEDUKTION")},
+      // Beweise und fehlende Beziehungen lesen die Sterne Stueck fuer Stueck auf allen Faeden.
+      {"KRT, ausfuehrlich", Erzeuge_Aufgabe(0, 20, 30, 10, 6, "AUSFUEHRLICHER_TEST")},
+      {"SWD, ausfuehrlich", Erzeuge_Aufgabe(1, 20, 12, 10, 4, "AUSFUEHRLICHER_TEST")},
   };
   for (const Fall& F : Faelle) {
     std::string Einer = Protokoll_mit(F.Aufgabe, 1);

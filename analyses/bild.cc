@@ -26,6 +26,8 @@ const char* const Legende_gestrichen = "  X  gestrichen: die Region ist leer";
 const char* const Legende_Stern = "  n: ein Ding liegt in einer der Regionen mit n (n. Praemisse)";
 const char* const Legende_Individuum =
     "  in: das Individuum der n. Praemisse liegt in genau einer der Regionen mit in";
+const char* const Legende_weitere =
+    "  +n: in der Region liegen n weitere Sterne, die das Bild nicht einzeln nennt";
 const char* const Legende_offen = "  .  offen: weder gestrichen noch besternt";
 const char* const Legende_Belegung_falsch =
     "  X  gestrichen: unter dieser Belegung ist eine Praemisse falsch";
@@ -42,6 +44,9 @@ std::string Marke(const Bildinhalt& B, uint64_t r) {
   for (const Bildstern* S : B.Sterne_in(r)) {
     M += (M.empty() ? "" : " ") + std::string(S->Individuum ? "i" : "") +
          std::to_string(S->Praemisse);
+  }
+  if (uint64_t Weitere = B.Weitere_in_Region(r); Weitere > 0) {
+    M += (M.empty() ? "+" : " +") + std::to_string(Weitere);
   }
   return M.empty() ? "." : M;
 }
@@ -357,8 +362,15 @@ std::vector<std::string> Legende(const Bildinhalt& B) {
   if (Individuum) {
     L.push_back(Legende_Individuum);
   }
+  if (B.Weitere_Sterne > B.Weitere_widerspruechlich) {
+    L.push_back(Legende_weitere);
+  }
   L.push_back(Legende_offen);
+  Hinweise.push_back(Sterngrenzhinweis(B));
   for (const std::string& H : Hinweise) {
+    if (H.empty()) {
+      continue;
+    }
     std::vector<std::string> Zeilen = Umbrochen(Fuge, Woerter(H), Fuge.size(), Zeilenbreite);
     L.insert(L.end(), Zeilen.begin(), Zeilen.end());
   }

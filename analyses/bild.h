@@ -5,7 +5,8 @@
 // die Koepfe im gespiegelten Gray-Code, so dass benachbarte Zellen sich in einem Element
 // unterscheiden), bis zu drei Grundelementen zusaetzlich als Kreise im Rahmen der Welt. Jede
 // Region zeigt "X" (gestrichen), die Nummern der Praemissen, deren Stern in ihr frei ist ("2",
-// bei einem Individualbegriff "i3"; mehrere nebeneinander), oder "." (offen). Waere die Tafel
+// bei einem Individualbegriff "i3"; mehrere nebeneinander; die Sterne hinter der Grenze des
+// Bildes, BILDSTERNE, nur gezaehlt: "+5"), oder "." (offen). Waere die Tafel
 // mit den Namen als Koepfen breiter als Zeilenbreite, tragen die Koepfe kurze Literale ("-A")
 // oder die Nummern der Grundelemente, und ein Schluessel unter der Tafel sagt es. Baut auf:
 // bildinhalt, katalog, bericht, zustand, diagramm.

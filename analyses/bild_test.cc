@@ -1,12 +1,15 @@
 // Das Bild des Diagramms: Tafel und Kreise zeigen so viele "X", Sternmarken und "." wie das
 // Diagramm gestrichene, besternte (nicht gestrichene) und offene Regionen hat, jede
 // Praemissennummer in so vielen Zellen, wie ihr Stern freie Regionen hat, auf erzeugten
-// Aufgaben in allen drei Modi; die Breite der Tafel; die Grenze von sechs Grundelementen.
+// Aufgaben in allen drei Modi; die Breite der Tafel; die Grenze von sechs Grundelementen; die
+// Grenze der Sterne, die ein Bild zeigt.
 
 #include "analyses/bild.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <map>
 #include <sstream>
@@ -15,6 +18,7 @@
 
 #include "analyses/bildinhalt.h"
 #include "engine/diagramm.h"
+#include "foundation/bericht.h"
 #include "foundation/liste.h"
 #include "task/aufgabe.h"
 #include "task/start.h"
@@ -230,6 +234,91 @@ TEST_F(BildTest, KurzeKoepfeMitStrich) {
   EXPECT_EQ("  -A  B  C   2   2   2   X   X   .   .   .", T[5]);
   EXPECT_EQ(std::vector<std::string>{"  In den Koepfen steht -X fuer NICHT- X."},
             Tafelschluessel(B));
+}
+
+// Mehr Sterne, als das Bild zeigt (bericht: BILDSTERNE): die Tafel nennt die ersten und zaehlt
+// die weiteren je Region ("+n"), Legende und SVG-Bild sagen, wie viele fehlen, das SVG-Bild
+// zeichnet nur die ersten und listet die Praemissen bis zur Grenze eines Berichtsabschnitts.
+// Bis zur Grenze bleibt alles, wie es war. Jede Region traegt so viele Sterne, wie in ihr frei
+// sind: "Einige A sind B" hat eine freie Region, "Einige B sind C" auch, "Einige A sind C" keine
+// ("Alle A sind nicht C").
+TEST_F(BildTest, VieleSterneBisZurGrenzeDesBildes) {
+  const char* const Formen[] = {"Einige A sind B", "Einige B sind C", "Einige A sind C"};
+  for (uint64_t k : {BILDSTERNE, BILDSTERNE + 1, BERICHTSZEILEN + 50}) {
+    std::string Praemissen = "Alle A sind nicht C\n";
+    for (uint64_t i = 0; i < k; i++) {
+      Praemissen += std::string(Formen[i % 3]) + "\n";
+    }
+    Aufgabe("A\nB\nC", Praemissen.c_str());
+    Modus(0);
+    Ausgabe_leeren();
+    Analyse_ausfuehren(Analyse::Bild);
+    ASSERT_EQ(0, Fehler) << k;
+    std::string Text = Ausgabe();
+    ASSERT_NE(std::string::npos, Text.find("Das Diagramm:"));
+    Text = Text.substr(Text.find("Das Diagramm:"));
+    std::string Svg = Datei_lesen("orbel.svg");
+    EXPECT_LT(Text.size(), size_t{64} << 10) << k;
+    EXPECT_LT(Svg.size(), size_t{2} << 20) << k;
+    Bildinhalt B = Bildinhalt_lesen(Aufgabenmodell, *Diagramm);
+    // Die Tafel: Marken und Zaehler zusammen sind die freien Sterne aller Regionen.
+    uint64_t Frei = 0;
+    uint64_t Gezaehlt = 0;
+    for (uint64_t r = 0; r < B.Regionenzahl(); r++) {
+      std::istringstream Ein(Marke(B, r));
+      for (std::string M; Ein >> M;) {
+        Gezaehlt += M[0] == '+' ? std::stoull(M.substr(1)) : M == "X" || M == "." ? 0 : 1;
+      }
+    }
+    for (uint64_t i = 0; i < k; i++) {
+      Frei += i % 3 < 2 ? 1 : 0;
+    }
+    EXPECT_EQ(Frei, Gezaehlt) << k;
+    uint64_t Weitere = k > BILDSTERNE ? k - BILDSTERNE : 0;
+    uint64_t Widersprueche = 0;
+    for (uint64_t i = BILDSTERNE; i < k; i++) {
+      Widersprueche += i % 3 == 2 ? 1 : 0;
+    }
+    std::string Hinweis =
+        "Das Bild zeigt die Sterne der ersten 100 Praemissen mit Stern (bis "
+        "zur 101. Praemisse); ausgelassene Sterne: " +
+        std::to_string(Weitere) +
+        (Widersprueche > 0
+             ? ", davon ganz in gestrichenen Regionen: " + std::to_string(Widersprueche)
+             : "") +
+        ".";
+    EXPECT_EQ(Weitere > 0 ? Hinweis : "", Sterngrenzhinweis(B)) << k;
+    std::string Worte;
+    std::istringstream Ein(Text);
+    for (std::string W; Ein >> W;) {
+      Worte += (Worte.empty() ? "" : " ") + W;
+    }
+    EXPECT_EQ(Weitere > 0, Worte.find(Hinweis) != std::string::npos) << Text;
+    EXPECT_EQ(Weitere > 0,
+              Text.find("\n  +n: in der Region liegen n weitere Sterne") != std::string::npos)
+        << Text;
+    Boolean Zaehler = false;
+    for (size_t i = Text.find(" +"); i != std::string::npos; i = Text.find(" +", i + 1)) {
+      Zaehler = Zaehler || (i + 2 < Text.size() && std::isdigit(Text[i + 2]) != 0);
+    }
+    EXPECT_EQ(Weitere > 0, Zaehler) << Text;
+    // Das SVG-Bild: die Gruppen der ersten Sterne, die Praemissen bis zur Grenze.
+    size_t Gruppen = 0;
+    for (size_t i = Svg.find("<g class=\"stern\""); i != std::string::npos;
+         i = Svg.find("<g class=\"stern\"", i + 1)) {
+      Gruppen++;
+    }
+    EXPECT_EQ(std::min(k, BILDSTERNE), Gruppen) << k;
+    EXPECT_EQ(Weitere > 0, Svg.find(Hinweis) != std::string::npos) << k;
+    std::string Liste =
+        "Die Liste der Praemissen ist nach 10000 Zeilen abgeschnitten: 51 "
+        "weitere Zeilen ausgelassen.";
+    EXPECT_EQ(k + 1 > BERICHTSZEILEN, Svg.find(Liste) != std::string::npos) << k;
+    EXPECT_EQ(std::string::npos, Svg.find(">10001. Praemisse: ")) << k;
+    EXPECT_NE(std::string::npos,
+              Svg.find(">" + std::to_string(std::min(k + 1, BERICHTSZEILEN)) + ". Praemisse: "))
+        << k;
+  }
 }
 
 TEST_F(BildTest, UeberSechsGrundelementenEineZeile) {

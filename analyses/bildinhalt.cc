@@ -1,9 +1,11 @@
 #include "analyses/bildinhalt.h"
 
 #include <cassert>
+#include <utility>
 
 #include "engine/diagramm.h"
 #include "engine/urteilsausgabe.h"
+#include "foundation/bericht.h"
 #include "language/katalog.h"
 #include "model/modell.h"
 
@@ -31,6 +33,19 @@ std::string Widerspruchshinweis(const Bildstern& S) {
          " ganz in gestrichenen Regionen: die Praemissen widersprechen einander.";
 }
 
+std::string Sterngrenzhinweis(const Bildinhalt& B) {
+  if (B.Weitere_Sterne == 0) {
+    return "";
+  }
+  std::string T = "Das Bild zeigt die Sterne der ersten " + std::to_string(B.Sterne.size()) +
+                  " Praemissen mit Stern (bis zur " + std::to_string(B.Sterne.back().Praemisse) +
+                  ". Praemisse); ausgelassene Sterne: " + std::to_string(B.Weitere_Sterne);
+  if (B.Weitere_widerspruechlich > 0) {
+    T += ", davon ganz in gestrichenen Regionen: " + std::to_string(B.Weitere_widerspruechlich);
+  }
+  return T + ".";
+}
+
 // Die Sternbits liegen in der Reihenfolge der Praemissen: erst die der partikulaeren ab
 // Streichgrenze, dann die Existenzbits der Individuen ab Sterngrenze (diagramm.h).
 Bildinhalt Bildinhalt_lesen(const Modell& M, const Regionendiagramm& D) {
@@ -47,27 +62,49 @@ Bildinhalt Bildinhalt_lesen(const Modell& M, const Regionendiagramm& D) {
   }
   int Sternbit = D.Streichgrenze();
   int Existenzbit = D.Sterngrenze();
+  uint64_t Praemissenbytes = 0;
   for (size_t i = 0; i < M.Praemissen.size(); i++) {
     const Urteil& U = M.Praemissen[i];
-    B.Praemissen.push_back(
-        Urteilstext(U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str(), Artnummer(U.Art)));
+    if (B.Praemissen.size() < BERICHTSZEILEN && Praemissenbytes < BERICHTSBYTES) {
+      B.Praemissen.push_back(
+          Urteilstext(U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str(), Artnummer(U.Art)));
+      Praemissenbytes += B.Praemissen.back().size() + 1;
+    } else {
+      B.Weitere_Praemissen++;
+    }
     if (Allgemeine_Art(U.Art)) {
+      continue;
+    }
+    Boolean Individuum = Individuelle_Art(U.Art);
+    int bit = Individuum ? Existenzbit++ : Sternbit++;
+    std::vector<uint64_t> Regionen = D.Regionen_des_Bits(bit);
+    // Hinter der Grenze zaehlt es nur, wo der Stern frei ist.
+    if (B.Sterne.size() >= BILDSTERNE) {
+      B.Weitere_in.resize(B.Regionenzahl(), 0);
+      B.Weitere_Sterne++;
+      Boolean Frei = false;
+      for (uint64_t r : Regionen) {
+        if (!B.Gestrichen[r]) {
+          B.Weitere_in[r]++;
+          Frei = true;
+        }
+      }
+      B.Weitere_widerspruechlich += Frei ? 0 : 1;
       continue;
     }
     Bildstern S;
     S.Praemisse = static_cast<int>(i) + 1;
-    S.Individuum = Individuelle_Art(U.Art);
-    int bit = S.Individuum ? Existenzbit++ : Sternbit++;
+    S.Individuum = Individuum;
     if (S.Individuum) {
       S.Name = U.Subjekt.Text;
     }
-    S.Regionen = D.Regionen_des_Bits(bit);
+    S.Regionen = std::move(Regionen);
     for (uint64_t r : S.Regionen) {
       if (!B.Gestrichen[r]) {
         S.Frei.push_back(r);
       }
     }
-    B.Sterne.push_back(S);
+    B.Sterne.push_back(std::move(S));
   }
   return B;
 }

@@ -4,8 +4,8 @@
 // Region, ob sie gestrichen ist, und je partikulaerer oder individueller Praemisse ihren Stern
 // mit der Nummer der Praemisse (wie in "Die Praemissen:") und den Regionen, in denen das
 // verlangte Ding liegen kann. Bildinhalt_lesen holt das aus Aufgabe und Diagramm; danach
-// rechnen beide Bilder nur noch auf diesem Wert. Baut auf: modell, katalog, diagramm,
-// urteilsausgabe.
+// rechnen beide Bilder nur noch auf diesem Wert. Wie viel ein Bild hoechstens zeigt, steht in
+// bericht (BILDSTERNE). Baut auf: modell, katalog, diagramm, urteilsausgabe, bericht.
 
 #ifndef ORBEL_ANALYSES_BILDINHALT_H_
 #define ORBEL_ANALYSES_BILDINHALT_H_
@@ -33,24 +33,39 @@ struct Bildstern {
 };
 
 struct Bildinhalt {
-  int Modus = 0;                        // 0 KRT, 1 SWD, 2 ALG
-  std::string Modusname;                // "BEGRIFFSLOGIK (KRT)", ...
-  std::string Titel;                    // erste Zeile des Kommentars
-  std::string Verneinung;               // Verneinung des Modus ohne Blank: "NICHT-", "-"
-  std::vector<std::string> Namen;       // Grundelemente; Bit k einer Region ist Namen[k]
-  std::vector<Boolean> Gestrichen;      // je Region (2^Namen.size() Eintraege)
-  std::vector<Bildstern> Sterne;        // in der Reihenfolge der Praemissen
-  std::vector<std::string> Praemissen;  // Text jeder Praemisse, wie ihn das Protokoll zeigt
+  int Modus = 0;                    // 0 KRT, 1 SWD, 2 ALG
+  std::string Modusname;            // "BEGRIFFSLOGIK (KRT)", ...
+  std::string Titel;                // erste Zeile des Kommentars
+  std::string Verneinung;           // Verneinung des Modus ohne Blank: "NICHT-", "-"
+  std::vector<std::string> Namen;   // Grundelemente; Bit k einer Region ist Namen[k]
+  std::vector<Boolean> Gestrichen;  // je Region (2^Namen.size() Eintraege)
+  // Die Sterne der ersten BILDSTERNE Praemissen mit Stern (bericht), in ihrer Reihenfolge.
+  std::vector<Bildstern> Sterne;
+  // Die Sterne danach: ihre Zahl, wie viele davon ganz in gestrichenen Regionen liegen, und je
+  // Region, wie viele dort frei sind (leer, wenn es keine weiteren gibt).
+  uint64_t Weitere_Sterne = 0;
+  uint64_t Weitere_widerspruechlich = 0;
+  std::vector<uint64_t> Weitere_in;
+  // Der Text der Praemissen, wie ihn das Protokoll zeigt, bis zur Grenze eines
+  // Berichtsabschnitts (BERICHTSZEILEN Zeilen oder BERICHTSBYTES Bytes), und wie viele danach
+  // fehlen.
+  std::vector<std::string> Praemissen;
+  uint64_t Weitere_Praemissen = 0;
 
   uint64_t Regionenzahl() const { return uint64_t{1} << Namen.size(); }
   // Das Element k (ab 0) schlicht oder verneint: "A", "NICHT- A".
   std::string Literal(size_t k, Boolean ein) const;
   // Die Sterne, die in Region r frei sind, in Praemissenordnung.
   std::vector<const Bildstern*> Sterne_in(uint64_t r) const;
+  // So viele der weiteren Sterne sind in Region r frei.
+  uint64_t Weitere_in_Region(uint64_t r) const { return Weitere_in.empty() ? 0 : Weitere_in[r]; }
 };
 
 // Der Hinweis zu einem Stern, dessen Regionen alle gestrichen sind (ohne Zeilenende).
 std::string Widerspruchshinweis(const Bildstern& S);
+// Die Schlusszeile zu den Sternen, die das Bild nicht zeigt (ohne Zeilenende); leer, wenn es
+// alle zeigt.
+std::string Sterngrenzhinweis(const Bildinhalt& B);
 
 // Liest den Inhalt aus dem Modell der Aufgabe und dem Diagramm D seiner Praemissen.
 // Voraussetzung: D hat hoechstens Hoechstelemente Grundelemente.

@@ -740,6 +740,16 @@ std::string Svg_Bild(const Bildinhalt& B) {
       Hinweise.push_back(Widerspruchshinweis(St));
     }
   }
+  // Hinter den Grenzen des Bildes: die ausgelassenen Praemissen und Sterne.
+  std::vector<std::string> Schluss;
+  if (B.Weitere_Praemissen > 0) {
+    Schluss.push_back("Die Liste der Praemissen ist nach " + std::to_string(B.Praemissen.size()) +
+                      " Zeilen abgeschnitten: " + std::to_string(B.Weitere_Praemissen) +
+                      " weitere Zeilen ausgelassen.");
+  }
+  if (std::string T = Sterngrenzhinweis(B); !T.empty()) {
+    Schluss.push_back(T);
+  }
   Bildpunkt Diagramm = Diagrammgroesse(B);
   // Schrift 20 fett ist etwa anderthalbmal so breit wie Schrift 14.
   double Breite = std::max({Mindestbreite, Diagramm.x + Rand,
@@ -751,13 +761,15 @@ std::string Svg_Bild(const Bildinhalt& B) {
     Breite = std::max(Breite,
                       2 * Rand + static_cast<double>(B.Praemissen[i].size() + 16) * Zeichenbreite);
   }
-  for (const std::string& Z : Hinweise) {
-    Breite = std::max(Breite, 2 * Rand + static_cast<double>(Z.size()) * Zeichenbreite);
+  for (const std::vector<std::string>* Zeilen : {&Hinweise, &Schluss}) {
+    for (const std::string& Z : *Zeilen) {
+      Breite = std::max(Breite, 2 * Rand + static_cast<double>(Z.size()) * Zeichenbreite);
+    }
   }
   double y = Bildoben + Diagramm.y + 36;
   double Hoehe = y +
-                 Zeilenabstand *
-                     static_cast<double>(Unter.size() + B.Praemissen.size() + Hinweise.size() + 2) +
+                 Zeilenabstand * static_cast<double>(Unter.size() + B.Praemissen.size() +
+                                                     Hinweise.size() + Schluss.size() + 2) +
                  Rand;
   Svg S;
   S.Zeile("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
@@ -795,6 +807,10 @@ std::string Svg_Bild(const Bildinhalt& B) {
   }
   for (const std::string& Z : Hinweise) {
     S.Schrift(Rand, y, Z, std::string("font-size=\"14\" fill=\"") + Rot + "\"");
+    y += Zeilenabstand;
+  }
+  for (const std::string& Z : Schluss) {
+    S.Schrift(Rand, y, Z, "font-size=\"14\"");
     y += Zeilenabstand;
   }
   S.Zeile("</svg>");

@@ -11,8 +11,9 @@
 // bekommt einen Hinweis; ein Individuum ist ein Punkt mit seinem Namen (mehrere verbundene, wo
 // es in mehreren Regionen liegen kann, ebenso auf Grenzen gelegt). Darueber stehen
 // die erste Zeile des Kommentars als Titel und der Modus, darunter die nummerierten
-// Praemissen. Texte sind fuer XML maskiert; die viewBox laesst das Bild skalieren.
-// Baut auf: bildinhalt, bild (Koepfe und Schluessel der Tafel), datei.
+// Praemissen; Schlusszeilen nennen, was hinter den Grenzen des Bildinhalts blieb. Texte sind fuer
+// XML maskiert; die viewBox laesst das Bild skalieren. Baut auf: bildinhalt, bild (Koepfe und
+// Schluessel der Tafel), datei.
 
 #ifndef ORBEL_ANALYSES_BILDSVG_H_
 #define ORBEL_ANALYSES_BILDSVG_H_

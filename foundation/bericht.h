@@ -38,6 +38,11 @@ Berichtsziel Berichtsziel_anmelden(Berichtsziel Ziel);
 // Schlusszeile nennt, wie viele es waren.
 constexpr uint64_t BERICHTSZEILEN = 10000;
 constexpr uint64_t BERICHTSBYTES = uint64_t{2} << 20;
+// Die Grenze des Bildes des Diagramms (Textbild und SVG-Bild): es zeigt die Sterne der ersten
+// BILDSTERNE Praemissen mit Stern; die weiteren zaehlt die Tafel je Region nur ("+n"), und
+// eine Schlusszeile nennt, wie viele es sind. Die Liste der Praemissen im SVG-Bild hat die
+// Grenze eines Berichtsabschnitts.
+constexpr uint64_t BILDSTERNE = 100;
 
 // Ein Berichtsabschnitt, solange das Objekt lebt; Abschnitte schachteln sich nicht (ein
 // innerer ersetzt den aeusseren bis zu seinem Ende). Wurden Zeilen ausgelassen, schreibt das

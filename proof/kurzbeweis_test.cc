@@ -225,8 +225,8 @@ TEST_F(KurzbeweisTabellenTest, SchlussformenDerAussagenlogik) {
 }
 
 // Klammern um einen ganzen Term oder eine ganze Formel aendern die Form des Urteils nicht: der
-// Schritt heisst, wie er ohne sie hiesse.
-TEST_F(KurzbeweisTabellenTest, KlammernVerbergenDieRegelNicht) {
+// Schritt heisst, wie er ohne sie hiesse; ebenso der Widerspruch, aus dem ein Schritt folgt.
+TEST_F(KurzbeweisTabellenTest, RegelnHinterKlammernUndWiderspruch) {
   struct Fall {
     int Modus;
     const char* Regel;
@@ -245,6 +245,11 @@ TEST_F(KurzbeweisTabellenTest, KlammernVerbergenDieRegelNicht) {
       {2, "Modus tollens", {"p => q", "- (q)"}, "- p"},
       {2, "Kettenschluss", {"(p => q)", "(q => r)"}, "p => r"},
       {2, "disjunktiver Syllogismus", {"(p + q)", "(- p)"}, "q"},
+      // Was alles leer erklaert, ist ein Widerspruch, mit einem Zitat wie mit zweien.
+      {2, "Widerspruch", {"F"}, "q"},
+      {2, "Widerspruch", {"(p & - p)"}, "q"},
+      {2, "Widerspruch", {"p", "- p"}, "q"},
+      {0, "Widerspruch", {"Alle M sind W"}, "Alle A sind B"},
   };
   const char* Elemente[] = {"A\nB\nC", "A\nB\nC", "p\nq\nr"};
   for (const Fall& F : Faelle) {

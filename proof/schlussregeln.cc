@@ -288,13 +288,17 @@ class Benennung {
     }
   }
 
-  // Ein Zitat: ein Individuum, dasselbe Urteil anders geschrieben, oder ein Teil davon.
+  // Ein Zitat: ein Individuum, dasselbe Urteil anders geschrieben, ein Teil davon, oder
+  // irgendein Urteil aus einem, das alles leer erklaert.
   std::string Einzeln(const Kurzschritt& K, int c, int s) {
     const Kurzschritt& Z = Schritt(c);
     if (Z.Art == Urteilsklasse::Individuell) {
       return K.Art == Urteilsklasse::Individuell ? "gleicher Umfang" : "Existenz";
     }
     if (!(Z.M == K.M)) {
+      if (Z.Art == Urteilsklasse::Allgemein && Z.M.Voll()) {
+        return "Widerspruch";
+      }
       return K.Art == Urteilsklasse::Allgemein ? "Zerlegung" : "Abschwaechung";
     }
     const Urteilsform& A = Text(c);

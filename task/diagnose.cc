@@ -78,17 +78,19 @@ List* Liste_von(Abschnitt Teil) {
 }
 
 // "KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM,
-// GEGENBEISPIELE und KURZBEWEIS" mit dem Namen des Widerspruchstests im aktuellen Modus.
+// GEGENBEISPIELE und KURZBEWEIS" mit dem Namen des Widerspruchstests im aktuellen Modus; in der
+// Aussagenlogik dazu WAHRHEITSTAFEL (sonst laeuft sie nicht).
 std::string Bekannte_Analysen() {
-  std::string Text;
-  for (int j = 0; j < 5; j++) {
-    Text += j == 0 ? "" : ", ";
-    Text += Names[j];
+  std::vector<const char*> Namen(Names, Names + 5);
+  for (size_t k = 0; k < std::size(Zusatznamen); k++) {
+    if (k != 3 || Modusnummer == 2) {
+      Namen.push_back(Zusatznamen[k]);
+    }
   }
-  size_t Zusatz = std::size(Zusatznamen);
-  for (size_t k = 0; k < Zusatz; k++) {
-    Text += k + 1 == Zusatz ? " und " : ", ";
-    Text += Zusatznamen[k];
+  std::string Text;
+  for (size_t k = 0; k < Namen.size(); k++) {
+    Text += k == 0 ? "" : k + 1 == Namen.size() ? " und " : ", ";
+    Text += Namen[k];
   }
   return Text;
 }

@@ -387,8 +387,8 @@ TEST_F(ProgrammTest, OhneAnalysezeileGiltDieVoreingestellte) {
   EXPECT_EQ(Unvollstaendig +
                 "m.orb: Die Aufgabe hat keine Analysezeile, es gilt \"-ANALYSE: "
                 "KONKLUSIONENTEST-\"; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, "
-                "DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE, KURZBEWEIS "
-                "und WAHRHEITSTAFEL\n",
+                "DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE und "
+                "KURZBEWEIS\n",
             L.Fehler);
   EXPECT_NE(std::string::npos, L.Protokolltext.find("Konklusionentest:")) << L.Protokolltext;
 
@@ -613,7 +613,7 @@ TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
       {.Analyse = "-ANALYSE: -",
        .Meldung = "t.orb:3: Die Analysezeile \"-ANALYSE: -\" nennt keine bekannte Analyse; "
                   "bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE, "
-                  "UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE, KURZBEWEIS und WAHRHEITSTAFEL"},
+                  "UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE und KURZBEWEIS"},
       {.Analyse = "-ANALYSE: DIAGRAMM-", .Status = 0},
       {.Analyse = "-ANALYSE: GEGENBEISPIELE-", .Status = 0},
       {.Analyse = "-ANALYSE: KURZBEWEIS-", .Status = 0},
@@ -627,8 +627,12 @@ TEST_F(ProgrammTest, StapellaufStatusUndMeldungen) {
        .Analyse = "-ANALYSE: TAUTOLOGIETEST-",
        .Meldung = "t.orb:3: TAUTOLOGIETEST gibt es in der Begriffslogik nicht, der Test heisst "
                   "dort WIDERSPRUECHE; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, "
-                  "DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE, "
-                  "KURZBEWEIS und WAHRHEITSTAFEL"},
+                  "DEDUKTION, WIDERSPRUECHE, UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE und "
+                  "KURZBEWEIS"},
+      {.Analyse = "-ANALYSE: KONKLUSIONENTEST WAHRHEITSTAFEL-",
+       .Meldung = "t.orb:3: WAHRHEITSTAFEL gibt es nur in der Aussagenlogik; bekannt sind "
+                  "KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE, "
+                  "UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE und KURZBEWEIS"},
       // Dateien, die sich nicht laden lassen; sie gehen einem Syntaxfehler vor.
       {.Argumente = "/c fehlt.orb",
        .Status = 1,
@@ -677,7 +681,7 @@ TEST_F(ProgrammTest, NeulingsfehlerStatusMeldungUndProtokoll) {
   const std::string Richtig = Text(KRT, Konklusionentest, Barbara);
   const std::string Bekannt =
       "; bekannt sind KONKLUSIONENTEST, AUSFUEHRLICHER_TEST, DEDUKTION, WIDERSPRUECHE, "
-      "UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE, KURZBEWEIS und WAHRHEITSTAFEL";
+      "UEBERFLUESSIGES, DIAGRAMM, GEGENBEISPIELE und KURZBEWEIS";
   const std::string Modi =
       "; bekannt sind BEGRIFFSLOGIK (KRT), BEGRIFFSLOGIK (SWD) und AUSSAGENLOGIK";
   struct Fall {

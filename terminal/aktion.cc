@@ -247,7 +247,9 @@ void Analyse_starten(const char* Status, const char* Loeschtext, Analyse Welche)
 std::string Statusnachricht;
 
 // Wo das Bild liegt, so lang, wie die Statuszeile vor dem Protokollfeld Platz hat (COLS - 27,
-// zwei Zeichen Rand und ein Blank davor); ein zu langer Pfad verliert seinen Anfang.
+// zwei Zeichen Rand und ein Blank davor); ein zu langer Pfad verliert seinen Anfang. Liesse
+// "Bild gespeichert in " nicht einmal fuer ".../orbel.svg" Platz (ein schmales Terminal), steht
+// nur "Bild in " davor: der Name der Datei bleibt zu lesen.
 void Bildnachricht_setzen() {
   if (Letzte_Bildablage.Fehlgeschlagen) {
     Statusnachricht = "Bild nicht gespeichert (siehe Ausgabe)";
@@ -256,11 +258,14 @@ void Bildnachricht_setzen() {
   if (!Letzte_Bildablage.Gespeichert) {
     return;
   }
-  const std::string Vorne = "Bild gespeichert in ";
   std::string Pfad = Letzte_Bildablage.Pfad;
-  size_t Platz = COLS > 30 + static_cast<int>(Vorne.size()) + 8
-                     ? static_cast<size_t>(COLS - 30) - Vorne.size()
-                     : 8;
+  size_t Zeile = COLS > 30 ? static_cast<size_t>(COLS - 30) : 0;
+  size_t Name = Pfad.size() - (Pfad.rfind('/') == std::string::npos ? 0 : Pfad.rfind('/'));
+  std::string Vorne = "Bild gespeichert in ";
+  if (Vorne.size() + Pfad.size() > Zeile && Vorne.size() + 3 + Name > Zeile) {
+    Vorne = "Bild in ";
+  }
+  size_t Platz = Zeile > Vorne.size() + 8 ? Zeile - Vorne.size() : 8;
   if (Pfad.size() > Platz) {
     Pfad = "..." + Pfad.substr(Pfad.size() - (Platz - 3));
   }

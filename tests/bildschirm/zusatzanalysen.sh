@@ -2,7 +2,7 @@
 # Die Punkte " Gegenbeispiele ", " Bild " und " Kurzbeweis " nach den fuenf Analysen des
 # Analysemenues: das aufgeklappte Menue, der Bericht der Gegenbeispiele mit seiner Welt und das
 # Bild des Diagramms im Ausgabebereich, danach in der Statuszeile, wo das SVG-Bild liegt, zuletzt
-# der kurze Beweis.
+# der kurze Beweis; in einem schmalen Terminal der Name des Bildes in der Statuszeile.
 source "$(dirname "$0")/lib/tmux.sh" "$@"
 
 printf '%s\n' -ANFANG- "-MODUS: BEGRIFFSLOGIK (KRT)-" "-ANALYSE: KONKLUSIONENTEST-" \
@@ -30,5 +30,18 @@ erwarte_schirm diagrammbild
 taste a r
 warte_auf "Kurze Beweise:"
 erwarte_schirm kurzbeweis
+taste d e
+warte_auf_ende 0
+
+# In einem schmalen Terminal und einem tiefen Verzeichnis verliert der Pfad seinen Anfang, der
+# Name der Datei bleibt zu lesen.
+tief="$ARBEIT/ein/recht/tiefes/verzeichnis/fuer/das/bild"
+mkdir -p "$tief"
+cp "$ARBEIT/krt.orb" "$tief/"
+ORDNER=$tief orbel_starten 20 58 krt.orb
+warte_auf "Modus KRT"
+taste a b
+warte_auf "orbel.svg "
+bildschirm | tail -n 1 | grep -qE "Bild in \.\.\..*/orbel\.svg " || fehlschlag "Statuszeile ohne Dateinamen"
 taste d e
 warte_auf_ende 0

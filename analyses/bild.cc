@@ -16,8 +16,6 @@
 #include "language/katalog.h"
 #include "model/zustand.h"
 
-Bildablage Letzte_Bildablage;
-
 namespace {
 
 // Die Legende: je Marke des Bildes eine Zeile; in der Aussagenlogik ist jede Region eine

@@ -19,6 +19,7 @@
 
 #include "analyses/bildinhalt.h"
 #include "foundation/spalten.h"
+#include "model/zustand.h"
 
 struct Analysekontext;
 
@@ -29,16 +30,6 @@ constexpr int Bildelemente = 6;
 constexpr int Kreiselemente = 3;
 // So breit darf die Tafel mit Namen als Koepfen werden.
 constexpr size_t Zeilenbreite = Terminalbreite;
-
-// Was das letzte Diagrammbild mit "orbel.svg" tat, fuer die Statuszeile des Bildschirmprogramms
-// und den Endestatus des Stapellaufs; leer, solange kein Bild gezeichnet wurde.
-struct Bildablage {
-  Boolean Gespeichert = false;     // "orbel.svg" ist geschrieben
-  Boolean Fehlgeschlagen = false;  // sollte geschrieben werden, liess sich aber nicht
-  std::string Pfad;                // der volle Pfad der Datei, wenn gespeichert
-  std::string Meldung;             // beim Fehlschlag die Meldung (ohne Zeilenende)
-};
-extern Bildablage Letzte_Bildablage;
 
 // "Das Diagramm:": die Tafel, die Legende und die Kreise, oder bei mehr als Bildelemente
 // Grundelementen eine Zeile, die das sagt; dann das SVG-Bild in "orbel.svg" und die Zeile

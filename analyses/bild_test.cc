@@ -108,15 +108,15 @@ class BildTest : public OrbelTest {
     PEingabe.close();
     PEingabe.clear();
     Modus(m);
-    changes = true;
+    Laufstand.Aufgabe_geaendert = true;
   }
 
   Zahlen Soll() {
     Zahlen Z;
-    for (uint64_t r = 0; r < Diagramm->Regionenzahl; r++) {
-      Zaehlen(Diagramm->Region_gestrichen(r) ? "X"
-              : Diagramm->Region_gesternt(r) ? "*"
-                                             : ".",
+    for (uint64_t r = 0; r < Laufstand.Diagramm->Regionenzahl; r++) {
+      Zaehlen(Laufstand.Diagramm->Region_gestrichen(r) ? "X"
+              : Laufstand.Diagramm->Region_gesternt(r) ? "*"
+                                                       : ".",
               Z, false);
     }
     return Z;
@@ -130,9 +130,9 @@ TEST_F(BildTest, ZeichenZaehlenWieDieRegionenDesDiagramms) {
       Lade(m, Erzeuge_Aufgabe(m, n, 1 + Saat % 7, 1, static_cast<unsigned>(Saat), "DIAGRAMM"));
       Ausgabe_leeren();
       Analyse_ausfuehren(Analyse::Bild);
-      ASSERT_EQ(0, Fehler) << Saat << "/" << m;
+      ASSERT_EQ(0, Laufstand.Fehler) << Saat << "/" << m;
       ASSERT_EQ(n, Beganz);
-      Bildinhalt B = Bildinhalt_lesen(Aufgabenmodell, *Diagramm);
+      Bildinhalt B = Bildinhalt_lesen(Laufstand.Aufgabenmodell, *Laufstand.Diagramm);
       Zahlen Erwartet = Soll();
       for (const Bildstern& S : B.Sterne) {
         if (!S.Frei.empty()) {
@@ -204,9 +204,9 @@ TEST_F(BildTest, TafelPasstInAchtzigSpalten) {
     Aufgabe(Elemente.c_str(), Praemissen.c_str());
     Modus(0);
     Analyse_ausfuehren(Analyse::Bild);
-    ASSERT_EQ(0, Fehler);
+    ASSERT_EQ(0, Laufstand.Fehler);
     ASSERT_EQ(n, Beganz);
-    Bildinhalt B = Bildinhalt_lesen(Aufgabenmodell, *Diagramm);
+    Bildinhalt B = Bildinhalt_lesen(Laufstand.Aufgabenmodell, *Laufstand.Diagramm);
     for (const std::string& Z : Tafel(B)) {
       EXPECT_LE(Z.size(), Zeilenbreite) << n << ": " << Z;
     }
@@ -227,7 +227,7 @@ TEST_F(BildTest, KurzeKoepfeMitStrich) {
   Aufgabe("A\nB\nC\nD\nE\nF", "Alle A sind B\nEinige C sind nicht D\nAlle E sind F");
   Modus(0);
   Analyse_ausfuehren(Analyse::Bild);
-  Bildinhalt B = Bildinhalt_lesen(Aufgabenmodell, *Diagramm);
+  Bildinhalt B = Bildinhalt_lesen(Laufstand.Aufgabenmodell, *Laufstand.Diagramm);
   EXPECT_EQ(Kopfart::Kurz, Koepfe_der_Tafel(B));
   std::vector<std::string> T = Tafel(B);
   EXPECT_EQ("            -D  -D  -D  -D   D   D   D   D", T[0]);
@@ -253,14 +253,14 @@ TEST_F(BildTest, VieleSterneBisZurGrenzeDesBildes) {
     Modus(0);
     Ausgabe_leeren();
     Analyse_ausfuehren(Analyse::Bild);
-    ASSERT_EQ(0, Fehler) << k;
+    ASSERT_EQ(0, Laufstand.Fehler) << k;
     std::string Text = Ausgabe();
     ASSERT_NE(std::string::npos, Text.find("Das Diagramm:"));
     Text = Text.substr(Text.find("Das Diagramm:"));
     std::string Svg = Datei_lesen("orbel.svg");
     EXPECT_LT(Text.size(), size_t{64} << 10) << k;
     EXPECT_LT(Svg.size(), size_t{2} << 20) << k;
-    Bildinhalt B = Bildinhalt_lesen(Aufgabenmodell, *Diagramm);
+    Bildinhalt B = Bildinhalt_lesen(Laufstand.Aufgabenmodell, *Laufstand.Diagramm);
     // Die Tafel: Marken und Zaehler zusammen sind die freien Sterne aller Regionen.
     uint64_t Frei = 0;
     uint64_t Gezaehlt = 0;

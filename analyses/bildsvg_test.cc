@@ -298,14 +298,14 @@ class BildsvgTest : public OrbelTest {
   void Laden(int m, const std::string& Text) {
     Lade(m, Text, false);
     ASSERT_TRUE(Analysevorspiel(true));
-    ASSERT_NE(nullptr, Diagramm);
+    ASSERT_NE(nullptr, Laufstand.Diagramm);
   }
 
   // Parsen, zeichnen und an jeder Region die Farbe pruefen, dann die Marken der Sterne gegen die
   // Karte der Regionen; Name nennt den Fall. Liefert je Praemisse mit Stern die Zahl ihrer Marken.
   std::map<int, size_t> Pruefen(const std::string& Name) {
     std::map<int, size_t> Marken;
-    Bildinhalt B = Bildinhalt_lesen(Aufgabenmodell, *Diagramm);
+    Bildinhalt B = Bildinhalt_lesen(Laufstand.Aufgabenmodell, *Laufstand.Diagramm);
     std::string Svg = Svg_Bild(B);
     Dokument G;
     EXPECT_TRUE(Parsen(Svg, G)) << Name;
@@ -450,7 +450,7 @@ TEST_F(BildsvgTest, SterneIndividuenWidersprueche) {
   };
   for (const Fall& F : Faelle) {
     Aufgabe(F.Elemente, F.Praemissen);
-    Zeilen_anhaengen(KoListe, (std::string("Fall: ") + F.Name).c_str());
+    Zeilen_anhaengen(Laufstand.KoListe, (std::string("Fall: ") + F.Name).c_str());
     Modus(0);
     ASSERT_TRUE(Analysevorspiel(true)) << F.Name;
     std::map<int, size_t> Marken = Pruefen(F.Name);
@@ -476,7 +476,7 @@ TEST_F(BildsvgTest, KreiseUndEllipsenSindVennDiagramme) {
     Aufgabe(Elemente.c_str(), Praemissen.c_str());
     Modus(0);
     ASSERT_TRUE(Analysevorspiel(true));
-    Bildinhalt B = Bildinhalt_lesen(Aufgabenmodell, *Diagramm);
+    Bildinhalt B = Bildinhalt_lesen(Laufstand.Aufgabenmodell, *Laufstand.Diagramm);
     std::fill(B.Gestrichen.begin(), B.Gestrichen.end(), true);
     B.Sterne.clear();
     Pixelbild Bild;
@@ -524,7 +524,7 @@ TEST_F(BildsvgTest, OrbelSvgWieDasProtokoll) {
   Aufgabe("A\nB", "Alle A sind B");
   Modus(0);
   Analyse_ausfuehren(Analyse::Bild);
-  EXPECT_TRUE(Letzte_Bildablage.Gespeichert);
+  EXPECT_TRUE(Laufstand.Letzte_Bildablage.Gespeichert);
   std::string Svg = Datei_lesen("orbel.svg");
   Dokument G;
   EXPECT_TRUE(Parsen(Svg, G));
@@ -548,9 +548,9 @@ TEST_F(BildsvgTest, OrbelSvgWieDasProtokoll) {
       std::filesystem::create_directory("orbel.svg");
     }
     Ausgabe_leeren();
-    changes = true;
+    Laufstand.Aufgabe_geaendert = true;
     Analyse_ausfuehren(Analyse::Bild);
-    EXPECT_TRUE(Letzte_Bildablage.Fehlgeschlagen) << F.Was;
+    EXPECT_TRUE(Laufstand.Letzte_Bildablage.Fehlgeschlagen) << F.Was;
     EXPECT_NE(std::string::npos,
               Ausgabe().find(std::string("\nDas Bild liess sich nicht speichern: orbel.svg ") +
                              F.Grund + "!\n\n"))

@@ -26,7 +26,7 @@ namespace {
 // Die Suchen lesen die Menge selbst, ohne Listenknoten je Region.
 void Allgemeiner_Teil() {
   Boolean Direkt = true;
-  List* Wuerfel = NormDeduktion_Menge(Diagramm->Gestrichen, Direkt, true);
+  List* Wuerfel = NormDeduktion_Menge(Laufstand.Diagramm->Gestrichen, Direkt, true);
   if (!Direkt) {
     UrteilsAusgabe(Wuerfel, true, false, 0);
   }
@@ -37,10 +37,11 @@ void Allgemeiner_Teil() {
 // seiner unverstrichenen Regionen als ein partikulaeres Urteil; gleiche Urteile einmal.
 void Partikulaerer_Teil() {
   PartDeduktion = new List;
-  for (int b = Diagramm->Streichgrenze(); b < Diagramm->Bits() && !Abgebrochen(); b++) {
+  for (int b = Laufstand.Diagramm->Streichgrenze();
+       b < Laufstand.Diagramm->Bits() && !Abgebrochen(); b++) {
     // Ein Stern hat meist wenige freie Regionen: duenn, sonst als ganze Menge.
     Boolean Duenn = true;
-    Duenne_Regionen Klein = Diagramm->Freie_Regionen_duenn(b, Duenn);
+    Duenne_Regionen Klein = Laufstand.Diagramm->Freie_Regionen_duenn(b, Duenn);
     List* Wuerfel = nullptr;
     if (Duenn) {
       if (Klein.Leer()) {
@@ -48,7 +49,7 @@ void Partikulaerer_Teil() {
       }
       Wuerfel = BottomUpDeduktion_duenn(Klein);
     } else {
-      Wuerfel = BottomUpDeduktion_Menge(Diagramm->Freie_Regionen(b));
+      Wuerfel = BottomUpDeduktion_Menge(Laufstand.Diagramm->Freie_Regionen(b));
     }
     UrteilsAusgabe(Wuerfel, false, false, 0);
     delete Wuerfel;
@@ -61,10 +62,10 @@ void Partikulaerer_Teil() {
 // Jedes Grundelement, das dieselben unverstrichenen Regionen deckt wie der Term einer
 // individuellen Praemisse, ist ein Individualbegriff.
 void Individueller_Teil() {
-  const std::vector<std::string>& Elemente = Aufgabenmodell.Elemente;
+  const std::vector<std::string>& Elemente = Laufstand.Aufgabenmodell.Elemente;
   for (uint32_t e = 0; e < Elemente.size() && !Abgebrochen(); e++) {
     Term G = Term::Element(e, Elemente[e]);
-    for (const Urteil& U : Aufgabenmodell.Praemissen) {
+    for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
       if (Individuelle_Art(U.Art) && Konklusiontest(G, U.Subjekt, Urteilsart::Alle_sind) &&
           Konklusiontest(G, U.Subjekt, Urteilsart::Alles_an_ist_an)) {
         Urteilszeile(Urteil{Urteilsart::Individualbegriff, G, G});

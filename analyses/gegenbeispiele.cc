@@ -258,7 +258,7 @@ std::vector<Klasse> Klassen_der_Regionen(const std::vector<Bedingung>& Bedingung
 // die Klassen nach ihrer ersten. Gibt false zurueck, wenn es mehr als Klassengrenze Klassen sind.
 Boolean Klassen_des_Loesers(const std::vector<Bedingung>& Bedingungen, Schaltung::Kante Erlaubt,
                             std::vector<Klasse>& Klassen, std::vector<std::vector<uint8_t>>& Raum) {
-  Satdiagramm& D = *Klauseldiagramm;
+  Satdiagramm& D = *Laufstand.Klauseldiagramm;
   using Kante = Schaltung::Kante;
   size_t K = Bedingungen.size();
   std::vector<std::vector<uint8_t>> Zeichen;  // je gefundene Klasse: drin (1) je Bedingung
@@ -362,7 +362,7 @@ class Weltsuche {
  public:
   explicit Weltsuche(Maschine M) : Auf(M) {
     if (Auf == Maschine::Regionen) {
-      Frei = ~Diagramm->Gestrichen;
+      Frei = ~Laufstand.Diagramm->Gestrichen;
     }
   }
 
@@ -405,16 +405,16 @@ class Weltsuche {
 std::vector<Bedingung> Praemissenbedingungen(Maschine M) {
   std::vector<Bedingung> B;
   if (M == Maschine::Sat) {
-    Satdiagramm& D = *Klauseldiagramm;
+    Satdiagramm& D = *Laufstand.Klauseldiagramm;
     for (int b = D.Streichgrenze(); b < D.Bits(); b++) {
       Boolean individuell = b >= D.Sterngrenze();
       B.push_back({nullptr, 1, individuell ? 1 : Unbegrenzt, D.Spalte(b)});
     }
     return B;
   }
-  for (int b = Diagramm->Streichgrenze(); b < Diagramm->Bits(); b++) {
-    Boolean individuell = b >= Diagramm->Sterngrenze();
-    B.push_back({&Diagramm->Spalte(b), 1, individuell ? 1 : Unbegrenzt});
+  for (int b = Laufstand.Diagramm->Streichgrenze(); b < Laufstand.Diagramm->Bits(); b++) {
+    Boolean individuell = b >= Laufstand.Diagramm->Sterngrenze();
+    B.push_back({&Laufstand.Diagramm->Spalte(b), 1, individuell ? 1 : Unbegrenzt});
   }
   return B;
 }
@@ -424,7 +424,7 @@ std::vector<Bedingung> Praemissenbedingungen(Maschine M) {
 Bedingung Bedingung_von(Maschine M, const Urteil& K, Boolean nurSubjekt, int Bedarf,
                         Regionen& Platz) {
   if (M == Maschine::Sat) {
-    Satdiagramm& D = *Klauseldiagramm;
+    Satdiagramm& D = *Laufstand.Klauseldiagramm;
     Schaltung::Kante k = nurSubjekt ? D.Term_von(K.Subjekt) : D.Urteil_von(K);
     return {nullptr, Bedarf, Unbegrenzt, k};
   }
@@ -463,7 +463,7 @@ Ausgang Gegenbeispiel(Maschine M, Weltsuche& W, const Urteil& K, std::vector<std
 // Eine partikulaere Praemisse oder ein Individuum ohne unverstrichene Region: keine Welt.
 Boolean Offensichtlich_widerspruechlich(Maschine M) {
   if (M == Maschine::Sat) {
-    Satdiagramm& D = *Klauseldiagramm;
+    Satdiagramm& D = *Laufstand.Klauseldiagramm;
     for (int b = D.Streichgrenze(); b < D.Bits(); b++) {
       if (!D.Stern_lebt(b)) {
         return true;
@@ -471,7 +471,7 @@ Boolean Offensichtlich_widerspruechlich(Maschine M) {
     }
     return false;
   }
-  Regionen Frei = ~Diagramm->Gestrichen;
+  Regionen Frei = ~Laufstand.Diagramm->Gestrichen;
   for (const Bedingung& B : Praemissenbedingungen(M)) {
     if (!B.Menge->Schneidet(Frei)) {
       return true;
@@ -496,7 +496,7 @@ void Welt_schreiben(const std::vector<std::string>& Dinge) {
 
 Boolean Folgt_auf(Maschine M, const Urteil& K) {
   if (M == Maschine::Sat) {
-    return Sat_Konklusiontest(*Klauseldiagramm, Aufgabenmodell, K);
+    return Sat_Konklusiontest(*Laufstand.Klauseldiagramm, Laufstand.Aufgabenmodell, K);
   }
   return Konklusiontest(K);
 }
@@ -507,7 +507,8 @@ void Gegenbeispiele(const Analysekontext& Kontext) {
   Maschine M = Kontext.Rechner;
   // Die Suche liest die Sternspalten: sie werden vorher gebaut, wenn der Speicher reicht.
   if (M == Maschine::Regionen &&
-      !Diagramm->Spalten_bauen(Diagramm->Streichgrenze(), Diagramm->Bits(), "die Gegenbeispiele")) {
+      !Laufstand.Diagramm->Spalten_bauen(Laufstand.Diagramm->Streichgrenze(),
+                                         Laufstand.Diagramm->Bits(), "die Gegenbeispiele")) {
     return;
   }
   Berichtskopf(GegenbeispieleStr, GegenbeispieleStr2);
@@ -519,7 +520,7 @@ void Gegenbeispiele(const Analysekontext& Kontext) {
   Ausgang Praemissenwelt = Ausgang::Welt;
   Boolean Geschrieben = false;
   int Nummer = 0;
-  for (const Urteil& K : Aufgabenmodell.Konklusionen) {
+  for (const Urteil& K : Laufstand.Aufgabenmodell.Konklusionen) {
     if (Abgebrochen()) {
       break;
     }

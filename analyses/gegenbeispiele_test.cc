@@ -263,7 +263,7 @@ class GegenbeispieleTest : public OrbelTest {
     PEingabe.close();
     PEingabe.clear();
     Modus(m);
-    changes = true;
+    Laufstand.Aufgabe_geaendert = true;
     Ausgabe_leeren();
   }
 };
@@ -286,15 +286,15 @@ TEST_F(GegenbeispieleTest, JedeWeltWiderlegtIhreKonklusionUndErfuelltDiePraemiss
                       : " & " + Erzeugter_Name(1 + Saat % (n - 1));
         }
         X += m == 0 ? " ist ein Individualbegriff" : " ^I";
-        PrListe->Append(new Zeilenknoten(X.c_str()), PrListe->Last);
+        Laufstand.PrListe->Append(new Zeilenknoten(X.c_str()), Laufstand.PrListe->Last);
       }
       Analyse_ausfuehren(Analyse::Gegenbeispiele);
-      ASSERT_EQ(0, Fehler) << Saat << "/" << m;
+      ASSERT_EQ(0, Laufstand.Fehler) << Saat << "/" << m;
       std::string Text = Ausgabe();
-      std::vector<std::string> Namen(Aufgabenmodell.Elemente.begin(),
-                                     Aufgabenmodell.Elemente.begin() + Beganz);
+      std::vector<std::string> Namen(Laufstand.Aufgabenmodell.Elemente.begin(),
+                                     Laufstand.Aufgabenmodell.Elemente.begin() + Beganz);
       std::vector<Auswertung> Praemissen;
-      for (const Urteil& U : Aufgabenmodell.Praemissen) {
+      for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
         Praemissen.push_back(Auswerten(U, Namen));
       }
       auto Praemissen_gelten = [&](const std::vector<uint32_t>& Welt) {
@@ -312,7 +312,7 @@ TEST_F(GegenbeispieleTest, JedeWeltWiderlegtIhreKonklusionUndErfuelltDiePraemiss
       int Praemissenwelt = -1;
       if (Kleine_Aufgabe) {
         Praemissenwelt = Irgendeine_Welt(Namen.size(), m == 2, Praemissen_gelten) ? 1 : 0;
-      } else if (Aufgabenmodell.Individuelle == 0) {
+      } else if (Laufstand.Aufgabenmodell.Individuelle == 0) {
         Praemissenwelt = 1;
         for (const Auswertung& P : Praemissen) {
           bool Zeuge = P.Art < 16;
@@ -329,7 +329,7 @@ TEST_F(GegenbeispieleTest, JedeWeltWiderlegtIhreKonklusionUndErfuelltDiePraemiss
       std::vector<Block> B = Bloecke(Text);
       size_t b = 0;
       int Nummer = 0;
-      for (const Urteil& K : Aufgabenmodell.Konklusionen) {
+      for (const Urteil& K : Laufstand.Aufgabenmodell.Konklusionen) {
         Nummer++;
         std::string Wo = "Saat " + std::to_string(Saat) + ", Modus " + std::to_string(m) +
                          ", Konklusion " + std::to_string(Nummer);
@@ -412,16 +412,16 @@ TEST_F(GegenbeispieleTest, OhneIndividuenEineWeltGenauDannWennDieKonklusionNicht
       if (m != 2) {
         std::string X =
             Erzeugter_Name(1 + Saat % n) + (m == 0 ? " ist ein Individualbegriff" : " ^I");
-        KlListe->Append(new Zeilenknoten(X.c_str()), KlListe->Last);
+        Laufstand.KlListe->Append(new Zeilenknoten(X.c_str()), Laufstand.KlListe->Last);
       }
       Analyse_ausfuehren(Analyse::Gegenbeispiele);
-      ASSERT_EQ(0, Fehler) << Saat << "/" << m;
-      ASSERT_EQ(0, Aufgabenmodell.Individuelle);
+      ASSERT_EQ(0, Laufstand.Fehler) << Saat << "/" << m;
+      ASSERT_EQ(0, Laufstand.Aufgabenmodell.Individuelle);
       std::string Bericht = Ausgabe();
-      std::vector<std::string> Namen(Aufgabenmodell.Elemente.begin(),
-                                     Aufgabenmodell.Elemente.begin() + Beganz);
+      std::vector<std::string> Namen(Laufstand.Aufgabenmodell.Elemente.begin(),
+                                     Laufstand.Aufgabenmodell.Elemente.begin() + Beganz);
       std::vector<Auswertung> Praemissen;
-      for (const Urteil& U : Aufgabenmodell.Praemissen) {
+      for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
         Praemissen.push_back(Auswerten(U, Namen));
       }
       // Jede partikulaere Praemisse braucht eine Lage, die keine allgemeine verbietet.
@@ -440,7 +440,7 @@ TEST_F(GegenbeispieleTest, OhneIndividuenEineWeltGenauDannWennDieKonklusionNicht
       std::vector<Block> B = Bloecke(Bericht);
       size_t b = 0;
       int Nummer = 0;
-      for (const Urteil& K : Aufgabenmodell.Konklusionen) {
+      for (const Urteil& K : Laufstand.Aufgabenmodell.Konklusionen) {
         Nummer++;
         std::string Wo = "Saat " + std::to_string(Saat) + ", Modus " + std::to_string(m) +
                          ", Konklusion " + std::to_string(Nummer) + "\n" + Bericht;

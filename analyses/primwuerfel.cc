@@ -516,7 +516,7 @@ List* NeueEbene(List* LetzteEbene, unsigned long Vergleich) {
 
 unsigned long MaximumMaske(Boolean Allgemein) {
   unsigned long Maske = 0;
-  const Modell& Mo = Aufgabenmodell;
+  const Modell& Mo = Laufstand.Aufgabenmodell;
   for (size_t i = 0; i < Mo.Praemissen.size() && i < Mo.Masken.size(); i++) {
     unsigned long m = Mo.Masken[i].Maske32();
     Urteilsart Art = Mo.Praemissen[i].Art;

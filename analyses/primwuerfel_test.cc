@@ -36,14 +36,14 @@ void Praemisse_mit_Maske(int Nummer, uint32_t Maske) {
       M.Hinzu(e);
     }
   }
-  Aufgabenmodell.Praemissen.push_back(U);
-  Aufgabenmodell.Masken.push_back(M);
+  Laufstand.Aufgabenmodell.Praemissen.push_back(U);
+  Laufstand.Aufgabenmodell.Masken.push_back(M);
 }
 
 // Nur eine allgemeine Praemisse mit der Elementmaske Maske.
 void Nur_Praemisse_mit_Maske(uint32_t Maske) {
-  Aufgabenmodell.Praemissen.clear();
-  Aufgabenmodell.Masken.clear();
+  Laufstand.Aufgabenmodell.Praemissen.clear();
+  Laufstand.Aufgabenmodell.Masken.clear();
   Praemisse_mit_Maske(4, Maske);
 }
 

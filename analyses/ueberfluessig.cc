@@ -50,23 +50,27 @@ Maschine Rechner = Maschine::Regionen;
 
 // Die Gruppen der Bits im Diagramm der Suche.
 int Streichende() {
-  return Rechner == Maschine::Sat ? Klauseldiagramm->Streichgrenze() : Diagramm->Streichgrenze();
+  return Rechner == Maschine::Sat ? Laufstand.Klauseldiagramm->Streichgrenze()
+                                  : Laufstand.Diagramm->Streichgrenze();
 }
 
 int Sternende() {
-  return Rechner == Maschine::Sat ? Klauseldiagramm->Sterngrenze() : Diagramm->Sterngrenze();
+  return Rechner == Maschine::Sat ? Laufstand.Klauseldiagramm->Sterngrenze()
+                                  : Laufstand.Diagramm->Sterngrenze();
 }
 
 int Bitzahl() {
-  return Rechner == Maschine::Sat ? Klauseldiagramm->Bits() : Diagramm->Bits();
+  return Rechner == Maschine::Sat ? Laufstand.Klauseldiagramm->Bits() : Laufstand.Diagramm->Bits();
 }
 
 int Allgemeine() {
-  return Rechner == Maschine::Sat ? Klauseldiagramm->Allgemeine() : Diagramm->Allgemeine();
+  return Rechner == Maschine::Sat ? Laufstand.Klauseldiagramm->Allgemeine()
+                                  : Laufstand.Diagramm->Allgemeine();
 }
 
 int Individuelle() {
-  return Rechner == Maschine::Sat ? Klauseldiagramm->Individuelle() : Diagramm->Individuelle();
+  return Rechner == Maschine::Sat ? Laufstand.Klauseldiagramm->Individuelle()
+                                  : Laufstand.Diagramm->Individuelle();
 }
 
 // Wie oft jede Region von den behaltenen Streichbits gestrichen wird (alle Streichbits und nur
@@ -84,7 +88,7 @@ class Streichzaehler {
       Zaehlend = false;
       return;
     }
-    const uint64_t N = Diagramm->Regionenzahl;
+    const uint64_t N = Laufstand.Diagramm->Regionenzahl;
     Zaehlend = N <= (uint64_t{1} << 26) && N * 2 * sizeof(uint32_t) <= Verfuegbarer_Speicher();
     if (!Zaehlend) {
       Neu_zaehlen(Test);
@@ -92,9 +96,9 @@ class Streichzaehler {
     }
     Alle.assign(N, 0);
     Allgemein.assign(N, 0);
-    std::vector<uint64_t> Allgemein_gestrichen(Diagramm->Gestrichen.Worte.size(), 0);
-    for (int j = 0; j < Diagramm->Allgemeine(); j++) {
-      const Wortfeld& S = Diagramm->Spalte(j).Worte;
+    std::vector<uint64_t> Allgemein_gestrichen(Laufstand.Diagramm->Gestrichen.Worte.size(), 0);
+    for (int j = 0; j < Laufstand.Diagramm->Allgemeine(); j++) {
+      const Wortfeld& S = Laufstand.Diagramm->Spalte(j).Worte;
       for (size_t i = 0; i < S.size(); i++) {
         Allgemein_gestrichen[i] |= S[i];
       }
@@ -103,7 +107,7 @@ class Streichzaehler {
       if (Test[static_cast<size_t>(j)] == 0) {
         Jede_Region(j, [&](uint64_t r) {
           Alle[r]++;
-          Allgemein[r] += j < Diagramm->Allgemeine() ? 1 : 0;
+          Allgemein[r] += j < Laufstand.Diagramm->Allgemeine() ? 1 : 0;
         });
       }
     }
@@ -122,19 +126,19 @@ class Streichzaehler {
   // Allgemeiner Test: jede gestrichene Region bleibt durch ein behaltenes Streichbit
   // gestrichen, wenn Bit b zu den weggelassenen kommt; warBehalten sagt, ob b dazugehoerte.
   Boolean Bleiben(int b, Boolean warBehalten) const {
-    const Regionen& G = Diagramm->Gestrichen;
+    const Regionen& G = Laufstand.Diagramm->Gestrichen;
     if (Zaehlend) {
       Boolean gut = true;
       if (warBehalten) {
         Jede_Region(b, [&](uint64_t r) { gut = gut && (!G.Enthaelt(r) || Alle[r] >= 2); });
         return gut;
       }
-      for (uint64_t r = 0; r < Diagramm->Regionenzahl && gut; r++) {
+      for (uint64_t r = 0; r < Laufstand.Diagramm->Regionenzahl && gut; r++) {
         gut = !G.Enthaelt(r) || Alle[r] >= 1;
       }
       return gut;
     }
-    const Wortfeld& S = Diagramm->Spalte(b).Worte;
+    const Wortfeld& S = Laufstand.Diagramm->Spalte(b).Worte;
     for (size_t i = 0; i < G.Worte.size(); i++) {
       uint64_t Bleibt = warBehalten ? ((Einmal[i] & ~S[i]) | (Zweimal[i] & S[i])) : Einmal[i];
       if ((G.Worte[i] & ~Bleibt) != 0) {
@@ -154,7 +158,7 @@ class Streichzaehler {
   // Ruft Tun(r) fuer jede Region r der Spalte j.
   template <class F>
   static void Jede_Region(int j, F Tun) {
-    const Wortfeld& S = Diagramm->Spalte(j).Worte;
+    const Wortfeld& S = Laufstand.Diagramm->Spalte(j).Worte;
     for (size_t i = 0; i < S.size(); i++) {
       for (uint64_t w = S[i]; w != 0; w &= w - 1) {
         Tun(i * 64 + static_cast<uint64_t>(std::countr_zero(w)));
@@ -169,7 +173,7 @@ class Streichzaehler {
       Neu_zaehlen(Test);
       return;
     }
-    Boolean allgemein = j < Diagramm->Allgemeine();
+    Boolean allgemein = j < Laufstand.Diagramm->Allgemeine();
     Jede_Region(j, [&](uint64_t r) {
       Alle[r] = d > 0 ? Alle[r] + 1 : Alle[r] - 1;
       if (!allgemein) {
@@ -183,14 +187,14 @@ class Streichzaehler {
     });
   }
   void Neu_zaehlen(const Weglassung& Test) {
-    size_t Worte = Diagramm->Gestrichen.Worte.size();
+    size_t Worte = Laufstand.Diagramm->Gestrichen.Worte.size();
     Einmal.assign(Worte, 0);
     Zweimal.assign(Worte, 0);
     for (int j = 0; j < Streichende(); j++) {
       if (Test[static_cast<size_t>(j)] != 0) {
         continue;
       }
-      const Wortfeld& S = Diagramm->Spalte(j).Worte;
+      const Wortfeld& S = Laufstand.Diagramm->Spalte(j).Worte;
       for (size_t i = 0; i < Worte; i++) {
         Zweimal[i] |= Einmal[i] & S[i];
         Einmal[i] |= S[i];
@@ -223,7 +227,7 @@ Boolean Stern_behalten(int q, const Weglassung& Test) {
 // unverstrichenen Regionen, die alle in den Sternregionen von b liegen. Es zaehlen die
 // partikulaeren Praemissen und die Existenzbits der Individuen, wie im Konklusionentest.
 Boolean Stern_getragen(int b, const Weglassung& Test) {
-  const Regionen& Sterne_von_b = Diagramm->Spalte(b);
+  const Regionen& Sterne_von_b = Laufstand.Diagramm->Spalte(b);
   for (size_t c = 0; c < Klassen.Frei.size(); c++) {
     if (Klassen.Frei[c].Leer() || !Klassen.Frei[c].Teilmenge_von(Sterne_von_b)) {
       continue;
@@ -241,11 +245,11 @@ Boolean Stern_getragen(int b, const Weglassung& Test) {
 // kein Bit. Sie ist nur entbehrlich, wenn eine andere behaltene individuelle Praemisse einen
 // Term mit denselben unverstrichenen Regionen nennt; dann gehen beide Bits.
 Boolean Individuum_vertreten(int b, const Weglassung& Test) {
-  int P = Diagramm->Partikulaere();
-  int k = b - Diagramm->Allgemeine();
+  int P = Laufstand.Diagramm->Partikulaere();
+  int k = b - Laufstand.Diagramm->Allgemeine();
   for (int q : Klassen.Glieder[static_cast<size_t>(Klassen.Klasse[static_cast<size_t>(P + k)])]) {
     int l = q - P;
-    if (l >= 0 && l != k && Test[static_cast<size_t>(Diagramm->Allgemeine() + l)] == 0) {
+    if (l >= 0 && l != k && Test[static_cast<size_t>(Laufstand.Diagramm->Allgemeine() + l)] == 0) {
       return true;
     }
   }
@@ -262,26 +266,26 @@ Boolean Individuum_vertreten(int b, const Weglassung& Test) {
 // individuelle oder partikulaere Praemisse weggelassen, wiederholen die Durchgaenge den Aufbau
 // des Diagramms: dann ohne Rechnung wahr.
 Boolean Ausschluesse_bleiben(const Weglassung& Test, const Streichzaehler& Z) {
-  Regionendiagramm& D = *Diagramm;
+  Regionendiagramm& D = *Laufstand.Diagramm;
   if (Z.Allgemeine_vollstaendig() &&
       std::find(Test.begin() + D.Allgemeine(), Test.end(), 1) == Test.end()) {
     return true;
   }
 
   Regionen Gestrichen(D.Regionenzahl);
-  for (int j = 0; j < Diagramm->Allgemeine(); j++) {
+  for (int j = 0; j < Laufstand.Diagramm->Allgemeine(); j++) {
     if (Test[j] == 0) {
       Gestrichen |= D.Spalte(j);
     }
   }
   std::vector<int> Sterne;  // die behaltenen Sternbits
-  for (int q = Streichende(); q < Diagramm->Bits(); q++) {
+  for (int q = Streichende(); q < Laufstand.Diagramm->Bits(); q++) {
     if (Stern_behalten(q, Test)) {
       Sterne.push_back(q);
     }
   }
   std::vector<int> Individuen;  // die Existenzbits der behaltenen Individuen
-  for (int k = 0; k < Diagramm->Individuelle(); k++) {
+  for (int k = 0; k < Laufstand.Diagramm->Individuelle(); k++) {
     if (Stern_behalten(Sternende() + k, Test)) {
       Individuen.push_back(Sternende() + k);
     }
@@ -336,7 +340,7 @@ uint64_t Paar(int a, int b) {
 Boolean Sat_traegt(int q, int b) {
   auto [Stelle, neu] = Sat_Traegt.try_emplace(Paar(q, b), 0);
   if (neu) {
-    Satdiagramm& D = *Klauseldiagramm;
+    Satdiagramm& D = *Laufstand.Klauseldiagramm;
     Stelle->second = D.Stern_lebt(q) && !D.Frei({D.Spalte(q), Schaltung::Nicht(D.Spalte(b))});
   }
   return Stelle->second != 0;
@@ -346,7 +350,7 @@ Boolean Sat_traegt(int q, int b) {
 Boolean Sat_gleiche_Individuen(int k, int l) {
   auto [Stelle, neu] = Sat_Gleiche.try_emplace(Paar(std::min(k, l), std::max(k, l)), 0);
   if (neu) {
-    Satdiagramm& D = *Klauseldiagramm;
+    Satdiagramm& D = *Laufstand.Klauseldiagramm;
     Stelle->second = !D.Frei({D.Kreis.Xor(D.Spalte(Sternende() + k), D.Spalte(Sternende() + l))});
   }
   return Stelle->second != 0;
@@ -357,7 +361,7 @@ std::vector<Kante> Ausserhalb_der_behaltenen(const Weglassung& Test, int Grenze)
   std::vector<Kante> A;
   for (int j = 0; j < Grenze; j++) {
     if (Test[static_cast<size_t>(j)] == 0) {
-      A.push_back(Schaltung::Nicht(Klauseldiagramm->Spalte(j)));
+      A.push_back(Schaltung::Nicht(Laufstand.Klauseldiagramm->Spalte(j)));
     }
   }
   return A;
@@ -368,8 +372,8 @@ std::vector<Kante> Ausserhalb_der_behaltenen(const Weglassung& Test, int Grenze)
 // bleibt, liegt also in der Spalte des neuen Bits b.
 Boolean Sat_Streichungen_bleiben(int b, const Weglassung& Test) {
   std::vector<Kante> Annahmen = Ausserhalb_der_behaltenen(Test, Streichende());
-  Annahmen.push_back(Klauseldiagramm->Spalte(b));
-  return !Klauseldiagramm->Freie_Sitzung().Erfuellbar(Annahmen);
+  Annahmen.push_back(Laufstand.Klauseldiagramm->Spalte(b));
+  return !Laufstand.Klauseldiagramm->Freie_Sitzung().Erfuellbar(Annahmen);
 }
 
 Boolean Sat_Stern_getragen(int b, const Weglassung& Test) {
@@ -398,7 +402,7 @@ Boolean Sat_Individuum_vertreten(int b, const Weglassung& Test) {
 // sind die Streichungen, wenn keine gestrichene Region ausserhalb liegt und jede Streichung nur
 // gestrichene Regionen trifft.
 Boolean Sat_Ausschluesse_bleiben(const Weglassung& Test) {
-  Satdiagramm& D = *Klauseldiagramm;
+  Satdiagramm& D = *Laufstand.Klauseldiagramm;
   Satsitzung& F = D.Freie_Sitzung();
   std::vector<Kante> Ausserhalb = Ausserhalb_der_behaltenen(Test, Allgemeine());
   std::vector<int> Sterne;
@@ -483,13 +487,13 @@ Boolean Entbehrlich(int b, Boolean warBehalten, Streichzaehler& Z, const Weglass
     if (!Z.Bleiben(b, warBehalten)) {
       return false;
     }
-    if (b >= Diagramm->Allgemeine() && !Individuum_vertreten(b, Test)) {
+    if (b >= Laufstand.Diagramm->Allgemeine() && !Individuum_vertreten(b, Test)) {
       return false;
     }
   } else if (!Stern_getragen(b, Test)) {
     return false;
   }
-  if (Diagramm->Individuelle() == 0) {
+  if (Laufstand.Diagramm->Individuelle() == 0) {
     return true;
   }
   // Die Durchgaenge fragen die Zaehler ohne b.
@@ -506,13 +510,13 @@ Boolean Entbehrlich(int b, Boolean warBehalten, Streichzaehler& Z, const Weglass
 
 // Die Sternklassen aus dem aktuellen Diagramm.
 void Sterne_vorbereiten() {
-  int Zahl = Diagramm->Bits() - Streichende();
+  int Zahl = Laufstand.Diagramm->Bits() - Streichende();
   Klassen = Sternklassen{};
   Klassen.Klasse.assign(static_cast<size_t>(Zahl), 0);
   std::unordered_map<uint64_t, std::vector<int>> Nach_Streuwert;
   for (int q = 0; q < Zahl && !Abgebrochen(); q++) {
-    Regionen Frei = Diagramm->Spalte(Streichende() + q);
-    Frei.Ohne(Diagramm->Gestrichen);
+    Regionen Frei = Laufstand.Diagramm->Spalte(Streichende() + q);
+    Frei.Ohne(Laufstand.Diagramm->Gestrichen);
     uint64_t h = 0x9E3779B97F4A7C15ULL;
     for (uint64_t w : Frei.Worte) {
       h = (h ^ w) * 0xBF58476D1CE4E5B9ULL;
@@ -556,9 +560,9 @@ void Zeile_schreiben(int b, int spaces) {
 // Maschinen gleich weit.
 uint64_t Regionenworte_der_Suche() {
   if (Rechner == Maschine::Regionen) {
-    return Diagramm->Gestrichen.Worte.size();
+    return Laufstand.Diagramm->Gestrichen.Worte.size();
   }
-  int n = std::min(Klauseldiagramm->Elemente(), MaxGrundelemente);
+  int n = std::min(Laufstand.Klauseldiagramm->Elemente(), MaxGrundelemente);
   return ((uint64_t{1} << n) + 63) / 64;
 }
 
@@ -590,7 +594,7 @@ uint64_t Testaufwand() {
 // Ebene fertig, nimmt ihre Elternebene ihr Bit aus Test und probiert das naechste.
 void Ueberfluess(int zaehler, int spaces, Weglassung& Test) {
   if (Rechner == Maschine::Regionen &&
-      Klassen.Klasse.size() != static_cast<size_t>(Diagramm->Bits() - Streichende())) {
+      Klassen.Klasse.size() != static_cast<size_t>(Laufstand.Diagramm->Bits() - Streichende())) {
     Sterne_vorbereiten();
   }
   // Der Baum ist ein Berichtsabschnitt: hinter seiner Grenze zaehlt die Suche die Zeilen nur,
@@ -660,11 +664,12 @@ void Ueberfluessiges(const Analysekontext& Kontext) {
   Rechner = Kontext.Rechner;
   // Die Suche liest jede Spalte oft: alle werden vorher gebaut, wenn der Speicher reicht.
   if (Rechner == Maschine::Regionen &&
-      !Diagramm->Spalten_bauen(0, Diagramm->Bits(), "die ueberfluessigen Praemissen")) {
+      !Laufstand.Diagramm->Spalten_bauen(0, Laufstand.Diagramm->Bits(),
+                                         "die ueberfluessigen Praemissen")) {
     return;
   }
   Berichtskopf(UeberfluessigeStr, UeberfluessigeStr2);
-  int Elemente = Rechner == Maschine::Sat ? Klauseldiagramm->Elemente() : Beganz;
+  int Elemente = Rechner == Maschine::Sat ? Laufstand.Klauseldiagramm->Elemente() : Beganz;
   if (Elemente > 0) {
     if (Rechner == Maschine::Regionen) {
       Sterne_vorbereiten();

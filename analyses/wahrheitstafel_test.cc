@@ -48,7 +48,7 @@ TEST_F(WahrheitstafelTest, WieKonklusionentestUndTautologietest) {
          false);
     Ausgabe_leeren();
     Analyse_ausfuehren(Analyse::Wahrheitstafel);
-    ASSERT_EQ(0, Fehler) << Saat;
+    ASSERT_EQ(0, Laufstand.Fehler) << Saat;
     std::vector<std::string> Tafel = Zeilen_nach(Ausgabe(), "Wahrheitstafel:");
     ASSERT_GT(Tafel.size(), 4U) << Saat;
     // Zeilen der Tafel: "  Nr  W  F | ... *"; die Nummer zaehlt von 1 ohne Luecke.
@@ -81,9 +81,9 @@ TEST_F(WahrheitstafelTest, WieKonklusionentestUndTautologietest) {
         Urteile_der_Tafel.push_back(L);
       }
     }
-    ASSERT_EQ(Aufgabenmodell.Konklusionen.size(), Urteile_der_Tafel.size()) << Saat;
-    for (size_t i = 0; i < Aufgabenmodell.Konklusionen.size(); i++) {
-      Boolean folgt = Konklusiontest(Aufgabenmodell.Konklusionen[i]);
+    ASSERT_EQ(Laufstand.Aufgabenmodell.Konklusionen.size(), Urteile_der_Tafel.size()) << Saat;
+    for (size_t i = 0; i < Laufstand.Aufgabenmodell.Konklusionen.size(); i++) {
+      Boolean folgt = Konklusiontest(Laufstand.Aufgabenmodell.Konklusionen[i]);
       EXPECT_EQ(folgt, Urteile_der_Tafel[i].rfind("   folgt:", 0) == 0)
           << "Saat " << Saat << ", " << i + 1 << ". Konklusion: " << Urteile_der_Tafel[i];
     }
@@ -146,7 +146,7 @@ TEST_F(WahrheitstafelTest, JedeZeileInAchtzigSpalten) {
     Aufgabe(Elemente.c_str(), Praemissen.c_str(), Konklusionen.c_str());
     Ausgabe_leeren();
     Analyse_ausfuehren(Analyse::Wahrheitstafel);
-    ASSERT_EQ(0, Fehler) << Name;
+    ASSERT_EQ(0, Laufstand.Fehler) << Name;
     std::vector<std::string> Bericht = Zeilen_nach(Ausgabe(), "Wahrheitstafel:");
     for (const std::string& Z : Bericht) {
       EXPECT_LE(Z.size(), 80U) << Name << ": " << Z;

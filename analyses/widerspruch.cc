@@ -28,7 +28,7 @@ constexpr uint64_t ZAEHLFRAGEN = 200000;
 // sind, oder null. Allgemeine Praemissen allein widersprechen sich nie: jede Region darf leer
 // sein. Eine individuelle Praemisse zaehlt mit den Regionen ihres Terms (Art 16 mit P = S).
 const Urteil* Erster_Widerspruch(Maschine M) {
-  for (const Urteil& U : Aufgabenmodell.Praemissen) {
+  for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
     if (Allgemeine_Art(U.Art)) {
       continue;
     }
@@ -38,7 +38,7 @@ const Urteil* Erster_Widerspruch(Maschine M) {
     Urteilsart Art = Individuelle_Art(U.Art) ? Urteilsart::Einige_sind : U.Art;
     Boolean Leer = false;
     if (M == Maschine::Sat) {
-      Satdiagramm& D = *Klauseldiagramm;
+      Satdiagramm& D = *Laufstand.Klauseldiagramm;
       Leer = !D.Frei({D.Kreis.Urteil_von(U.Subjekt, U.Praedikat, Art)});
     } else {
       Leer = Ganz_gestrichen(Urteilsprogramm(U.Subjekt, U.Praedikat, Art));
@@ -54,7 +54,7 @@ const Urteil* Erster_Widerspruch(Maschine M) {
 Boolean Folgt_auf(Maschine M, const Term& S, const Term& P) {
   if (M == Maschine::Sat) {
     Urteil U{Urteilsart::Alle_sind, S, P};
-    return Sat_Konklusiontest(*Klauseldiagramm, Aufgabenmodell, U);
+    return Sat_Konklusiontest(*Laufstand.Klauseldiagramm, Laufstand.Aufgabenmodell, U);
   }
   return Konklusiontest(S, P, Urteilsart::Alle_sind);
 }
@@ -62,7 +62,7 @@ Boolean Folgt_auf(Maschine M, const Term& S, const Term& P) {
 // Die Belegungen auf dem Regionendiagramm. Hinter der Grenze des Abschnitts zaehlen die
 // uebrigen nur.
 void Belegungen_der_Regionen() {
-  Regionen Moeglich = ~Diagramm->Gestrichen;
+  Regionen Moeglich = ~Laufstand.Diagramm->Gestrichen;
   uint64_t r = Moeglich.Naechste(0);
   if (r >= Moeglich.Anzahl()) {
     Schreibe(Keine_Moeglichkeit);
@@ -87,7 +87,7 @@ void Belegungen_der_Regionen() {
 // zaehlt bis zur Grenze des Regionendiagramms dieses selbst (genau, wie es die
 // Regionenmaschine taete), darueber der Loeser nach Teilwuerfeln, mit begrenzt vielen Fragen.
 void Belegungen_des_Loesers(const Analysekontext& Kontext) {
-  Satdiagramm& D = *Klauseldiagramm;
+  Satdiagramm& D = *Laufstand.Klauseldiagramm;
   std::vector<uint8_t> Region;
   Boolean Weiter = D.Erste_freie(Region);
   if (!Weiter) {
@@ -135,7 +135,7 @@ void Widerspruechetest(const Analysekontext& Kontext) {
     Schreibe("\n\n");
   }
   // Jedes Grundelement: leer (alle G sind W) und alles (alle M sind G)?
-  const std::vector<std::string>& Elemente = Aufgabenmodell.Elemente;
+  const std::vector<std::string>& Elemente = Laufstand.Aufgabenmodell.Elemente;
   const Term Nichts = Term::Konstante(false, NullStr);
   const Term Alles = Term::Konstante(true, EinsStr);
   for (uint32_t e = 0; e < Elemente.size() && !Abgebrochen(); e++) {

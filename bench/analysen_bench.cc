@@ -109,9 +109,9 @@ Boolean Aufgabe_bauen(int Art, int Modus, int n, int m, int k = 0) {
   Stapelzustand_vorbereiten("bench");
   Aufgabe_aus_Text(Art == 0 ? Erzeuge_Aufgabe(Modus, n, m, k, 1)
                             : Duenne_Aufgabe(Modus, n, m, Art == 2 ? 2 : 0, k));
-  Modusnummer = Modus;
+  Laufstand.Modusnummer = Modus;
   Moduseinstellung();
-  changes = true;
+  Laufstand.Aufgabe_geaendert = true;
   return Analysevorspiel(false) && Beganz == n;
 }
 
@@ -134,8 +134,8 @@ void Analyse_messen(benchmark::State& Zustand, Analyse Welche, int m, int k = 0)
   for (auto _ : Zustand) {
     Analyse_ausfuehren(Welche);
   }
-  Zustand.counters["frei"] =
-      static_cast<double>(Diagramm->Anz_Elemente() - Diagramm->Gestrichen.Zahl());
+  Zustand.counters["frei"] = static_cast<double>(Laufstand.Diagramm->Anz_Elemente() -
+                                                 Laufstand.Diagramm->Gestrichen.Zahl());
   Zustand.counters["Spitze_MiB"] = Spitze_MiB();
 }
 
@@ -197,9 +197,9 @@ void Gegenbeispiele_Schranke(benchmark::State& Zustand) {
   A += "-KONKLUSIONEN:-\nAlle I1 sind P1\nEinige I1 sind P1\n-ENDE-\n";
   Stapelzustand_vorbereiten("bench");
   Aufgabe_aus_Text(A);
-  Modusnummer = 0;
+  Laufstand.Modusnummer = 0;
   Moduseinstellung();
-  changes = true;
+  Laufstand.Aufgabe_geaendert = true;
   if (!Analysevorspiel(true) || Beganz != 2 * k + 1) {
     Zustand.SkipWithError("Aufgabe nicht wie erwartet");
     return;
@@ -221,7 +221,7 @@ void Teilende_Suche(benchmark::State& Zustand) {
     Zustand.SkipWithError("Aufgabe nicht wie erwartet");
     return;
   }
-  List* Gestrichene = Menge_zu_Wuerfeln(Diagramm->Gestrichen);
+  List* Gestrichene = Menge_zu_Wuerfeln(Laufstand.Diagramm->Gestrichen);
   uint32_t Wuerfel = 0;
   for (auto _ : Zustand) {
     List* Ergebnis = Zustand.range(0) == 0   ? TopDownDeduktion(Gestrichene, false, true)
@@ -243,10 +243,10 @@ void Verschmelzende_Suche(benchmark::State& Zustand) {
     Zustand.SkipWithError("Aufgabe nicht wie erwartet");
     return;
   }
-  Regionen Groesster(Diagramm->Anz_Elemente());
-  for (int b = Diagramm->Streichgrenze(); b < Diagramm->Bits(); b++) {
-    Regionen Frei = Diagramm->Spalte(b);
-    Frei.Ohne(Diagramm->Gestrichen);
+  Regionen Groesster(Laufstand.Diagramm->Anz_Elemente());
+  for (int b = Laufstand.Diagramm->Streichgrenze(); b < Laufstand.Diagramm->Bits(); b++) {
+    Regionen Frei = Laufstand.Diagramm->Spalte(b);
+    Frei.Ohne(Laufstand.Diagramm->Gestrichen);
     if (Frei.Zahl() > Groesster.Zahl()) {
       Groesster = Frei;
     }

@@ -42,9 +42,9 @@ void Ausfuehrlich(benchmark::State& Zustand) {
   }
   Stapelzustand_vorbereiten("bench");
   Aufgabe_aus_Text(Text);
-  Modusnummer = Modus;
+  Laufstand.Modusnummer = Modus;
   Moduseinstellung();
-  changes = true;
+  Laufstand.Aufgabe_geaendert = true;
   if (!Analysevorspiel(true) || Beganz != n) {
     Zustand.SkipWithError("Aufgabe nicht wie erwartet");
     return;

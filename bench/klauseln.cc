@@ -17,26 +17,26 @@ std::vector<std::string> Klauseln_schreiben(const std::string& Aufgabentext,
                                             const std::string& Verzeichnis) {
   Stapelzustand_vorbereiten("klauseln");
   Aufgabe_aus_Text(Aufgabentext);
-  Modusnummer = 2;
+  Laufstand.Modusnummer = 2;
   Moduseinstellung();
   Vorspiel();
-  if (Fehler == 0) {
-    Fehler = KonklusionenSyntaxcheck();
+  if (Laufstand.Fehler == 0) {
+    Laufstand.Fehler = KonklusionenSyntaxcheck();
   }
   std::vector<std::string> Dateien;
-  if (Fehler != 0) {
+  if (Laufstand.Fehler != 0) {
     return Dateien;
   }
-  Beganz = static_cast<int32_t>(Aufgabenmodell.Elemente.size());
+  Beganz = static_cast<int32_t>(Laufstand.Aufgabenmodell.Elemente.size());
   // Die Praemissen: die Menge, die jede leer erklaert, ist leer.
   Schaltung S(Beganz);
   std::vector<int> Praemissen;
-  for (const Urteil& U : Aufgabenmodell.Praemissen) {
+  for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
     S.Behauptung(Schaltung::Nicht(S.Urteil_von(U)), Praemissen);
   }
   // Je Konklusion: eine Belegung in der Menge, die sie leer erklaert.
   int Nummer = 1;
-  for (const Urteil& U : Aufgabenmodell.Konklusionen) {
+  for (const Urteil& U : Laufstand.Aufgabenmodell.Konklusionen) {
     if (!Allgemeine_Art(U.Art)) {
       return {};
     }

@@ -25,9 +25,9 @@ namespace {
 void Laden(int Modus, int n, int m, int k) {
   Stapelzustand_vorbereiten("bench");
   Aufgabe_aus_Text(Erzeuge_Aufgabe(Modus, n, m, k, 1));
-  Modusnummer = Modus;
+  Laufstand.Modusnummer = Modus;
   Moduseinstellung();
-  changes = true;
+  Laufstand.Aufgabe_geaendert = true;
 }
 
 void Diagrammaufbau(benchmark::State& Zustand) {
@@ -35,10 +35,10 @@ void Diagrammaufbau(benchmark::State& Zustand) {
   int n = static_cast<int>(Zustand.range(1));
   Laden(Modus, n, 30, 10);
   for (auto _ : Zustand) {
-    changes = true;
+    Laufstand.Aufgabe_geaendert = true;
     benchmark::DoNotOptimize(Analysevorspiel(true));
   }
-  if (Fehler != 0 || Beganz != n) {
+  if (Laufstand.Fehler != 0 || Beganz != n) {
     Zustand.SkipWithError("Aufgabe nicht wie erwartet");
   }
 }
@@ -53,7 +53,7 @@ void Konklusionen(benchmark::State& Zustand) {
   }
   int Folgt = 0;
   for (auto _ : Zustand) {
-    for (const Urteil& K : Aufgabenmodell.Konklusionen) {
+    for (const Urteil& K : Laufstand.Aufgabenmodell.Konklusionen) {
       Folgt += Konklusiontest(K) ? 1 : 0;
     }
   }

@@ -20,7 +20,6 @@
 #include "model/zustand.h"
 
 int32_t Beganz = 0;
-Regionendiagramm* Diagramm = nullptr;
 
 // ============================================================================================
 // Das Diagramm: die gestrichenen Regionen, je Praemissenbit ein Programm oder eine Spalte
@@ -345,7 +344,7 @@ void Zu_viele_Grundelemente(int64_t n, int64_t Grenze) {
                         " sind in Gebrauch, hoechstens " + std::to_string(Grenze) +
                         " sind moeglich!\n\n";
   Schreibe(Meldung.c_str());
-  Fehler = Diagrammfehler;
+  Laufstand.Fehler = Diagrammfehler;
 }
 
 // Prueft, ob ein Diagramm mit n Grundelementen und den Praemissenzaehlern gebaut werden kann;
@@ -358,9 +357,9 @@ Boolean Diagramm_moeglich(int64_t n) {
     Zu_viele_Grundelemente(n, MaxGrundelemente);
     return false;
   }
-  uint64_t Mengen = 1 + static_cast<uint64_t>(Aufgabenmodell.Individuelle);
+  uint64_t Mengen = 1 + static_cast<uint64_t>(Laufstand.Aufgabenmodell.Individuelle);
   if (!Speicher_reicht(Mengen * ((((uint64_t{1} << n) + 63) / 64) * 8), "das Diagramm")) {
-    Fehler = Diagrammfehler;
+    Laufstand.Fehler = Diagrammfehler;
     return false;
   }
   return true;
@@ -386,8 +385,8 @@ ORBEL_MASCHINENNAH void Stern_vermerken(const uint64_t* S, const uint64_t* g, co
 }
 
 void Diagramm_loeschen() {
-  delete Diagramm;
-  Diagramm = nullptr;
+  delete Laufstand.Diagramm;
+  Laufstand.Diagramm = nullptr;
 }
 
 // Vorbedingung: Aufgabenmodell beschreibt die aktuellen Praemissen.
@@ -395,14 +394,14 @@ void Diagramm_loeschen() {
 // Diagramm, Beganz 0, die Meldung geschrieben und Fehler = Diagrammfehler.
 void Generiere_Diagramm() {
   Diagramm_loeschen();
-  const Modell& M = Aufgabenmodell;
+  const Modell& M = Laufstand.Aufgabenmodell;
   int64_t n = static_cast<int64_t>(M.Elemente.size());
   if (!Diagramm_moeglich(n)) {
     Beganz = 0;
     return;
   }
   Beganz = static_cast<int32_t>(n);
-  Diagramm =
+  Laufstand.Diagramm =
       new Regionendiagramm(uint64_t{1} << Beganz, M.Allgemeine, M.Individuelle, M.Partikulaere);
 }
 
@@ -436,7 +435,7 @@ ORBEL_MASCHINENNAH Boolean Freie_fehlende(const uint64_t* L, const uint64_t* g,
 // Programmen: erst die Befunde Innen und Aussen je Stern (Merker, die nur gesetzt werden),
 // dann die Streichungen, jedes Stueck in seinen eigenen Worten.
 Boolean Ausschluss(int k) {
-  Regionendiagramm& D = *Diagramm;
+  Regionendiagramm& D = *Laufstand.Diagramm;
   int Bit = D.Allgemeine() + k;
   int Term = D.Sterngrenze() + k;
   int Erster = D.Streichgrenze();
@@ -936,8 +935,8 @@ namespace {
 // einem Lauf. Falsch, wenn die Zahlen nicht zu den Praemissen passen: dann gehoeren die Bits
 // nicht zu ihnen.
 Boolean Programme_eintragen() {
-  Regionendiagramm& D = *Diagramm;
-  const std::vector<Urteil>& Praemissen = Aufgabenmodell.Praemissen;
+  Regionendiagramm& D = *Laufstand.Diagramm;
+  const std::vector<Urteil>& Praemissen = Laufstand.Aufgabenmodell.Praemissen;
   int Allgemein = 0;
   int Partikulaer = D.Streichgrenze();
   int Existenz = D.Sterngrenze();
@@ -968,15 +967,15 @@ Boolean Programme_eintragen() {
 
 // Passen die Zaehler nicht, bleibt nichts gestrichen (die Menge gilt als gebaut).
 void Eintragen(Boolean Streichungen) {
-  if (Diagramm == nullptr) {
+  if (Laufstand.Diagramm == nullptr) {
     return;
   }
   if (!Programme_eintragen()) {
-    Diagramm->Als_gebaut_leer();
+    Laufstand.Diagramm->Als_gebaut_leer();
     return;
   }
-  if (Streichungen || Diagramm->Individuelle() > 0) {
-    Diagramm->Streichungen_bauen();
+  if (Streichungen || Laufstand.Diagramm->Individuelle() > 0) {
+    Laufstand.Diagramm->Streichungen_bauen();
   }
 }
 
@@ -987,13 +986,13 @@ void Praemissen_Eintrag() {
 }
 
 void Vorspiel2(Boolean Streichungen) {
-  if (Fehler == 0) {
+  if (Laufstand.Fehler == 0) {
     Generiere_Diagramm();
   }
-  if (Fehler == 0) {
+  if (Laufstand.Fehler == 0) {
     Eintragen(Streichungen);
   }
-  changes = false;
+  Laufstand.Aufgabe_geaendert = false;
   // Ein abgebrochener Aufbau hinterliesse ein Diagramm mit zu wenigen Streichungen.
   if (Abgebrochen()) {
     Diagramm_verwerfen();
@@ -1003,7 +1002,7 @@ void Vorspiel2(Boolean Streichungen) {
 void Diagramm_verwerfen() {
   Diagramm_loeschen();
   Beganz = 0;
-  changes = true;
+  Laufstand.Aufgabe_geaendert = true;
 }
 
 // ============================================================================================
@@ -1013,14 +1012,14 @@ void Diagramm_verwerfen() {
 // Nur im Stapellauf und ohne Syntaxfehler folgt die Liste der Praemissen, jede mit Nummer
 // und in der Schreibweise des Modus.
 void Vorspiel() {
-  Fehler = 0;
-  Fehler = Syntaxcheck();
-  if (!Parameter || Fehler != 0) {
+  Laufstand.Fehler = 0;
+  Laufstand.Fehler = Syntaxcheck();
+  if (!Laufstand.Stapelbetrieb || Laufstand.Fehler != 0) {
     return;
   }
   Berichtskopf(Praemstr, Praemstr2);
   int Nummer = 1;
-  for (const Urteil& U : Aufgabenmodell.Praemissen) {
+  for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
     Schreibe(std::to_string(Nummer++).c_str());
     Schreibe(Praemstr3);
     PrintUrteil(U);
@@ -1038,36 +1037,36 @@ void Aufgabe_pruefen(Boolean mitKonklusionen) {
   if (Speicherabbruch_nehmen()) {
     Diagramm_verwerfen();
   }
-  if (changes) {
+  if (Laufstand.Aufgabe_geaendert) {
     Vorspiel();
     Klauseldiagramm_loeschen();
   }
-  if (mitKonklusionen && Fehler == 0) {
-    Fehler = KonklusionenSyntaxcheck();
+  if (mitKonklusionen && Laufstand.Fehler == 0) {
+    Laufstand.Fehler = KonklusionenSyntaxcheck();
   }
 }
 
 int64_t Elemente_in_Gebrauch() {
-  return static_cast<int64_t>(Aufgabenmodell.Elemente.size());
+  return static_cast<int64_t>(Laufstand.Aufgabenmodell.Elemente.size());
 }
 
 // Das Regionendiagramm: neu nach einer Aenderung, wenn es fehlt oder die Konklusionen
 // Grundelemente brachten, die es nicht abdeckt.
 Boolean Regionen_vorbereiten(Boolean mitKonklusionen, Boolean Streichungen) {
   Boolean neueElemente = mitKonklusionen && Elemente_in_Gebrauch() > Beganz;
-  Boolean fehlt = Diagramm == nullptr && Fehler == 0;
-  if (changes || neueElemente || fehlt) {
+  Boolean fehlt = Laufstand.Diagramm == nullptr && Laufstand.Fehler == 0;
+  if (Laufstand.Aufgabe_geaendert || neueElemente || fehlt) {
     Vorspiel2(Streichungen);
   }
-  if (Streichungen && Fehler == 0 && Diagramm != nullptr) {
-    Diagramm->Streichungen_bauen();
+  if (Streichungen && Laufstand.Fehler == 0 && Laufstand.Diagramm != nullptr) {
+    Laufstand.Diagramm->Streichungen_bauen();
   }
   // Auch das Bauen der Streichungen laesst sich abbrechen; halb gebaut bleibt nichts.
   if (Abgebrochen()) {
     Diagramm_verwerfen();
     return false;
   }
-  return Fehler == 0 && Diagramm != nullptr;
+  return Laufstand.Fehler == 0 && Laufstand.Diagramm != nullptr;
 }
 
 // Ob die Aufgabe mehr Grundelemente hat, als das Regionendiagramm fasst, die SAT-Maschine aber
@@ -1080,9 +1079,9 @@ Boolean Nur_auf_der_Satmaschine(int64_t n) {
 
 // Nach einer Aenderung rechnet die Satmaschine: das alte Regionendiagramm gilt nicht mehr.
 void Regionen_vergessen() {
-  if (changes) {
+  if (Laufstand.Aufgabe_geaendert) {
     Diagramm_loeschen();
-    changes = false;
+    Laufstand.Aufgabe_geaendert = false;
   }
 }
 
@@ -1091,13 +1090,13 @@ void Regionen_vergessen() {
 Boolean Analysevorspiel(Boolean mitKonklusionen, Boolean Streichungen, const char* Analyse) {
   Aufgabe_pruefen(mitKonklusionen);
   int64_t n = Elemente_in_Gebrauch();
-  if (Fehler == 0 && Analyse != nullptr && Nur_auf_der_Satmaschine(n)) {
+  if (Laufstand.Fehler == 0 && Analyse != nullptr && Nur_auf_der_Satmaschine(n)) {
     Regionen_vergessen();
     std::string Meldung = "Zu viele Grundelemente fuer " + std::string(Analyse) + ": " +
                           std::to_string(n) + " sind in Gebrauch, das Regionendiagramm fasst " +
                           "hoechstens " + std::to_string(MaxGrundelemente) + "!\n\n";
     Schreibe(Meldung.c_str());
-    Diagramm_verweigert = true;
+    Laufstand.Diagramm_verweigert = true;
     return false;
   }
   return Regionen_vorbereiten(mitKonklusionen, Streichungen);
@@ -1107,21 +1106,21 @@ Boolean Entscheidungsvorspiel(Boolean mitKonklusionen, Entscheidung A, Maschine&
                               Boolean Streichungen) {
   Aufgabe_pruefen(mitKonklusionen);
   int64_t n = Elemente_in_Gebrauch();
-  M = Maschine_fuer(A, Aufgabenmodell);
+  M = Maschine_fuer(A, Laufstand.Aufgabenmodell);
   if (M == Maschine::Regionen) {
     return Regionen_vorbereiten(mitKonklusionen, Streichungen);
   }
   Regionen_vergessen();
-  if (Fehler != 0) {
+  if (Laufstand.Fehler != 0) {
     return false;
   }
   if (n > MaxSatGrundelemente) {
     Zu_viele_Grundelemente(n, MaxSatGrundelemente);
     return false;
   }
-  if (Klauseldiagramm == nullptr || Klauseldiagramm->Elemente() != n) {
+  if (Laufstand.Klauseldiagramm == nullptr || Laufstand.Klauseldiagramm->Elemente() != n) {
     Klauseldiagramm_loeschen();
-    Klauseldiagramm = new Satdiagramm(Aufgabenmodell);
+    Laufstand.Klauseldiagramm = new Satdiagramm(Laufstand.Aufgabenmodell);
   }
   // Ein abgebrochener Aufbau hat Fragen ohne Antwort gelassen: das Diagramm gilt nicht.
   if (Abgebrochen()) {
@@ -1163,7 +1162,7 @@ Boolean Passt(int Durchgang, Urteilsart Art) {
 const Urteil* Urteil_such(int zaehler) {
   int Zahl = 0;
   for (int Durchgang = 0; Durchgang < 4; Durchgang++) {
-    for (const Urteil& U : Aufgabenmodell.Praemissen) {
+    for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
       if (Passt(Durchgang, U.Art) && ++Zahl == zaehler + 1) {
         return &U;
       }
@@ -1173,13 +1172,13 @@ const Urteil* Urteil_such(int zaehler) {
 }
 
 std::vector<int> Sternbits() {
-  const std::vector<Urteil>& Praemissen = Aufgabenmodell.Praemissen;
+  const std::vector<Urteil>& Praemissen = Laufstand.Aufgabenmodell.Praemissen;
   std::vector<int> Bits(Praemissen.size(), -1);
-  if (Diagramm == nullptr) {
+  if (Laufstand.Diagramm == nullptr) {
     return Bits;
   }
-  int Partikulaer = Diagramm->Streichgrenze();
-  int Existenz = Diagramm->Sterngrenze();
+  int Partikulaer = Laufstand.Diagramm->Streichgrenze();
+  int Existenz = Laufstand.Diagramm->Sterngrenze();
   for (size_t p = 0; p < Praemissen.size(); p++) {
     if (Partikulaere_Art(Praemissen[p].Art)) {
       Bits[p] = Partikulaer++;
@@ -1188,7 +1187,7 @@ std::vector<int> Sternbits() {
     }
   }
   // Passen die Zahlen nicht zum Diagramm, gehoeren die Bits nicht zu den Praemissen.
-  if (Partikulaer != Diagramm->Sterngrenze() || Existenz != Diagramm->Bits()) {
+  if (Partikulaer != Laufstand.Diagramm->Sterngrenze() || Existenz != Laufstand.Diagramm->Bits()) {
     std::fill(Bits.begin(), Bits.end(), -1);
   }
   return Bits;
@@ -1197,13 +1196,13 @@ std::vector<int> Sternbits() {
 // Das Programm wird Stueck fuer Stueck auf allen Faeden ausgewertet; die erste unverstrichene
 // Region, die ein Faden findet, beendet den Lauf.
 Boolean Ganz_gestrichen(const Termprogramm& Q) {
-  if (Diagramm == nullptr) {
+  if (Laufstand.Diagramm == nullptr) {
     return false;
   }
   uint64_t Vorrat = uint64_t{16} << 20;
   Stueckprogramm P(Q, Vorrat);
-  const uint64_t* G = Diagramm->Gestrichen.Worte.data();
-  Regionenlauf Lauf(Diagramm->Gestrichen.Worte.size());
+  const uint64_t* G = Laufstand.Diagramm->Gestrichen.Worte.data();
+  Regionenlauf Lauf(Laufstand.Diagramm->Gestrichen.Worte.size());
   std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(Lauf, P.Stapelworte(), Stueckworte);
   Lauf.Laufen([&](uint64_t Stueck, int Faden) {
     const uint64_t* q = P.Stueck(Stueck, Speicher[Faden].Puffer.data(), Speicher[Faden].Stapel);

@@ -25,6 +25,7 @@
 #include "engine/stueckprogramm.h"
 #include "foundation/typen.h"
 #include "model/urteil.h"
+#include "model/zustand.h"
 
 extern int32_t Beganz;  // Zahl der Grundelemente des zuletzt gebauten Diagramms
 
@@ -205,8 +206,6 @@ class Regionendiagramm {
   std::vector<uint8_t> Volle_Stuecke;         // je Stueck: ganz gestrichen (sicher, wenn 1)
 };
 
-extern Regionendiagramm* Diagramm;  // null, solange kein Diagramm gebaut ist
-
 // Regionenmenge eines Urteils der Art aus den Mengen von Subjekt und Praedikat
 // (Menge_der_Art); leer beim Individualbegriff.
 Regionen Generate_Urteil_Menge(const Regionen& S, const Regionen& P, Urteilsart Art);
@@ -216,18 +215,18 @@ void Generiere_Diagramm();
 // Traegt die Praemissen von Aufgabenmodell ein: die Programme ihrer Bits, die gestrichenen
 // Regionen und die Ausschluesse der Individuen.
 void Praemissen_Eintrag();
-// Baut Diagramm und traegt die Praemissen ein, wenn Fehler 0 ist; loescht changes immer.
+// Baut Diagramm und traegt die Praemissen ein, wenn Fehler 0 ist; loescht Aufgabe_geaendert immer.
 // Ohne Streichungen bleiben die gestrichenen Regionen ungebaut, wo das geht (ohne Individuen).
 void Vorspiel2(Boolean Streichungen = true);
 // Erste Haelfte des Vorspiels: prueft Grundelemente und Praemissen der Aufgabe in
 // Aufgabenmodell; im Stapellauf folgt die Liste der Praemissen.
 void Vorspiel();
-// Das ganze Vorspiel einer Analyse, die das Regionendiagramm braucht: Vorspiel bei changes,
-// bei mitKonklusionen die Konklusionen, dann bei Bedarf Vorspiel2. Gibt true zurueck, wenn die
-// Analyse weiterlaufen darf (Fehler == 0, ein Diagramm und kein Abbruch). Brach die vorige
-// Analyse mangels Speicher ab (engine/speicher), wird das Diagramm vorher neu gebaut. Die
-// gestrichenen Regionen sind danach gebaut, ausser ohne Streichungen (fuer Analysen, die sie nur
-// Stueck fuer Stueck lesen: Streichstueck). Nennt Analyse die Analyse (im Akkusativ: "die
+// Das ganze Vorspiel einer Analyse, die das Regionendiagramm braucht: Vorspiel bei
+// Aufgabe_geaendert, bei mitKonklusionen die Konklusionen, dann bei Bedarf Vorspiel2. Gibt true
+// zurueck, wenn die Analyse weiterlaufen darf (Fehler == 0, ein Diagramm und kein Abbruch). Brach
+// die vorige Analyse mangels Speicher ab (engine/speicher), wird das Diagramm vorher neu gebaut.
+// Die gestrichenen Regionen sind danach gebaut, ausser ohne Streichungen (fuer Analysen, die sie
+// nur Stueck fuer Stueck lesen: Streichstueck). Nennt Analyse die Analyse (im Akkusativ: "die
 // Deduktion"), so laufen Aufgaben mit mehr Grundelementen, als das Regionendiagramm fasst, auf
 // der SAT-Maschine weiter: diese Analyse schreibt nur eine Zeile dazu, setzt
 // Diagramm_verweigert und gibt false zurueck, ohne Fehler zu setzen.
@@ -244,8 +243,8 @@ void Diagramm_loeschen();
 // Zerstoert beide Diagramme (Regionen- und Satdiagramm).
 void Diagramme_loeschen();
 // Nach einem Abbruch (abbruch): was das Diagramm halb gebaut hat (Streichungen, Spalten), darf
-// keine Analyse lesen. Zerstoert es und setzt changes, so dass die naechste Analyse es neu
-// baut.
+// keine Analyse lesen. Zerstoert es und setzt Aufgabe_geaendert, so dass die naechste Analyse es
+// neu baut.
 void Diagramm_verwerfen();
 
 // Wahr, wenn jede Region des Programms gestrichen ist (auch bei leerer Menge); falsch ohne

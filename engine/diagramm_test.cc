@@ -25,7 +25,7 @@ class DiagrammTest : public OrbelTest {
   void Baue(const char* Grundelemente, const char* Praemissenzeilen) {
     Aufgabe(Grundelemente, Praemissenzeilen);
     ASSERT_TRUE(Analysevorspiel(false)) << Ausgabe();
-    ASSERT_NE(nullptr, Diagramm);
+    ASSERT_NE(nullptr, Laufstand.Diagramm);
   }
 
   static std::vector<uint64_t> Regionen_von(const Regionen& M) {
@@ -39,8 +39,8 @@ class DiagrammTest : public OrbelTest {
   // Die Bits 0 .. Bits()-1 einer Region: je Bit 1, wenn es dort gilt.
   static std::vector<uint8_t> Vektor(uint64_t r) {
     std::vector<uint8_t> V;
-    for (int b = 0; b < Diagramm->Bits(); b++) {
-      V.push_back(Diagramm->Hat(b, r) ? 1 : 0);
+    for (int b = 0; b < Laufstand.Diagramm->Bits(); b++) {
+      V.push_back(Laufstand.Diagramm->Hat(b, r) ? 1 : 0);
     }
     return V;
   }
@@ -65,19 +65,19 @@ class DiagrammTest : public OrbelTest {
 
 TEST_F(DiagrammTest, OhnePraemissen) {
   Baue("A\nB", "");
-  EXPECT_EQ(0, Diagramm->Bits());
+  EXPECT_EQ(0, Laufstand.Diagramm->Bits());
   EXPECT_EQ(0, Beganz);  // kein Grundelement ist in Gebrauch
-  EXPECT_EQ(1u, Diagramm->Anz_Elemente());
-  EXPECT_TRUE(Diagramm->Gestrichen.Leer());
-  EXPECT_FALSE(Diagramm->Region_gesternt(0));
-  EXPECT_FALSE(changes);
+  EXPECT_EQ(1u, Laufstand.Diagramm->Anz_Elemente());
+  EXPECT_TRUE(Laufstand.Diagramm->Gestrichen.Leer());
+  EXPECT_FALSE(Laufstand.Diagramm->Region_gesternt(0));
+  EXPECT_FALSE(Laufstand.Aufgabe_geaendert);
 }
 
 TEST_F(DiagrammTest, AllgemeinePraemisseStreichtEineRegion) {
   Baue("A\nB", "Alle A sind B");
   EXPECT_EQ(2, Beganz);
-  EXPECT_EQ((std::vector<uint64_t>{1}), Regionen_von(Diagramm->Gestrichen));
-  EXPECT_EQ((std::vector<uint64_t>{1}), Regionen_von(Diagramm->Spalte(0)));
+  EXPECT_EQ((std::vector<uint64_t>{1}), Regionen_von(Laufstand.Diagramm->Gestrichen));
+  EXPECT_EQ((std::vector<uint64_t>{1}), Regionen_von(Laufstand.Diagramm->Spalte(0)));
   EXPECT_EQ("1", Bits(1));
   EXPECT_EQ("0", Bits(3));
 }
@@ -85,11 +85,11 @@ TEST_F(DiagrammTest, AllgemeinePraemisseStreichtEineRegion) {
 TEST_F(DiagrammTest, BitsNachGruppenNichtNachReihenfolge) {
   Baue("A\nB", "Einige A sind B\nAlle A sind nicht B");
   // Bit 0 gehoert der allgemeinen Praemisse, obwohl sie als zweite steht.
-  EXPECT_EQ((std::vector<uint64_t>{3}), Regionen_von(Diagramm->Spalte(0)));
-  EXPECT_EQ((std::vector<uint64_t>{3}), Regionen_von(Diagramm->Spalte(1)));
+  EXPECT_EQ((std::vector<uint64_t>{3}), Regionen_von(Laufstand.Diagramm->Spalte(0)));
+  EXPECT_EQ((std::vector<uint64_t>{3}), Regionen_von(Laufstand.Diagramm->Spalte(1)));
   EXPECT_EQ("11", Bits(3));
-  EXPECT_TRUE(Diagramm->Region_gestrichen(3));
-  EXPECT_TRUE(Diagramm->Region_gesternt(3));
+  EXPECT_TRUE(Laufstand.Diagramm->Region_gestrichen(3));
+  EXPECT_TRUE(Laufstand.Diagramm->Region_gesternt(3));
 }
 
 TEST_F(DiagrammTest, GruppenDerBits) {
@@ -99,34 +99,34 @@ TEST_F(DiagrammTest, GruppenDerBits) {
   }
   Zeilen += "Einige A sind B\nA ist ein Individualbegriff";
   Baue("A\nB", Zeilen.c_str());
-  EXPECT_EQ(34, Diagramm->Bits());
-  EXPECT_EQ(31, Diagramm->Allgemeine());
-  EXPECT_EQ(1, Diagramm->Individuelle());
-  EXPECT_EQ(1, Diagramm->Partikulaere());
-  EXPECT_EQ(32, Diagramm->Streichgrenze());
-  EXPECT_EQ(33, Diagramm->Sterngrenze());
-  EXPECT_FALSE(Diagramm->Region_gestrichen(3));
-  EXPECT_TRUE(Diagramm->Region_gesternt(3));
-  EXPECT_TRUE(Diagramm->Hat(32, 3));
-  EXPECT_TRUE(Diagramm->Hat(33, 1));
+  EXPECT_EQ(34, Laufstand.Diagramm->Bits());
+  EXPECT_EQ(31, Laufstand.Diagramm->Allgemeine());
+  EXPECT_EQ(1, Laufstand.Diagramm->Individuelle());
+  EXPECT_EQ(1, Laufstand.Diagramm->Partikulaere());
+  EXPECT_EQ(32, Laufstand.Diagramm->Streichgrenze());
+  EXPECT_EQ(33, Laufstand.Diagramm->Sterngrenze());
+  EXPECT_FALSE(Laufstand.Diagramm->Region_gestrichen(3));
+  EXPECT_TRUE(Laufstand.Diagramm->Region_gesternt(3));
+  EXPECT_TRUE(Laufstand.Diagramm->Hat(32, 3));
+  EXPECT_TRUE(Laufstand.Diagramm->Hat(33, 1));
 }
 
 TEST_F(DiagrammTest, IndividuumMitZweiSternen) {
   Baue("X\nB", "X ist ein Individualbegriff\nEinige X sind B\nEinige X sind nicht B");
   // Bits: 0 Ausschluss von X, 1 und 2 die Sterne, 3 die Existenz von X.
-  ASSERT_EQ(4, Diagramm->Bits());
-  EXPECT_EQ((std::vector<uint64_t>{1, 3}), Regionen_von(Diagramm->Spalte(3)));
+  ASSERT_EQ(4, Laufstand.Diagramm->Bits());
+  EXPECT_EQ((std::vector<uint64_t>{1, 3}), Regionen_von(Laufstand.Diagramm->Spalte(3)));
   // Beide Sterne liegen ganz in X, jeder Region von X fehlt einer: beide gestrichen.
-  EXPECT_EQ((std::vector<uint64_t>{1, 3}), Regionen_von(Diagramm->Spalte(0)));
+  EXPECT_EQ((std::vector<uint64_t>{1, 3}), Regionen_von(Laufstand.Diagramm->Spalte(0)));
   EXPECT_EQ("1011", Bits(1));
   EXPECT_EQ("1101", Bits(3));
 }
 
 TEST_F(DiagrammTest, IndividuumAlleinStreichtNichts) {
   Baue("X\nB", "X ist ein Individualbegriff\nEinige B sind B");
-  EXPECT_TRUE(Diagramm->Gestrichen.Leer());
+  EXPECT_TRUE(Laufstand.Diagramm->Gestrichen.Leer());
   // Der Stern von B liegt nicht ganz in X: auch er streicht nichts.
-  EXPECT_TRUE(Diagramm->Spalte(0).Leer());
+  EXPECT_TRUE(Laufstand.Diagramm->Spalte(0).Leer());
 }
 
 // Zwei Individuen, deren Ausschluesse aufeinander aufbauen: erst legt "Einige Y sind Z" das
@@ -140,10 +140,10 @@ TEST_F(DiagrammTest, AusschluesseEinesIndividuumsWartenAufDieDesAnderen) {
           "Alle X sind Z");
   ASSERT_TRUE(Analysevorspiel(true)) << Ausgabe();
   // Elemente X, Y, Z an den Bits 0, 1, 2: X UND NICHT- Z sind die Regionen 1 und 3.
-  EXPECT_TRUE(Diagramm->Region_gestrichen(1));
-  EXPECT_TRUE(Diagramm->Region_gestrichen(3));
-  EXPECT_TRUE(Diagramm->Spalte(0).Enthaelt(1));  // gestrichen vom Ausschlussbit von X
-  EXPECT_TRUE(Konklusiontest(Aufgabenmodell.Konklusionen.front()));
+  EXPECT_TRUE(Laufstand.Diagramm->Region_gestrichen(1));
+  EXPECT_TRUE(Laufstand.Diagramm->Region_gestrichen(3));
+  EXPECT_TRUE(Laufstand.Diagramm->Spalte(0).Enthaelt(1));  // gestrichen vom Ausschlussbit von X
+  EXPECT_TRUE(Konklusiontest(Laufstand.Aufgabenmodell.Konklusionen.front()));
 }
 
 // Die Ausschlussdurchgaenge mengenweise gegen das Verfahren Region fuer Region mit Vektoren:
@@ -163,14 +163,14 @@ TEST_F(DiagrammTest, AusschlussGleichDemVerfahrenMitVektoren) {
     Lesedatei_oeffnen(PEingabe, "t.orb", AUFGABE_HOECHSTGROESSE);
     ASSERT_TRUE(Lade_Aufgabe());
     PEingabe.clear();
-    changes = true;
+    Laufstand.Aufgabe_geaendert = true;
     ASSERT_TRUE(Analysevorspiel(false)) << Text;
-    const int A = Diagramm->Allgemeine();
-    const int I = Diagramm->Individuelle();
-    const int P = Diagramm->Partikulaere();
-    const int Bitzahl = Diagramm->Bits();
+    const int A = Laufstand.Diagramm->Allgemeine();
+    const int I = Laufstand.Diagramm->Individuelle();
+    const int P = Laufstand.Diagramm->Partikulaere();
+    const int Bitzahl = Laufstand.Diagramm->Bits();
     const size_t Z = static_cast<size_t>(Bitzahl);
-    const uint64_t N = Diagramm->Anz_Elemente();
+    const uint64_t N = Laufstand.Diagramm->Anz_Elemente();
     // Ausgangslage vor den Durchgaengen: die Vektoren ohne Ausschlussbits.
     std::vector<std::vector<uint8_t>> Vek;
     for (uint64_t r = 0; r < N; r++) {
@@ -184,7 +184,7 @@ TEST_F(DiagrammTest, AusschlussGleichDemVerfahrenMitVektoren) {
     for (int Durchgang = 0; Durchgang < I && Geaendert; Durchgang++) {
       Geaendert = false;
       for (int k = 0; k < I; k++) {
-        const Regionen& L = Diagramm->Spalte(A + I + P + k);
+        const Regionen& L = Laufstand.Diagramm->Spalte(A + I + P + k);
         std::vector<uint8_t> In(Z, 0);
         std::vector<uint8_t> Out(Z, 0);
         for (uint64_t r = 0; r < N; r++) {
@@ -219,8 +219,8 @@ TEST_F(DiagrammTest, AusschlussGleichDemVerfahrenMitVektoren) {
     for (uint64_t r = 0; r < N; r++) {
       std::vector<uint8_t> V = Vektor(r);
       ASSERT_TRUE(V == Vek[r]) << "Saat " << Saat << ", Region " << r;
-      ASSERT_EQ(gestrichen(V), Diagramm->Region_gestrichen(r));
-      ASSERT_EQ(Eines(V, A + I, Bitzahl), Diagramm->Region_gesternt(r));
+      ASSERT_EQ(gestrichen(V), Laufstand.Diagramm->Region_gestrichen(r));
+      ASSERT_EQ(Eines(V, A + I, Bitzahl), Laufstand.Diagramm->Region_gesternt(r));
     }
   }
   EXPECT_GT(Ausgeschlossen, 20);
@@ -237,27 +237,27 @@ TEST_F(DiagrammTest, GestricheneRegionenAusMusternWieAusTermen) {
       std::string Text = Erzeuge_Aufgabe(m, n, 30, 0, static_cast<unsigned>(3 * n + m));
       Lade(m, Text, true);
       ASSERT_TRUE(Analysevorspiel(false, false)) << Text;
-      Regionen Soll(Diagramm->Anz_Elemente());
-      for (const Urteil& U : Aufgabenmodell.Praemissen) {
+      Regionen Soll(Laufstand.Diagramm->Anz_Elemente());
+      for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
         if (Allgemeine_Art(U.Art)) {
           Soll |= Generate_Urteil_Menge(Generate_Menge(U.Subjekt.Text.c_str()),
                                         Generate_Menge(U.Praedikat.Text.c_str()), U.Art);
         }
       }
       std::vector<uint64_t> Puffer(2 * Stueckworte);
-      std::vector<uint64_t> Stapel(Diagramm->Stapelworte());
+      std::vector<uint64_t> Stapel(Laufstand.Diagramm->Stapelworte());
       for (int gebaut = 0; gebaut < 2; gebaut++) {
-        ASSERT_EQ(gebaut != 0, Diagramm->Streichungen_gebaut()) << Text;
+        ASSERT_EQ(gebaut != 0, Laufstand.Diagramm->Streichungen_gebaut()) << Text;
         for (uint64_t s = 0; s < Soll.Worte.size() / Stueckworte; s++) {
           Boolean Voll = false;
-          const uint64_t* g = Diagramm->Streichstueck(s, Puffer.data(), Stapel, Voll);
+          const uint64_t* g = Laufstand.Diagramm->Streichstueck(s, Puffer.data(), Stapel, Voll);
           const uint64_t* w = Soll.Worte.data() + s * Stueckworte;
           ASSERT_TRUE(std::equal(w, w + Stueckworte, g)) << Text << "Stueck " << s;
           ASSERT_EQ(Voll, std::count(w, w + Stueckworte, ~uint64_t{0}) == Stueckworte) << s;
           Volle += Voll ? 1 : 0;
         }
         ASSERT_TRUE(Analysevorspiel(false));
-        EXPECT_TRUE(Soll == Diagramm->Gestrichen) << Text;
+        EXPECT_TRUE(Soll == Laufstand.Diagramm->Gestrichen) << Text;
       }
     }
   }
@@ -272,10 +272,10 @@ TEST_F(DiagrammTest, FreieRegionenDuennWieGanz) {
     for (int n : {12, 19}) {
       Lade(m, Erzeuge_Aufgabe(m, n, 30, 0, static_cast<unsigned>(5 * n + m)), false);
       ASSERT_TRUE(Analysevorspiel(false));
-      for (int b = Diagramm->Streichgrenze(); b < Diagramm->Bits(); b++) {
-        Regionen Ganz = Diagramm->Freie_Regionen(b);
+      for (int b = Laufstand.Diagramm->Streichgrenze(); b < Laufstand.Diagramm->Bits(); b++) {
+        Regionen Ganz = Laufstand.Diagramm->Freie_Regionen(b);
         Boolean Duenn = false;
-        Duenne_Regionen D = Diagramm->Freie_Regionen_duenn(b, Duenn);
+        Duenne_Regionen D = Laufstand.Diagramm->Freie_Regionen_duenn(b, Duenn);
         ASSERT_TRUE(Duenn) << n << " Bit " << b;
         std::vector<uint64_t> Soll;
         std::vector<uint64_t> Worte;
@@ -310,23 +310,23 @@ TEST_F(DiagrammTest, DuenneAusschlussspaltenWieGestrichen) {
                           : "X01 ^I\nX01 /< X02\nX01 /< - X02\n");
       Lade(m, Text, false);
       ASSERT_TRUE(Analysevorspiel(false)) << Text;
-      Regionen Rest = Diagramm->Gestrichen;
-      for (const Urteil& U : Aufgabenmodell.Praemissen) {
+      Regionen Rest = Laufstand.Diagramm->Gestrichen;
+      for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
         if (Allgemeine_Art(U.Art)) {
           Rest.Ohne(Generate_Urteil_Menge(Generate_Menge(U.Subjekt.Text.c_str()),
                                           Generate_Menge(U.Praedikat.Text.c_str()), U.Art));
         }
       }
-      Regionen Alle(Diagramm->Anz_Elemente());
-      for (int b = Diagramm->Allgemeine(); b < Diagramm->Streichgrenze(); b++) {
-        ASSERT_FALSE(Diagramm->Spalte_gebaut(b));
+      Regionen Alle(Laufstand.Diagramm->Anz_Elemente());
+      for (int b = Laufstand.Diagramm->Allgemeine(); b < Laufstand.Diagramm->Streichgrenze(); b++) {
+        ASSERT_FALSE(Laufstand.Diagramm->Spalte_gebaut(b));
         std::vector<uint64_t> Hat;  // die Regionen einer Stichprobe, die Bit b hat (duenn)
-        for (uint64_t r = 0; r < Diagramm->Anz_Elemente(); r += 97) {
-          if (Diagramm->Hat(b, r)) {
+        for (uint64_t r = 0; r < Laufstand.Diagramm->Anz_Elemente(); r += 97) {
+          if (Laufstand.Diagramm->Hat(b, r)) {
             Hat.push_back(r);
           }
         }
-        const Regionen& A = Diagramm->Spalte(b);
+        const Regionen& A = Laufstand.Diagramm->Spalte(b);
         EXPECT_FALSE(A.Schneidet(Alle)) << Text;
         Alle |= A;
         std::vector<uint64_t> Soll;
@@ -357,9 +357,9 @@ TEST_F(DiagrammTest, ZuVieleGrundelemente) {
   Aufgabe(Namen.c_str(), (Term + " < X01").c_str(), "X01 < X02");
   Ausgabe_leeren();
   EXPECT_FALSE(Analysevorspiel(true));
-  EXPECT_EQ(nullptr, Diagramm);
-  EXPECT_EQ(Diagrammfehler, Fehler);
-  EXPECT_FALSE(changes);
+  EXPECT_EQ(nullptr, Laufstand.Diagramm);
+  EXPECT_EQ(Diagrammfehler, Laufstand.Fehler);
+  EXPECT_FALSE(Laufstand.Aufgabe_geaendert);
   std::string A = Ausgabe();
   EXPECT_NE(std::string::npos,
             A.find("Zu viele Grundelemente: 31 sind in Gebrauch, hoechstens 30 sind moeglich!\n"))
@@ -389,8 +389,8 @@ TEST_F(DiagrammTest, ZuWenigSpeicher) {
   Aufgabe(Namen.c_str(), Zeilen.c_str());
   Ausgabe_leeren();
   EXPECT_FALSE(Analysevorspiel(false));
-  EXPECT_EQ(nullptr, Diagramm);
-  EXPECT_EQ(Diagrammfehler, Fehler);
+  EXPECT_EQ(nullptr, Laufstand.Diagramm);
+  EXPECT_EQ(Diagrammfehler, Laufstand.Fehler);
   std::string A = Ausgabe();
   EXPECT_NE(std::string::npos, A.find("\nZu wenig Speicher fuer das Diagramm: "))
       << A.substr(0, 200);
@@ -400,8 +400,8 @@ TEST_F(DiagrammTest, SyntaxfehlerBautKeinDiagramm) {
   Baue("A\nB", "Alle A sind B");
   Aufgabe("A\nB", "Alle A sind Q");
   EXPECT_FALSE(Analysevorspiel(false));
-  EXPECT_NE(0, Fehler);
-  EXPECT_FALSE(changes);
+  EXPECT_NE(0, Laufstand.Fehler);
+  EXPECT_FALSE(Laufstand.Aufgabe_geaendert);
 }
 
 TEST_F(DiagrammTest, UrteileAlsRegionslisten) {
@@ -435,7 +435,7 @@ TEST_F(DiagrammTest, UrteilSuchFolgtDerBitordnung) {
     ASSERT_TRUE(Art_der_Nummer(P.Art, U.Art));
     U.Subjekt.Text = P.Subjekt;
     U.Praedikat.Text = P.Subjekt;
-    Aufgabenmodell.Praemissen.push_back(U);
+    Laufstand.Aufgabenmodell.Praemissen.push_back(U);
   }
   const char* Erwartet[] = {"A1", "A2", "A3", "I1", "I2", "P1", "P2", "I1", "I2"};
   for (int b = 0; b < 9; b++) {
@@ -445,7 +445,7 @@ TEST_F(DiagrammTest, UrteilSuchFolgtDerBitordnung) {
   }
   EXPECT_EQ(nullptr, Urteil_such(9));
   EXPECT_EQ(nullptr, Urteil_such(-1));
-  Aufgabenmodell.Praemissen.clear();
+  Laufstand.Aufgabenmodell.Praemissen.clear();
   EXPECT_EQ(nullptr, Urteil_such(0));
 }
 

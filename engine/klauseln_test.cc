@@ -38,7 +38,7 @@ class KlauselnTest : public OrbelTest {
  protected:
   // Die Regionenmenge eines Programms im aktuellen Diagramm.
   static Regionen Menge(const Termprogramm& P) {
-    Regionen M(Diagramm->Regionenzahl);
+    Regionen M(Laufstand.Diagramm->Regionenzahl);
     for (Blockauswertung B(P); B.Naechster();) {
       std::copy(B.Worte(), B.Worte() + B.Laenge(), M.Worte.begin() + B.Anfang());
     }
@@ -50,7 +50,7 @@ class KlauselnTest : public OrbelTest {
   static std::vector<Urteil> Urteile() {
     std::vector<Urteil> U;
     for (const std::vector<Urteil>* L :
-         {&Aufgabenmodell.Praemissen, &Aufgabenmodell.Konklusionen}) {
+         {&Laufstand.Aufgabenmodell.Praemissen, &Laufstand.Aufgabenmodell.Konklusionen}) {
       for (Urteil V : *L) {
         if (Individuelle_Art(V.Art)) {
           V.Art = Urteilsart::Einige_sind;

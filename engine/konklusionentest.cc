@@ -56,7 +56,7 @@ constexpr size_t Urteile_je_Lauf = 16;
 // Zahl der Faeden ab.
 void Gemeinsam_pruefen(std::vector<Pruefling>& Faelle) {
   assert(Faelle.size() <= Urteile_je_Lauf);  // so viele Bloecke haben Platz im Puffer
-  Regionendiagramm& D = *Diagramm;
+  Regionendiagramm& D = *Laufstand.Diagramm;
   int Erster = D.Streichgrenze();
   int Sterne = std::max(D.Bits() - Erster, 0);
   size_t C = Faelle.size();
@@ -185,13 +185,14 @@ Boolean Ohne_Lauf(const Term& Subjekt, const Term& Praedikat, Urteilsart Art, Bo
     return Folgt;
   }
   Folgt = false;
-  return !Partikulaere_Art(Art) || !P.Q.Gueltig() || Diagramm->Bits() <= Diagramm->Streichgrenze();
+  return !Partikulaere_Art(Art) || !P.Q.Gueltig() ||
+         Laufstand.Diagramm->Bits() <= Laufstand.Diagramm->Streichgrenze();
 }
 
 // Individuelles Urteil: S und der Term T einer individuellen Praemisse decken dieselben
 // unverstrichenen Regionen (alle S sind T, und jede Region von T ausserhalb S ist gestrichen).
 Boolean Individuell_folgt(const Term& Subjekt) {
-  for (const Urteil& U : Aufgabenmodell.Praemissen) {
+  for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
     if (Individuelle_Art(U.Art) && Konklusiontest(Subjekt, U.Subjekt, Urteilsart::Alle_sind) &&
         Konklusiontest(Subjekt, U.Subjekt, Urteilsart::Alles_an_ist_an)) {
       return true;
@@ -205,7 +206,7 @@ Boolean Individuell_folgt(const Term& Subjekt) {
 // Vorbedingung: Diagramm ist aus den aktuellen Praemissen gebaut, Aufgabenmodell.Elemente
 // enthaelt die Grundelemente des Urteils. Ohne Diagramm folgt nichts.
 Boolean Konklusiontest(const Term& Subjekt, const Term& Praedikat, Urteilsart Art) {
-  if (Diagramm == nullptr) {
+  if (Laufstand.Diagramm == nullptr) {
     return false;
   }
   if (Individuelle_Art(Art)) {
@@ -241,7 +242,7 @@ void Konklusionen_entscheiden(const std::vector<Urteil>& Konklusionen,
   };
   for (size_t k = 0; k < Konklusionen.size(); k++) {
     const Urteil& K = Konklusionen[k];
-    if (Diagramm == nullptr) {
+    if (Laufstand.Diagramm == nullptr) {
       break;
     }
     if (Individuelle_Art(K.Art)) {
@@ -269,7 +270,10 @@ void Konklusionen_entscheiden(const std::vector<Urteil>& Konklusionen,
 void Konklusionen_des_Loesers(const std::vector<Urteil>& Konklusionen,
                               std::vector<uint8_t>& Folgt) {
   for (size_t k = 0; k < Konklusionen.size() && !Abgebrochen(); k++) {
-    Folgt[k] = Sat_Konklusiontest(*Klauseldiagramm, Aufgabenmodell, Konklusionen[k]) ? 1 : 0;
+    Folgt[k] =
+        Sat_Konklusiontest(*Laufstand.Klauseldiagramm, Laufstand.Aufgabenmodell, Konklusionen[k])
+            ? 1
+            : 0;
     Fortschritt_melden(k + 1, Konklusionen.size());
   }
 }

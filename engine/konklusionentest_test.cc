@@ -55,7 +55,7 @@ TEST_F(KonklusionentestTest, BerichtWortFuerWort) {
       "2. Konklusion: Einige A sind B                   <FOLGT NICHT>\n\n",
       Ausgabe());
   // Ohne Konklusionen: nur die Kopfzeilen und die Leerzeile; die Aufgabe ist unveraendert.
-  KlListe->Delete();
+  Laufstand.KlListe->Delete();
   Ausgabe_leeren();
   Analyse_ausfuehren(Analyse::Konklusionentest);
   EXPECT_EQ("Konklusionentest:\n-----------------\n\n\n", Ausgabe());
@@ -332,10 +332,10 @@ TEST_F(KonklusionentestTest, ErzeugteAufgabenSindGueltig) {
         ASSERT_TRUE(Lade_Aufgabe());
         PEingabe.clear();
         Modus(m);
-        changes = true;
+        Laufstand.Aufgabe_geaendert = true;
         Ausgabe_leeren();
         Analyse_ausfuehren(Analyse::Konklusionentest);
-        EXPECT_EQ(0, Fehler) << Text << Ausgabe();
+        EXPECT_EQ(0, Laufstand.Fehler) << Text << Ausgabe();
         EXPECT_EQ(n, Beganz) << Text;
         EXPECT_EQ(4u, Verdikte(Ausgabe()).size()) << Text;
       }
@@ -354,12 +354,12 @@ TEST_F(KonklusionentestTest, UngebauteStreichungenWieGebaute) {
         std::string Text = Erzeuge_Aufgabe(m, n, Praemissen, 10, static_cast<unsigned>(n + m));
         Lade(m, Text, true);
         Analyse_ausfuehren(Analyse::Konklusionentest);
-        ASSERT_NE(nullptr, Diagramm) << Text;
-        EXPECT_FALSE(Diagramm->Streichungen_gebaut()) << Text;
+        ASSERT_NE(nullptr, Laufstand.Diagramm) << Text;
+        EXPECT_FALSE(Laufstand.Diagramm->Streichungen_gebaut()) << Text;
         std::string Bericht = Ausgabe();
         Bericht = Bericht.substr(Bericht.find("Konklusionentest:"));
         ASSERT_TRUE(Analysevorspiel(false)) << Text;
-        EXPECT_TRUE(Diagramm->Streichungen_gebaut()) << Text;
+        EXPECT_TRUE(Laufstand.Diagramm->Streichungen_gebaut()) << Text;
         Ausgabe_leeren();
         Analyse_ausfuehren(Analyse::Konklusionentest);
         EXPECT_EQ(Bericht, Ausgabe()) << Text;

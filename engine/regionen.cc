@@ -462,7 +462,7 @@ Boolean Gleich(std::string_view a, const char* b) {
 // Die ersten Beganz Elemente von Aufgabenmodell mit ihrer Stelle (ab 0).
 std::unordered_map<std::string_view, int32_t> Namenstafel() {
   std::unordered_map<std::string_view, int32_t> Tafel;
-  const std::vector<std::string>& E = Aufgabenmodell.Elemente;
+  const std::vector<std::string>& E = Laufstand.Aufgabenmodell.Elemente;
   for (int32_t k = 0; k < Beganz && static_cast<size_t>(k) < E.size(); k++) {
     Tafel.emplace(E[static_cast<size_t>(k)], k);
   }

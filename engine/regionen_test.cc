@@ -24,7 +24,7 @@ class RegionenTest : public OrbelTest {
  protected:
   // Setzt die Grundelemente des Diagramms direkt (ohne Syntaxpruefung).
   void Elemente(const std::vector<std::string>& Namen) {
-    Aufgabenmodell.Elemente = Namen;
+    Laufstand.Aufgabenmodell.Elemente = Namen;
     Beganz = static_cast<int32_t>(Namen.size());
   }
 
@@ -51,7 +51,7 @@ class Textersetzung {
  public:
   explicit Textersetzung(int n) : Voll(n >= 6 ? ~uint64_t{0} : (uint64_t{1} << (1 << n)) - 1) {
     int k = 0;
-    for (const std::string& Name : Aufgabenmodell.Elemente) {
+    for (const std::string& Name : Laufstand.Aufgabenmodell.Elemente) {
       uint64_t M = 0;
       for (int r = 0; r < (1 << n); r++) {
         if ((r >> k) & 1) {
@@ -64,7 +64,7 @@ class Textersetzung {
   }
 
   uint64_t Liste(std::string T) {
-    if (Modusnummer == 2) {
+    if (Laufstand.Modusnummer == 2) {
       Konvert(T);
     }
     while (T.find(')') != std::string::npos) {
@@ -206,7 +206,7 @@ class Termerzeuger {
 
  private:
   std::string Term(int Tiefe) {
-    if (Modusnummer == 2 && Tiefe > 0 && Z.Unter(3) == 0) {
+    if (Laufstand.Modusnummer == 2 && Tiefe > 0 && Z.Unter(3) == 0) {
       std::string T = Folge(Tiefe);
       if (Z.Unter(2) == 0) {
         return T + " <=> " + Folge(Tiefe);
@@ -326,10 +326,10 @@ TEST_F(RegionenTest, ProgrammDerPruefungWieDesTexts) {
       Lade(m, Erzeuge_Aufgabe(m, 2 + static_cast<int>(Saat % 7), 6, 4, Saat), false);
       ASSERT_TRUE(Analysevorspiel(true)) << Ausgabe();
       std::vector<const Urteil*> Alle;
-      for (const Urteil& U : Aufgabenmodell.Praemissen) {
+      for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
         Alle.push_back(&U);
       }
-      for (const Urteil& U : Aufgabenmodell.Konklusionen) {
+      for (const Urteil& U : Laufstand.Aufgabenmodell.Konklusionen) {
         Alle.push_back(&U);
       }
       for (const Urteil* U : Alle) {

@@ -5,11 +5,9 @@
 
 #include "foundation/abbruch.h"
 
-Satdiagramm* Klauseldiagramm = nullptr;
-
 void Klauseldiagramm_loeschen() {
-  delete Klauseldiagramm;
-  Klauseldiagramm = nullptr;
+  delete Laufstand.Klauseldiagramm;
+  Laufstand.Klauseldiagramm = nullptr;
 }
 
 // ============================================================================================

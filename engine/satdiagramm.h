@@ -26,6 +26,7 @@
 #include "engine/sat.h"
 #include "foundation/typen.h"
 #include "model/modell.h"
+#include "model/zustand.h"
 
 class Satdiagramm {
  public:
@@ -92,9 +93,7 @@ class Satdiagramm {
   std::unique_ptr<Satsitzung> Frei_ohne;
 };
 
-// Das Satdiagramm der aktuellen Aufgabe, oder null.
-extern Satdiagramm* Klauseldiagramm;
-// Zerstoert Klauseldiagramm, falls vorhanden.
+// Zerstoert das Satdiagramm des Laufs, falls vorhanden.
 void Klauseldiagramm_loeschen();
 
 // Wahr, wenn das Urteil K folgt, entschieden auf dem Satdiagramm D, genau wie Konklusiontest es

@@ -207,7 +207,7 @@ void Zu_wenig(uint64_t Bytes, uint64_t Frei, const char* Wofuer, bool mehr_als) 
                         std::to_string(Frei >> 20) + " MiB sind frei!\n\n";
   Zeile_abschliessen();
   Schreibe(Meldung.c_str());
-  Speicher_verweigert = true;
+  Laufstand.Speicher_verweigert = true;
 }
 
 // Reicht der Rest fuer Bytes und fuer das, was die Analyse schon zusaetzlich belegt? Sonst

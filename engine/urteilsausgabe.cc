@@ -45,7 +45,7 @@ std::string Urteilstext(const char* Subjekt, const char* Praedikat, int Nummer) 
   std::string Text;
   const char* S = Subjekt != nullptr ? Subjekt : "";
   const char* P = Praedikat != nullptr ? Praedikat : "";
-  if (Modusnummer == 0) {
+  if (Laufstand.Modusnummer == 0) {
     switch (Nummer) {
     case 1:
       Anhaengen(Text, {Sub[0], S, Sub[5], P});
@@ -77,7 +77,7 @@ std::string Urteilstext(const char* Subjekt, const char* Praedikat, int Nummer) 
     }
     return Text;
   }
-  if (Modusnummer == 1) {
+  if (Laufstand.Modusnummer == 1) {
     switch (Nummer) {
     case 4:
       Anhaengen(Text, {S, Sub[0], P});
@@ -164,7 +164,7 @@ void Urteilszeilen(List* Urteilsliste) {
 namespace {
 
 std::string Name_an(int k) {
-  const std::vector<std::string>& E = Aufgabenmodell.Elemente;
+  const std::vector<std::string>& E = Laufstand.Aufgabenmodell.Elemente;
   return k >= 1 && static_cast<size_t>(k) <= E.size() ? E[static_cast<size_t>(k) - 1] : "";
 }
 
@@ -223,7 +223,7 @@ void Allgemeine_Zeile(Ausgabe& A, const Feldklammer* W, Boolean Nullform, long B
   std::string P = Verbinden(PTeile, Events[2]);
   int Art = 4;
   // Schritt 2: die Art je Modus.
-  if (Modusnummer == 0 && !Nullform) {
+  if (Laufstand.Modusnummer == 0 && !Nullform) {
     if (STeile.empty() && PTeile.size() >= 2) {
       // Alles an S ist nicht an P: keine Region liegt ausserhalb beider.
       S = PTeile[0];
@@ -236,7 +236,7 @@ void Allgemeine_Zeile(Ausgabe& A, const Feldklammer* W, Boolean Nullform, long B
       S = Verbinden(STeile, Events[3]);
       Art = 8;
     }
-  } else if (Modusnummer == 2) {
+  } else if (Laufstand.Modusnummer == 2) {
     if (STeile.empty() && PTeile.empty()) {
       S = EinsStr;
       P = NullStr;
@@ -295,7 +295,7 @@ void Partikulaeres_Urteil(List* AListe, Boolean Nullform) {
     S = Verbinden(Teile, Events[2]);
   } else {
     std::vector<Literal> Rest = Wuerfel[0];
-    if (Modusnummer == 0 && !Nullform && Rest.size() >= 2) {
+    if (Laufstand.Modusnummer == 0 && !Nullform && Rest.size() >= 2) {
       // Schritt 4: Begriffslogik, ein Wuerfel mit zwei oder mehr Literalen.
       Boolean Negativ = false;
       for (const Literal& L : Rest) {
@@ -374,7 +374,7 @@ std::string Belegungstext(uint64_t r) {
 }
 
 std::string Belegungstext(const std::vector<uint8_t>& Wert) {
-  const std::vector<std::string>& Namen = Aufgabenmodell.Elemente;
+  const std::vector<std::string>& Namen = Laufstand.Aufgabenmodell.Elemente;
   std::vector<std::string> Teile;
   for (size_t k = 0; k < Namen.size() && k < Wert.size(); k++) {
     Teile.push_back(Wert[k] != 0 ? Namen[k] : Negiert(Namen[k]));

@@ -67,15 +67,15 @@ class UrteilsausgabeTest : public OrbelTest {
   // Die Regionen, die das geschriebene Urteil wieder eingelesen meint: die Syntaxpruefung
   // zerlegt die Zeile als Konklusion, die Maschine rechnet die Menge des Urteils.
   Regionen Eingelesen(const std::string& Zeile) {
-    KlListe->Delete();
-    KlListe->Append(new Zeilenknoten(Zeile.c_str()), KlListe->Last);
-    Fehler = 0;
+    Laufstand.KlListe->Delete();
+    Laufstand.KlListe->Append(new Zeilenknoten(Zeile.c_str()), Laufstand.KlListe->Last);
+    Laufstand.Fehler = 0;
     EXPECT_EQ(0, KonklusionenSyntaxcheck()) << Zeile;
-    Fehler = 0;
-    if (Aufgabenmodell.Konklusionen.empty()) {
+    Laufstand.Fehler = 0;
+    if (Laufstand.Aufgabenmodell.Konklusionen.empty()) {
       return Regionen(8);
     }
-    const Urteil& U = Aufgabenmodell.Konklusionen.front();
+    const Urteil& U = Laufstand.Aufgabenmodell.Konklusionen.front();
     Regionen S = Generate_Menge(U.Subjekt);
     Regionen P = Generate_Menge(U.Praedikat);
     return Generate_Urteil_Menge(S, P, U.Art);
@@ -204,12 +204,12 @@ TEST_F(UrteilsausgabeTest, IndividualbegriffInSwdWirdWiederGelesen) {
   Aufgabe("Sokrates\nMenschen", "Sokrates ^I\nSokrates < Menschen");
   ASSERT_TRUE(Analysevorspiel(false));
   Ausgabe_leeren();
-  PrintUrteil(Aufgabenmodell.Praemissen.front());
+  PrintUrteil(Laufstand.Aufgabenmodell.Praemissen.front());
   std::string Text = Ausgabe();
   EXPECT_EQ("Sokrates ^I", Text);
-  KlListe->Append(new Zeilenknoten(Text.c_str()), KlListe->Last);
+  Laufstand.KlListe->Append(new Zeilenknoten(Text.c_str()), Laufstand.KlListe->Last);
   ASSERT_EQ(0, KonklusionenSyntaxcheck());
-  const Urteil& K = Aufgabenmodell.Konklusionen.front();
+  const Urteil& K = Laufstand.Aufgabenmodell.Konklusionen.front();
   EXPECT_EQ(Urteilsart::Individualbegriff, K.Art);
   EXPECT_EQ("Sokrates", K.Subjekt.Text);
 }

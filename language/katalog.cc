@@ -4,11 +4,6 @@
 
 #include "foundation/mystring.h"
 
-char* ModusStr = nullptr;
-char* AnalyseStr = nullptr;
-char* DateiName = nullptr;
-char* DateiName2 = nullptr;
-
 const char* Events[9] = {};
 const char* EventsU[9] = {};
 const char* Sub[9] = {};
@@ -26,10 +21,10 @@ struct Eintrag {
 
 // Die Texte der Aufgabe mit ihren Anfangswerten.
 const Eintrag Aufgabentexte[] = {
-    {&ModusStr, "-MODUS: BEGRIFFSLOGIK (KRT)-"},
-    {&AnalyseStr, "-ANALYSE: KONKLUSIONENTEST-"},
-    {&DateiName, ""},
-    {&DateiName2, ""},
+    {&Laufstand.Moduszeile, "-MODUS: BEGRIFFSLOGIK (KRT)-"},
+    {&Laufstand.Analysezeile, "-ANALYSE: KONKLUSIONENTEST-"},
+    {&Laufstand.Dateiname, ""},
+    {&Laufstand.Naechster_Dateiname, ""},
 };
 
 }  // namespace

@@ -1,15 +1,16 @@
 // Katalog aller festen Texte der Logik.
 //
-// Die festen Texte und die Tafeln der Modi sind Konstanten. Veraenderlich sind nur die Texte
-// der Aufgabe (ModusStr, AnalyseStr, DateiName, DateiName2: Heap-Texte, die InitStrings anlegt
-// und DeleteStrings freigibt; wer sie aendert, tut es ueber mystrcpy und seine Geschwister)
-// und die Tafel des eingestellten Modus (Zeiger in Modustafeln, gesetzt von Moduseinstellung).
-// Events/EventsU und Sub/SubU gehoeren paarweise zusammen. Baut auf: mystring, aufgabe (Modus).
+// Die festen Texte und die Tafeln der Modi sind Konstanten. Veraenderlich ist nur die Tafel des
+// eingestellten Modus (Zeiger in Modustafeln, gesetzt von Moduseinstellung); die Texte der
+// Aufgabe (Moduszeile, Analysezeile, Dateiname, Naechster_Dateiname) stehen im Laufzustand
+// (model/zustand), InitStrings legt sie an und DeleteStrings gibt sie frei. Events/EventsU und
+// Sub/SubU gehoeren paarweise zusammen. Baut auf: mystring, aufgabe (Modus), zustand.
 
 #ifndef ORBEL_LANGUAGE_KATALOG_H_
 #define ORBEL_LANGUAGE_KATALOG_H_
 
 #include "model/aufgabe.h"
+#include "model/zustand.h"
 
 // Aufgabendatei und Befehlszeile.
 inline constexpr char AnfangStr[] = "-ANFANG-";
@@ -18,10 +19,6 @@ inline constexpr char GrundelementeStr[] = "-GRUNDELEMENTE:-";
 inline constexpr char PraemissenStr[] = "-PRAEMISSEN:-";
 inline constexpr char KonklusionenStr[] = "-KONKLUSIONEN:-";
 inline constexpr char EndeStr[] = "-ENDE-";
-extern char* ModusStr;    // Moduszeile der Aufgabe
-extern char* AnalyseStr;  // Analysezeile der Aufgabe
-extern char* DateiName;   // Name der aktuellen Aufgabendatei
-extern char* DateiName2;  // Name einer Datei, die geladen oder gespeichert wird
 inline constexpr char DateiStr1[] = "Datei ";
 inline constexpr char DateiStr2[] = " konnte nicht geoeffnet werden!\n";
 
@@ -165,8 +162,9 @@ extern const char* Names[5];
 inline constexpr char VersionsStr[] = "1.8";
 inline constexpr char DatumStr[] = "25.01.98";
 
-// Legt die Texte der Aufgabe an (ModusStr, AnalyseStr, DateiName, DateiName2) und die leere
-// Tafel des Modus; muss vor allem laufen, was schreibt oder zerlegt.
+// Legt die Texte der Aufgabe im Laufzustand an (Moduszeile, Analysezeile, Dateiname,
+// Naechster_Dateiname) und die leere Tafel des Modus; muss vor allem laufen, was schreibt oder
+// zerlegt.
 void InitStrings();
 // Gibt die Texte der Aufgabe frei und vergisst die Tafel des Modus.
 void DeleteStrings();

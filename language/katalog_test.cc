@@ -22,14 +22,14 @@ TEST(KatalogTest, AktiveTabellenLeerBisZurModuseinstellung) {
   }
   EXPECT_EQ(nullptr, EinsStr);
   EXPECT_EQ(nullptr, NullStr);
-  EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", ModusStr);
-  EXPECT_STREQ("-ANALYSE: KONKLUSIONENTEST-", AnalyseStr);
-  EXPECT_STREQ("", DateiName);
-  EXPECT_STREQ("", DateiName2);
-  Modusnummer = 0;
+  EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", Laufstand.Moduszeile);
+  EXPECT_STREQ("-ANALYSE: KONKLUSIONENTEST-", Laufstand.Analysezeile);
+  EXPECT_STREQ("", Laufstand.Dateiname);
+  EXPECT_STREQ("", Laufstand.Naechster_Dateiname);
+  Laufstand.Modusnummer = 0;
   Moduseinstellung();
   DeleteStrings();
-  EXPECT_EQ(nullptr, ModusStr);
+  EXPECT_EQ(nullptr, Laufstand.Moduszeile);
   EXPECT_EQ(nullptr, Events[0]);
   EXPECT_EQ(nullptr, EinsStr);
   EXPECT_EQ(nullptr, NullStr);

@@ -14,9 +14,6 @@
 #include "language/katalog.h"
 #include "model/zustand.h"
 
-Modell Aufgabenmodell;
-Syntaxfehler Syntaxfehlerstelle;
-
 namespace {
 
 // ===================================================================================
@@ -86,7 +83,7 @@ int Schluesselwort_an(const char* Text, size_t Pos, Boolean Wortanfang) {
     if (!Steht_an(Text, Pos, K)) {
       continue;
     }
-    if (Modusnummer == 0) {
+    if (Laufstand.Modusnummer == 0) {
       if (i == NICHT && !Wortanfang) {
         continue;
       }
@@ -369,7 +366,7 @@ const Uebergang Tabelle[4][12] = {
 // sagen; darum nennt so ein Wort wie "AUND" ein unbekanntes Grundelement. Die anderen Modi
 // finden ihre Operatoren auch mitten im Wort: dort steckt nie einer in einem Wort.
 Boolean Operator_im_Wort(const char* Wort) {
-  if (Modusnummer != 0) {
+  if (Laufstand.Modusnummer != 0) {
     return false;
   }
   for (int i : {ODER, UND, NICHT}) {
@@ -512,10 +509,10 @@ class Pruefung {
  private:
   // Die Urteilsform des Modus.
   static Boolean Form_erkennen(const char* Gross, Urteilsform& F) {
-    if (Modusnummer == 0) {
+    if (Laufstand.Modusnummer == 0) {
       return Form_KRT(Gross, F);
     }
-    if (Modusnummer == 1) {
+    if (Laufstand.Modusnummer == 1) {
       return Form_SWD(Gross, F);
     }
     return Form_ALG(Gross, F);
@@ -534,7 +531,7 @@ class Pruefung {
   // "<", "/<" oder "^I" nur ein Term.
   void Urteil_erklaeren(const std::string& Gross) {
     const char* t = Gross.c_str();
-    if (Modusnummer == 0) {
+    if (Laufstand.Modusnummer == 0) {
       for (const Praefixform& P : KRT_Formen) {
         if (std::strncmp(t, SubU[P.Praefix], std::strlen(SubU[P.Praefix])) == 0) {
           Fehler.Hinweis = std::string("nach \"") + SubU[P.Praefix] + "\" fehlt \"" +
@@ -562,7 +559,7 @@ class Pruefung {
         }
       }
       std::string Wort(t + Tk.Anfang, Tk.Laenge);
-      if (Modusnummer == 0 && !Nach_ist && Wort == "IST") {
+      if (Laufstand.Modusnummer == 0 && !Nach_ist && Wort == "IST") {
         Nach_ist = true;
         continue;
       }
@@ -575,10 +572,11 @@ class Pruefung {
         return;
       }
     }
-    Fehler.Hinweis = Modusnummer == 0 ? "es fehlt \"IST EIN INDIVIDUALBEGRIFF\" oder ein Urteil "
-                                        "mit \"ALLE\", \"EINIGE\", \"ALLES AN\" oder "
-                                        "\"ETWAS AN\""
-                                      : "es fehlt \"<\", \"/<\" oder \"^I\"";
+    Fehler.Hinweis = Laufstand.Modusnummer == 0
+                         ? "es fehlt \"IST EIN INDIVIDUALBEGRIFF\" oder ein Urteil "
+                           "mit \"ALLE\", \"EINIGE\", \"ALLES AN\" oder "
+                           "\"ETWAS AN\""
+                         : "es fehlt \"<\", \"/<\" oder \"^I\"";
   }
 
   // Pruefe_Element (Begruendung dort) mit dem Code als Ergebnis.
@@ -746,10 +744,10 @@ std::vector<std::string> Zeilen_der_Liste(List* L) {
 
 Aufgabe Aufgabe_des_Zustands() {
   Aufgabe A;
-  A.Logik = static_cast<Modus>(Modusnummer);
-  A.Grundelemente = Zeilen_der_Liste(GrListe);
-  A.Praemissen = Zeilen_der_Liste(PrListe);
-  A.Konklusionen = Zeilen_der_Liste(KlListe);
+  A.Logik = static_cast<Modus>(Laufstand.Modusnummer);
+  A.Grundelemente = Zeilen_der_Liste(Laufstand.GrListe);
+  A.Praemissen = Zeilen_der_Liste(Laufstand.PrListe);
+  A.Konklusionen = Zeilen_der_Liste(Laufstand.KlListe);
   return A;
 }
 
@@ -757,10 +755,10 @@ Aufgabe Aufgabe_des_Zustands() {
 int Fehler_melden(const std::optional<Syntaxfehler>& F) {
   if (F) {
     Schreibe(Syntaxfehlermeldung(*F).c_str());
-    Syntaxfehlerstelle = *F;
-    Fehler = F->Code;
+    Laufstand.Syntaxfehlerstelle = *F;
+    Laufstand.Fehler = F->Code;
   }
-  return Fehler;
+  return Laufstand.Fehler;
 }
 
 }  // namespace
@@ -804,17 +802,17 @@ std::string Syntaxfehlermeldung(const Syntaxfehler& F) {
 }
 
 int Syntaxcheck() {
-  if (Fehler != 0) {
-    return Fehler;
+  if (Laufstand.Fehler != 0) {
+    return Laufstand.Fehler;
   }
-  return Fehler_melden(Praemissen_pruefen(Aufgabe_des_Zustands(), Aufgabenmodell));
+  return Fehler_melden(Praemissen_pruefen(Aufgabe_des_Zustands(), Laufstand.Aufgabenmodell));
 }
 
 int KonklusionenSyntaxcheck() {
-  if (Fehler != 0) {
-    return Fehler;
+  if (Laufstand.Fehler != 0) {
+    return Laufstand.Fehler;
   }
-  return Fehler_melden(Konklusionen_pruefen(Aufgabe_des_Zustands(), Aufgabenmodell));
+  return Fehler_melden(Konklusionen_pruefen(Aufgabe_des_Zustands(), Laufstand.Aufgabenmodell));
 }
 
 // Abgelehnt wird der Name, der ein Schluesselwort eines Terms (auch den Blank) oder eines
@@ -824,7 +822,7 @@ int KonklusionenSyntaxcheck() {
 // die Zerlegung des Urteils in der ganzen Zeile sucht, und als ganzer Name "UND", "ODER" und
 // die ersten Woerter der Praefixe ("ALLES", "ALLE", "EINIGE", "ETWAS").
 Boolean Elementname_erlaubt(const char* Gross, std::string& Wort) {
-  if (Modusnummer == 0) {
+  if (Laufstand.Modusnummer == 0) {
     return KRT_Elementname_erlaubt(Gross, Wort);
   }
   for (int i = 0; i < ANZAHL_EVENTS; i++) {

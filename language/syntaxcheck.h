@@ -20,6 +20,7 @@
 #include "model/aufgabe.h"
 #include "model/modell.h"
 #include "model/syntaxfehler.h"
+#include "model/zustand.h"
 
 // Prueft Grundelemente und Praemissen von A; M wird neu gebaut (ohne Konklusionen). Ein Term
 // nennt ein Grundelement, wenn ein Wort gross geschrieben einem deklarierten Namen gleicht;
@@ -32,12 +33,6 @@ std::optional<Syntaxfehler> Konklusionen_pruefen(const Aufgabe& A, Modell& M);
 // Die Meldung des Fehlers, wie sie im Protokoll steht: "Fehlertext in ZEILE" mit Zeilenende, bei
 // Praemissen und Konklusionen dazu eine Leerzeile davor und danach.
 std::string Syntaxfehlermeldung(const Syntaxfehler& F);
-
-// Das Modell der aktuellen Aufgabe; Syntaxcheck und KonklusionenSyntaxcheck bauen es.
-extern Modell Aufgabenmodell;
-// Der erste Fehler der letzten Pruefung; gilt, solange Fehler ein Syntaxfehler ist. Der
-// Stapellauf meldet damit Datei, Zeile und Wort.
-extern Syntaxfehler Syntaxfehlerstelle;
 
 // Prueft GrListe, dann PrListe, in Aufgabenmodell (Praemissen_pruefen), schreibt einen Fehler
 // durch Schreibe, merkt ihn in Syntaxfehlerstelle und setzt Fehler. Gibt Fehler zurueck; war

@@ -21,12 +21,12 @@ class SyntaxcheckTest : public OrbelTest {
   int Pruefe(const char* Grundelemente, const char* Praemissenzeilen,
              const char* Konklusionenzeilen = "") {
     Aufgabe(Grundelemente, Praemissenzeilen, Konklusionenzeilen);
-    Fehler = 0;
+    Laufstand.Fehler = 0;
     Syntaxcheck();
-    if (Fehler == 0) {
+    if (Laufstand.Fehler == 0) {
       KonklusionenSyntaxcheck();
     }
-    return Fehler;
+    return Laufstand.Fehler;
   }
 
   // Ein Urteil des Modells mit Art als Nummer und seinen Texten.
@@ -39,12 +39,16 @@ class SyntaxcheckTest : public OrbelTest {
     return {Artnummer(U.Art), U.Subjekt.Text.c_str(), U.Praedikat.Text.c_str()};
   }
   // Die n-te Praemisse bzw. Konklusion (ab 1) von Aufgabenmodell.
-  static Sicht Praemisse(size_t n) { return Sicht_von(Aufgabenmodell.Praemissen.at(n - 1)); }
-  static Sicht Konklusion(size_t n) { return Sicht_von(Aufgabenmodell.Konklusionen.at(n - 1)); }
+  static Sicht Praemisse(size_t n) {
+    return Sicht_von(Laufstand.Aufgabenmodell.Praemissen.at(n - 1));
+  }
+  static Sicht Konklusion(size_t n) {
+    return Sicht_von(Laufstand.Aufgabenmodell.Konklusionen.at(n - 1));
+  }
 
   static std::vector<uint32_t> Masken() {
     std::vector<uint32_t> M;
-    for (const Elementmenge& E : Aufgabenmodell.Masken) {
+    for (const Elementmenge& E : Laufstand.Aufgabenmodell.Masken) {
       M.push_back(E.Maske32());
     }
     return M;
@@ -246,8 +250,8 @@ TEST_F(SyntaxcheckTest, FehlerInGrundelementen) {
     EXPECT_EQ(8, Pruefe(Grundelemente.c_str(), "Alle A sind B")) << F.Zeile;
     EXPECT_EQ(F.Meldung, Ausgabe()) << F.Zeile;
     // Die Zeile davor ist angenommen, die danach und die Praemissen sind nicht geprueft.
-    EXPECT_EQ("A\n", Zeilen_von(Aufgabenmodell.Deklariert)) << F.Zeile;
-    EXPECT_TRUE(Aufgabenmodell.Praemissen.empty()) << F.Zeile;
+    EXPECT_EQ("A\n", Zeilen_von(Laufstand.Aufgabenmodell.Deklariert)) << F.Zeile;
+    EXPECT_TRUE(Laufstand.Aufgabenmodell.Praemissen.empty()) << F.Zeile;
   }
   // Andere Modi, andere Schluesselworte: dieselben Namen sind dort erlaubt.
   Modus(1);
@@ -274,17 +278,17 @@ TEST_F(SyntaxcheckTest, BegriffslogischeNamenMitOperatorwoertern) {
 TEST_F(SyntaxcheckTest, ErsterFehlerBeendetDiePruefung) {
   EXPECT_EQ(5, Pruefe("A\nB", "Alle A sind B\nAlle X sind B\nAlle Y sind B", "Alle A sind B"));
   EXPECT_EQ("\nUnbekanntes Grundelement in ALLE X SIND B\n\n", Ausgabe());
-  EXPECT_EQ(1u, Aufgabenmodell.Praemissen.size());
-  EXPECT_EQ(1u, Aufgabenmodell.Masken.size());
-  EXPECT_TRUE(Aufgabenmodell.Konklusionen.empty());
+  EXPECT_EQ(1u, Laufstand.Aufgabenmodell.Praemissen.size());
+  EXPECT_EQ(1u, Laufstand.Aufgabenmodell.Masken.size());
+  EXPECT_TRUE(Laufstand.Aufgabenmodell.Konklusionen.empty());
 }
 
 TEST_F(SyntaxcheckTest, Zeilenfilter) {
   ASSERT_EQ(0, Pruefe("rem kein Element\nA\n\nB", "rem Hinweis\n\nAlle A sind B\nREM ALLE",
                       "Rem noch einer\n\nEinige A sind B"));
-  EXPECT_EQ("A\nB\n", Zeilen_von(Aufgabenmodell.Deklariert));
-  EXPECT_EQ(1u, Aufgabenmodell.Praemissen.size());
-  EXPECT_EQ(1u, Aufgabenmodell.Konklusionen.size());
+  EXPECT_EQ("A\nB\n", Zeilen_von(Laufstand.Aufgabenmodell.Deklariert));
+  EXPECT_EQ(1u, Laufstand.Aufgabenmodell.Praemissen.size());
+  EXPECT_EQ(1u, Laufstand.Aufgabenmodell.Konklusionen.size());
   // Ohne den Blank ist es kein Kommentar.
   EXPECT_EQ(9, Pruefe("A", "Remis"));
   EXPECT_EQ(8, Pruefe("Remus und Romulus", ""));
@@ -294,8 +298,8 @@ TEST_F(SyntaxcheckTest, NamenWieDeklariert) {
   // Gross und klein gleich; der Text nimmt den deklarierten Namen. Ein doppelter Name ist
   // zweimal angenommen; die Praemissen nehmen den ersten.
   ASSERT_EQ(0, Pruefe("Rosen\nDornen\nROSEN", "Alle rosen sind DORNEN", "Alle ROSEN sind rosen"));
-  EXPECT_EQ("Rosen\nDornen\nROSEN\n", Zeilen_von(Aufgabenmodell.Deklariert));
-  EXPECT_EQ("Rosen\nDornen\n", Zeilen_von(Aufgabenmodell.Elemente));
+  EXPECT_EQ("Rosen\nDornen\nROSEN\n", Zeilen_von(Laufstand.Aufgabenmodell.Deklariert));
+  EXPECT_EQ("Rosen\nDornen\n", Zeilen_von(Laufstand.Aufgabenmodell.Elemente));
   EXPECT_STREQ("Rosen", Praemisse(1).Subjekt);
   EXPECT_STREQ("Dornen", Praemisse(1).Praedikat);
   EXPECT_STREQ("Rosen", Konklusion(1).Praedikat);
@@ -303,7 +307,7 @@ TEST_F(SyntaxcheckTest, NamenWieDeklariert) {
 
 TEST_F(SyntaxcheckTest, NamenMitZiffernBleibenGrundelemente) {
   ASSERT_EQ(0, Pruefe("12\n2x\n3", "Alle 12 sind 2x\nEinige 3 sind nicht 12"));
-  EXPECT_EQ("12\n2x\n3\n", Zeilen_von(Aufgabenmodell.Elemente));
+  EXPECT_EQ("12\n2x\n3\n", Zeilen_von(Laufstand.Aufgabenmodell.Elemente));
   EXPECT_STREQ("12", Praemisse(1).Subjekt);
   EXPECT_STREQ("2x", Praemisse(1).Praedikat);
   Modus(1);
@@ -317,12 +321,12 @@ TEST_F(SyntaxcheckTest, ReihenfolgeDerGrundelemente) {
   // nur der Konklusionen stehen hinter denen der Praemissen.
   ASSERT_EQ(0, Pruefe("A\nB\nC\nD\nE", "Alle C sind M oder A\nEinige A sind nicht B",
                       "Alle E sind D\nAlle A sind W"));
-  EXPECT_EQ("C\nA\nB\nE\nD\n", Zeilen_von(Aufgabenmodell.Elemente));
-  EXPECT_EQ("A\nB\nC\nD\nE\n", Zeilen_von(Aufgabenmodell.Deklariert));
+  EXPECT_EQ("C\nA\nB\nE\nD\n", Zeilen_von(Laufstand.Aufgabenmodell.Elemente));
+  EXPECT_EQ("A\nB\nC\nD\nE\n", Zeilen_von(Laufstand.Aufgabenmodell.Deklariert));
   // Ein zweiter Konklusionenlauf (wie bei jeder Konklusionenanalyse) traegt nichts doppelt ein.
   ASSERT_EQ(0, KonklusionenSyntaxcheck());
-  EXPECT_EQ("C\nA\nB\nE\nD\n", Zeilen_von(Aufgabenmodell.Elemente));
-  EXPECT_EQ(2u, Aufgabenmodell.Konklusionen.size());
+  EXPECT_EQ("C\nA\nB\nE\nD\n", Zeilen_von(Laufstand.Aufgabenmodell.Elemente));
+  EXPECT_EQ(2u, Laufstand.Aufgabenmodell.Konklusionen.size());
 }
 
 TEST_F(SyntaxcheckTest, MaskenUndZaehler) {
@@ -334,11 +338,11 @@ TEST_F(SyntaxcheckTest, MaskenUndZaehler) {
   // Wort, nicht als Teil eines anderen (A und B in AB). Art 256 legt jedes Element fest: alle
   // Bits.
   EXPECT_EQ((std::vector<uint32_t>{0b0011, 0b0101, UINT32_MAX, 0b1000, 0b0010}), Masken());
-  EXPECT_EQ(3, Aufgabenmodell.Allgemeine);
-  EXPECT_EQ(1, Aufgabenmodell.Partikulaere);
-  EXPECT_EQ(1, Aufgabenmodell.Individuelle);
-  EXPECT_EQ(2u, Aufgabenmodell.Konklusionen.size());
-  EXPECT_EQ(5u, Aufgabenmodell.Masken.size());  // Konklusionen haben keine Maske
+  EXPECT_EQ(3, Laufstand.Aufgabenmodell.Allgemeine);
+  EXPECT_EQ(1, Laufstand.Aufgabenmodell.Partikulaere);
+  EXPECT_EQ(1, Laufstand.Aufgabenmodell.Individuelle);
+  EXPECT_EQ(2u, Laufstand.Aufgabenmodell.Konklusionen.size());
+  EXPECT_EQ(5u, Laufstand.Aufgabenmodell.Masken.size());  // Konklusionen haben keine Maske
 }
 
 TEST_F(SyntaxcheckTest, MaskeNurFuerDieErsten32Elemente) {
@@ -520,10 +524,10 @@ TEST_F(SyntaxcheckTest, ZehntausendPraemissenUndElemente) {
         "Alle e" + std::to_string(i) + " sind e" + std::to_string((i + 1) % Anzahl) + "\n";
   }
   ASSERT_EQ(0, Pruefe(Grundelemente.c_str(), Praemissen.c_str(), "Alle E0 sind E9999"));
-  EXPECT_EQ(static_cast<uint32_t>(Anzahl), Aufgabenmodell.Praemissen.size());
-  EXPECT_EQ(static_cast<uint32_t>(Anzahl), Aufgabenmodell.Masken.size());
-  EXPECT_EQ(static_cast<uint32_t>(Anzahl), Aufgabenmodell.Elemente.size());
-  EXPECT_EQ(Anzahl, Aufgabenmodell.Allgemeine);
+  EXPECT_EQ(static_cast<uint32_t>(Anzahl), Laufstand.Aufgabenmodell.Praemissen.size());
+  EXPECT_EQ(static_cast<uint32_t>(Anzahl), Laufstand.Aufgabenmodell.Masken.size());
+  EXPECT_EQ(static_cast<uint32_t>(Anzahl), Laufstand.Aufgabenmodell.Elemente.size());
+  EXPECT_EQ(Anzahl, Laufstand.Aufgabenmodell.Allgemeine);
   EXPECT_STREQ("E9999", Praemisse(Anzahl).Subjekt);
   EXPECT_STREQ("E0", Praemisse(Anzahl).Praedikat);
 }

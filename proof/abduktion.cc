@@ -19,7 +19,7 @@ namespace {
 // Die noch offenen (unverstrichenen) Regionen von R als Primimplikanten, je ein allgemeines
 // Urteil auf einer Zeile " -  ...".
 void Benoetigte_Beziehungen(Regionen R) {
-  R.Ohne(Diagramm->Gestrichen);
+  R.Ohne(Laufstand.Diagramm->Gestrichen);
   List* Implikanten = Primwuerfel_der_Menge(R, UINT32_MAX);
   UrteilsAusgabe(Implikanten, true, false, 0);
   delete Implikanten;
@@ -29,7 +29,7 @@ void Benoetigte_Beziehungen(Regionen R) {
 // L koennen nichts enthalten und duerfen die Implikanten vergroessern. Laesst jeder Implikant
 // alle Elemente frei, steht die Aussage ueber den ganzen Raum da ("Einige M sind nicht W").
 void Existenzaussage(const Regionen& L) {
-  Regionen R = Diagramm->Gestrichen;
+  Regionen R = Laufstand.Diagramm->Gestrichen;
   R |= L;
   List* Implikanten = Primwuerfel_der_Menge(R, UINT32_MAX);
   PartDeduktion = new List;
@@ -47,7 +47,7 @@ void Existenzaussage(const Regionen& L) {
 // geprueft, Stueck fuer Stueck), was von Q ausserhalb L noch leer werden muss; hilft keine, die
 // Existenzaussage.
 void Partikulaere_Abduktion(const Regionen& L) {
-  const std::vector<Urteil>& Praemissen = Aufgabenmodell.Praemissen;
+  const std::vector<Urteil>& Praemissen = Laufstand.Aufgabenmodell.Praemissen;
   std::vector<int> Bits = Sternbits();
   Boolean geholfen = false;
   for (size_t p = 0; p < Praemissen.size(); p++) {
@@ -79,7 +79,7 @@ void Partikulaere_Abduktion(const Regionen& L) {
 // Liste ist fuer sich eine Alternative.
 void Individuelle_Abduktion(const Term& X) {
   Boolean erste = true;
-  for (const Urteil& U : Aufgabenmodell.Praemissen) {
+  for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
     if (!Individuelle_Art(U.Art)) {
       continue;
     }
@@ -100,7 +100,7 @@ void Abduktion(const Urteil& K) {
   Schreibe("\n");
   Schreibe(Fehlende_Beziehungen);
   Schreibe("\n\n");
-  if (Diagramm == nullptr) {
+  if (Laufstand.Diagramm == nullptr) {
     return;
   }
   if (Allgemeine_Art(K.Art)) {

@@ -207,7 +207,7 @@ void Allgemeiner_Beweis(const Urteil& K) {
 void Individueller_Beweis(const Urteil& K) {
   const Term& X = K.Subjekt;
   Boolean geschrieben = false;
-  for (const Urteil& U : Aufgabenmodell.Praemissen) {
+  for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
     if (!Individuelle_Art(U.Art) || !Konklusiontest(X, U.Subjekt, Urteilsart::Alle_sind) ||
         !Konklusiontest(X, U.Subjekt, Urteilsart::Alles_an_ist_an)) {
       continue;
@@ -237,7 +237,7 @@ void Beweis(const Urteil& K) {
   Schreibe("\n");
   Schreibe(BeweiseStr);
   Schreibe("\n\n");
-  if (Diagramm == nullptr) {
+  if (Laufstand.Diagramm == nullptr) {
     return;
   }
   if (Allgemeine_Art(K.Art)) {

@@ -78,7 +78,7 @@ ORBEL_MASCHINENNAH uint64_t Zahl_in(const Regionen& A, const Regionen& B, Boolea
 
 // Vorbedingung: Diagramm besteht; L2 ist ueber seinen Regionen angelegt.
 int NextPraemisse(Regionen& L2, Regionen& LX, const Urteil*& AktPraemi) {
-  const Regionendiagramm& D = *Diagramm;
+  const Regionendiagramm& D = *Laufstand.Diagramm;
   int Grenze = std::min(D.Streichgrenze(), static_cast<int>(D.Spalten.size()));
   int Bit = -1;
   // Eindeutigkeit: die erste Region von L2 mit genau einem Streichbit. Je Wort werden die
@@ -416,7 +416,7 @@ List* CopyP(List* NList) {
 // Region von LX nicht bestarnt.
 // Die Spalten der Sterne werden dafuer nicht gebaut (Spalte_je_Stueck).
 std::vector<uint8_t> Finde_partikulaer(const Term& Subjekt, const Regionen& LX, Regionen& xy) {
-  const Regionendiagramm& D = *Diagramm;
+  const Regionendiagramm& D = *Laufstand.Diagramm;
   xy = Generate_Menge(Subjekt);
   std::vector<uint8_t> Ergebnis(static_cast<size_t>(D.Bits()), 0);
   const uint64_t* G = D.Gestrichen.Worte.data();
@@ -504,7 +504,7 @@ void Suchen(const Regionen& L, List* PListe, List* NListe, List* SNListe, uint32
 // ihre Sterne ausserhalb des Terms leer sind.
 void Individualregel(const Urteil* X, const Regionen& LX, List* PListe, List* Extra,
                      Regelstapel& Stapel) {
-  const Regionendiagramm& D = *Diagramm;
+  const Regionendiagramm& D = *Laufstand.Diagramm;
   Regionen LGH;
   std::vector<uint8_t> Kandidat = Finde_partikulaer(X->Subjekt, LX, LGH);
   Regionen LF = LX;               // noch zu erklaerende Regionen
@@ -690,7 +690,7 @@ Textschritt* Praemissenschritt(List* Liste, const Urteil& U) {
 
 void Finde_Allgemeine_Praemissen(const Regionen& L, List* PListe, List* NListe, List* SNListe,
                                  uint32_t& MaskeX) {
-  if (Diagramm == nullptr) {
+  if (Laufstand.Diagramm == nullptr) {
     return;
   }
   Regelstapel Stapel;

@@ -27,7 +27,7 @@ class BeweissucheTest : public OrbelTest {
   }
 
   static Regionen Menge(std::initializer_list<uint64_t> R) {
-    Regionen M(Diagramm->Anz_Elemente());
+    Regionen M(Laufstand.Diagramm->Anz_Elemente());
     for (uint64_t r : R) {
       M.Setze(r);
     }
@@ -225,7 +225,7 @@ TEST_F(BeweissucheTest, VerschmelzenWieDerPaarweiseVergleich) {
 TEST_F(BeweissucheTest, ZitierteEbenenWieDieVollenEbenen) {
   // Die Praemisse nennt jedes Element, sonst zaehlte das Diagramm es nicht.
   Diagramm_aus("A\nB\nC\nD\nE\nF", "Alle A und B und C sind D oder E oder F");
-  ASSERT_EQ(64U, Diagramm->Anz_Elemente());
+  ASSERT_EQ(64U, Laufstand.Diagramm->Anz_Elemente());
   for (unsigned Saat = 1; Saat <= 80; Saat++) {
     Zufall Z(Saat);
     uint32_t Frei = Saat % 2 == 0 ? static_cast<uint32_t>(Z.Unter(64)) & 0x2DU : 0;
@@ -322,23 +322,23 @@ TEST_F(BeweissucheTest, PrimwuerfelDerMengeWieDieVerschmelzendeSuche) {
   // Acht Elemente, und zuletzt zehn (Mengen ueber mehrere Worte, Bits ueber 6); die Praemisse
   // nennt jedes, sonst zaehlte das Diagramm es nicht.
   Diagramm_aus("A\nB\nC\nD\nE\nF\nG\nH", "Alle A und B und C und D sind E oder F oder G oder H");
-  ASSERT_EQ(256U, Diagramm->Anz_Elemente());
+  ASSERT_EQ(256U, Laufstand.Diagramm->Anz_Elemente());
   for (unsigned Saat = 1; Saat <= 180; Saat++) {
     if (Saat == 151) {
       Diagramm_aus("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ",
                    "Alle A und B und C und D und E sind F oder G oder H oder I oder J");
-      ASSERT_EQ(1024U, Diagramm->Anz_Elemente());
+      ASSERT_EQ(1024U, Laufstand.Diagramm->Anz_Elemente());
     }
     Zufall Z(Saat);
     int Dichte = 1 + Z.Unter(6);
-    Regionen M(Diagramm->Anz_Elemente());
+    Regionen M(Laufstand.Diagramm->Anz_Elemente());
     for (uint64_t r = 0; r < M.Anzahl(); r++) {
       // Saat 1: die leere Menge, Saat 2: alle Regionen.
       if (Saat == 2 || (Saat != 1 && Z.Unter(Dichte + 1) != 0)) {
         M.Setze(r);
       }
     }
-    uint32_t Alle = static_cast<uint32_t>(Diagramm->Anz_Elemente() - 1);
+    uint32_t Alle = static_cast<uint32_t>(Laufstand.Diagramm->Anz_Elemente() - 1);
     uint32_t Maske =
         Saat % 3 == 0 ? Alle : static_cast<uint32_t>(Z.Unter(static_cast<int>(Alle) + 1));
     if (Saat % 2 == 1) {

@@ -58,7 +58,7 @@ Kernurteil Kernurteil_von(const Urteil& U) {
 
 Schreibweise Schreibweise_der_Aufgabe() {
   Schreibweise W;
-  W.Modus = Modusnummer;
+  W.Modus = Laufstand.Modusnummer;
   W.Auf = EventsU[0];
   W.Zu = EventsU[1];
   W.Oder = EventsU[2];
@@ -68,7 +68,7 @@ Schreibweise Schreibweise_der_Aufgabe() {
   W.Aequi = EventsU[7];
   W.Eins = EinsStr;
   W.Null = NullStr;
-  W.Namen = Aufgabenmodell.Elemente;
+  W.Namen = Laufstand.Aufgabenmodell.Elemente;
   return W;
 }
 
@@ -123,7 +123,8 @@ void Beweis_schreiben(const Kurzbeweis& B, const Urteil& Konklusion) {
     if (S.Konklusion) {
       Texte.push_back(Form_von(Konklusion));
     } else if (S.Praemisse >= 0) {
-      Texte.push_back(Form_von(Aufgabenmodell.Praemissen[static_cast<size_t>(S.Praemisse)]));
+      Texte.push_back(
+          Form_von(Laufstand.Aufgabenmodell.Praemissen[static_cast<size_t>(S.Praemisse)]));
     } else {
       Texte.push_back(Kurzform(W, B.Raum, S));
     }

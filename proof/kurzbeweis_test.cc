@@ -292,10 +292,10 @@ TEST_F(KurzbeweisTabellenTest, SpeicherUndAbbruchVorDerArbeit) {
   Aufgabe("A\nB\nC\nD", "Alle A sind B\nAlle B sind C\nAlle C sind D", "Alle A sind D");
   ASSERT_TRUE(Analysevorspiel(true));
   std::vector<Kernurteil> P;
-  for (const Urteil& U : Aufgabenmodell.Praemissen) {
+  for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
     P.push_back(Kernurteil_von(U));
   }
-  Kernurteil K = Kernurteil_von(Aufgabenmodell.Konklusionen[0]);
+  Kernurteil K = Kernurteil_von(Laufstand.Aufgabenmodell.Konklusionen[0]);
   Kurzbeweis B;
   uint64_t Noetig = 0;
   Suchrahmen Knapp;

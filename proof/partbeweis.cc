@@ -390,11 +390,11 @@ Boolean Sternpraemisse(const Urteil& U) {
 
 void Stern_pruefen(const Urteil& U, int Bit, const Regionen& L, Boolean& Innen, Boolean& Aussen) {
   if (Bit >= 0) {
-    Diagramm->Stern_in(Bit, L, Innen, Aussen);
+    Laufstand.Diagramm->Stern_in(Bit, L, Innen, Aussen);
     return;
   }
   Regionen Frei = Urteil_Regionen(U);
-  Frei.Ohne(Diagramm->Gestrichen);
+  Frei.Ohne(Laufstand.Diagramm->Gestrichen);
   Regionen Frei_aussen = Frei;
   Frei_aussen.Ohne(L);
   Frei &= L;
@@ -408,7 +408,7 @@ void Stern_pruefen(const Urteil& U, int Bit, const Regionen& L, Boolean& Innen, 
 // Beweis.
 void Partikulaerer_Beweis(const Urteil& K) {
   Regionen L = Urteil_Regionen(K);
-  const std::vector<Urteil>& Praemissen = Aufgabenmodell.Praemissen;
+  const std::vector<Urteil>& Praemissen = Laufstand.Aufgabenmodell.Praemissen;
   std::vector<int> Bits = Sternbits();
   Boolean geschrieben = false;
   for (size_t p = 0; p < Praemissen.size(); p++) {

@@ -119,7 +119,7 @@ TEST_F(TeilraumAufgabeTest, AuswertungWieDieMaschine) {
     for (unsigned Saat = 1; Saat <= 20; Saat++) {
       Lade(m, Erzeuge_Aufgabe(m, 7, 6, 4, Saat), true);
       ASSERT_TRUE(Analysevorspiel(true));
-      for (const Urteil& U : Aufgabenmodell.Praemissen) {
+      for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
         Termprogramm P(U.Subjekt);
         uint32_t Elemente = Genannte_Elemente(P) | 1U;  // dazu eine fremde Stelle
         Teilraum R(Elemente);

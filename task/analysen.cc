@@ -25,11 +25,11 @@ namespace {
 
 // Das Bild bekommt die Ablage des Laufs; sie gilt nicht mehr, sobald das naechste beginnt.
 void Bild_zeichnen(const Analysekontext& K) {
-  Diagrammbild(K, Letzte_Bildablage);
+  Diagrammbild(K, Laufstand.Letzte_Bildablage);
 }
 
 void Bildablage_vergessen() {
-  Letzte_Bildablage = Bildablage{};
+  Laufstand.Letzte_Bildablage = Bildablage{};
 }
 
 // Was das Vorspiel einer Analyse tut.
@@ -98,24 +98,25 @@ const Zeile& Zeile_von(Analyse A) {
 }
 
 Boolean In_der_Aussagenlogik() {
-  return Modusnummer == static_cast<int32_t>(Modus::Aussagenlogik);
+  return Laufstand.Modusnummer == static_cast<int32_t>(Modus::Aussagenlogik);
 }
 
 // Wenn der Tautologietest auf der SAT-Maschine das Regionendiagramm doch braucht: das
 // vorhandene, wenn es zur Aufgabe passt, sonst neu gebaut.
 Regionendiagramm* Regionen_nachbauen() {
-  if (Diagramm == nullptr || Beganz != static_cast<int32_t>(Aufgabenmodell.Elemente.size())) {
+  if (Laufstand.Diagramm == nullptr ||
+      Beganz != static_cast<int32_t>(Laufstand.Aufgabenmodell.Elemente.size())) {
     Vorspiel2();
   }
-  if (Diagramm != nullptr) {
-    Diagramm->Streichungen_bauen();
+  if (Laufstand.Diagramm != nullptr) {
+    Laufstand.Diagramm->Streichungen_bauen();
   }
-  return Diagramm;
+  return Laufstand.Diagramm;
 }
 
 // Die erste Zeile des Kommentars; leer ohne.
 std::string Kommentartitel() {
-  Node* Erste = KoListe != nullptr ? KoListe->First() : nullptr;
+  Node* Erste = Laufstand.KoListe != nullptr ? Laufstand.KoListe->First() : nullptr;
   return Erste != nullptr ? static_cast<Zeilenknoten*>(Erste)->Name : std::string();
 }
 
@@ -125,18 +126,18 @@ void Vorspiel_und_Analyse(const Zeile& Z) {
   Maschine M = Maschine::Regionen;
   if (V.Beide_Maschinen) {
     if (!Entscheidungsvorspiel(V.Konklusionen, V.Wahl, M, V.Streichungen) ||
-        (M == Maschine::Regionen && Diagramm == nullptr)) {
+        (M == Maschine::Regionen && Laufstand.Diagramm == nullptr)) {
       return;
     }
   } else if (!Analysevorspiel(V.Konklusionen, V.Streichungen, V.Nur_Regionen) ||
-             Diagramm == nullptr) {
+             Laufstand.Diagramm == nullptr) {
     return;
   }
-  Aufgabenmodell.Titel = Kommentartitel();
-  Analysekontext K{Aufgabenmodell,
+  Laufstand.Aufgabenmodell.Titel = Kommentartitel();
+  Analysekontext K{Laufstand.Aufgabenmodell,
                    M,
-                   M == Maschine::Regionen ? Diagramm : nullptr,
-                   M == Maschine::Sat ? Klauseldiagramm : nullptr,
+                   M == Maschine::Regionen ? Laufstand.Diagramm : nullptr,
+                   M == Maschine::Sat ? Laufstand.Klauseldiagramm : nullptr,
                    Laufausgabe(),
                    Laufabbruch(),
                    Regionen_nachbauen};

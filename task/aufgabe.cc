@@ -42,20 +42,20 @@ struct Zeilenort {
 
 std::vector<std::string> Quellen;  // die Namen der geladenen Dateien
 std::vector<Zeilenort> GrOrte, PrOrte, KlOrte;
-Zeilenort AnalyseOrt{0, 0};  // Zeile 0: AnalyseStr stammt aus keiner Datei
-Zeilenort ModusOrt{0, 0};    // ebenso fuer ModusStr
+Zeilenort AnalyseOrt{0, 0};  // Zeile 0: Analysezeile stammt aus keiner Datei
+Zeilenort ModusOrt{0, 0};    // ebenso fuer Moduszeile
 
 std::vector<Zeilenort>* Orte_von(const List* Liste) {
   if (Liste == nullptr) {
     return nullptr;
   }
-  if (Liste == GrListe) {
+  if (Liste == Laufstand.GrListe) {
     return &GrOrte;
   }
-  if (Liste == PrListe) {
+  if (Liste == Laufstand.PrListe) {
     return &PrOrte;
   }
-  return Liste == KlListe ? &KlOrte : nullptr;
+  return Liste == Laufstand.KlListe ? &KlOrte : nullptr;
 }
 
 void Herkunft_vergessen() {
@@ -108,13 +108,13 @@ enum Rolle : int8_t { UEBERLESEN = -1, MARKENZEILE = -2, MODUSZEILE = -3, ANALYS
 List* Abschnittsliste(int k) {
   switch (k) {
   case KOMMENTAR:
-    return KoListe;
+    return Laufstand.KoListe;
   case GRUNDELEMENTE:
-    return GrListe;
+    return Laufstand.GrListe;
   case PRAEMISSEN:
-    return PrListe;
+    return Laufstand.PrListe;
   case KONKLUSIONEN:
-    return KlListe;
+    return Laufstand.KlListe;
   }
   return nullptr;
 }
@@ -269,11 +269,11 @@ void Zeilen_verteilen(std::vector<std::string>& Z, const std::vector<int8_t>& R)
     case MARKENZEILE:
       break;
     case MODUSZEILE:
-      mystrcpy(ModusStr, Z[i].c_str());
+      mystrcpy(Laufstand.Moduszeile, Z[i].c_str());
       ModusOrt = Ort;
       break;
     case ANALYSEZEILE:
-      mystrcpy(AnalyseStr, Z[i].c_str());
+      mystrcpy(Laufstand.Analysezeile, Z[i].c_str());
       AnalyseOrt = Ort;
       break;
     default: {
@@ -438,16 +438,16 @@ void Schreibe_Liste(Dateistrom& PA, List* Liste) {
 // Schreibt die Aufgabe nach PA, Markenzeilen in ihrer festen Form, Zeilenende "\n".
 void Schreibe_Aufgabe(Dateistrom& PA) {
   PA << AnfangStr << '\n';
-  Zeile_schreiben(PA, ModusStr);
-  Zeile_schreiben(PA, AnalyseStr);
+  Zeile_schreiben(PA, Laufstand.Moduszeile);
+  Zeile_schreiben(PA, Laufstand.Analysezeile);
   PA << KommentarStr << '\n';
-  Schreibe_Liste(PA, KoListe);
+  Schreibe_Liste(PA, Laufstand.KoListe);
   PA << GrundelementeStr << '\n';
-  Schreibe_Liste(PA, GrListe);
+  Schreibe_Liste(PA, Laufstand.GrListe);
   PA << PraemissenStr << '\n';
-  Schreibe_Liste(PA, PrListe);
+  Schreibe_Liste(PA, Laufstand.PrListe);
   PA << KonklusionenStr << '\n';
-  Schreibe_Liste(PA, KlListe);
+  Schreibe_Liste(PA, Laufstand.KlListe);
   PA << EndeStr << '\n';
 }
 
@@ -584,12 +584,12 @@ Boolean Speichere_Aufgabe(const char* Name) {
 }
 
 void Aufgabe_loeschen() {
-  changes = true;
+  Laufstand.Aufgabe_geaendert = true;
   Aufgabe_fehlt = nullptr;
   Aufgabe_luecken = Ladebefund();
   Aufgabe_kodierung = Textkodierung();
   Herkunft_vergessen();
-  Aufgabenmodell = Modell();
+  Laufstand.Aufgabenmodell = Modell();
   for (List** L : Zustandslisten) {
     if (*L != nullptr) {
       (*L)->Delete();
@@ -600,7 +600,7 @@ void Aufgabe_loeschen() {
 // Erst die Diagramme, dann das Modell und die Listen mit allen Knoten.
 void Datenstrukturen_loeschen() {
   Diagramme_loeschen();
-  Aufgabenmodell = Modell();
+  Laufstand.Aufgabenmodell = Modell();
   Herkunft_vergessen();
   for (List** L : Zustandslisten) {
     delete *L;

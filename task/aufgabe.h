@@ -1,6 +1,6 @@
 // Die Aufgabendatei.
 //
-// Eine Aufgabe besteht aus Moduszeile (ModusStr), Analysezeile (AnalyseStr) und den vier
+// Eine Aufgabe besteht aus Moduszeile (Moduszeile), Analysezeile (Analysezeile) und den vier
 // Zeilenlisten KoListe, GrListe, PrListe, KlListe (Zeilenknoten je Zeile, ohne Zeilenende). Die
 // Datei speichert die Zeilen unveraendert zwischen festen Markenzeilen. Baut auf: datei,
 // liste, mystring, katalog, zustand, diagramm (Diagramm_loeschen).
@@ -28,7 +28,7 @@ constexpr uint64_t AUFGABE_HOECHSTGROESSE = uint64_t{256} << 20;
 // ("-KOMMENTAR:-") oder Zeile ("die Moduszeile"), nullptr, wenn nichts fehlte. Lade_Aufgabe
 // setzt es, ein gelungenes Speichern (die gespeicherte Datei ist vollstaendig) und
 // Aufgabe_loeschen loeschen es. Wer
-// die Aufgabe ueber die Datei DateiName speichert, aus der sie kam, fragt vorher nach.
+// die Aufgabe ueber die Datei Dateiname speichert, aus der sie kam, fragt vorher nach.
 extern const char* Aufgabe_fehlt;
 
 // Ein Stueck, das der geladenen Datei fehlte, und wo es stehen muesste.
@@ -62,7 +62,7 @@ extern Textkodierung Aufgabe_kodierung;
 char* Zeile();
 
 // Voraussetzung: PEingabe ist auf der Aufgabendatei offen. Haengt die Zeilen an die vier
-// Listen an (ohne sie vorher zu leeren), ersetzt ModusStr und AnalyseStr und schliesst
+// Listen an (ohne sie vorher zu leeren), ersetzt Moduszeile und Analysezeile und schliesst
 // PEingabe. Stehen alle sechs Marken in ihrer Reihenfolge da, gilt jede Zeile dazwischen als
 // Zeile ihres Abschnitts, auch wenn sie eine andere Marke enthaelt. Fehlt eine, ist jede Zeile
 // mit einer Marke eine Markenzeile, wo sie auch steht: die Abschnitte, die da sind, werden
@@ -81,7 +81,7 @@ struct Herkunft {
 // Herkunft der Zeile Index (ab 0) von GrListe, PrListe oder KlListe. Unbekannt fuer andere
 // Listen und fuer Listen, die nicht nur aus geladenen Zeilen bestehen (etwa bearbeitete).
 Herkunft Zeilenherkunft(const List* Liste, size_t Index);
-// Herkunft der Analysezeile AnalyseStr bzw. der Moduszeile ModusStr; unbekannt, solange keine
+// Herkunft der Analysezeile Analysezeile bzw. der Moduszeile Moduszeile; unbekannt, solange keine
 // Datei sie gesetzt hat.
 Herkunft Analysezeilenherkunft();
 Herkunft Moduszeilenherkunft();
@@ -106,16 +106,16 @@ inline constexpr char HILFSDATEI_ZUSATZ[] = ".orbel-speichern-";
 // ersetzte).
 Boolean Schreibgeschuetzt(const char* Name);
 
-// Schreibt die ganze Aufgabe in die Datei DateiName: erst in eine neue Hilfsdatei mit
+// Schreibt die ganze Aufgabe in die Datei Dateiname: erst in eine neue Hilfsdatei mit
 // zufaelligem Namen im selben Verzeichnis (HILFSDATEI_ZUSATZ), die auf die Platte gebracht wird
 // und dann die alte Datei ersetzt; Hilfsdateien derselben Datei, die ein abgebrochenes
 // Speichern liegen liess, entfernt es vorher; die neue Datei bekommt Rechte (und, wo der Benutzer
 // sie setzen darf, Besitzer und Gruppe) der alten. Ein symbolischer Verweis bleibt Verweis; ersetzt
 // wird die Datei, auf die er zeigt. Gibt false zurueck, wenn das misslang oder das Ziel keine
 // gewoehnliche Datei ist; die alte Datei bleibt dann unversehrt.
-Boolean Speichere_Aufgabe(const char* DateiName);
+Boolean Speichere_Aufgabe(const char* Dateiname);
 
-// Leert die Aufgabe im Speicher (auch die Herkunft ihrer Zeilen) und setzt changes.
+// Leert die Aufgabe im Speicher (auch die Herkunft ihrer Zeilen) und setzt Aufgabe_geaendert.
 void Aufgabe_loeschen();
 
 // Zerstoert bei Programmende alle globalen Listen und Bitvektoren.

@@ -54,8 +54,8 @@ class AufgabeTest : public OrbelTest {
   }
   // Die vier Listen in einer Zeichenkette, Abschnitte durch "|" getrennt.
   std::string Listen() {
-    return Zeilen_von(KoListe) + "|" + Zeilen_von(GrListe) + "|" + Zeilen_von(PrListe) + "|" +
-           Zeilen_von(KlListe);
+    return Zeilen_von(Laufstand.KoListe) + "|" + Zeilen_von(Laufstand.GrListe) + "|" +
+           Zeilen_von(Laufstand.PrListe) + "|" + Zeilen_von(Laufstand.KlListe);
   }
 };
 
@@ -75,9 +75,10 @@ TEST_F(AufgabeTest, HerkunftDerZeilen) {
     long Zeile;
   };
   const Fall Faelle[] = {
-      {GrListe, 0, "a.orb", 7},  {PrListe, 0, "a.orb", 11}, {PrListe, 2, "a.orb", 13},
-      {KlListe, 0, "a.orb", 15}, {GrListe, 3, "b.orb", 8},  {KlListe, 1, "b.orb", 16},
-      {KlListe, 2, nullptr, 0},  {KoListe, 0, nullptr, 0},
+      {Laufstand.GrListe, 0, "a.orb", 7},  {Laufstand.PrListe, 0, "a.orb", 11},
+      {Laufstand.PrListe, 2, "a.orb", 13}, {Laufstand.KlListe, 0, "a.orb", 15},
+      {Laufstand.GrListe, 3, "b.orb", 8},  {Laufstand.KlListe, 1, "b.orb", 16},
+      {Laufstand.KlListe, 2, nullptr, 0},  {Laufstand.KoListe, 0, nullptr, 0},
   };
   for (const Fall& F : Faelle) {
     Herkunft H = Zeilenherkunft(F.Liste, F.Index);
@@ -87,19 +88,21 @@ TEST_F(AufgabeTest, HerkunftDerZeilen) {
   EXPECT_STREQ("b.orb", Analysezeilenherkunft().Datei);
   EXPECT_EQ(4, Analysezeilenherkunft().Zeile);
 
-  KlListe->Append(new Zeilenknoten("Alle Menschen sind Griechen"), KlListe->Last);
-  EXPECT_EQ(nullptr, Zeilenherkunft(KlListe, 0).Datei);
-  EXPECT_STREQ("a.orb", Zeilenherkunft(GrListe, 0).Datei);
+  Laufstand.KlListe->Append(new Zeilenknoten("Alle Menschen sind Griechen"),
+                            Laufstand.KlListe->Last);
+  EXPECT_EQ(nullptr, Zeilenherkunft(Laufstand.KlListe, 0).Datei);
+  EXPECT_STREQ("a.orb", Zeilenherkunft(Laufstand.GrListe, 0).Datei);
   Aufgabe_loeschen();
   EXPECT_EQ(nullptr, Analysezeilenherkunft().Datei);
-  Zeilen_anhaengen(GrListe, "A");
-  EXPECT_EQ(nullptr, Zeilenherkunft(GrListe, 0).Datei);
+  Zeilen_anhaengen(Laufstand.GrListe, "A");
+  EXPECT_EQ(nullptr, Zeilenherkunft(Laufstand.GrListe, 0).Datei);
 }
 
 TEST_F(AufgabeTest, BarbaraHinUndZurueck) {
   Lade_Text(Barbara);
-  EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", ModusStr);
-  EXPECT_STREQ("-ANALYSE: KONKLUSIONENTEST AUSFUEHRLICHER_TEST KURZBEWEIS-", AnalyseStr);
+  EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", Laufstand.Moduszeile);
+  EXPECT_STREQ("-ANALYSE: KONKLUSIONENTEST AUSFUEHRLICHER_TEST KURZBEWEIS-",
+               Laufstand.Analysezeile);
   EXPECT_EQ(
       "Modus Barbara\n|Menschen\nSterbliche\nGriechen\n|REM zwei allgemeine Praemissen\n"
       "Alle Menschen sind Sterbliche\nAlle Griechen sind Menschen\n|"
@@ -160,8 +163,8 @@ TEST_F(AufgabeTest, AbschnitteUndMarken) {
   for (const Fall& F : Faelle) {
     Aufgabe_loeschen();
     Lade_Text(F.Datei);
-    EXPECT_STREQ("M", ModusStr) << F.Name;
-    EXPECT_STREQ("A", AnalyseStr) << F.Name;
+    EXPECT_STREQ("M", Laufstand.Moduszeile) << F.Name;
+    EXPECT_STREQ("A", Laufstand.Analysezeile) << F.Name;
     EXPECT_EQ(F.SollListen, Listen()) << F.Name;
     ASSERT_TRUE(Speichere_Aufgabe("b.orb")) << F.Name;
     EXPECT_EQ(F.SollGespeichert != nullptr ? F.SollGespeichert : F.Datei, Datei_lesen("b.orb"))
@@ -179,7 +182,7 @@ TEST_F(AufgabeTest, Zeilenenden) {
       std::string(1, '\0') + "U" + std::string(1, '\0') + "L\r\n" + Lang +
       "\n-PRAEMISSEN:-\n-KONKLUSIONEN:-\nletzte";
   Lade_Text(Datei);
-  EXPECT_STREQ("-MODUS: AUSSAGENLOGIK-", ModusStr);
+  EXPECT_STREQ("-MODUS: AUSSAGENLOGIK-", Laufstand.Moduszeile);
   EXPECT_EQ("mit\rCR\n|NUL\n" + Lang + "\n||letzte\n", Listen());
   ASSERT_TRUE(Speichere_Aufgabe("b.orb"));
   EXPECT_EQ("-ANFANG-\n-MODUS: AUSSAGENLOGIK-\nA\n-KOMMENTAR:-\nmit\rCR\n-GRUNDELEMENTE:-\nNUL\n" +
@@ -215,11 +218,11 @@ TEST_F(AufgabeTest, DateiEndetVorDenMarken) {
   };
   for (const Fall& F : Faelle) {
     Aufgabe_loeschen();
-    mystrcpy(ModusStr, "-MODUS: BEGRIFFSLOGIK (KRT)-");
-    mystrcpy(AnalyseStr, "-ANALYSE: KONKLUSIONENTEST-");
+    mystrcpy(Laufstand.Moduszeile, "-MODUS: BEGRIFFSLOGIK (KRT)-");
+    mystrcpy(Laufstand.Analysezeile, "-ANALYSE: KONKLUSIONENTEST-");
     Lade_Text(F.Datei);
-    EXPECT_STREQ(F.SollModus, ModusStr) << F.Name;
-    EXPECT_STREQ(F.SollAnalyse, AnalyseStr) << F.Name;
+    EXPECT_STREQ(F.SollModus, Laufstand.Moduszeile) << F.Name;
+    EXPECT_STREQ(F.SollAnalyse, Laufstand.Analysezeile) << F.Name;
     EXPECT_EQ(F.SollListen, Listen()) << F.Name;
   }
 }
@@ -229,8 +232,8 @@ TEST_F(AufgabeTest, ZweiDateienWerdenAneinandergehaengt) {
   Lade_Text(
       "-ANFANG-\n-MODUS: BEGRIFFSLOGIK (SWD)-\n-ANALYSE: DEDUKTION-\n-KOMMENTAR:-\nZweite\n"
       "-GRUNDELEMENTE:-\nX\n-PRAEMISSEN:-\nX < X\n-KONKLUSIONEN:-\n-ENDE-\n");
-  EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (SWD)-", ModusStr);
-  EXPECT_STREQ("-ANALYSE: DEDUKTION-", AnalyseStr);
+  EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (SWD)-", Laufstand.Moduszeile);
+  EXPECT_STREQ("-ANALYSE: DEDUKTION-", Laufstand.Analysezeile);
   EXPECT_EQ(
       "Modus Barbara\nZweite\n|Menschen\nSterbliche\nGriechen\nX\n|"
       "REM zwei allgemeine Praemissen\nAlle Menschen sind Sterbliche\n"
@@ -269,30 +272,31 @@ TEST_F(AufgabeTest, NurGewoehnlicheDateienWerdenGelesen) {
     EXPECT_EQ(F.geladen, Aufgabendatei_laden(F.Name, Meldung)) << F.Name;
     EXPECT_EQ(F.Meldung, Meldung) << F.Name;
     EXPECT_FALSE(PEingabe.is_open()) << F.Name;
-    EXPECT_EQ(F.geladen ? "Modus Barbara\n" : "", Zeilen_von(KoListe)) << F.Name;
+    EXPECT_EQ(F.geladen ? "Modus Barbara\n" : "", Zeilen_von(Laufstand.KoListe)) << F.Name;
   }
-  EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", ModusStr);
+  EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", Laufstand.Moduszeile);
 }
 
 TEST_F(AufgabeTest, LoeschenLeertAlleListenUndBehaeltDieZeilen) {
   Lade_Text(Barbara);
-  changes = true;
+  Laufstand.Aufgabe_geaendert = true;
   ASSERT_TRUE(Analysevorspiel(true));
-  ASSERT_FALSE(Aufgabenmodell.Praemissen.empty());
-  changes = false;
+  ASSERT_FALSE(Laufstand.Aufgabenmodell.Praemissen.empty());
+  Laufstand.Aufgabe_geaendert = false;
   Aufgabe_loeschen();
-  EXPECT_TRUE(changes);
-  for (List* L : {GrListe, PrListe, KlListe, KoListe}) {
+  EXPECT_TRUE(Laufstand.Aufgabe_geaendert);
+  for (List* L : {Laufstand.GrListe, Laufstand.PrListe, Laufstand.KlListe, Laufstand.KoListe}) {
     EXPECT_TRUE(L->Empty());
     EXPECT_EQ(0U, L->Eintraege);
   }
-  EXPECT_TRUE(Aufgabenmodell.Elemente.empty());
-  EXPECT_TRUE(Aufgabenmodell.Deklariert.empty());
-  EXPECT_TRUE(Aufgabenmodell.Praemissen.empty());
-  EXPECT_TRUE(Aufgabenmodell.Konklusionen.empty());
-  EXPECT_TRUE(Aufgabenmodell.Masken.empty());
-  EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", ModusStr);
-  EXPECT_STREQ("-ANALYSE: KONKLUSIONENTEST AUSFUEHRLICHER_TEST KURZBEWEIS-", AnalyseStr);
+  EXPECT_TRUE(Laufstand.Aufgabenmodell.Elemente.empty());
+  EXPECT_TRUE(Laufstand.Aufgabenmodell.Deklariert.empty());
+  EXPECT_TRUE(Laufstand.Aufgabenmodell.Praemissen.empty());
+  EXPECT_TRUE(Laufstand.Aufgabenmodell.Konklusionen.empty());
+  EXPECT_TRUE(Laufstand.Aufgabenmodell.Masken.empty());
+  EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", Laufstand.Moduszeile);
+  EXPECT_STREQ("-ANALYSE: KONKLUSIONENTEST AUSFUEHRLICHER_TEST KURZBEWEIS-",
+               Laufstand.Analysezeile);
 }
 
 // Im Kindprozess: speichert mit einer Grenze fuer die Dateigroesse und endet mit 0, wenn das
@@ -420,7 +424,7 @@ TEST_F(AufgabeTest, FehlendeMarkenKostenNurIhrenAbschnitt) {
     const char* Name;
     std::string Datei;
     const char* Listen;  // Kommentar|Grundelemente|Praemissen|Konklusionen
-    const char* Modus;   // ModusStr danach
+    const char* Modus;   // Moduszeile danach
     const char* Meldung;
   };
   const std::string Kopf =
@@ -473,12 +477,12 @@ TEST_F(AufgabeTest, FehlendeMarkenKostenNurIhrenAbschnitt) {
   };
   for (const Fall& F : Faelle) {
     Aufgabe_loeschen();
-    mystrcpy(ModusStr, "-MODUS: BEGRIFFSLOGIK (KRT)-");
+    mystrcpy(Laufstand.Moduszeile, "-MODUS: BEGRIFFSLOGIK (KRT)-");
     Datei_schreiben("a.orb", F.Datei);
     std::string Meldung;
     EXPECT_TRUE(Aufgabendatei_laden("a.orb", Meldung)) << F.Name;
     EXPECT_EQ(F.Listen, Listen()) << F.Name;
-    EXPECT_STREQ(F.Modus, ModusStr) << F.Name;
+    EXPECT_STREQ(F.Modus, Laufstand.Moduszeile) << F.Name;
     EXPECT_EQ(F.Meldung, Meldung) << F.Name;
     EXPECT_EQ(*F.Meldung == '\0', Aufgabe_fehlt == nullptr) << F.Name;
   }
@@ -511,14 +515,14 @@ TEST_F(AufgabeTest, KodierungBleibtBeimSpeichern) {
   for (const Fall& F : Faelle) {
     Aufgabe_loeschen();
     Lade_Text(Datei(F.Vorher));
-    Zeilen_anhaengen(GrListe, "Gr\xC3\xBCn\n5 \xE2\x82\xAC");
+    Zeilen_anhaengen(Laufstand.GrListe, "Gr\xC3\xBCn\n5 \xE2\x82\xAC");
     ASSERT_TRUE(Speichere_Aufgabe("b.orb")) << F.Name;
     EXPECT_EQ(Datei(F.Nachher), Datei_lesen("b.orb")) << F.Name;
   }
   // Nach Neu gibt es keine Datei mehr, deren Kodierung zaehlte.
   Lade_Text(Datei("B\xE4ume\n"));
   Aufgabe_loeschen();
-  Zeilen_anhaengen(GrListe, "Gr\xC3\xBCn");
+  Zeilen_anhaengen(Laufstand.GrListe, "Gr\xC3\xBCn");
   ASSERT_TRUE(Speichere_Aufgabe("b.orb"));
   EXPECT_EQ(Datei("Gr\xC3\xBCn\n"), Datei_lesen("b.orb"));
 }
@@ -540,7 +544,9 @@ TEST_F(AufgabeTest, SpeichernUndLadenSindUmkehrbar) {
                                " ",
                                "x"};
   // Aufgabe im Speicher als Text: Modus, Analyse und die vier Listen.
-  auto Stand = [this] { return std::string(ModusStr) + "|" + AnalyseStr + "|" + Listen(); };
+  auto Stand = [this] {
+    return std::string(Laufstand.Moduszeile) + "|" + Laufstand.Analysezeile + "|" + Listen();
+  };
   std::mt19937 Zufall(13);
   std::vector<std::string> Dateien = {"-ANFANG-\nM\nA\n-KOMMENTAR:-\nletzte\r",
                                       "-ANFANG-\nM\r\r\nA\r\n-KOMMENTAR:-\r\nk\r\r"};
@@ -554,8 +560,8 @@ TEST_F(AufgabeTest, SpeichernUndLadenSindUmkehrbar) {
   }
   for (const std::string& Datei : Dateien) {
     Aufgabe_loeschen();
-    mystrcpy(ModusStr, "-MODUS: BEGRIFFSLOGIK (KRT)-");
-    mystrcpy(AnalyseStr, "-ANALYSE: KONKLUSIONENTEST-");
+    mystrcpy(Laufstand.Moduszeile, "-MODUS: BEGRIFFSLOGIK (KRT)-");
+    mystrcpy(Laufstand.Analysezeile, "-ANALYSE: KONKLUSIONENTEST-");
     Datei_schreiben("a.orb", Datei);
     ASSERT_TRUE(Lade("a.orb"));
     std::string Erst = Stand();

@@ -68,11 +68,11 @@ std::string Abschnittsangabe(Abschnitt Teil, int Nummer) {
 List* Liste_von(Abschnitt Teil) {
   switch (Teil) {
   case Abschnitt::Grundelemente:
-    return GrListe;
+    return Laufstand.GrListe;
   case Abschnitt::Praemissen:
-    return PrListe;
+    return Laufstand.PrListe;
   case Abschnitt::Konklusionen:
-    return KlListe;
+    return Laufstand.KlListe;
   }
   return nullptr;
 }
@@ -83,7 +83,7 @@ List* Liste_von(Abschnitt Teil) {
 std::string Bekannte_Analysen() {
   std::vector<const char*> Namen(Names, Names + 5);
   for (size_t k = 0; k < std::size(Zusatznamen); k++) {
-    if (k != 3 || Modusnummer == 2) {
+    if (k != 3 || Laufstand.Modusnummer == 2) {
       Namen.push_back(Zusatznamen[k]);
     }
   }
@@ -220,10 +220,10 @@ namespace {
 
 // Die Meldung zum Syntaxfehler in Syntaxfehlerstelle, jede Zeile mit Ort davor.
 std::string Syntaxfehlertext(const std::string& Ort) {
-  const Syntaxfehler& S = Syntaxfehlerstelle;
+  const Syntaxfehler& S = Laufstand.Syntaxfehlerstelle;
   std::string Text = Ort;
-  if (Fehler >= 1 && Fehler <= 9) {
-    Text += FehlerListe[Fehler - 1];
+  if (Laufstand.Fehler >= 1 && Laufstand.Fehler <= 9) {
+    Text += FehlerListe[Laufstand.Fehler - 1];
   }
   if (!S.Wort.empty()) {
     Text += " " + Zitat(S.Wort);
@@ -244,10 +244,12 @@ std::string Syntaxfehlertext(const std::string& Ort) {
   };
   const char* const Operatoren[] = {"UND, ODER, NICHT- und Klammern", "&, +, - und Klammern",
                                     "&, +, -, =>, <=> und Klammern"};
-  if (Modusnummer >= 0 && Modusnummer <= 2 && (Fehler == 9 || Fehler == 6)) {
-    Text += "\n" + Ort + (Fehler == 9 ? "Die Urteile in " : "Die Operatoren in ") +
-            Modi[Modusnummer] + ": " +
-            (Fehler == 9 ? Formen[Modusnummer] : Operatoren[Modusnummer]);
+  if (Laufstand.Modusnummer >= 0 && Laufstand.Modusnummer <= 2 &&
+      (Laufstand.Fehler == 9 || Laufstand.Fehler == 6)) {
+    Text +=
+        "\n" + Ort + (Laufstand.Fehler == 9 ? "Die Urteile in " : "Die Operatoren in ") +
+        Modi[Laufstand.Modusnummer] + ": " +
+        (Laufstand.Fehler == 9 ? Formen[Laufstand.Modusnummer] : Operatoren[Laufstand.Modusnummer]);
   }
   return Text;
 }
@@ -255,17 +257,17 @@ std::string Syntaxfehlertext(const std::string& Ort) {
 }  // namespace
 
 std::string Aufgabenfehlermeldung() {
-  if (Fehler == Diagrammfehler) {
-    return Meldungsort(DateiName, 0) +
+  if (Laufstand.Fehler == Diagrammfehler) {
+    return Meldungsort(Laufstand.Dateiname, 0) +
            "Das Diagramm der Aufgabe laesst sich nicht bauen (die Meldung steht im Protokoll)";
   }
-  const Syntaxfehler& S = Syntaxfehlerstelle;
+  const Syntaxfehler& S = Laufstand.Syntaxfehlerstelle;
   Herkunft H = Zeilenherkunft(Liste_von(S.Teil), S.Index);
   return Syntaxfehlertext(Meldungsort(H.Datei, H.Zeile));
 }
 
 std::string Syntaxfehlerhinweis() {
-  if (Fehler < 1 || Fehler > 9) {
+  if (Laufstand.Fehler < 1 || Laufstand.Fehler > 9) {
     return "";
   }
   return Syntaxfehlertext("Hinweis: ") + "\n\n";
@@ -273,19 +275,20 @@ std::string Syntaxfehlerhinweis() {
 
 std::string Modusmeldung() {
   Herkunft H = Moduszeilenherkunft();
-  std::string Ort = H.Datei != nullptr ? Meldungsort(H.Datei, H.Zeile) : Meldungsort(DateiName, 0);
-  return Ort + "Die Moduszeile " + Zitat(ModusStr) + " nennt keinen Modus; bekannt sind " +
-         Modi[0] + ", " + Modi[1] + " und " + Modi[2];
+  std::string Ort =
+      H.Datei != nullptr ? Meldungsort(H.Datei, H.Zeile) : Meldungsort(Laufstand.Dateiname, 0);
+  return Ort + "Die Moduszeile " + Zitat(Laufstand.Moduszeile) +
+         " nennt keinen Modus; bekannt sind " + Modi[0] + ", " + Modi[1] + " und " + Modi[2];
 }
 
 std::string Speichermangelmeldung() {
-  return Meldungsort(DateiName, 0) +
+  return Meldungsort(Laufstand.Dateiname, 0) +
          "Eine Analyse unterblieb, weil der Speicher nicht reichte (die Meldung steht im "
          "Protokoll)";
 }
 
 std::string Diagrammgrenzenmeldung() {
-  return Meldungsort(DateiName, 0) +
+  return Meldungsort(Laufstand.Dateiname, 0) +
          "Eine Analyse, die das Regionendiagramm braucht, unterblieb: die Aufgabe hat mehr als " +
          std::to_string(MaxGrundelemente) + " Grundelemente (die Meldung steht im Protokoll)";
 }
@@ -293,22 +296,22 @@ std::string Diagrammgrenzenmeldung() {
 std::string Analysezeilenmeldung() {
   // Der Widerspruchstest heisst in der Aussagenlogik anders: der Name des anderen Modus
   // waehlt nichts.
-  const char* Hier = Widersprueche[Modusnummer == 2 ? 1 : 0];
-  const char* Dort = Widersprueche[Modusnummer == 2 ? 0 : 1];
+  const char* Hier = Widersprueche[Laufstand.Modusnummer == 2 ? 1 : 0];
+  const char* Dort = Widersprueche[Laufstand.Modusnummer == 2 ? 0 : 1];
   std::string Text;
-  std::vector<std::string> Fremde = Fremde_Woerter(AnalyseStr, Dort);
-  if (Zeile_nennt(AnalyseStr, Dort)) {
+  std::vector<std::string> Fremde = Fremde_Woerter(Laufstand.Analysezeile, Dort);
+  if (Zeile_nennt(Laufstand.Analysezeile, Dort)) {
     Text = std::string(Dort) + " gibt es in der " +
-           (Modusnummer == 2 ? "Aussagenlogik" : "Begriffslogik") +
+           (Laufstand.Modusnummer == 2 ? "Aussagenlogik" : "Begriffslogik") +
            " nicht, der Test heisst dort " + Hier;
-  } else if (Modusnummer != 2 && Zeile_nennt(AnalyseStr, Zusatznamen[3])) {
+  } else if (Laufstand.Modusnummer != 2 && Zeile_nennt(Laufstand.Analysezeile, Zusatznamen[3])) {
     Text = std::string(Zusatznamen[3]) + " gibt es nur in der Aussagenlogik";
-  } else if (Analysezeilenherkunft().Datei == nullptr && *DateiName != '\0') {
+  } else if (Analysezeilenherkunft().Datei == nullptr && *Laufstand.Dateiname != '\0') {
     // Keine geladene Datei hatte eine Analysezeile: es gilt die voreingestellte.
-    return Meldungsort(DateiName, 0) + "Die Aufgabe hat keine Analysezeile, es gilt " +
-           Zitat(AnalyseStr) + "; bekannt sind " + Bekannte_Analysen();
-  } else if (!Nennt_Analyse(AnalyseStr)) {
-    Text = "Die Analysezeile " + Zitat(AnalyseStr) + " nennt keine bekannte Analyse";
+    return Meldungsort(Laufstand.Dateiname, 0) + "Die Aufgabe hat keine Analysezeile, es gilt " +
+           Zitat(Laufstand.Analysezeile) + "; bekannt sind " + Bekannte_Analysen();
+  } else if (!Nennt_Analyse(Laufstand.Analysezeile)) {
+    Text = "Die Analysezeile " + Zitat(Laufstand.Analysezeile) + " nennt keine bekannte Analyse";
   } else if (!Fremde.empty()) {
     Text = "Die Analysezeile nennt ";
     for (size_t k = 0; k < Fremde.size(); k++) {

@@ -52,15 +52,15 @@ std::string Speichermangelmeldung();
 // Die Meldung, dass eine Analyse unterblieb, die das Regionendiagramm braucht, weil die
 // Aufgabe mehr Grundelemente hat, als es fasst (Diagramm_verweigert); sonst wie oben.
 std::string Diagrammgrenzenmeldung();
-// Die Meldung mit Ort zur Analysezeile AnalyseStr im Modus Modusnummer, oder "", wenn die
+// Die Meldung mit Ort zur Analysezeile Analysezeile im Modus Modusnummer, oder "", wenn die
 // Zeile mindestens eine Analyse nennt und jedes ihrer Woerter nach "-ANALYSE:" (Buchstaben,
 // Ziffern und "_") eine Analyse dieses Modus nennt, gross oder klein geschrieben. Sonst nennt
 // sie den Namen, der nur im anderen Modus gilt, oder die Woerter, die keine Analyse sind; hatte
 // keine geladene Aufgabendatei eine Analysezeile, sagt sie, welche voreingestellte gilt. Sie
 // zaehlt die Namen auf, die der Stapellauf kennt.
 std::string Analysezeilenmeldung();
-// Die Meldung mit Ort, dass die Moduszeile ModusStr keinen Modus nennt, mit den bekannten
-// Modi. Ohne bekannte Herkunft der Zeile steht die Aufgabendatei DateiName als Ort davor.
+// Die Meldung mit Ort, dass die Moduszeile Moduszeile keinen Modus nennt, mit den bekannten
+// Modi. Ohne bekannte Herkunft der Zeile steht die Aufgabendatei Dateiname als Ort davor.
 std::string Modusmeldung();
 
 // Datei und Zeile als "datei:zeile: ", ohne Zeile (0) als "datei: ", ohne Datei (null oder "")

@@ -54,7 +54,7 @@ void Ausstehendes_schreiben() {
 // Das Ziel von Schreibe (foundation/bericht). Der Bildschirmzweig tut nichts, solange es keinen
 // Bildschirm gibt.
 void Protokollziel(const char* text, Boolean Zeilenende) {
-  if (!Parameter && Bildschirmausgabe != nullptr) {
+  if (!Laufstand.Stapelbetrieb && Bildschirmausgabe != nullptr) {
     Bildschirmausgabe(text);
   }
   if (Protokoll) {

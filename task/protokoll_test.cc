@@ -56,13 +56,14 @@ TEST_F(ProtokollTest, GeloeschteDateiBekommtNeuesBanner) {
 TEST_F(ProtokollTest, OhneProtokollNirgendwohin) {
   Protokoll_beenden();
   for (Boolean Stapel : {true, false}) {
-    Parameter = Stapel;
+    Laufstand.Stapelbetrieb = Stapel;
     testing::internal::CaptureStdout();
     Schreibe("nirgends\n");
     EXPECT_EQ("", testing::internal::GetCapturedStdout());
   }
   EXPECT_EQ(Banner, Datei_lesen("orbel.pro"));
-  Parameter = false;  // Dialog, noch ohne Bildschirm: das Protokoll bekommt es trotzdem
+  Laufstand.Stapelbetrieb =
+      false;  // Dialog, noch ohne Bildschirm: das Protokoll bekommt es trotzdem
   Protokoll_aktivieren();
   Schreibe("Dialog\n");
   Protokoll_beenden();

@@ -24,13 +24,13 @@
 #include "task/protokoll.h"
 
 void Zustand_zuruecksetzen() {
-  Parameter = false;
-  Terminalset = false;
-  changes = true;
-  Fehler = 0;
-  Modusnummer = 0;
-  Speicher_verweigert = false;
-  Diagramm_verweigert = false;
+  Laufstand.Stapelbetrieb = false;
+  Laufstand.Dialog_verlangt = false;
+  Laufstand.Aufgabe_geaendert = true;
+  Laufstand.Fehler = 0;
+  Laufstand.Modusnummer = 0;
+  Laufstand.Speicher_verweigert = false;
+  Laufstand.Diagramm_verweigert = false;
   Abbruch_zuruecksetzen();
   Diagramme_loeschen();
   for (List** L : Zustandslisten) {
@@ -41,9 +41,9 @@ void Zustand_zuruecksetzen() {
   BeweisSchritt = 0;
   Speicherfehler = false;
   Protokollverlust = false;
-  Aufgabenmodell = Modell();
-  Letzte_Bildablage = Bildablage{};
-  Syntaxfehlerstelle = Syntaxfehler();
+  Laufstand.Aufgabenmodell = Modell();
+  Laufstand.Letzte_Bildablage = Bildablage{};
+  Laufstand.Syntaxfehlerstelle = Syntaxfehler();
   Startmeldungen_nehmen();  // ein frueherer Lauf im selben Prozess hinterlaesst keine Meldung
 }
 
@@ -57,7 +57,7 @@ void Init_Prog() {
 }
 
 void Moduseinstellung() {
-  int m = Modusnummer;
+  int m = Laufstand.Modusnummer;
   assert(m >= 0 && m <= 2);  // nur Befehlszeile und Modusmenue setzen Modusnummer
   const Modustafel& T = Modustafeln[m];
   for (int i = 0; i < 9; i++) {
@@ -83,7 +83,7 @@ std::string Grossgeschrieben(const char* Text) {
 // Eine Analyse mit ihrem Namen fuer die Fortschrittsanzeige; ging ihr mittendrin der Speicher
 // aus, laeuft der Stapellauf danach mit der naechsten weiter.
 void Analyse_laufen(Analyse A) {
-  Fortschritt_beginnen(Analysename(A, static_cast<Modus>(Modusnummer)));
+  Fortschritt_beginnen(Analysename(A, static_cast<Modus>(Laufstand.Modusnummer)));
   Analyse_ausfuehren(A);
   Fortschritt_beenden();
 }
@@ -123,8 +123,8 @@ void Lade_Argument(const char* Argument) {
   std::string Meldung;
   Boolean geladen = Aufgabendatei_laden(Argument, Meldung);
   if (geladen) {
-    mystrcpy(DateiName2, Argument);
-    mystrcpy(DateiName, DateiName2);
+    mystrcpy(Laufstand.Naechster_Dateiname, Argument);
+    mystrcpy(Laufstand.Dateiname, Laufstand.Naechster_Dateiname);
   }
   if (Meldung.empty()) {
     return;
@@ -294,7 +294,7 @@ Boolean Zeile_nennt(const char* Zeile, const char* Name) {
 // Gegenbeispiele und die kurzen Beweise; die Reihenfolge der Namen in der Zeile zaehlt nicht.
 // Nach einem Abbruch (SIGINT, SIGTERM) beginnt keine Analyse mehr.
 void Stapellauf() {
-  int32_t Analysenummer = Analysen_der_Zeile(AnalyseStr);
+  int32_t Analysenummer = Analysen_der_Zeile(Laufstand.Analysezeile);
   int j = 4;
   while (!Abgebrochen()) {
     while (j >= 0 && Analysenummer < (1 << j)) {
@@ -308,17 +308,18 @@ void Stapellauf() {
     j--;
   }
   // Die hinzugekommenen Analysen laufen danach, in der Reihenfolge von Zusatznamen.
-  if (Zeile_nennt(AnalyseStr, Zusatznamen[0]) && !Abgebrochen()) {
+  if (Zeile_nennt(Laufstand.Analysezeile, Zusatznamen[0]) && !Abgebrochen()) {
     Analyse_laufen(Analyse::Bild);
   }
-  if (Zeile_nennt(AnalyseStr, Zusatznamen[1]) && !Abgebrochen()) {
+  if (Zeile_nennt(Laufstand.Analysezeile, Zusatznamen[1]) && !Abgebrochen()) {
     Analyse_laufen(Analyse::Gegenbeispiele);
   }
-  if (Zeile_nennt(AnalyseStr, Zusatznamen[2]) && !Abgebrochen()) {
+  if (Zeile_nennt(Laufstand.Analysezeile, Zusatznamen[2]) && !Abgebrochen()) {
     Analyse_laufen(Analyse::Kurzbeweis);
   }
   // Die Wahrheitstafel gibt es nur in der Aussagenlogik; sonst nennt Analysezeilenmeldung sie.
-  if (Zeile_nennt(AnalyseStr, Zusatznamen[3]) && Modusnummer == 2 && !Abgebrochen()) {
+  if (Zeile_nennt(Laufstand.Analysezeile, Zusatznamen[3]) && Laufstand.Modusnummer == 2 &&
+      !Abgebrochen()) {
     Analyse_laufen(Analyse::Wahrheitstafel);
   }
 }
@@ -333,13 +334,13 @@ Boolean Befehlszeile(int argc, char** argv) {
   for (int i = 1; i < argc; i++) {
     const char* a = argv[i];
     if (Schalter_Stapellauf(a)) {
-      Parameter = true;
-      Terminalset = false;
+      Laufstand.Stapelbetrieb = true;
+      Laufstand.Dialog_verlangt = false;
       Protokoll_aktivieren();
     }
     if (Schalter_Dialog(a)) {
-      Terminalset = true;
-      Parameter = false;
+      Laufstand.Dialog_verlangt = true;
+      Laufstand.Stapelbetrieb = false;
     }
     if (Aufgabenargument(a)) {
       Aufgabe_genannt = true;
@@ -358,8 +359,8 @@ Boolean Befehlszeile(int argc, char** argv) {
 Boolean Modus_aus_Moduszeile() {
   Boolean bekannt = false;
   for (int i = 0; i < 3; i++) {
-    if (Zeile_nennt(ModusStr, Modi[i])) {
-      Modusnummer = i;
+    if (Zeile_nennt(Laufstand.Moduszeile, Modi[i])) {
+      Laufstand.Modusnummer = i;
       bekannt = true;
     }
   }
@@ -407,18 +408,18 @@ Boolean Stapellauf_mit_Meldungen(Boolean Modus_bekannt) {
   Stapellauf();
   // Ein Fehler der Aufgabe haelt jede weitere Analyse an (die Aufgabe aendert sich nicht
   // mehr): es gibt hoechstens einen.
-  if (Fehler != 0) {
+  if (Laufstand.Fehler != 0) {
     Fehlerausgabe(Aufgabenfehlermeldung());
     return true;
   }
   // Eine Analyse, die mangels Speicher nichts berichtete (die Meldung steht im Protokoll),
   // lief nicht: der Lauf endet nicht, als waere alles gelaufen.
-  if (Speicher_verweigert) {
+  if (Laufstand.Speicher_verweigert) {
     Fehlerausgabe(Speichermangelmeldung());
     return true;
   }
   // Ebenso eine, die das Regionendiagramm braucht, wo die Aufgabe zu viele Grundelemente hat.
-  if (Diagramm_verweigert) {
+  if (Laufstand.Diagramm_verweigert) {
     Fehlerausgabe(Diagrammgrenzenmeldung());
     return true;
   }
@@ -526,13 +527,13 @@ int Orbel_Main(int argc, char** argv, Boolean (*Dialog)()) {
   Boolean Aufgabenfehler = false;
   Boolean Dialog_gelungen = true;
   int Signalstatus = 0;
-  if (Parameter) {
+  if (Laufstand.Stapelbetrieb) {
     Fortschrittszeile_anmelden();
     Aufgabenfehler = Stapellauf_mit_Meldungen(Modus_bekannt);
     Fortschritt_anzeigen(nullptr);
     Signalstatus = Unterbrechung_melden();
   } else {
-    Terminalset = true;
+    Laufstand.Dialog_verlangt = true;
     if (!Modus_bekannt) {
       Startmeldung_merken(Modusmeldung(), true);
     }
@@ -547,7 +548,7 @@ int Orbel_Main(int argc, char** argv, Boolean (*Dialog)()) {
   Wortfeld::Seiten_behalten(false);
   DeleteStrings();
   Lauf_freigeben();
-  if (!Parameter) {
+  if (!Laufstand.Stapelbetrieb) {
     return Dialog_gelungen ? 0 : 1;
   }
   // Ein Stapellauf, dessen Ergebnisse verloren gingen, darf nicht als Erfolg enden; ein
@@ -563,8 +564,8 @@ int Orbel_Main(int argc, char** argv, Boolean (*Dialog)()) {
     return 1;
   }
   // Ebenso ein Bild, das nicht in orbel.svg kam (die Meldung steht auch im Protokoll).
-  if (Letzte_Bildablage.Fehlgeschlagen) {
-    Fehlerausgabe("orbel: " + Letzte_Bildablage.Meldung);
+  if (Laufstand.Letzte_Bildablage.Fehlgeschlagen) {
+    Fehlerausgabe("orbel: " + Laufstand.Letzte_Bildablage.Meldung);
     return 1;
   }
   return Aufgabenfehler ? 2 : 0;

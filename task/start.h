@@ -37,13 +37,13 @@ int Orbel_Main(int argc, char** argv, Boolean (*Dialog)());
 Boolean Stapellauf_verlangt(int argc, char** argv);
 
 // Wertet die Argumente nach dem Programmnamen aus ("/c" "-c", "/t" "-t", auch gross
-// geschrieben, Aufgabendateien) und leitet danach Modusnummer aus ModusStr ab; gibt zurueck,
+// geschrieben, Aufgabendateien) und leitet danach Modusnummer aus Moduszeile ab; gibt zurueck,
 // ob die Moduszeile einen Modus nennt. Voraussetzung: Init_Prog und InitStrings. Eine Datei,
 // die sich nicht laden liess oder der etwas fehlte, und ein Argument, das nichts bedeutet,
 // ergeben Startmeldungen (diagnose).
 Boolean Befehlszeile(int argc, char** argv);
 
-// Leitet Modusnummer aus ModusStr ab, ohne Ruecksicht auf Gross- und Kleinschreibung: es gilt
+// Leitet Modusnummer aus Moduszeile ab, ohne Ruecksicht auf Gross- und Kleinschreibung: es gilt
 // der letzte passende Modusname. Gibt false zurueck, wenn keiner passt; der Modus bleibt dann.
 Boolean Modus_aus_Moduszeile();
 
@@ -56,7 +56,7 @@ Boolean Zeile_nennt(const char* Zeile, const char* Name);
 // Tautologietest (Names[3], je Modus), 1 ueberfluessige Praemissen.
 int32_t Analysen_der_Zeile(const char* Analysezeile);
 
-// Der Stapellauf: die Analysen der Analysezeile AnalyseStr, hoechstes Bit zuerst; danach die
+// Der Stapellauf: die Analysen der Analysezeile Analysezeile, hoechstes Bit zuerst; danach die
 // Analysen von Zusatznamen (Bild des Diagramms, Gegenbeispiele, kurze Beweise), die die Zeile
 // nennt.
 void Stapellauf();

@@ -41,11 +41,11 @@ class BefehlszeileTest : public OrbelTest {
   void Werte_aus(std::vector<std::string> Argumente) {
     Protokoll_beenden();
     std::remove("orbel.pro");
-    Parameter = false;
-    Terminalset = false;
-    Modusnummer = 0;
+    Laufstand.Stapelbetrieb = false;
+    Laufstand.Dialog_verlangt = false;
+    Laufstand.Modusnummer = 0;
     Aufgabe_loeschen();
-    mystrcpy(ModusStr, "-MODUS: BEGRIFFSLOGIK (KRT)-");
+    mystrcpy(Laufstand.Moduszeile, "-MODUS: BEGRIFFSLOGIK (KRT)-");
     Argumente.insert(Argumente.begin(), "orbel");
     std::vector<char*> argv;
     for (std::string& A : Argumente) {
@@ -64,13 +64,13 @@ TEST_F(BefehlszeileTest, Schalter) {
     Boolean SollProtokoll;
   };
   const Fall Faelle[] = {
-      {{}, false, false, false},                                // Dialog (main setzt Terminalset)
-      {{"/c"}, true, false, true},                              // Stapellauf
-      {{"-c"}, true, false, true},                              // Stapellauf
-      {{"/t"}, false, true, false},                             // Dialog
-      {{"-t"}, false, true, false},                             // Dialog
-      {{"/C"}, true, false, true},                              // Stapellauf
-      {{"-T"}, false, true, false},                             // Dialog
+      {{}, false, false, false},     // Dialog (main setzt Dialog_verlangt)
+      {{"/c"}, true, false, true},   // Stapellauf
+      {{"-c"}, true, false, true},   // Stapellauf
+      {{"/t"}, false, true, false},  // Dialog
+      {{"-t"}, false, true, false},  // Dialog
+      {{"/C"}, true, false, true},   // Stapellauf
+      {{"-T"}, false, true, false},  // Dialog
       {{"c", "--c", "/c ", "/cc", "/x"}, false, false, false},  // keine Schalter
       {{"/c", "/t"}, false, true, true},  // Dialog, aber das Protokoll laeuft schon
       {{"/t", "/c"}, true, false, true},  // Stapellauf
@@ -78,10 +78,10 @@ TEST_F(BefehlszeileTest, Schalter) {
   for (const Fall& F : Faelle) {
     Werte_aus(F.Argumente);
     std::string Name = F.Argumente.empty() ? "(keine)" : F.Argumente[0];
-    EXPECT_EQ(F.SollParameter, Parameter) << Name;
-    EXPECT_EQ(F.SollTerminalset, Terminalset) << Name;
+    EXPECT_EQ(F.SollParameter, Laufstand.Stapelbetrieb) << Name;
+    EXPECT_EQ(F.SollTerminalset, Laufstand.Dialog_verlangt) << Name;
     EXPECT_EQ(F.SollProtokoll, Protokoll) << Name;
-    EXPECT_EQ(0, Modusnummer) << Name;
+    EXPECT_EQ(0, Laufstand.Modusnummer) << Name;
   }
 }
 
@@ -109,11 +109,11 @@ TEST_F(BefehlszeileTest, AufgabendateienUndModus) {
       {{"e.orb"}, "fuenf\n", 2, "e.orb"},                // mehrere passen: der letzte Name zaehlt
   };
   for (const Fall& F : Faelle) {
-    mystrcpy(DateiName, "");
+    mystrcpy(Laufstand.Dateiname, "");
     Werte_aus(F.Argumente);
-    EXPECT_EQ(F.SollKommentar, Zeilen_von(KoListe)) << F.Argumente[0];
-    EXPECT_EQ(F.SollModus, Modusnummer) << F.Argumente[0];
-    EXPECT_STREQ(F.SollDateiName, DateiName) << F.Argumente[0];
+    EXPECT_EQ(F.SollKommentar, Zeilen_von(Laufstand.KoListe)) << F.Argumente[0];
+    EXPECT_EQ(F.SollModus, Laufstand.Modusnummer) << F.Argumente[0];
+    EXPECT_STREQ(F.SollDateiName, Laufstand.Dateiname) << F.Argumente[0];
   }
 }
 
@@ -130,9 +130,9 @@ TEST_F(BefehlszeileTest, MeldungenDesStartsWarten) {
       "uebergangen\n",
       Startmeldungen_nehmen());
   EXPECT_EQ("", Startmeldungen_nehmen());
-  EXPECT_EQ("eins\n", Zeilen_von(KoListe));  // es geht mit dem Geladenen weiter
-  EXPECT_STREQ("gut.orb", DateiName);
-  EXPECT_EQ(2, Modusnummer);
+  EXPECT_EQ("eins\n", Zeilen_von(Laufstand.KoListe));  // es geht mit dem Geladenen weiter
+  EXPECT_STREQ("gut.orb", Laufstand.Dateiname);
+  EXPECT_EQ(2, Laufstand.Modusnummer);
 }
 
 // Nur die Schalter zaehlen, der letzte entscheidet; es wird nichts geladen.
@@ -196,10 +196,10 @@ TEST_F(ZustandTest, ZuruecksetzenGibtDenAnfangEinesLaufs) {
   Modus(1);
   Aufgabe("A\nB\nC", "A < B\nA /< C\nB ^I", "A < B");
   Analysevorspiel(true);
-  ASSERT_NE(nullptr, Diagramm);
+  ASSERT_NE(nullptr, Laufstand.Diagramm);
   BeweisSchritt = 5;
-  Terminalset = true;
-  Fehler = 4;
+  Laufstand.Dialog_verlangt = true;
+  Laufstand.Fehler = 4;
   Speicherfehler = true;
   Protokollverlust = true;
   Startmeldung_merken("uebrig");
@@ -208,19 +208,19 @@ TEST_F(ZustandTest, ZuruecksetzenGibtDenAnfangEinesLaufs) {
 
   EXPECT_EQ("", Startmeldungen_nehmen());
 
-  EXPECT_FALSE(Parameter);
-  EXPECT_FALSE(Terminalset);
-  EXPECT_TRUE(changes);
-  EXPECT_EQ(0, Fehler);
-  EXPECT_EQ(0, Modusnummer);
-  EXPECT_TRUE(Aufgabenmodell.Praemissen.empty());
-  EXPECT_EQ(0,
-            Aufgabenmodell.Allgemeine + Aufgabenmodell.Partikulaere + Aufgabenmodell.Individuelle);
+  EXPECT_FALSE(Laufstand.Stapelbetrieb);
+  EXPECT_FALSE(Laufstand.Dialog_verlangt);
+  EXPECT_TRUE(Laufstand.Aufgabe_geaendert);
+  EXPECT_EQ(0, Laufstand.Fehler);
+  EXPECT_EQ(0, Laufstand.Modusnummer);
+  EXPECT_TRUE(Laufstand.Aufgabenmodell.Praemissen.empty());
+  EXPECT_EQ(0, Laufstand.Aufgabenmodell.Allgemeine + Laufstand.Aufgabenmodell.Partikulaere +
+                   Laufstand.Aufgabenmodell.Individuelle);
   for (int i = 0; i < Zustandslisten_Zahl; i++) {
     ASSERT_NE(nullptr, *Zustandslisten[i]) << i;
     EXPECT_TRUE((*Zustandslisten[i])->Empty()) << i;
   }
-  EXPECT_EQ(nullptr, Diagramm);
+  EXPECT_EQ(nullptr, Laufstand.Diagramm);
   EXPECT_EQ(0, Beganz);
   EXPECT_EQ(0, BeweisSchritt);
   EXPECT_FALSE(Speicherfehler);

@@ -68,8 +68,8 @@ void Protokoll_oeffnen() {
 }
 
 void Speichern() {
-  if (*DateiName == '\0') {
-    Speichern_als(winAusgabe, DateiName2, " Speichern als ");
+  if (*Laufstand.Dateiname == '\0') {
+    Speichern_als(winAusgabe, Laufstand.Naechster_Dateiname, " Speichern als ");
     return;
   }
   // Kam die Aufgabe aus einer Datei, der etwas fehlte, waere sie ueberschrieben mit weniger,
@@ -78,12 +78,12 @@ void Speichern() {
     return;
   }
   // Eine Datei, die der Benutzer schreibgeschuetzt hat, wird nur nach Rueckfrage ersetzt.
-  if (!Schreibschutz_bestaetigt(DateiName)) {
+  if (!Schreibschutz_bestaetigt(Laufstand.Dateiname)) {
     return;
   }
   const char* Status = "Speichern ...";
   ActionMessage(Status);
-  Boolean gespeichert = Speichere_Aufgabe(DateiName);
+  Boolean gespeichert = Speichere_Aufgabe(Laufstand.Dateiname);
   Status_loeschen(Status);
   if (gespeichert) {
     changes2 = false;
@@ -137,7 +137,7 @@ void Hilfe() {
 void Datei_Aktion(int Punkt) {
   switch (Punkt) {
   case 'l':
-    Aufgabe_laden(winAusgabe, DateiName, " Aufgabe laden ");
+    Aufgabe_laden(winAusgabe, Laufstand.Dateiname, " Aufgabe laden ");
     break;
   case 'n':
     Neu();
@@ -149,7 +149,7 @@ void Datei_Aktion(int Punkt) {
     Message(winAusgabe, Infotext(), Enterweiter);
     break;
   case 'a':
-    Speichern_als(winAusgabe, DateiName2, " Speichern als ");
+    Speichern_als(winAusgabe, Laufstand.Naechster_Dateiname, " Speichern als ");
     break;
   case 'e':
     Ende();
@@ -174,19 +174,20 @@ void Modus_Aktion(int Punkt) {
 void Eingabe_Aktion(int Punkt) {
   switch (Punkt) {
   case 'g':
-    Bearbeiten("Grundelemente eingeben/aendern/sehen...", GrListe, true, " Grundelemente ");
+    Bearbeiten("Grundelemente eingeben/aendern/sehen...", Laufstand.GrListe, true,
+               " Grundelemente ");
     break;
   case 'p':
-    Bearbeiten("Praemissen eingeben/aendern/sehen...", PrListe, true, " Praemissen ");
+    Bearbeiten("Praemissen eingeben/aendern/sehen...", Laufstand.PrListe, true, " Praemissen ");
     break;
   case 'k':
     // Auch eine Aenderung der Konklusionen laesst das naechste Vorspiel ganz laufen: sonst
     // bliebe der Syntaxfehler einer Konklusion in Fehler stehen, bis sich die Praemissen
     // aendern, und keine Analyse liefe mehr.
-    Bearbeiten("Konklusionen eingeben/aendern/sehen...", KlListe, true, " Konklusionen ");
+    Bearbeiten("Konklusionen eingeben/aendern/sehen...", Laufstand.KlListe, true, " Konklusionen ");
     break;
   case 'o':
-    Bearbeiten("Kommentar eingeben/aendern/sehen...", KoListe, false, " Kommentar ");
+    Bearbeiten("Kommentar eingeben/aendern/sehen...", Laufstand.KoListe, false, " Kommentar ");
     break;
   }
 }
@@ -251,14 +252,14 @@ std::string Statusnachricht;
 // "Bild gespeichert in " nicht einmal fuer ".../orbel.svg" Platz (ein schmales Terminal), steht
 // nur "Bild in " davor: der Name der Datei bleibt zu lesen.
 void Bildnachricht_setzen() {
-  if (Letzte_Bildablage.Fehlgeschlagen) {
+  if (Laufstand.Letzte_Bildablage.Fehlgeschlagen) {
     Statusnachricht = "Bild nicht gespeichert (siehe Ausgabe)";
     return;
   }
-  if (!Letzte_Bildablage.Gespeichert) {
+  if (!Laufstand.Letzte_Bildablage.Gespeichert) {
     return;
   }
-  std::string Pfad = Letzte_Bildablage.Pfad;
+  std::string Pfad = Laufstand.Letzte_Bildablage.Pfad;
   size_t Zeile = COLS > 30 ? static_cast<size_t>(COLS - 30) : 0;
   size_t Name = Pfad.size() - (Pfad.rfind('/') == std::string::npos ? 0 : Pfad.rfind('/'));
   std::string Vorne = "Bild gespeichert in ";
@@ -288,8 +289,9 @@ void Analyse_Aktion(int Punkt) {
   case 'w':
     // Geloescht werden in beiden Modi 26 Zeichen, die Laenge des Widerspruchstest-Texts (der
     // Tautologietest-Text ist nur 24 lang).
-    Analyse_starten(Modusnummer == 2 ? "Tautologietest laeuft..." : "Widerspruchstest laeuft...",
-                    "Widerspruchstest laeuft...", Analyse::Widerspruchstest);
+    Analyse_starten(
+        Laufstand.Modusnummer == 2 ? "Tautologietest laeuft..." : "Widerspruchstest laeuft...",
+        "Widerspruchstest laeuft...", Analyse::Widerspruchstest);
     break;
   case 'u':
     Analyse_starten("Test auf Ueberfluessiges laeuft...", "Test auf Ueberfluessiges laeuft...",
@@ -383,18 +385,18 @@ void Actionaufruf(MenuZeile* Menu, MenuSub* Punkt) {
 // Die Aufgabe wird geleert, weil Grundelemente und Urteile in jedem Modus anders geschrieben
 // werden; sie gilt als geaendert, da ihre Moduszeile nicht mehr der Datei entspricht.
 void Moduswechsel(int m) {
-  if (Modusnummer == m) {
+  if (Laufstand.Modusnummer == m) {
     return;
   }
   if (Message(winAusgabe, "Alle Daten werden geloescht!", Abr) == 27) {
     return;
   }
   changes2 = true;
-  Modusnummer = m;
+  Laufstand.Modusnummer = m;
   Aufgabe_loeschen();
-  mystrcpy(ModusStr, "-MODUS: ");
-  mystrcat(ModusStr, Modi[m]);
-  mystrcat(ModusStr, "-");
+  mystrcpy(Laufstand.Moduszeile, "-MODUS: ");
+  mystrcat(Laufstand.Moduszeile, Modi[m]);
+  mystrcat(Laufstand.Moduszeile, "-");
   DisplayModus();
   Moduseinstellung();
   Modusmenue_setzen(m);

@@ -189,7 +189,7 @@ void Curses_beenden() {
   Signale_zuruecksetzen();
 }
 
-// Das Dateifeld der Statuszeile: DateiName rechtsbuendig, endet zwei Spalten vor dem
+// Das Dateifeld der Statuszeile: Dateiname rechtsbuendig, endet zwei Spalten vor dem
 // Protokollfeld und beginnt fruehestens zwei Spalten hinter dem Statustext.
 void Dateifeld_zeichnen() {
   int Ende = COLS - 28;  // eins hinter dem Feld; die Spalte davor bleibt frei
@@ -201,7 +201,7 @@ void Dateifeld_zeichnen() {
   wattrset(stdscr, A_REVERSE);
   mvwhline(stdscr, LINES - 1, Von, ' ' | A_REVERSE, Ende - Von);
   int Beginn = Textlaenge > 0 ? Von + 2 : Von;
-  std::string Name = Dateifeldtext(DateiName, Ende - Beginn);
+  std::string Name = Dateifeldtext(Laufstand.Dateiname, Ende - Beginn);
   if (!Name.empty()) {
     mvwaddstr(stdscr, LINES - 1, Ende - Anzeigebreite(Name), Name.c_str());
   }
@@ -455,7 +455,7 @@ void myWerase(WINDOW* w) {
 
 void DisplayModus() {
   static const char* const Modustexte[] = {"Modus KRT", "Modus SWD", "Modus ALG"};
-  int m = Modusnummer >= 0 && Modusnummer <= 2 ? Modusnummer : 0;
+  int m = Laufstand.Modusnummer >= 0 && Laufstand.Modusnummer <= 2 ? Laufstand.Modusnummer : 0;
   wattrset(stdscr, A_REVERSE);
   mvwaddstr(stdscr, LINES - 1, COLS - 11, Modustexte[m]);
   wattrset(stdscr, A_NORMAL);

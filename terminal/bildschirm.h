@@ -62,7 +62,7 @@ void DisplayProtokoll();
 void ActionMessage(const char* text);
 // Der Name einer Aufgabendatei fuer Breite Spalten: Steuerzeichen als "?", ein zu langer Name
 // mit "..." statt seines Anfangs (an einer Zeichengrenze von UTF-8), "" wenn danach nicht
-// wenigstens 8 Zeichen des Namens passen. ActionMessage zeigt so DateiName rechts in der
+// wenigstens 8 Zeichen des Namens passen. ActionMessage zeigt so Dateiname rechts in der
 // Statuszeile, vor dem Protokollfeld.
 std::string Dateifeldtext(const char* Name, int Breite);
 // Spalten eines UTF-8-Texts (jedes Zeichen eine).

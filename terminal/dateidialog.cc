@@ -198,14 +198,15 @@ Boolean Aufgabe_einlesen(const char* Name) {
   // Die Kodierung gilt fuer die neue Aufgabe allein.
   Textkodierung AltKodierung = std::move(Aufgabe_kodierung);
   Aufgabe_kodierung = Textkodierung();
-  List** Listen[] = {&KoListe, &GrListe, &PrListe, &KlListe};
+  List** Listen[] = {&Laufstand.KoListe, &Laufstand.GrListe, &Laufstand.PrListe,
+                     &Laufstand.KlListe};
   List* Alt[4];
   for (int i = 0; i < 4; i++) {
     Alt[i] = *Listen[i];
     *Listen[i] = new List;
   }
-  char* AltModus = neuerText(ModusStr);
-  char* AltAnalyse = neuerText(AnalyseStr);
+  char* AltModus = neuerText(Laufstand.Moduszeile);
+  char* AltAnalyse = neuerText(Laufstand.Analysezeile);
   Boolean gelesen = Lade_Aufgabe(Name);
   const char* Fehlt = gelesen ? Aufgabe_fehlt : AltFehlt;
   Ladebefund Luecken = gelesen ? Aufgabe_luecken : AltLuecken;
@@ -218,7 +219,7 @@ Boolean Aufgabe_einlesen(const char* Name) {
     *Listen[i] = Alt[i];
   }
   if (gelesen) {
-    // Leert die alte Aufgabe mit allem, was aus ihr abgeleitet war, und setzt changes.
+    // Leert die alte Aufgabe mit allem, was aus ihr abgeleitet war, und setzt Aufgabe_geaendert.
     Aufgabe_loeschen();
     for (int i = 0; i < 4; i++) {
       delete *Listen[i];
@@ -228,8 +229,8 @@ Boolean Aufgabe_einlesen(const char* Name) {
     for (List* L : Neu) {
       delete L;
     }
-    mystrcpy(ModusStr, AltModus);
-    mystrcpy(AnalyseStr, AltAnalyse);
+    mystrcpy(Laufstand.Moduszeile, AltModus);
+    mystrcpy(Laufstand.Analysezeile, AltAnalyse);
   }
   delete[] AltModus;
   delete[] AltAnalyse;
@@ -372,13 +373,13 @@ Boolean Fremde_Datei(const std::string& Name) {
   if (!Eintrag_besteht(Name)) {
     return false;
   }
-  if (*DateiName == '\0') {
+  if (*Laufstand.Dateiname == '\0') {
     return true;
   }
-  if (Name == DateiName) {
+  if (Name == Laufstand.Dateiname) {
     return false;
   }
-  return !fs::equivalent(Name, DateiName, ec);
+  return !fs::equivalent(Name, Laufstand.Dateiname, ec);
 }
 
 // "Datei <Name>" und Hinten, mit gekuerztem Namen, wenn das Meldungsfenster sonst nicht auf
@@ -456,19 +457,19 @@ void Speichern_als(WINDOW* wi, char*& Vorschlag, const char* Title) {
     Message(winAusgabe, "Die Aufgabe konnte nicht gespeichert werden!", Enterweiter);
     return;
   }
-  mystrcpy(DateiName, Vorschlag);
+  mystrcpy(Laufstand.Dateiname, Vorschlag);
   changes2 = false;
 }
 
-void Aufgabe_laden(WINDOW* wi, const char* DateiName3, const char* Title) {
+void Aufgabe_laden(WINDOW* wi, const char* Aktuelle_Datei, const char* Title) {
   (void)wi;  // immer der Ausgabebereich; Ausgabe_zeigen zeigt ihn wieder
   // Ungespeicherte Aenderungen gehen nur verloren, wenn Enter es bestaetigt.
   if (changes2 && Message(winAusgabe, "Aufgabe noch nicht gespeichert!", Abr) != 10) {
     return;
   }
-  mystrcpy(DateiName2, DateiName3);
+  mystrcpy(Laufstand.Naechster_Dateiname, Aktuelle_Datei);
   Dateiliste L;
-  Liste_anfangen(L, Aufgabendateien("."), DateiName2);
+  Liste_anfangen(L, Aufgabendateien("."), Laufstand.Naechster_Dateiname);
   Namensfeld F;
   Feld_setzen(F, L.Namen.empty() ? std::string() : L.Namen[L.Zeile]);
   Dialog D;
@@ -481,19 +482,19 @@ void Aufgabe_laden(WINDOW* wi, const char* DateiName3, const char* Title) {
   if (Ende == Feldende::Abgebrochen) {
     return;
   }
-  mystrcpy(DateiName2, Name_vervollstaendigen(F.Text).c_str());
+  mystrcpy(Laufstand.Naechster_Dateiname, Name_vervollstaendigen(F.Text).c_str());
   const char* Status = "Laden...";
   ActionMessage(Status);
-  Boolean geladen = Aufgabe_einlesen(DateiName2);
+  Boolean geladen = Aufgabe_einlesen(Laufstand.Naechster_Dateiname);
   Status_loeschen(Status);
   if (!geladen) {
     Message(winAusgabe, "Datei liess sich nicht oeffnen!", Enterweiter);
     return;
   }
-  mystrcpy(DateiName, DateiName2);
+  mystrcpy(Laufstand.Dateiname, Laufstand.Naechster_Dateiname);
   changes2 = false;
-  Ausgabe_neu(Aufgabenkopf(DateiName).c_str());
-  std::string Unvollstaendig = Unvollstaendig_meldung(DateiName);
+  Ausgabe_neu(Aufgabenkopf(Laufstand.Dateiname).c_str());
+  std::string Unvollstaendig = Unvollstaendig_meldung(Laufstand.Dateiname);
   if (!Unvollstaendig.empty()) {
     Ausgabe_Bildschirm(Unvollstaendig.c_str());
   }
@@ -502,5 +503,5 @@ void Aufgabe_laden(WINDOW* wi, const char* DateiName3, const char* Title) {
   }
   DisplayModus();
   Moduseinstellung();
-  Modusmenue_setzen(Modusnummer);
+  Modusmenue_setzen(Laufstand.Modusnummer);
 }

@@ -90,12 +90,12 @@ Boolean Listentaste(Dateiliste& L, int taste);
 // gibt es false zurueck, und die aktuelle Aufgabe bleibt ganz, wie sie war.
 Boolean Aufgabe_einlesen(const char* Name);
 
-// Der Speicherdialog mit dem Vorschlag DateiName2; angenommen wird der Name nach DateiName2
+// Der Speicherdialog mit dem Vorschlag Vorschlag; angenommen wird der Name nach Vorschlag
 // geschrieben und die Aufgabe darunter gespeichert; gelingt das, ist er der Name der
 // aktuellen Aufgabe.
-void Speichern_als(WINDOW* wi, char*& DateiName2, const char* Title);
-// Der Ladedialog; DateiName3 ist der Name der aktuellen Aufgabe. Nach dem Laden folgen Modus,
+void Speichern_als(WINDOW* wi, char*& Vorschlag, const char* Title);
+// Der Ladedialog; Aktuelle_Datei ist der Name der aktuellen Aufgabe. Nach dem Laden folgen Modus,
 // Statuszeile und Modusmenue der Moduszeile der Datei.
-void Aufgabe_laden(WINDOW* wi, const char* DateiName3, const char* Title);
+void Aufgabe_laden(WINDOW* wi, const char* Aktuelle_Datei, const char* Title);
 
 #endif  // ORBEL_TERMINAL_DATEIDIALOG_H_

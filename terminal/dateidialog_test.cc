@@ -204,33 +204,33 @@ const char* const Barbara =
 // Laden ersetzt die Aufgabe ganz; eine Datei, die sich nicht lesen laesst, laesst sie stehen.
 TEST_F(DateidialogTest, AufgabeEinlesen) {
   Aufgabe("X\nY", "Alle X sind Y", "Alle Y sind X");
-  Zeilen_anhaengen(KoListe, "alt");
+  Zeilen_anhaengen(Laufstand.KoListe, "alt");
   std::filesystem::create_directory("ordner.orb");
   for (const char* Name : {"ordner.orb", "fehlt.orb", ""}) {
-    changes = false;
+    Laufstand.Aufgabe_geaendert = false;
     EXPECT_FALSE(Aufgabe_einlesen(Name)) << Name;
-    EXPECT_EQ("X\nY\n", Zeilen_von(GrListe)) << Name;
-    EXPECT_EQ("Alle X sind Y\n", Zeilen_von(PrListe)) << Name;
-    EXPECT_EQ("Alle Y sind X\n", Zeilen_von(KlListe)) << Name;
-    EXPECT_EQ("alt\n", Zeilen_von(KoListe)) << Name;
-    EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", ModusStr) << Name;
-    EXPECT_FALSE(changes) << Name;
+    EXPECT_EQ("X\nY\n", Zeilen_von(Laufstand.GrListe)) << Name;
+    EXPECT_EQ("Alle X sind Y\n", Zeilen_von(Laufstand.PrListe)) << Name;
+    EXPECT_EQ("Alle Y sind X\n", Zeilen_von(Laufstand.KlListe)) << Name;
+    EXPECT_EQ("alt\n", Zeilen_von(Laufstand.KoListe)) << Name;
+    EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", Laufstand.Moduszeile) << Name;
+    EXPECT_FALSE(Laufstand.Aufgabe_geaendert) << Name;
   }
 
   Datei_schreiben("barbara.orb", Barbara);
   ASSERT_TRUE(Aufgabe_einlesen("barbara.orb"));
-  EXPECT_EQ("A\nB\n", Zeilen_von(GrListe));
-  EXPECT_EQ("A < B\n", Zeilen_von(PrListe));
-  EXPECT_EQ("A < B\n", Zeilen_von(KlListe));
-  EXPECT_EQ("Notiz\n", Zeilen_von(KoListe));
-  EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (SWD)-", ModusStr);
-  EXPECT_STREQ("-ANALYSE: DEDUKTION-", AnalyseStr);
-  EXPECT_TRUE(changes);
+  EXPECT_EQ("A\nB\n", Zeilen_von(Laufstand.GrListe));
+  EXPECT_EQ("A < B\n", Zeilen_von(Laufstand.PrListe));
+  EXPECT_EQ("A < B\n", Zeilen_von(Laufstand.KlListe));
+  EXPECT_EQ("Notiz\n", Zeilen_von(Laufstand.KoListe));
+  EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (SWD)-", Laufstand.Moduszeile);
+  EXPECT_STREQ("-ANALYSE: DEDUKTION-", Laufstand.Analysezeile);
+  EXPECT_TRUE(Laufstand.Aufgabe_geaendert);
 
   // Die geladene Aufgabe laeuft: das Vorspiel prueft sie in ihrem Modus.
   Modus_aus_Moduszeile();
   Moduseinstellung();
-  EXPECT_EQ(1, Modusnummer);
+  EXPECT_EQ(1, Laufstand.Modusnummer);
   EXPECT_TRUE(Analysevorspiel(true)) << Ausgabe();
 }
 

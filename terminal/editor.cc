@@ -660,7 +660,7 @@ void Editor(WINDOW* wi, List* EditListe, Boolean CEffekt, const char* Title) {
     if (Z.geaendert) {
       changes2 = true;
       if (CEffekt) {
-        changes = true;
+        Laufstand.Aufgabe_geaendert = true;
       }
     }
     if (Ende == Editorende::Uebernehmen) {

@@ -14,7 +14,7 @@
 //
 // Die Bearbeitung selbst (Editorzustand, Editortaste) kennt keinen Bildschirm und ist ohne
 // Terminal pruefbar; Editor zeichnet, liest die Tasten und setzt die Aenderungsschalter.
-// Baut auf: liste, mystring, zustand (changes), bildschirm.
+// Baut auf: liste, mystring, zustand (Aufgabe_geaendert), bildschirm.
 
 #ifndef ORBEL_TERMINAL_EDITOR_H_
 #define ORBEL_TERMINAL_EDITOR_H_
@@ -73,8 +73,8 @@ void ScreenDump(List* TextListe, WINDOW* newp, int xlength, int ylength, Zeilenk
                 int FirstSpalte, Zeilenknoten*& EndZeile, int& EndSpalte, int& wert);
 
 // Der Dialog: bearbeitet EditListe im Rahmen mit dem Titel Title; bei Ctrl-W wird die Liste
-// ersetzt. Jede Bearbeitung setzt changes2, bei CEffekt auch changes (das Diagramm muss neu
-// entstehen); ESC nimmt keinen der Schalter zurueck. Danach zeigt der Bildschirm wieder den
+// ersetzt. Jede Bearbeitung setzt changes2, bei CEffekt auch Aufgabe_geaendert (das Diagramm muss
+// neu entstehen); ESC nimmt keinen der Schalter zurueck. Danach zeigt der Bildschirm wieder den
 // Ausgabebereich wi. Eine Groessenaenderung zeichnet den Dialog in der neuen Groesse neu.
 void Editor(WINDOW* wi, List* EditListe, Boolean CEffekt, const char* Title);
 

@@ -105,7 +105,7 @@ void GenerateStruktur() {
   Punkte_anhaengen(EingabeListe, EingabePunkte);
   Punkte_anhaengen(AnalyseListe, AnalysePunkte);
   Punkte_anhaengen(ProtokollListe, ProtokollPunkte);
-  Modusmenue_setzen(Modusnummer);
+  Modusmenue_setzen(Laufstand.Modusnummer);
   Protokollmenue_setzen(Protokoll);
 }
 

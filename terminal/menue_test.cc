@@ -19,7 +19,7 @@ namespace {
 class MenueTest : public ::testing::Test {
  protected:
   void Baue(int Modus, Boolean ProtokollAn) {
-    Modusnummer = Modus;
+    Laufstand.Modusnummer = Modus;
     Protokoll = ProtokollAn;
     Menuelisten_anlegen();
     GenerateStruktur();
@@ -27,7 +27,7 @@ class MenueTest : public ::testing::Test {
   }
   void TearDown() override {
     Menuebaum_loeschen();
-    Modusnummer = 0;
+    Laufstand.Modusnummer = 0;
     Protokoll = false;
   }
   static std::vector<MenuSub*> Punkte(List* L) {

@@ -97,9 +97,9 @@ class AnalysenTest : public OrbelTest {
  protected:
   // Ersetzt die Konklusionen und liefert je Konklusion, ob sie folgt; leer bei Syntaxfehler.
   std::vector<Boolean> Folgt(const std::vector<std::string>& Konklusionen) {
-    KlListe->Delete();
+    Laufstand.KlListe->Delete();
     for (const std::string& K : Konklusionen) {
-      KlListe->Append(new Zeilenknoten(K.c_str()), KlListe->Last);
+      Laufstand.KlListe->Append(new Zeilenknoten(K.c_str()), Laufstand.KlListe->Last);
     }
     Ausgabe_leeren();
     Analyse_ausfuehren(Analyse::Konklusionentest);
@@ -150,12 +150,12 @@ TEST_F(AnalysenTest, JedesUrteilDerDeduktionFolgt) {
       Lade(m, Text, ohneIndividuen);
       Ausgabe_leeren();
       Analyse_ausfuehren(Analyse::Deduktion);
-      ASSERT_EQ(0, Fehler) << Saat << "/" << m;
+      ASSERT_EQ(0, Laufstand.Fehler) << Saat << "/" << m;
       std::vector<std::string> Urteile;
       for (const std::string& Z : Bericht(Ausgabe(), "Die Deduktion:")) {
         ASSERT_EQ(" -  ", Z.substr(0, 4)) << Z;
         Urteile.push_back(Z.substr(4));
-        if (Aufgabenmodell.Individuelle > 0 && Partikulaer(m, Urteile.back())) {
+        if (Laufstand.Aufgabenmodell.Individuelle > 0 && Partikulaer(m, Urteile.back())) {
           AusIndividuen++;
         }
       }
@@ -193,8 +193,8 @@ TEST_F(AnalysenTest, DeduktionFasstRiesigenSternZusammen) {
   EXPECT_EQ(std::string::npos, Text.find("Zu wenig Speicher")) << Text.substr(0, 300);
   EXPECT_NE(std::string::npos, Text.find("Die Deduktion:\n--------------\n\n" + Erwartet + "\n"))
       << Text.substr(0, 300);
-  EXPECT_EQ(0, Fehler);
-  ASSERT_NE(nullptr, Diagramm);
+  EXPECT_EQ(0, Laufstand.Fehler);
+  ASSERT_NE(nullptr, Laufstand.Diagramm);
   Ausgabe_leeren();
   Analyse_ausfuehren(Analyse::Konklusionentest);
   EXPECT_NE(std::string::npos, Ausgabe().find("<FOLGT NICHT>")) << Ausgabe();
@@ -220,9 +220,9 @@ TEST_F(AnalysenTest, UeberfluessigePraemisseLaesstSichStreichen) {
       Analyse_ausfuehren(Analyse::Ueberfluessiges);
       Analyse_ausfuehren(Analyse::Deduktion);
       std::string Ausg = Ausgabe();
-      ASSERT_EQ(0, Fehler) << Saat << "/" << m;
+      ASSERT_EQ(0, Laufstand.Fehler) << Saat << "/" << m;
       std::vector<std::string> Praemissen = Praemissentexte(Ausg);
-      ASSERT_EQ(PrListe->Eintraege, Praemissen.size());
+      ASSERT_EQ(Laufstand.PrListe->Eintraege, Praemissen.size());
       std::set<std::string> Oben;
       for (const std::string& Z : Bericht(Ausg, "Ueberfluessige Praemissen:")) {
         if (Z[0] != ' ') {
@@ -230,7 +230,7 @@ TEST_F(AnalysenTest, UeberfluessigePraemisseLaesstSichStreichen) {
         }
       }
       std::vector<std::string> Konklusionen = Praemissen;
-      for (Node* N = KlListe->First(); N != nullptr; N = KlListe->Next(N)) {
+      for (Node* N = Laufstand.KlListe->First(); N != nullptr; N = Laufstand.KlListe->Next(N)) {
         Konklusionen.push_back(static_cast<Zeilenknoten*>(N)->Name);
       }
       for (const std::string& Z : Bericht(Ausg, "Die Deduktion:")) {
@@ -250,7 +250,7 @@ TEST_F(AnalysenTest, UeberfluessigePraemisseLaesstSichStreichen) {
         }
         Lade(m, Text, false);
         Individuen += Individuell(Praemissen[i]) ? 1 : 0;
-        PrListe->Remove(PrListe->NPos(static_cast<uint32_t>(i + 1)));
+        Laufstand.PrListe->Remove(Laufstand.PrListe->NPos(static_cast<uint32_t>(i + 1)));
         EXPECT_EQ(Vorher, Folgt(Konklusionen))
             << "Saat " << Saat << ", Modus " << m << ", ohne " << Praemissen[i];
         Gestrichen++;
@@ -318,7 +318,7 @@ TEST_F(AnalysenTest, DeduktionHaengtNichtAnDenNamen) {
         Lade(m, Umbenannt(Text, Namen[j]), false);
         Ausgabe_leeren();
         Analyse_ausfuehren(Analyse::Deduktion);
-        ASSERT_EQ(0, Fehler) << Saat << "/" << m;
+        ASSERT_EQ(0, Laufstand.Fehler) << Saat << "/" << m;
         Bericht[j] = Zurueckbenannt(Ausgabe(), n, Namen[j]);
       }
       EXPECT_EQ(Bericht[0], Bericht[1]) << "Saat " << Saat << ", Modus " << m;
@@ -411,12 +411,12 @@ TEST_F(AnalysenTest, TautologietestNenntGenauDieBelegungenDerWahrheitstafel) {
     Lade(2, Erzeuge_Aufgabe(2, n, Zahl, 0, static_cast<unsigned>(Saat), "TAUTOLOGIETEST"), false);
     Ausgabe_leeren();
     Analyse_ausfuehren(Analyse::Widerspruchstest);
-    ASSERT_EQ(0, Fehler) << Saat;
-    std::vector<std::string> Namen = Aufgabenmodell.Elemente;
+    ASSERT_EQ(0, Laufstand.Fehler) << Saat;
+    std::vector<std::string> Namen = Laufstand.Aufgabenmodell.Elemente;
     std::vector<std::string> Soll;
     for (uint32_t r = 0; r < (1U << Namen.size()); r++) {
       Boolean moeglich = true;
-      for (const Urteil& U : Aufgabenmodell.Praemissen) {
+      for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
         Boolean S = Formel(U.Subjekt.Text, Namen).Wert(r);
         Boolean P = Formel(U.Praedikat.Text, Namen).Wert(r);
         int Art = Artnummer(U.Art);

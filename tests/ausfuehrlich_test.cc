@@ -35,23 +35,24 @@ class AusfuehrlichTest : public OrbelTest {
   // Je Konklusion, ob sie folgt (Konklusionentest); die Konklusionen der Aufgabe bleiben.
   std::vector<Boolean> Folgt(const std::vector<std::string>& Konklusionen) {
     List Alt;
-    while (!KlListe->Empty()) {
-      Node* N = KlListe->First();
+    while (!Laufstand.KlListe->Empty()) {
+      Node* N = Laufstand.KlListe->First();
       Alt.Append(new Zeilenknoten(static_cast<Zeilenknoten*>(N)->Name), Alt.Last);
-      KlListe->Remove(N);
+      Laufstand.KlListe->Remove(N);
     }
     for (const std::string& K : Konklusionen) {
-      KlListe->Append(new Zeilenknoten(K.c_str()), KlListe->Last);
+      Laufstand.KlListe->Append(new Zeilenknoten(K.c_str()), Laufstand.KlListe->Last);
     }
     std::vector<Boolean> Ergebnis;
     if (Analysevorspiel(true)) {
-      for (const Urteil& U : Aufgabenmodell.Konklusionen) {
+      for (const Urteil& U : Laufstand.Aufgabenmodell.Konklusionen) {
         Ergebnis.push_back(Konklusiontest(U));
       }
     }
-    KlListe->Delete();
+    Laufstand.KlListe->Delete();
     for (Node* N = Alt.First(); N != nullptr; N = Alt.Next(N)) {
-      KlListe->Append(new Zeilenknoten(static_cast<Zeilenknoten*>(N)->Name), KlListe->Last);
+      Laufstand.KlListe->Append(new Zeilenknoten(static_cast<Zeilenknoten*>(N)->Name),
+                                Laufstand.KlListe->Last);
     }
     return Ergebnis;
   }
@@ -61,7 +62,7 @@ class AusfuehrlichTest : public OrbelTest {
     Ausgabe_leeren();
     Analyse_ausfuehren(Analyse::Deduktion);
     for (const std::string& U : Urteile_der_Deduktion(Ausgabe(), Zahl)) {
-      KlListe->Append(new Zeilenknoten(U.c_str()), KlListe->Last);
+      Laufstand.KlListe->Append(new Zeilenknoten(U.c_str()), Laufstand.KlListe->Last);
     }
   }
 
@@ -70,13 +71,14 @@ class AusfuehrlichTest : public OrbelTest {
   // (der Tautologietest).
   Boolean Widerspruechlich() {
     EXPECT_TRUE(Analysevorspiel(false));
-    if (Modusnummer == 2 && Diagramm->Gestrichen.Zahl() == Diagramm->Anz_Elemente()) {
+    if (Laufstand.Modusnummer == 2 &&
+        Laufstand.Diagramm->Gestrichen.Zahl() == Laufstand.Diagramm->Anz_Elemente()) {
       return true;
     }
-    for (const Urteil& U : Aufgabenmodell.Praemissen) {
+    for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
       if (!Allgemeine_Art(U.Art)) {
         Regionen Q = Urteil_Regionen(U);
-        if (Q.Teilmenge_von(Diagramm->Gestrichen)) {
+        if (Q.Teilmenge_von(Laufstand.Diagramm->Gestrichen)) {
           return true;
         }
       }
@@ -88,15 +90,15 @@ class AusfuehrlichTest : public OrbelTest {
   // Praemissen dann widerspruechlich sind. Danach ist die Aufgabe wieder wie vorher.
   Boolean Folgt_mit(const std::string& Konklusion, const std::vector<std::string>& Zusatz) {
     for (const std::string& Z : Zusatz) {
-      PrListe->Append(new Zeilenknoten(Z.c_str()), PrListe->Last);
+      Laufstand.PrListe->Append(new Zeilenknoten(Z.c_str()), Laufstand.PrListe->Last);
     }
-    changes = true;
+    Laufstand.Aufgabe_geaendert = true;
     std::vector<Boolean> F = Folgt({Konklusion});
     Boolean Ergebnis = (F.size() == 1 && F[0]) || Widerspruechlich();
     for (size_t i = 0; i < Zusatz.size(); i++) {
-      PrListe->Remove(PrListe->Last);
+      Laufstand.PrListe->Remove(Laufstand.PrListe->Last);
     }
-    changes = true;
+    Laufstand.Aufgabe_geaendert = true;
     return Ergebnis;
   }
 };
@@ -152,17 +154,17 @@ void Pruefe_Aufgaben(AusfuehrlichTest& T, int Von, int Bis, int n_fest, Zaehler&
       T.Deduktion_als_Konklusionen(12);
       T.Ausgabe_leeren_();
       Analyse_ausfuehren(Analyse::Ausfuehrlich);
-      ASSERT_EQ(0, Fehler) << Saat << "/" << m;
+      ASSERT_EQ(0, Laufstand.Fehler) << Saat << "/" << m;
       std::string Bericht = T.Ausgabe_();
       std::vector<Ausfuehrlicher_Abschnitt> Abschnitte = Ausfuehrlich_zerlegen(Bericht);
-      ASSERT_EQ(Aufgabenmodell.Konklusionen.size(), Abschnitte.size()) << Bericht;
+      ASSERT_EQ(Laufstand.Aufgabenmodell.Konklusionen.size(), Abschnitte.size()) << Bericht;
       // Die Arten und Mengen der Konklusionen, bevor die Aufgabe fuer die Pruefungen wechselt.
       std::vector<int> Arten;
       std::vector<Boolean> Ganz_gestrichen_;
-      for (const Urteil& U : Aufgabenmodell.Konklusionen) {
+      for (const Urteil& U : Laufstand.Aufgabenmodell.Konklusionen) {
         Arten.push_back(Artnummer(U.Art));
-        Ganz_gestrichen_.push_back(Partikulaere_Art(U.Art) &&
-                                   Urteil_Regionen(U).Teilmenge_von(Diagramm->Gestrichen));
+        Ganz_gestrichen_.push_back(Partikulaere_Art(U.Art) && Urteil_Regionen(U).Teilmenge_von(
+                                                                  Laufstand.Diagramm->Gestrichen));
       }
       Boolean Widerspruch = T.Widerspruechlich();
       std::string Fall = "Saat " + std::to_string(Saat) + ", Modus " + std::to_string(m);

@@ -92,24 +92,24 @@ class KurzbeweisTest : public OrbelTest {
   Boolean Folgt_aus(const std::vector<std::string>& Praemissen, const std::string& Konklusion) {
     List AltP;
     List AltK;
-    Tauschen(PrListe, AltP);
-    Tauschen(KlListe, AltK);
+    Tauschen(Laufstand.PrListe, AltP);
+    Tauschen(Laufstand.KlListe, AltK);
     for (const std::string& P : Praemissen) {
-      PrListe->Append(new Zeilenknoten(P.c_str()), PrListe->Last);
+      Laufstand.PrListe->Append(new Zeilenknoten(P.c_str()), Laufstand.PrListe->Last);
     }
-    KlListe->Append(new Zeilenknoten(Konklusion.c_str()), KlListe->Last);
-    changes = true;
+    Laufstand.KlListe->Append(new Zeilenknoten(Konklusion.c_str()), Laufstand.KlListe->Last);
+    Laufstand.Aufgabe_geaendert = true;
     Boolean Ergebnis = false;
     Boolean Vorspiel = Analysevorspiel(true);
     EXPECT_TRUE(Vorspiel) << Konklusion;
-    if (Vorspiel && Aufgabenmodell.Konklusionen.size() == 1) {
-      Ergebnis = Konklusiontest(Aufgabenmodell.Konklusionen[0]);
+    if (Vorspiel && Laufstand.Aufgabenmodell.Konklusionen.size() == 1) {
+      Ergebnis = Konklusiontest(Laufstand.Aufgabenmodell.Konklusionen[0]);
     }
-    PrListe->Delete();
-    KlListe->Delete();
-    Tauschen(&AltP, *PrListe);
-    Tauschen(&AltK, *KlListe);
-    changes = true;
+    Laufstand.PrListe->Delete();
+    Laufstand.KlListe->Delete();
+    Tauschen(&AltP, *Laufstand.PrListe);
+    Tauschen(&AltK, *Laufstand.KlListe);
+    Laufstand.Aufgabe_geaendert = true;
     return Ergebnis;
   }
 
@@ -140,14 +140,15 @@ void Pruefe_Aufgabe(KurzbeweisTest& T, const std::string& Fall, Boolean mitAusfu
                     Zaehler& Zahlen) {
   T.Ausgabe_leeren();
   Analyse_ausfuehren(Analyse::Kurzbeweis);
-  ASSERT_EQ(0, Fehler) << Fall;
+  ASSERT_EQ(0, Laufstand.Fehler) << Fall;
   std::string Bericht = T.Ausgabe();
   std::vector<std::string> Praemissen = Gelistete_Praemissen(Bericht);
   std::vector<Kurzabschnitt> Abschnitte = Kurz_zerlegen(Bericht);
-  ASSERT_EQ(Aufgabenmodell.Konklusionen.size(), Abschnitte.size()) << Fall << "\n" << Bericht;
+  ASSERT_EQ(Laufstand.Aufgabenmodell.Konklusionen.size(), Abschnitte.size()) << Fall << "\n"
+                                                                             << Bericht;
   std::vector<Boolean> Folgt;
   std::vector<Urteilsart> Arten;
-  for (const Urteil& U : Aufgabenmodell.Konklusionen) {
+  for (const Urteil& U : Laufstand.Aufgabenmodell.Konklusionen) {
     Folgt.push_back(Konklusiontest(U));
     Arten.push_back(U.Art);
   }
@@ -260,9 +261,9 @@ void Pruefe_Aufgaben(KurzbeweisTest& T, int Von, int Bis, int n_fest, Zaehler& Z
       T.Ausgabe_leeren();
       Analyse_ausfuehren(Analyse::Deduktion);
       for (const std::string& U : Urteile_der_Deduktion(T.Ausgabe(), 12)) {
-        KlListe->Append(new Zeilenknoten(U.c_str()), KlListe->Last);
+        Laufstand.KlListe->Append(new Zeilenknoten(U.c_str()), Laufstand.KlListe->Last);
       }
-      changes = true;
+      Laufstand.Aufgabe_geaendert = true;
       Pruefe_Aufgabe(T, "Saat " + std::to_string(Saat) + ", Modus " + std::to_string(m), true,
                      Zahlen);
     }

@@ -107,13 +107,13 @@ class MaschinenTest : public OrbelTest {
     }
     Ausgabe_leeren();
     if (M == Maschine::Regionen) {
-      uint64_t r = (~Diagramm->Gestrichen).Naechste(0);
-      if (r < Diagramm->Regionenzahl) {
-        Diagramm->Gestrichen.Setze(r);
+      uint64_t r = (~Laufstand.Diagramm->Gestrichen).Naechste(0);
+      if (r < Laufstand.Diagramm->Regionenzahl) {
+        Laufstand.Diagramm->Gestrichen.Setze(r);
       }
       return;
     }
-    Satdiagramm& D = *Klauseldiagramm;
+    Satdiagramm& D = *Laufstand.Klauseldiagramm;
     std::vector<uint8_t> Region;
     if (D.Erste_freie(Region)) {
       std::vector<Schaltung::Kante> Wuerfel;

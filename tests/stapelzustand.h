@@ -40,7 +40,7 @@ inline void Stapelzustand_vorbereiten(const char* Name) {
   });
   Init_Prog();
   InitStrings();
-  Parameter = true;
+  Laufstand.Stapelbetrieb = true;
 }
 
 // Ersetzt die Aufgabe durch den Text einer Aufgabendatei, geladen wie im Stapellauf ueber die

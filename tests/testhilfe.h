@@ -4,13 +4,13 @@
 // der Reihenfolge des Programmendes wieder ab:
 //   SetUp:    eigenes temporaeres Verzeichnis als Arbeitsverzeichnis, Init_Prog
 //             (Zustand_zuruecksetzen: Grundwerte, vier leere Listen), InitStrings, Modus 0
-//             (Moduseinstellung), Stapellauf (Parameter wahr) mit aktivem Protokoll "orbel.pro";
+//             (Moduseinstellung), Stapellauf (Stapelbetrieb) mit aktivem Protokoll "orbel.pro";
 //   TearDown: Protokoll_beenden, Datenstrukturen_loeschen, DeleteStrings, Pruefung, dass
 //             nichts uebrig ist (Zustand_abgebaut), zurueck ins alte Verzeichnis, temporaeres
 //             Verzeichnis loeschen.
 // Alles, was ein Test durch Schreibe ausgibt, liefert Ausgabe() (ohne das Banner). Ein Test,
-// der den Dialog nachstellen will, setzt Parameter selbst auf false; der Bildschirm besteht
-// dann nicht, das Protokoll faengt die Ausgabe trotzdem auf.
+// der den Dialog nachstellen will, setzt Laufstand.Stapelbetrieb selbst auf false; der Bildschirm
+// besteht dann nicht, das Protokoll faengt die Ausgabe trotzdem auf.
 //
 //   class MeinTest : public OrbelTest {};
 //   TEST_F(MeinTest, Etwas) {
@@ -128,12 +128,13 @@ inline ::testing::AssertionResult Zustand_abgebaut() {
     const char* Name;
     bool Besteht;
   } Reste[] = {
-      {"Diagramm", Diagramm != nullptr},
-      {"Aufgabenmodell", !Aufgabenmodell.Elemente.empty() || !Aufgabenmodell.Praemissen.empty()},
+      {"Diagramm", Laufstand.Diagramm != nullptr},
+      {"Aufgabenmodell",
+       !Laufstand.Aufgabenmodell.Elemente.empty() || !Laufstand.Aufgabenmodell.Praemissen.empty()},
       {"PartDeduktion", PartDeduktion != nullptr},
       {"Protokoll", Protokoll || PAusgabe.is_open()},
       {"PEingabe", PEingabe.is_open()},
-      {"ModusStr", ModusStr != nullptr},
+      {"Moduszeile", Laufstand.Moduszeile != nullptr},
       {"Events", Events[0] != nullptr},
       {"EinsStr", EinsStr != nullptr},
   };
@@ -160,7 +161,7 @@ class OrbelTest : public ::testing::Test {
     InitStrings();
     Moduseinstellung();
 
-    Parameter = true;
+    Laufstand.Stapelbetrieb = true;
     Protokoll_aktivieren();
     PAusgabe.flush();
     Gelesen = Datei_lesen("orbel.pro").size();
@@ -171,8 +172,8 @@ class OrbelTest : public ::testing::Test {
     Datenstrukturen_loeschen();
     DeleteStrings();
     EXPECT_TRUE(Zustand_abgebaut());
-    Parameter = false;
-    Terminalset = false;
+    Laufstand.Stapelbetrieb = false;
+    Laufstand.Dialog_verlangt = false;
     if (!AltesVerzeichnis.empty()) {
       EXPECT_EQ(0, chdir(AltesVerzeichnis.c_str()));
     }
@@ -184,9 +185,9 @@ class OrbelTest : public ::testing::Test {
 
   // Setzt Modus m (0 KRT, 1 SWD, 2 Aussagenlogik): Moduszeile, Modusnummer, aktive Tabellen.
   void Modus(int m) {
-    Modusnummer = m;
+    Laufstand.Modusnummer = m;
     std::string Moduszeile = std::string("-MODUS: ") + Modi[m] + "-";
-    mystrcpy(ModusStr, Moduszeile.c_str());
+    mystrcpy(Laufstand.Moduszeile, Moduszeile.c_str());
     Moduseinstellung();
   }
 
@@ -205,28 +206,28 @@ class OrbelTest : public ::testing::Test {
     PEingabe.clear();
     Modus(m);
     if (ohneIndividuen) {
-      Node* N = PrListe->First();
+      Node* N = Laufstand.PrListe->First();
       while (N != nullptr) {
-        Node* Weiter = PrListe->Next(N);
+        Node* Weiter = Laufstand.PrListe->Next(N);
         std::string Z = static_cast<Zeilenknoten*>(N)->Name;
         if (Z.find("Individualbegriff") != std::string::npos || Z.find("^I") != std::string::npos) {
-          PrListe->Remove(N);
+          Laufstand.PrListe->Remove(N);
         }
         N = Weiter;
       }
     }
-    changes = true;
+    Laufstand.Aufgabe_geaendert = true;
   }
 
   // Ersetzt die Aufgabe: Grundelement-, Praemissen- und Konklusionenzeilen, je Zeile durch
-  // "\n" getrennt. Setzt changes, wie es der Editor tut.
+  // "\n" getrennt. Setzt Aufgabe_geaendert, wie es der Editor tut.
   void Aufgabe(const char* Grundelemente, const char* Praemissenzeilen,
                const char* Konklusionenzeilen = "") {
     Aufgabe_loeschen();
-    Zeilen_anhaengen(GrListe, Grundelemente);
-    Zeilen_anhaengen(PrListe, Praemissenzeilen);
-    Zeilen_anhaengen(KlListe, Konklusionenzeilen);
-    changes = true;
+    Zeilen_anhaengen(Laufstand.GrListe, Grundelemente);
+    Zeilen_anhaengen(Laufstand.PrListe, Praemissenzeilen);
+    Zeilen_anhaengen(Laufstand.KlListe, Konklusionenzeilen);
+    Laufstand.Aufgabe_geaendert = true;
   }
 
   // Alles, was seit dem Beginn des Tests (oder dem letzten Ausgabe_leeren) durch Schreibe ins

@@ -39,8 +39,8 @@ constexpr uint32_t HoechstensGrundelementeAlle = 10;
 // Die Aufgabe im Speicher als Text: Modus- und Analysezeile und die vier Listen. NUL trennt die
 // Teile (keine geladene Zeile enthaelt es), "\n" die Zeilen.
 std::string Stand() {
-  std::string Text = std::string(ModusStr) + '\0' + AnalyseStr + '\0';
-  for (List* L : {KoListe, GrListe, PrListe, KlListe}) {
+  std::string Text = std::string(Laufstand.Moduszeile) + '\0' + Laufstand.Analysezeile + '\0';
+  for (List* L : {Laufstand.KoListe, Laufstand.GrListe, Laufstand.PrListe, Laufstand.KlListe}) {
     for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
       Text += static_cast<Zeilenknoten*>(N)->Name;
       Text += '\n';
@@ -68,40 +68,41 @@ void Hin_und_zurueck() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
   Stapelzustand_vorbereiten("fuzz");
   // Modus- und Analysezeile gelten sonst aus der vorigen Eingabe weiter.
-  mystrcpy(ModusStr, "-MODUS: BEGRIFFSLOGIK (KRT)-");
-  mystrcpy(AnalyseStr, "-ANALYSE: KONKLUSIONENTEST-");
+  mystrcpy(Laufstand.Moduszeile, "-MODUS: BEGRIFFSLOGIK (KRT)-");
+  mystrcpy(Laufstand.Analysezeile, "-ANALYSE: KONKLUSIONENTEST-");
   Aufgabe_aus_Text(std::string(reinterpret_cast<const char*>(Daten), Groesse));
   Hin_und_zurueck();
-  if (GrListe->Eintraege > HoechstensGrundelemente) {
+  if (Laufstand.GrListe->Eintraege > HoechstensGrundelemente) {
     return 0;
   }
   // Der Modus wie beim Start, ausgehend vom voreingestellten.
-  Modusnummer = 0;
+  Laufstand.Modusnummer = 0;
   Modus_aus_Moduszeile();
   Moduseinstellung();
-  changes = true;
-  Fehler = 0;
-  if (GrListe->Eintraege <= HoechstensGrundelementeAlle) {
-    if (Analysen_der_Zeile(AnalyseStr) == 0 || Groesse % 7 == 0) {
+  Laufstand.Aufgabe_geaendert = true;
+  Laufstand.Fehler = 0;
+  if (Laufstand.GrListe->Eintraege <= HoechstensGrundelementeAlle) {
+    if (Analysen_der_Zeile(Laufstand.Analysezeile) == 0 || Groesse % 7 == 0) {
       std::string Alle = "-ANALYSE:";
       for (int j = 0; j < 5; j++) {
         Alle += std::string(" ") + Names[j];
       }
-      mystrcpy(AnalyseStr, Alle.c_str());
+      mystrcpy(Laufstand.Analysezeile, Alle.c_str());
     }
     Stapellauf();
   }
   Analyse_ausfuehren(Analyse::Konklusionentest);
   // Noch einmal: ohne Aenderung, mit dem vorhandenen Diagramm.
   Analyse_ausfuehren(Analyse::Konklusionentest);
-  if (Fehler == 0 && Diagramm != nullptr && Beganz <= 10) {
+  if (Laufstand.Fehler == 0 && Laufstand.Diagramm != nullptr && Beganz <= 10) {
     Analyse_ausfuehren(Analyse::Ausfuehrlich);
   }
-  if (Fehler == 0 && Diagramm != nullptr && Beganz <= 10) {
+  if (Laufstand.Fehler == 0 && Laufstand.Diagramm != nullptr && Beganz <= 10) {
     // Jede gestrichene Region als Wuerfel geschrieben, allgemein und partikulaer.
     List Wuerfel;
-    for (uint64_t r = Diagramm->Gestrichen.Naechste(0); r < Diagramm->Anz_Elemente();
-         r = Diagramm->Gestrichen.Naechste(r + 1)) {
+    for (uint64_t r = Laufstand.Diagramm->Gestrichen.Naechste(0);
+         r < Laufstand.Diagramm->Anz_Elemente();
+         r = Laufstand.Diagramm->Gestrichen.Naechste(r + 1)) {
       uint32_t Rn = static_cast<uint32_t>(r);
       Wuerfel.Append(new Feldklammer(Rn, Rn | (Rn >> 1), false), Wuerfel.Last);
     }
@@ -113,12 +114,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
     delete PartDeduktion;
     PartDeduktion = nullptr;
   }
-  if (Fehler == 0 && Diagramm != nullptr && Beganz <= 8) {
+  if (Laufstand.Fehler == 0 && Laufstand.Diagramm != nullptr && Beganz <= 8) {
     Analyse_ausfuehren(Analyse::Bild);
     Analyse_ausfuehren(Analyse::Gegenbeispiele);
     Analyse_ausfuehren(Analyse::Wahrheitstafel);
   }
-  if (Fehler == 0 && Diagramm != nullptr && Beganz <= 12) {
+  if (Laufstand.Fehler == 0 && Laufstand.Diagramm != nullptr && Beganz <= 12) {
     Analyse_ausfuehren(Analyse::Kurzbeweis);
   }
   return 0;

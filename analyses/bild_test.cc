@@ -103,10 +103,10 @@ class BildTest : public OrbelTest {
   void Lade(int m, const std::string& Text) {
     Aufgabe_loeschen();
     Datei_schreiben("erzeugt.orb", Text);
-    PEingabe.open("erzeugt.orb");
+    Laufstand.Aufgabeneingabe.open("erzeugt.orb");
     ASSERT_TRUE(Lade_Aufgabe());
-    PEingabe.close();
-    PEingabe.clear();
+    Laufstand.Aufgabeneingabe.close();
+    Laufstand.Aufgabeneingabe.clear();
     Modus(m);
     Laufstand.Aufgabe_geaendert = true;
   }

@@ -258,10 +258,10 @@ class GegenbeispieleTest : public OrbelTest {
     Protokoll_aktivieren();
     Aufgabe_loeschen();
     Datei_schreiben("erzeugt.orb", Text);
-    PEingabe.open("erzeugt.orb");
+    Laufstand.Aufgabeneingabe.open("erzeugt.orb");
     ASSERT_TRUE(Lade_Aufgabe());
-    PEingabe.close();
-    PEingabe.clear();
+    Laufstand.Aufgabeneingabe.close();
+    Laufstand.Aufgabeneingabe.clear();
     Modus(m);
     Laufstand.Aufgabe_geaendert = true;
     Ausgabe_leeren();

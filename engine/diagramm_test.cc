@@ -160,9 +160,9 @@ TEST_F(DiagrammTest, AusschlussGleichDemVerfahrenMitVektoren) {
                  "Einige X01 sind X02\nEinige X01 sind nicht X03\n");
     Datei_schreiben("t.orb", Text);
     Aufgabe_loeschen();
-    Lesedatei_oeffnen(PEingabe, "t.orb", AUFGABE_HOECHSTGROESSE);
+    Lesedatei_oeffnen(Laufstand.Aufgabeneingabe, "t.orb", AUFGABE_HOECHSTGROESSE);
     ASSERT_TRUE(Lade_Aufgabe());
-    PEingabe.clear();
+    Laufstand.Aufgabeneingabe.clear();
     Laufstand.Aufgabe_geaendert = true;
     ASSERT_TRUE(Analysevorspiel(false)) << Text;
     const int A = Laufstand.Diagramm->Allgemeine();

@@ -328,9 +328,9 @@ TEST_F(KonklusionentestTest, ErzeugteAufgabenSindGueltig) {
         std::string Text = Erzeuge_Aufgabe(m, n, Praemissen, 4, 9);
         Datei_schreiben("t.orb", Text);
         Aufgabe_loeschen();
-        Lesedatei_oeffnen(PEingabe, "t.orb", AUFGABE_HOECHSTGROESSE);
+        Lesedatei_oeffnen(Laufstand.Aufgabeneingabe, "t.orb", AUFGABE_HOECHSTGROESSE);
         ASSERT_TRUE(Lade_Aufgabe());
-        PEingabe.clear();
+        Laufstand.Aufgabeneingabe.clear();
         Modus(m);
         Laufstand.Aufgabe_geaendert = true;
         Ausgabe_leeren();

@@ -28,15 +28,22 @@
 //                                  Aufgabe nicht fasst; Orbel_Main (start) liest ihn
 //   Letzte_Bildablage              das Bild (task/analysen); die Statuszeile und der
 //                                  Endestatus lesen sie
+//   Aufgabeneingabe, Aufgabe_...   das Laden (task/aufgabe)
+//   Protokoll_offen, Protokoll...  das Protokoll (task/protokoll); Speicherfehler setzt die
+//                                  Behandlung von Speichermangel dort
 //
-// Baut auf: typen, modell, syntaxfehler.
+// Baut auf: typen, datei, modell, syntaxfehler.
 
 #ifndef ORBEL_MODEL_ZUSTAND_H_
 #define ORBEL_MODEL_ZUSTAND_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
+#include "foundation/datei.h"
 #include "foundation/typen.h"
 #include "model/modell.h"
 #include "model/syntaxfehler.h"
@@ -52,6 +59,29 @@ struct Bildablage {
   Boolean Fehlgeschlagen = false;  // sollte geschrieben werden, liess sich aber nicht
   std::string Pfad;                // der volle Pfad der Datei, wenn gespeichert
   std::string Meldung;             // beim Fehlschlag die Meldung (ohne Zeilenende)
+};
+
+// Ein Stueck, das der geladenen Datei fehlte, und wo es stehen muesste.
+struct Luecke {
+  const char* Was;  // die Marke ("-KOMMENTAR:-"), "die Moduszeile" oder "die Analysezeile"
+  long Vor;         // die Zeile (ab 1), vor der es stehen muesste; 0: nach der letzten Zeile
+};
+// Alle Luecken der zuletzt geladenen Datei, in der Reihenfolge der Datei; gesetzt und
+// geloescht wie Aufgabe_fehlt (Aufgabe_fehlt ist das erste Stueck). Zeilen ist die Zahl ihrer
+// Zeilen; Ohne_Marke sagt, dass keine einzige Marke darin stand.
+struct Ladebefund {
+  std::vector<Luecke> Luecken;
+  long Zeilen = 0;
+  Boolean Ohne_Marke = false;
+};
+
+// Die Kodierung der Aufgabe: Latin1, wenn eine geladene Datei Bytes ueber 0x7F hatte und kein
+// gueltiges UTF-8 war. Speichere_Aufgabe schreibt dann jede Zeile, die nicht so aus der Datei
+// kam (etwa im Editor in UTF-8 geschrieben), in Latin-1, soweit ihre Zeichen es erlauben: die
+// Datei behaelt ihre Kodierung. Lade_Aufgabe setzt es, Aufgabe_loeschen loescht es.
+struct Textkodierung {
+  Boolean Latin1 = false;
+  std::unordered_set<size_t> Geladen;  // Streuwerte der Zeilen der Latin-1-Dateien
 };
 
 struct Laufzustand {
@@ -73,6 +103,17 @@ struct Laufzustand {
   char* Naechster_Dateiname = nullptr;  // der einer Datei, die geladen oder gespeichert wird
   Boolean Aufgabe_geaendert = true;     // seit dem letzten Vorspiel; das Diagramm ist alt
 
+  // Was das Laden (task/aufgabe) ueber die Datei weiss.
+  Dateistrom Aufgabeneingabe;  // die Aufgabendatei, nur waehrend des Ladens offen
+  // Was der zuletzt geladenen Datei zur vollstaendigen Aufgabe fehlte: die erste fehlende Marke
+  // ("-KOMMENTAR:-") oder Zeile ("die Moduszeile"), null, wenn nichts fehlte. Lade_Aufgabe setzt
+  // es, ein gelungenes Speichern (die gespeicherte Datei ist vollstaendig) und Aufgabe_loeschen
+  // loeschen es. Wer die Aufgabe ueber die Datei Dateiname speichert, aus der sie kam, fragt
+  // vorher nach.
+  const char* Aufgabe_fehlt = nullptr;
+  Ladebefund Aufgabe_luecken;       // alle Luecken, gesetzt und geloescht wie Aufgabe_fehlt
+  Textkodierung Aufgabe_kodierung;  // Lade_Aufgabe setzt sie, Aufgabe_loeschen loescht sie
+
   // Die gepruefte Aufgabe.
   int32_t Fehler = 0;               // Code des letzten Syntaxfehlers, 0 = keiner
   Modell Aufgabenmodell;            // das Modell der Aufgabe (syntaxcheck)
@@ -82,6 +123,15 @@ struct Laufzustand {
   // null, solange keines gebaut ist. Der Lauf besitzt sie (Diagramme_loeschen, diagramm).
   Regionendiagramm* Diagramm = nullptr;
   Satdiagramm* Klauseldiagramm = nullptr;
+
+  // Das Protokoll (task/protokoll).
+  Boolean Protokoll_offen = false;  // "orbel.pro" ist offen; nur Protokoll_aktivieren/_beenden
+  Dateistrom Protokollstrom;        // das Protokoll, solange Protokoll_offen wahr ist
+  // Wahr, sobald beim Schreiben ins Protokoll etwas verloren ging (Datei nicht anlegbar,
+  // Schreibfehler); bleibt wahr bis zum Programmende. Der Stapellauf meldet das am Ende und
+  // endet dann mit einem Status ungleich 0.
+  Boolean Protokollverlust = false;
+  Boolean Speicherfehler = false;  // gesetzt, kurz bevor das Programm wegen Speichermangel endet
 
   // Was der Endestatus meldet.
   Boolean Speicher_verweigert = false;  // eine Analyse unterblieb: der Speicher reichte nicht

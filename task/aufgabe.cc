@@ -22,11 +22,6 @@
 #include "language/syntaxcheck.h"
 #include "model/zustand.h"
 
-Dateistrom PEingabe;
-const char* Aufgabe_fehlt = nullptr;
-Ladebefund Aufgabe_luecken;
-Textkodierung Aufgabe_kodierung;
-
 namespace {
 
 // ---------------------------------------------------------------------------------------
@@ -67,15 +62,15 @@ void Herkunft_vergessen() {
   ModusOrt = {0, 0};
 }
 
-// Liest eine Zeile aus PEingabe nach Text: Zeichen bis zum Zeilenvorschub, der verbraucht und
-// nicht gespeichert wird; NUL-Bytes fallen weg, CRs am Ende der Zeile (vor dem Zeilenvorschub
+// Liest eine Zeile aus Aufgabeneingabe nach Text: Zeichen bis zum Zeilenvorschub, der verbraucht
+// und nicht gespeichert wird; NUL-Bytes fallen weg, CRs am Ende der Zeile (vor dem Zeilenvorschub
 // oder dem Dateiende) gehoeren zum Zeilenende. So endet keine geladene Zeile auf CR, und
 // Speichern mit "\n" und neues Laden ergeben dieselben Zeilen. Gibt false zurueck, wenn der
 // Strom kein einziges Zeichen mehr lieferte (Dateiende oder Lesefehler): dann gibt es keine
 // Zeile mehr.
 Boolean Lies_Zeile(std::string& Text) {
   // getline scheitert nur, wenn es kein einziges Zeichen (auch keinen Zeilenvorschub) gab.
-  if (!std::getline(PEingabe, Text)) {
+  if (!std::getline(Laufstand.Aufgabeneingabe, Text)) {
     Text.clear();
     return false;
   }
@@ -253,9 +248,9 @@ void Kodierung_merken(const std::vector<std::string>& Z) {
   if (!Hoch || Utf8) {
     return;
   }
-  Aufgabe_kodierung.Latin1 = true;
+  Laufstand.Aufgabe_kodierung.Latin1 = true;
   for (const std::string& L : Z) {
-    Aufgabe_kodierung.Geladen.insert(std::hash<std::string_view>()(L));
+    Laufstand.Aufgabe_kodierung.Geladen.insert(std::hash<std::string_view>()(L));
   }
 }
 
@@ -329,9 +324,9 @@ char* Zeile() {
 Boolean Lade_Aufgabe(const char* Quelle) {
   // Ein Verzeichnis oder eine unlesbare Datei laesst sich oeffnen, liefert aber beim ersten
   // Lesen einen Fehler statt eines Zeichens oder des Dateiendes.
-  PEingabe.peek();
-  Boolean lesbar = !PEingabe.bad() && !PEingabe.Lesefehler();
-  PEingabe.clear();
+  Laufstand.Aufgabeneingabe.peek();
+  Boolean lesbar = !Laufstand.Aufgabeneingabe.bad() && !Laufstand.Aufgabeneingabe.Lesefehler();
+  Laufstand.Aufgabeneingabe.clear();
   Quellen.push_back(Quelle != nullptr ? Quelle : "");
   if (lesbar) {
     std::vector<std::string> Z;
@@ -341,26 +336,28 @@ Boolean Lade_Aufgabe(const char* Quelle) {
     }
     Kodierung_merken(Z);
     std::vector<int8_t> R(Z.size(), UEBERLESEN);
-    Aufgabe_luecken = Ladebefund();
-    Aufgabe_luecken.Zeilen = static_cast<long>(Z.size());
+    Laufstand.Aufgabe_luecken = Ladebefund();
+    Laufstand.Aufgabe_luecken.Zeilen = static_cast<long>(Z.size());
     if (!Geordnet_gliedern(Z, R)) {
       std::fill(R.begin(), R.end(), UEBERLESEN);
-      Frei_gliedern(Z, R, Aufgabe_luecken);
+      Frei_gliedern(Z, R, Laufstand.Aufgabe_luecken);
     }
     Zeilen_verteilen(Z, R);
-    Aufgabe_fehlt = Aufgabe_luecken.Luecken.empty() ? nullptr : Aufgabe_luecken.Luecken[0].Was;
+    Laufstand.Aufgabe_fehlt = Laufstand.Aufgabe_luecken.Luecken.empty()
+                                  ? nullptr
+                                  : Laufstand.Aufgabe_luecken.Luecken[0].Was;
   }
-  PEingabe.close();
-  PEingabe.clear();
+  Laufstand.Aufgabeneingabe.close();
+  Laufstand.Aufgabeneingabe.clear();
   return lesbar;
 }
 
 Boolean Aufgabendatei_laden(const char* Name, std::string& Meldung) {
   Meldung.clear();
-  Oeffnung O = Lesedatei_oeffnen(PEingabe, Name, AUFGABE_HOECHSTGROESSE);
+  Oeffnung O = Lesedatei_oeffnen(Laufstand.Aufgabeneingabe, Name, AUFGABE_HOECHSTGROESSE);
   Boolean geladen = O == Oeffnung::Offen && Lade_Aufgabe(Name);
-  PEingabe.close();
-  PEingabe.clear();
+  Laufstand.Aufgabeneingabe.close();
+  Laufstand.Aufgabeneingabe.clear();
   std::string Datei = std::string(DateiStr1) + Name;
   if (O == Oeffnung::Keine_Datei) {
     Meldung = Datei + " ist keine gewoehnliche Datei und wird nicht gelesen!\n";
@@ -376,10 +373,10 @@ Boolean Aufgabendatei_laden(const char* Name, std::string& Meldung) {
 }
 
 std::string Unvollstaendig_meldung(const char* Name) {
-  if (Aufgabe_fehlt == nullptr) {
+  if (Laufstand.Aufgabe_fehlt == nullptr) {
     return "";
   }
-  const Ladebefund& B = Aufgabe_luecken;
+  const Ladebefund& B = Laufstand.Aufgabe_luecken;
   std::string Datei(Name);
   if (B.Ohne_Marke) {
     std::string Marken;
@@ -416,7 +413,7 @@ namespace {
 // Schreibt eine Zeile mit Zeilenende nach PA, in einer Latin-1-Aufgabe in Latin-1, wenn sie
 // nicht so aus der Datei kam und sich so schreiben laesst.
 void Zeile_schreiben(Dateistrom& PA, const char* Zeile) {
-  const Textkodierung& K = Aufgabe_kodierung;
+  const Textkodierung& K = Laufstand.Aufgabe_kodierung;
   std::string_view Text(Zeile);
   std::string Latin1;
   if (K.Latin1 && K.Geladen.count(std::hash<std::string_view>()(Text)) == 0 &&
@@ -578,16 +575,16 @@ Boolean Speichere_Aufgabe(const char* Name) {
     return false;
   }
   Verzeichnis_sichern(Ziel.parent_path());
-  Aufgabe_fehlt = nullptr;
-  Aufgabe_luecken = Ladebefund();
+  Laufstand.Aufgabe_fehlt = nullptr;
+  Laufstand.Aufgabe_luecken = Ladebefund();
   return true;
 }
 
 void Aufgabe_loeschen() {
   Laufstand.Aufgabe_geaendert = true;
-  Aufgabe_fehlt = nullptr;
-  Aufgabe_luecken = Ladebefund();
-  Aufgabe_kodierung = Textkodierung();
+  Laufstand.Aufgabe_fehlt = nullptr;
+  Laufstand.Aufgabe_luecken = Ladebefund();
+  Laufstand.Aufgabe_kodierung = Textkodierung();
   Herkunft_vergessen();
   Laufstand.Aufgabenmodell = Modell();
   for (List** L : Zustandslisten) {

@@ -19,51 +19,17 @@
 
 class List;
 
-extern Dateistrom PEingabe;  // Eingabe einer Aufgabendatei, nur waehrend des Ladens offen
-
 // Groessere Aufgabendateien (256 MiB) werden gar nicht erst gelesen.
 constexpr uint64_t AUFGABE_HOECHSTGROESSE = uint64_t{256} << 20;
 
-// Was der zuletzt geladenen Datei zur vollstaendigen Aufgabe fehlte: die erste fehlende Marke
-// ("-KOMMENTAR:-") oder Zeile ("die Moduszeile"), nullptr, wenn nichts fehlte. Lade_Aufgabe
-// setzt es, ein gelungenes Speichern (die gespeicherte Datei ist vollstaendig) und
-// Aufgabe_loeschen loeschen es. Wer
-// die Aufgabe ueber die Datei Dateiname speichert, aus der sie kam, fragt vorher nach.
-extern const char* Aufgabe_fehlt;
-
-// Ein Stueck, das der geladenen Datei fehlte, und wo es stehen muesste.
-struct Luecke {
-  const char* Was;  // die Marke ("-KOMMENTAR:-"), "die Moduszeile" oder "die Analysezeile"
-  long Vor;         // die Zeile (ab 1), vor der es stehen muesste; 0: nach der letzten Zeile
-};
-// Alle Luecken der zuletzt geladenen Datei, in der Reihenfolge der Datei; gesetzt und
-// geloescht wie Aufgabe_fehlt (Aufgabe_fehlt ist das erste Stueck). Zeilen ist die Zahl ihrer
-// Zeilen; Ohne_Marke sagt, dass keine einzige Marke darin stand.
-struct Ladebefund {
-  std::vector<Luecke> Luecken;
-  long Zeilen = 0;
-  Boolean Ohne_Marke = false;
-};
-extern Ladebefund Aufgabe_luecken;
-
-// Die Kodierung der Aufgabe: Latin1, wenn eine geladene Datei Bytes ueber 0x7F hatte und kein
-// gueltiges UTF-8 war. Speichere_Aufgabe schreibt dann jede Zeile, die nicht so aus der Datei
-// kam (etwa im Editor in UTF-8 geschrieben), in Latin-1, soweit ihre Zeichen es erlauben: die
-// Datei behaelt ihre Kodierung. Lade_Aufgabe setzt es, Aufgabe_loeschen loescht es.
-struct Textkodierung {
-  Boolean Latin1 = false;
-  std::unordered_set<size_t> Geladen;  // Streuwerte der Zeilen der Latin-1-Dateien
-};
-extern Textkodierung Aufgabe_kodierung;
-
-// Liest die naechste Zeile aus PEingabe (ohne Zeilenvorschub, ohne CRs an ihrem Ende, ohne
+// Liest die naechste Zeile aus Aufgabeneingabe (ohne Zeilenvorschub, ohne CRs an ihrem Ende, ohne
 // NUL-Bytes; beliebig lang) als neuen Heap-Text, den der Aufrufer freigibt. Am Dateiende oder
 // bei einem Lesefehler das bis dahin Gelesene, womoeglich "".
 char* Zeile();
 
-// Voraussetzung: PEingabe ist auf der Aufgabendatei offen. Haengt die Zeilen an die vier
+// Voraussetzung: Aufgabeneingabe ist auf der Aufgabendatei offen. Haengt die Zeilen an die vier
 // Listen an (ohne sie vorher zu leeren), ersetzt Moduszeile und Analysezeile und schliesst
-// PEingabe. Stehen alle sechs Marken in ihrer Reihenfolge da, gilt jede Zeile dazwischen als
+// Aufgabeneingabe. Stehen alle sechs Marken in ihrer Reihenfolge da, gilt jede Zeile dazwischen als
 // Zeile ihres Abschnitts, auch wenn sie eine andere Marke enthaelt. Fehlt eine, ist jede Zeile
 // mit einer Marke eine Markenzeile, wo sie auch steht: die Abschnitte, die da sind, werden
 // gelesen, ohne -ANFANG- gilt eine Zeile mit "-MODUS:" bzw. "-ANALYSE:" als Modus- bzw.

@@ -41,10 +41,10 @@ class AufgabeTest : public OrbelTest {
  protected:
   // Laedt die Datei Name so, wie es der Start tut; gibt das Ergebnis von Lade_Aufgabe zurueck.
   Boolean Lade(const std::string& Name) {
-    Lesedatei_oeffnen(PEingabe, Name.c_str(), AUFGABE_HOECHSTGROESSE);
-    EXPECT_TRUE(PEingabe.is_open()) << Name;
+    Lesedatei_oeffnen(Laufstand.Aufgabeneingabe, Name.c_str(), AUFGABE_HOECHSTGROESSE);
+    EXPECT_TRUE(Laufstand.Aufgabeneingabe.is_open()) << Name;
     Boolean Ergebnis = Lade_Aufgabe();
-    EXPECT_FALSE(PEingabe.is_open()) << Name;
+    EXPECT_FALSE(Laufstand.Aufgabeneingabe.is_open()) << Name;
     return Ergebnis;
   }
   // Schreibt Inhalt in eine Datei und laedt sie.
@@ -64,9 +64,9 @@ class AufgabeTest : public OrbelTest {
 TEST_F(AufgabeTest, HerkunftDerZeilen) {
   Datei_schreiben("a.orb", Barbara);
   Datei_schreiben("b.orb", std::string("Vorspann\n") + Barbara);
-  Lesedatei_oeffnen(PEingabe, "a.orb", AUFGABE_HOECHSTGROESSE);
+  Lesedatei_oeffnen(Laufstand.Aufgabeneingabe, "a.orb", AUFGABE_HOECHSTGROESSE);
   ASSERT_TRUE(Lade_Aufgabe("a.orb"));
-  Lesedatei_oeffnen(PEingabe, "b.orb", AUFGABE_HOECHSTGROESSE);
+  Lesedatei_oeffnen(Laufstand.Aufgabeneingabe, "b.orb", AUFGABE_HOECHSTGROESSE);
   ASSERT_TRUE(Lade_Aufgabe("b.orb"));
   struct Fall {
     List* Liste;
@@ -271,7 +271,7 @@ TEST_F(AufgabeTest, NurGewoehnlicheDateienWerdenGelesen) {
     std::string Meldung = "alt";
     EXPECT_EQ(F.geladen, Aufgabendatei_laden(F.Name, Meldung)) << F.Name;
     EXPECT_EQ(F.Meldung, Meldung) << F.Name;
-    EXPECT_FALSE(PEingabe.is_open()) << F.Name;
+    EXPECT_FALSE(Laufstand.Aufgabeneingabe.is_open()) << F.Name;
     EXPECT_EQ(F.geladen ? "Modus Barbara\n" : "", Zeilen_von(Laufstand.KoListe)) << F.Name;
   }
   EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", Laufstand.Moduszeile);
@@ -484,10 +484,10 @@ TEST_F(AufgabeTest, FehlendeMarkenKostenNurIhrenAbschnitt) {
     EXPECT_EQ(F.Listen, Listen()) << F.Name;
     EXPECT_STREQ(F.Modus, Laufstand.Moduszeile) << F.Name;
     EXPECT_EQ(F.Meldung, Meldung) << F.Name;
-    EXPECT_EQ(*F.Meldung == '\0', Aufgabe_fehlt == nullptr) << F.Name;
+    EXPECT_EQ(*F.Meldung == '\0', Laufstand.Aufgabe_fehlt == nullptr) << F.Name;
   }
   ASSERT_TRUE(Speichere_Aufgabe("a.orb"));
-  EXPECT_EQ(nullptr, Aufgabe_fehlt);
+  EXPECT_EQ(nullptr, Laufstand.Aufgabe_fehlt);
   EXPECT_EQ("", Unvollstaendig_meldung("a.orb"));
 }
 

@@ -19,12 +19,6 @@
 #include "language/katalog.h"
 #include "model/zustand.h"
 
-Boolean Protokoll = false;
-Boolean Speicherfehler = false;
-Dateistrom PAusgabe;
-
-Boolean Protokollverlust = false;
-
 // Was der Bildschirm angemeldet hat; null, solange es keinen gibt.
 static void (*Bildschirmausgabe)(const char* text) = nullptr;
 static void (*Bildschirmnotende)() = nullptr;
@@ -44,10 +38,10 @@ std::chrono::steady_clock::time_point Zuletzt_geschrieben;
 Boolean Ausstehend = false;  // seit dem letzten Ausschreiben kam eine Zeile dazu
 
 void Ausstehendes_schreiben() {
-  if (Protokoll && Ausstehend && PAusgabe.is_open()) {
+  if (Laufstand.Protokoll_offen && Ausstehend && Laufstand.Protokollstrom.is_open()) {
     Ausstehend = false;
     Zuletzt_geschrieben = std::chrono::steady_clock::now();
-    PAusgabe.flush();
+    Laufstand.Protokollstrom.flush();
   }
 }
 
@@ -57,16 +51,16 @@ void Protokollziel(const char* text, Boolean Zeilenende) {
   if (!Laufstand.Stapelbetrieb && Bildschirmausgabe != nullptr) {
     Bildschirmausgabe(text);
   }
-  if (Protokoll) {
-    PAusgabe << text;
+  if (Laufstand.Protokoll_offen) {
+    Laufstand.Protokollstrom << text;
     if (Zeilenende) {
       Ausstehend = true;
       if (std::chrono::steady_clock::now() - Zuletzt_geschrieben >= Schreibabstand) {
         Ausstehendes_schreiben();
       }
     }
-    if (!PAusgabe) {
-      Protokollverlust = true;
+    if (!Laufstand.Protokollstrom) {
+      Laufstand.Protokollverlust = true;
     }
   }
 }
@@ -134,7 +128,7 @@ int Sperre = -1;  // der gesperrte Deskriptor des Arbeitsverzeichnisses, -1 = ke
 // Protokoll bekommt keinen neuen Bericht ohne Banner angehaengt. Was sich nicht oeffnen
 // laesst, merkt sich Protokollverlust; der Stapellauf meldet es am Ende.
 Boolean Protokoll_aktivieren() {
-  if (Protokoll) {
+  if (Laufstand.Protokoll_offen) {
     return true;
   }
   int fd =
@@ -144,31 +138,31 @@ Boolean Protokoll_aktivieren() {
     fd = Zum_Anhaengen_oeffnen(ProtokollDatei);
   }
   if (fd >= 0) {
-    PAusgabe.Anbinden(fd);
+    Laufstand.Protokollstrom.Anbinden(fd);
     if (neu) {
       Angelegt_merken(fd);
-      PAusgabe << "\n" << AnalysisStr << "\n";
+      Laufstand.Protokollstrom << "\n" << AnalysisStr << "\n";
     }
   }
-  Boolean offen = fd >= 0 && PAusgabe.good();
+  Boolean offen = fd >= 0 && Laufstand.Protokollstrom.good();
   if (!offen) {
-    Protokollverlust = true;
+    Laufstand.Protokollverlust = true;
   }
-  Protokoll = true;
+  Laufstand.Protokoll_offen = true;
   Fortschritt_nebenher(Ausstehendes_schreiben);
   return offen;
 }
 
 void Protokoll_beenden() {
-  if (!Protokoll) {
+  if (!Laufstand.Protokoll_offen) {
     return;
   }
-  PAusgabe.close();
-  if (PAusgabe.fail()) {
-    Protokollverlust = true;
+  Laufstand.Protokollstrom.close();
+  if (Laufstand.Protokollstrom.fail()) {
+    Laufstand.Protokollverlust = true;
   }
-  PAusgabe.clear();
-  Protokoll = false;
+  Laufstand.Protokollstrom.clear();
+  Laufstand.Protokoll_offen = false;
 }
 
 // unlink statt remove: ein Verzeichnis dieses Namens bleibt stehen, ein Verweis verschwindet
@@ -185,26 +179,26 @@ Boolean Altes_Protokoll_liegt() {
 }
 
 void Protokoll_unterbrechen() {
-  if (!Protokoll) {
+  if (!Laufstand.Protokoll_offen) {
     return;
   }
-  PAusgabe.close();
-  if (PAusgabe.fail()) {
-    Protokollverlust = true;
+  Laufstand.Protokollstrom.close();
+  if (Laufstand.Protokollstrom.fail()) {
+    Laufstand.Protokollverlust = true;
   }
-  PAusgabe.clear();
+  Laufstand.Protokollstrom.clear();
 }
 
 void Protokoll_fortsetzen() {
-  if (!Protokoll || PAusgabe.is_open()) {
+  if (!Laufstand.Protokoll_offen || Laufstand.Protokollstrom.is_open()) {
     return;
   }
   int fd = Zum_Anhaengen_oeffnen(ProtokollDatei);
   if (fd < 0) {
-    Protokollverlust = true;
+    Laufstand.Protokollverlust = true;
     return;
   }
-  PAusgabe.Anbinden(fd);
+  Laufstand.Protokollstrom.Anbinden(fd);
 }
 
 // Die Sperre liegt auf dem Verzeichnis selbst, so entsteht keine weitere Datei; sie gilt fuer
@@ -240,20 +234,20 @@ void Lauf_freigeben() {
 }
 
 Boolean Protokollfehler() {
-  return Protokollverlust;
+  return Laufstand.Protokollverlust;
 }
 
 Boolean Protokoll_in_Ordnung() {
-  if (!Protokoll) {
+  if (!Laufstand.Protokoll_offen) {
     return true;
   }
-  if (PAusgabe.is_open()) {
-    PAusgabe.flush();
+  if (Laufstand.Protokollstrom.is_open()) {
+    Laufstand.Protokollstrom.flush();
   }
-  if (PAusgabe.is_open() && PAusgabe.good()) {
+  if (Laufstand.Protokollstrom.is_open() && Laufstand.Protokollstrom.good()) {
     return true;
   }
-  Protokollverlust = true;
+  Laufstand.Protokollverlust = true;
   return false;
 }
 
@@ -263,9 +257,9 @@ void Speicherfehlerbehandlung() {
   // Keine neue Anforderung mehr: der Text steht schon im Katalog.
   std::set_new_handler(nullptr);
   Schreibe(SpeicherStr);
-  Speicherfehler = true;
-  if (Protokoll) {
-    PAusgabe.flush();
+  Laufstand.Speicherfehler = true;
+  if (Laufstand.Protokoll_offen) {
+    Laufstand.Protokollstrom.flush();
   }
   if (Bildschirmnotende != nullptr) {
     Bildschirmnotende();

@@ -17,10 +17,6 @@
 // Der Name der Protokolldatei im Arbeitsverzeichnis.
 inline constexpr char ProtokollDatei[] = "orbel.pro";
 
-extern Boolean Protokoll;       // "orbel.pro" ist offen; nur Protokoll_aktivieren/_beenden
-extern Boolean Speicherfehler;  // gesetzt, kurz bevor das Programm wegen Speichermangel endet
-extern Dateistrom PAusgabe;     // das Protokoll, solange Protokoll wahr ist
-
 // Der Bildschirm meldet sich beim Aufbau hier an: Ausgabe bekommt ausserhalb des Stapellaufs
 // jeden Text von Schreibe, Notende stellt bei Speichermangel das Terminal wieder her. Ohne
 // Anmeldung (Stapellauf, Tests) geht nichts auf einen Bildschirm. Null meldet ab.
@@ -58,10 +54,6 @@ constexpr int SPERRWARTEZEIT_MS = 3000;
 enum class Sperrergebnis { Gesperrt, Belegt, Unmoeglich };
 Sperrergebnis Lauf_sperren();
 void Lauf_freigeben();
-// Wahr, sobald beim Schreiben ins Protokoll etwas verloren ging (Datei nicht anlegbar,
-// Schreibfehler); bleibt wahr bis zum Programmende. Der Stapellauf meldet das am Ende und
-// endet dann mit einem Status ungleich 0.
-extern Boolean Protokollverlust;
 Boolean Protokollfehler();
 // Schreibt aus, was vom Protokoll noch gepuffert ist; false, wenn das Protokoll an ist und
 // dabei oder vorher etwas nicht in die Datei kam (auch: die Datei ist nicht mehr offen).

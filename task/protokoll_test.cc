@@ -25,12 +25,12 @@ class ProtokollTest : public OrbelTest {};
 TEST_F(ProtokollTest, BannerEinmalUeberAusUndWiederEin) {
   Schreibe("eins\n");
   Protokoll_beenden();
-  EXPECT_FALSE(Protokoll);
+  EXPECT_FALSE(Laufstand.Protokoll_offen);
   Protokoll_beenden();
   Schreibe("weg\n");
   Protokoll_aktivieren();
   Protokoll_aktivieren();
-  EXPECT_TRUE(Protokoll);
+  EXPECT_TRUE(Laufstand.Protokoll_offen);
   Schreibe("zwei");
   EXPECT_TRUE(Protokoll_in_Ordnung());  // schreibt den Puffer aus
   EXPECT_EQ(Banner + "eins\nzwei", Datei_lesen("orbel.pro"));
@@ -76,7 +76,7 @@ TEST_F(ProtokollTest, NichtAnlegbaresProtokollWirdBemerkt) {
   std::filesystem::create_directories("orbel.pro/belegt");
   EXPECT_FALSE(Protokollfehler());
   EXPECT_FALSE(Protokoll_aktivieren());
-  EXPECT_TRUE(Protokoll);  // der Stapellauf meldet den Verlust erst am Ende
+  EXPECT_TRUE(Laufstand.Protokoll_offen);  // der Stapellauf meldet den Verlust erst am Ende
   Schreibe("verloren\n");
   EXPECT_FALSE(Protokoll_in_Ordnung());
   Protokoll_beenden();
@@ -90,7 +90,7 @@ TEST_F(ProtokollTest, NichtAnlegbaresProtokollWirdBemerkt) {
 TEST_F(ProtokollTest, UnterbrechenUndFortsetzenFuerDenBetrachter) {
   Schreibe("vorher\n");
   Protokoll_unterbrechen();
-  EXPECT_TRUE(Protokoll);
+  EXPECT_TRUE(Laufstand.Protokoll_offen);
   EXPECT_EQ(Banner + "vorher\n", Datei_lesen("orbel.pro"));
   Protokoll_fortsetzen();
   Protokoll_fortsetzen();
@@ -132,7 +132,7 @@ TEST_F(ProtokollTest, EinschaltenFolgtKeinemVerweis) {
     Protokolldatei_loeschen();
     std::error_code Fehlercode;
     fs::remove("opfer.txt", Fehlercode);
-    Protokollverlust = false;
+    Laufstand.Protokollverlust = false;
     F.Pflanzen();
     std::string Opfer = Datei_lesen("opfer.txt");
     Protokoll_aktivieren();
@@ -149,7 +149,7 @@ TEST_F(ProtokollTest, EinschaltenFolgtKeinemVerweis) {
   // Die gewoehnliche Datei eines anderen Benutzers wird ebenso wenig fortgesetzt (anlegen
   // laesst sie sich nur als root).
   if (geteuid() == 0) {
-    Protokollverlust = false;
+    Laufstand.Protokollverlust = false;
     Datei_schreiben("orbel.pro", "fremd\n");
     ASSERT_EQ(0, chown("orbel.pro", 4242, 4242));
     Protokoll_aktivieren();
@@ -159,7 +159,7 @@ TEST_F(ProtokollTest, EinschaltenFolgtKeinemVerweis) {
     EXPECT_EQ("fremd\n", Datei_lesen("orbel.pro"));
     Protokolldatei_loeschen();
   }
-  Protokollverlust = false;
+  Laufstand.Protokollverlust = false;
   Protokoll_aktivieren();
 }
 

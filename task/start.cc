@@ -39,8 +39,8 @@ void Zustand_zuruecksetzen() {
   }
   Beganz = 0;
   BeweisSchritt = 0;
-  Speicherfehler = false;
-  Protokollverlust = false;
+  Laufstand.Speicherfehler = false;
+  Laufstand.Protokollverlust = false;
   Laufstand.Aufgabenmodell = Modell();
   Laufstand.Letzte_Bildablage = Bildablage{};
   Laufstand.Syntaxfehlerstelle = Syntaxfehler();
@@ -133,7 +133,7 @@ void Lade_Argument(const char* Argument) {
   // geladen, der Hinweis darauf (eine Zeile je Luecke, mit Ort) gehoert nicht in den Bericht.
   if (!geladen) {
     Ladefehler = true;
-    if (Protokoll) {
+    if (Laufstand.Protokoll_offen) {
       Schreibe(Meldung.c_str());
     }
     Meldung.pop_back();  // die Meldung endet mit dem Zeilenende

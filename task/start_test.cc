@@ -80,7 +80,7 @@ TEST_F(BefehlszeileTest, Schalter) {
     std::string Name = F.Argumente.empty() ? "(keine)" : F.Argumente[0];
     EXPECT_EQ(F.SollParameter, Laufstand.Stapelbetrieb) << Name;
     EXPECT_EQ(F.SollTerminalset, Laufstand.Dialog_verlangt) << Name;
-    EXPECT_EQ(F.SollProtokoll, Protokoll) << Name;
+    EXPECT_EQ(F.SollProtokoll, Laufstand.Protokoll_offen) << Name;
     EXPECT_EQ(0, Laufstand.Modusnummer) << Name;
   }
 }
@@ -200,8 +200,8 @@ TEST_F(ZustandTest, ZuruecksetzenGibtDenAnfangEinesLaufs) {
   BeweisSchritt = 5;
   Laufstand.Dialog_verlangt = true;
   Laufstand.Fehler = 4;
-  Speicherfehler = true;
-  Protokollverlust = true;
+  Laufstand.Speicherfehler = true;
+  Laufstand.Protokollverlust = true;
   Startmeldung_merken("uebrig");
 
   Zustand_zuruecksetzen();
@@ -223,8 +223,8 @@ TEST_F(ZustandTest, ZuruecksetzenGibtDenAnfangEinesLaufs) {
   EXPECT_EQ(nullptr, Laufstand.Diagramm);
   EXPECT_EQ(0, Beganz);
   EXPECT_EQ(0, BeweisSchritt);
-  EXPECT_FALSE(Speicherfehler);
-  EXPECT_FALSE(Protokollverlust);
+  EXPECT_FALSE(Laufstand.Speicherfehler);
+  EXPECT_FALSE(Laufstand.Protokollverlust);
 }
 
 // Ein Lauf des echten Programms in einem eigenen Verzeichnis.

@@ -48,7 +48,7 @@ void Bearbeiten(const char* text, List* Liste, Boolean CEffekt, const char* Tite
 // Protokollfeld und Protokollpunkte folgen Protokoll.
 void Protokollanzeige() {
   DisplayProtokoll();
-  Protokollmenue_setzen(Protokoll);
+  Protokollmenue_setzen(Laufstand.Protokoll_offen);
 }
 
 // Ein Protokoll, das nichts mehr aufnimmt, wird ausgeschaltet und einmal gemeldet: sonst
@@ -74,7 +74,7 @@ void Speichern() {
   }
   // Kam die Aufgabe aus einer Datei, der etwas fehlte, waere sie ueberschrieben mit weniger,
   // als darin stand: nur Enter bestaetigt das.
-  if (Aufgabe_fehlt != nullptr && Message(winAusgabe, Unvollstaendig_frage, Abr) != 10) {
+  if (Laufstand.Aufgabe_fehlt != nullptr && Message(winAusgabe, Unvollstaendig_frage, Abr) != 10) {
     return;
   }
   // Eine Datei, die der Benutzer schreibgeschuetzt hat, wird nur nach Rueckfrage ersetzt.

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "foundation/datei.h"
+#include "model/zustand.h"
 #include "task/protokoll.h"
 #include "terminal/bildschirm.h"
 
@@ -274,7 +275,7 @@ Boolean Textdatei_lesen(const char* dat, std::string& Inhalt) {
 void Protokoll_sehen(const char* dat, WINDOW* wi, const char* Title) {
   (void)wi;  // immer der Ausgabebereich; Ausgabe_zeigen zeigt ihn wieder
   // 1. Das Protokoll schliessen, damit die Datei alles enthaelt.
-  Boolean Protokolldatei = Protokoll && std::strcmp(dat, ProtokollDatei) == 0;
+  Boolean Protokolldatei = Laufstand.Protokoll_offen && std::strcmp(dat, ProtokollDatei) == 0;
   if (Protokolldatei) {
     Protokoll_unterbrechen();
   }

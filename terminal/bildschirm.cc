@@ -436,7 +436,7 @@ void Terminal_Notende() {
   }
   CursesAn = false;
   endwin();
-  if (Speicherfehler) {
+  if (Laufstand.Speicherfehler) {
     // Die Meldung stand nur kurz auf dem Bildschirm, der jetzt verschwunden ist.
     ssize_t Geschrieben = write(STDERR_FILENO, SpeicherStr, std::strlen(SpeicherStr));
     (void)Geschrieben;
@@ -464,7 +464,8 @@ void DisplayModus() {
 
 void DisplayProtokoll() {
   wattrset(stdscr, A_REVERSE);
-  mvwaddstr(stdscr, LINES - 1, COLS - 27, Protokoll ? "Protokoll EIN" : "Protokoll AUS");
+  mvwaddstr(stdscr, LINES - 1, COLS - 27,
+            Laufstand.Protokoll_offen ? "Protokoll EIN" : "Protokoll AUS");
   wattrset(stdscr, A_NORMAL);
   wrefresh(stdscr);
 }

@@ -190,14 +190,15 @@ Boolean Listentaste(Dateiliste& L, int taste) {
 // Erst in frische Listen lesen; nur wenn das gelang, ersetzen sie die alte Aufgabe.
 Boolean Aufgabe_einlesen(const char* Name) {
   // Nur eine gewoehnliche Datei bis zur Hoechstgroesse, ohne an einer Pipe zu warten.
-  if (Lesedatei_oeffnen(PEingabe, Name, AUFGABE_HOECHSTGROESSE) != Oeffnung::Offen) {
+  if (Lesedatei_oeffnen(Laufstand.Aufgabeneingabe, Name, AUFGABE_HOECHSTGROESSE) !=
+      Oeffnung::Offen) {
     return false;
   }
-  const char* AltFehlt = Aufgabe_fehlt;
-  Ladebefund AltLuecken = Aufgabe_luecken;
+  const char* AltFehlt = Laufstand.Aufgabe_fehlt;
+  Ladebefund AltLuecken = Laufstand.Aufgabe_luecken;
   // Die Kodierung gilt fuer die neue Aufgabe allein.
-  Textkodierung AltKodierung = std::move(Aufgabe_kodierung);
-  Aufgabe_kodierung = Textkodierung();
+  Textkodierung AltKodierung = std::move(Laufstand.Aufgabe_kodierung);
+  Laufstand.Aufgabe_kodierung = Textkodierung();
   List** Listen[] = {&Laufstand.KoListe, &Laufstand.GrListe, &Laufstand.PrListe,
                      &Laufstand.KlListe};
   List* Alt[4];
@@ -208,11 +209,12 @@ Boolean Aufgabe_einlesen(const char* Name) {
   char* AltModus = neuerText(Laufstand.Moduszeile);
   char* AltAnalyse = neuerText(Laufstand.Analysezeile);
   Boolean gelesen = Lade_Aufgabe(Name);
-  const char* Fehlt = gelesen ? Aufgabe_fehlt : AltFehlt;
-  Ladebefund Luecken = gelesen ? Aufgabe_luecken : AltLuecken;
-  Textkodierung Kodierung = gelesen ? std::move(Aufgabe_kodierung) : std::move(AltKodierung);
-  PEingabe.close();
-  PEingabe.clear();
+  const char* Fehlt = gelesen ? Laufstand.Aufgabe_fehlt : AltFehlt;
+  Ladebefund Luecken = gelesen ? Laufstand.Aufgabe_luecken : AltLuecken;
+  Textkodierung Kodierung =
+      gelesen ? std::move(Laufstand.Aufgabe_kodierung) : std::move(AltKodierung);
+  Laufstand.Aufgabeneingabe.close();
+  Laufstand.Aufgabeneingabe.clear();
   List* Neu[4];
   for (int i = 0; i < 4; i++) {
     Neu[i] = *Listen[i];
@@ -234,9 +236,9 @@ Boolean Aufgabe_einlesen(const char* Name) {
   }
   delete[] AltModus;
   delete[] AltAnalyse;
-  Aufgabe_fehlt = Fehlt;  // Aufgabe_loeschen hat es vergessen
-  Aufgabe_luecken = Luecken;
-  Aufgabe_kodierung = std::move(Kodierung);
+  Laufstand.Aufgabe_fehlt = Fehlt;  // Aufgabe_loeschen hat es vergessen
+  Laufstand.Aufgabe_luecken = Luecken;
+  Laufstand.Aufgabe_kodierung = std::move(Kodierung);
   return gelesen;
 }
 
@@ -439,7 +441,7 @@ void Speichern_als(WINDOW* wi, char*& Vorschlag, const char* Title) {
     } else if (!Schreibschutz_bestaetigt(Name.c_str())) {
       Dialog_aufbauen(D);
       continue;
-    } else if (Aufgabe_fehlt != nullptr && Eintrag_besteht(Name)) {
+    } else if (Laufstand.Aufgabe_fehlt != nullptr && Eintrag_besteht(Name)) {
       Frage = Unvollstaendig_frage;
     }
     if (Frage.empty() || Message(winAusgabe, Frage.c_str(), Abr) == 10) {

@@ -106,7 +106,7 @@ void GenerateStruktur() {
   Punkte_anhaengen(AnalyseListe, AnalysePunkte);
   Punkte_anhaengen(ProtokollListe, ProtokollPunkte);
   Modusmenue_setzen(Laufstand.Modusnummer);
-  Protokollmenue_setzen(Protokoll);
+  Protokollmenue_setzen(Laufstand.Protokoll_offen);
 }
 
 void GenerateStruktur2() {

@@ -20,7 +20,7 @@ class MenueTest : public ::testing::Test {
  protected:
   void Baue(int Modus, Boolean ProtokollAn) {
     Laufstand.Modusnummer = Modus;
-    Protokoll = ProtokollAn;
+    Laufstand.Protokoll_offen = ProtokollAn;
     Menuelisten_anlegen();
     GenerateStruktur();
     GenerateStruktur2();
@@ -28,7 +28,7 @@ class MenueTest : public ::testing::Test {
   void TearDown() override {
     Menuebaum_loeschen();
     Laufstand.Modusnummer = 0;
-    Protokoll = false;
+    Laufstand.Protokoll_offen = false;
   }
   static std::vector<MenuSub*> Punkte(List* L) {
     std::vector<MenuSub*> V;
@@ -107,7 +107,7 @@ TEST_F(MenueAktionTest, AnalysepunkteSchreibenIhrenBericht) {
           << Fall << ": " << T << "\n"
           << Bericht;
     }
-    EXPECT_TRUE(Protokoll) << Fall;
+    EXPECT_TRUE(Laufstand.Protokoll_offen) << Fall;
     Menuebaum_loeschen();
   }
 }

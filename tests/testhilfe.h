@@ -132,8 +132,8 @@ inline ::testing::AssertionResult Zustand_abgebaut() {
       {"Aufgabenmodell",
        !Laufstand.Aufgabenmodell.Elemente.empty() || !Laufstand.Aufgabenmodell.Praemissen.empty()},
       {"PartDeduktion", PartDeduktion != nullptr},
-      {"Protokoll", Protokoll || PAusgabe.is_open()},
-      {"PEingabe", PEingabe.is_open()},
+      {"Protokoll", Laufstand.Protokoll_offen || Laufstand.Protokollstrom.is_open()},
+      {"PEingabe", Laufstand.Aufgabeneingabe.is_open()},
       {"Moduszeile", Laufstand.Moduszeile != nullptr},
       {"Events", Events[0] != nullptr},
       {"EinsStr", EinsStr != nullptr},
@@ -163,7 +163,7 @@ class OrbelTest : public ::testing::Test {
 
     Laufstand.Stapelbetrieb = true;
     Protokoll_aktivieren();
-    PAusgabe.flush();
+    Laufstand.Protokollstrom.flush();
     Gelesen = Datei_lesen("orbel.pro").size();
   }
 
@@ -201,9 +201,9 @@ class OrbelTest : public ::testing::Test {
     Ausgabe_leeren();
     Aufgabe_loeschen();
     Datei_schreiben("erzeugt.orb", Text);
-    Lesedatei_oeffnen(PEingabe, "erzeugt.orb", AUFGABE_HOECHSTGROESSE);
+    Lesedatei_oeffnen(Laufstand.Aufgabeneingabe, "erzeugt.orb", AUFGABE_HOECHSTGROESSE);
     ASSERT_TRUE(Lade_Aufgabe());
-    PEingabe.clear();
+    Laufstand.Aufgabeneingabe.clear();
     Modus(m);
     if (ohneIndividuen) {
       Node* N = Laufstand.PrListe->First();
@@ -233,14 +233,14 @@ class OrbelTest : public ::testing::Test {
   // Alles, was seit dem Beginn des Tests (oder dem letzten Ausgabe_leeren) durch Schreibe ins
   // Protokoll ging, ohne das Banner. Das Protokoll muss dazu aktiv sein (wie nach SetUp).
   std::string Ausgabe() {
-    PAusgabe.flush();
+    Laufstand.Protokollstrom.flush();
     std::string Alles = Datei_lesen("orbel.pro");
     return Alles.size() >= Gelesen ? Alles.substr(Gelesen) : Alles;
   }
 
   // Vergisst die bisherige Ausgabe; Ausgabe() liefert danach nur Neues.
   void Ausgabe_leeren() {
-    PAusgabe.flush();
+    Laufstand.Protokollstrom.flush();
     Gelesen = Datei_lesen("orbel.pro").size();
   }
 

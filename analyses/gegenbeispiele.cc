@@ -489,7 +489,7 @@ void Welt_schreiben(const std::vector<std::string>& Dinge) {
   // die Konstante dafuer.
   for (const std::string& Belegung : Dinge) {
     Schreibe(" -  ");
-    Schreibe(Belegung.empty() ? EinsStr : Belegung.c_str());
+    Schreibe(Belegung.empty() ? Sprache.EinsStr : Belegung.c_str());
     Schreibe("\n");
   }
 }

@@ -55,11 +55,11 @@ class Textterm {
 
   bool Ausdruck() {
     bool L = Kette();
-    if (Ist(Events[7])) {
+    if (Ist(Sprache.Events[7])) {
       Pos++;
       return L == Ausdruck();
     }
-    if (Ist(Events[6])) {
+    if (Ist(Sprache.Events[6])) {
       Pos++;
       bool R = Ausdruck();
       return !L || R;
@@ -69,8 +69,8 @@ class Textterm {
 
   bool Kette() {
     bool W = Operand();
-    while (Ist(Events[3]) || Ist(Events[2])) {
-      bool Und = Token[Pos++] == Events[3];
+    while (Ist(Sprache.Events[3]) || Ist(Sprache.Events[2])) {
+      bool Und = Token[Pos++] == Sprache.Events[3];
       bool R = Operand();
       W = Und ? (W && R) : (W || R);
     }
@@ -83,7 +83,7 @@ class Textterm {
       return false;
     }
     const std::string T = Token[Pos++];
-    if (T == Events[4]) {
+    if (T == Sprache.Events[4]) {
       return !Operand();
     }
     if (T == "(") {
@@ -91,10 +91,10 @@ class Textterm {
       Pos++;  // ")"
       return W;
     }
-    if (T == EinsStr) {
+    if (T == Sprache.EinsStr) {
       return true;
     }
-    if (T == NullStr) {
+    if (T == Sprache.NullStr) {
       return false;
     }
     for (size_t k = 0; k < Elemente.size(); k++) {
@@ -179,8 +179,8 @@ bool Gilt(const Auswertung& U, const std::vector<uint32_t>& Welt) {
 
 // Eine Zeile " -  A UND NICHT- B ..." als Lage: jedes Element muss genau einmal vorkommen.
 bool Lage_lesen(const std::string& Zeile, const std::vector<std::string>& Namen, uint32_t& Lage) {
-  std::string Und = std::string(" ") + Events[3] + " ";
-  std::string Nicht = std::string(Events[4]) + " ";
+  std::string Und = std::string(" ") + Sprache.Events[3] + " ";
+  std::string Nicht = std::string(Sprache.Events[4]) + " ";
   std::string Rest = Zeile.substr(4);
   Lage = 0;
   for (size_t k = 0; k < Namen.size(); k++) {

@@ -136,8 +136,8 @@ void Widerspruechetest(const Analysekontext& Kontext) {
   }
   // Jedes Grundelement: leer (alle G sind W) und alles (alle M sind G)?
   const std::vector<std::string>& Elemente = Laufstand.Aufgabenmodell.Elemente;
-  const Term Nichts = Term::Konstante(false, NullStr);
-  const Term Alles = Term::Konstante(true, EinsStr);
+  const Term Nichts = Term::Konstante(false, Sprache.NullStr);
+  const Term Alles = Term::Konstante(true, Sprache.EinsStr);
   for (uint32_t e = 0; e < Elemente.size() && !Abgebrochen(); e++) {
     const char* G = Elemente[e].c_str();
     Term T = Term::Element(e, Elemente[e]);

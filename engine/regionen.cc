@@ -484,23 +484,23 @@ Term Term_des_Texts(const char* Begriff) {
       continue;
     }
     auto Treffer = Tafel.find(Wort);
-    if (Gleich(Wort, Events[0])) {
+    if (Gleich(Wort, Sprache.Events[0])) {
       Bauer.Auf();
-    } else if (Gleich(Wort, Events[1])) {
+    } else if (Gleich(Wort, Sprache.Events[1])) {
       Bauer.Zu();
-    } else if (Gleich(Wort, Events[2])) {
+    } else if (Gleich(Wort, Sprache.Events[2])) {
       Bauer.Operator(Term::Art::Oder);
-    } else if (Gleich(Wort, Events[3])) {
+    } else if (Gleich(Wort, Sprache.Events[3])) {
       Bauer.Operator(Term::Art::Und);
-    } else if (Gleich(Wort, Events[4])) {
+    } else if (Gleich(Wort, Sprache.Events[4])) {
       Bauer.Operator(Term::Art::Nicht);
-    } else if (Gleich(Wort, Events[6])) {
+    } else if (Gleich(Wort, Sprache.Events[6])) {
       Bauer.Operator(Term::Art::Folgt);
-    } else if (Gleich(Wort, Events[7])) {
+    } else if (Gleich(Wort, Sprache.Events[7])) {
       Bauer.Operator(Term::Art::Aequi);
     } else if (Treffer != Tafel.end()) {
       Bauer.Element(static_cast<uint32_t>(Treffer->second));
-    } else if (Gleich(Wort, EinsStr)) {
+    } else if (Gleich(Wort, Sprache.EinsStr)) {
       Bauer.Eins();
     } else {
       Bauer.Null();

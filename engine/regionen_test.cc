@@ -89,17 +89,17 @@ class Textersetzung {
     if (Zahl >= 2) {
       return Loes.at(static_cast<int>(Zahl));
     }
-    if (Token == NullStr) {
+    if (Token == Sprache.NullStr) {
       return 0;
     }
-    if (Token == EinsStr) {
+    if (Token == Sprache.EinsStr) {
       return Voll;
     }
     return Namen.at(Token);
   }
 
   std::string Reduziere(std::string T) {
-    const std::string Nicht = Events[4];
+    const std::string Nicht = Sprache.Events[4];
     for (size_t p = T.find(Nicht); p != std::string::npos; p = T.find(Nicht)) {
       size_t a = p + Nicht.size() + 1;
       size_t e = T.find(' ', a);
@@ -112,8 +112,8 @@ class Textersetzung {
       Loes[Nr] = ~Hole(Operand) & Voll;
       T.replace(p, (e == std::string::npos ? T.size() : e) - p, std::to_string(Nr));
     }
-    const std::string Oder = Events[2];
-    const std::string Und = Events[3];
+    const std::string Oder = Sprache.Events[2];
+    const std::string Und = Sprache.Events[3];
     while (true) {
       size_t po = T.find(Oder);
       size_t pu = T.find(Und);
@@ -224,7 +224,8 @@ class Termerzeuger {
     std::string T = Faktor(Tiefe);
     int Glieder = Z.Unter(4);
     for (int i = 0; i < Glieder; i++) {
-      T += std::string(" ") + (Z.Unter(2) == 0 ? Events[2] : Events[3]) + " " + Faktor(Tiefe);
+      T += std::string(" ") + (Z.Unter(2) == 0 ? Sprache.Events[2] : Sprache.Events[3]) + " " +
+           Faktor(Tiefe);
     }
     return T;
   }
@@ -233,14 +234,14 @@ class Termerzeuger {
     std::string Vor;
     int Negationen = Z.Unter(5) == 0 ? 2 + Z.Unter(2) : Z.Unter(2);
     for (int i = 0; i < Negationen; i++) {
-      Vor += std::string(Events[4]) + " ";
+      Vor += std::string(Sprache.Events[4]) + " ";
     }
     int Wahl = Z.Unter(10);
     if (Tiefe > 0 && Wahl < 3) {
       return Vor + "( " + Term(Tiefe - 1) + " )";
     }
     if (Wahl == 3) {
-      return Vor + (Z.Unter(2) == 0 ? EinsStr : NullStr);
+      return Vor + (Z.Unter(2) == 0 ? Sprache.EinsStr : Sprache.NullStr);
     }
     return Vor + Elemente[static_cast<size_t>(Z.Unter(static_cast<int>(Elemente.size())))];
   }

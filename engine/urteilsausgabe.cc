@@ -48,31 +48,31 @@ std::string Urteilstext(const char* Subjekt, const char* Praedikat, int Nummer) 
   if (Laufstand.Modusnummer == 0) {
     switch (Nummer) {
     case 1:
-      Anhaengen(Text, {Sub[0], S, Sub[5], P});
+      Anhaengen(Text, {Sprache.Sub[0], S, Sprache.Sub[5], P});
       break;
     case 2:
-      Anhaengen(Text, {Sub[0], S, Sub[4], P});
+      Anhaengen(Text, {Sprache.Sub[0], S, Sprache.Sub[4], P});
       break;
     case 4:
-      Anhaengen(Text, {Sub[1], S, Sub[6], P});
+      Anhaengen(Text, {Sprache.Sub[1], S, Sprache.Sub[6], P});
       break;
     case 8:
-      Anhaengen(Text, {Sub[1], S, Sub[7], P});
+      Anhaengen(Text, {Sprache.Sub[1], S, Sprache.Sub[7], P});
       break;
     case 16:
-      Anhaengen(Text, {Sub[2], S, Sub[6], P});
+      Anhaengen(Text, {Sprache.Sub[2], S, Sprache.Sub[6], P});
       break;
     case 32:
-      Anhaengen(Text, {Sub[2], S, Sub[7], P});
+      Anhaengen(Text, {Sprache.Sub[2], S, Sprache.Sub[7], P});
       break;
     case 64:
-      Anhaengen(Text, {Sub[3], S, Sub[5], P});
+      Anhaengen(Text, {Sprache.Sub[3], S, Sprache.Sub[5], P});
       break;
     case 128:
-      Anhaengen(Text, {Sub[3], S, Sub[4], P});
+      Anhaengen(Text, {Sprache.Sub[3], S, Sprache.Sub[4], P});
       break;
     case 256:
-      Anhaengen(Text, {S, Sub[8]});
+      Anhaengen(Text, {S, Sprache.Sub[8]});
       break;
     }
     return Text;
@@ -80,15 +80,15 @@ std::string Urteilstext(const char* Subjekt, const char* Praedikat, int Nummer) 
   if (Laufstand.Modusnummer == 1) {
     switch (Nummer) {
     case 4:
-      Anhaengen(Text, {S, Sub[0], P});
+      Anhaengen(Text, {S, Sprache.Sub[0], P});
       break;
     case 32:
-      Anhaengen(Text, {S, Sub[1], P});
+      Anhaengen(Text, {S, Sprache.Sub[1], P});
       break;
     case 256: {
       // Der Term, ein Blank und das Zeichen des Individualbegriffs (Sub[2] ohne seinen
       // Blank), so wie die Syntaxpruefung es wieder liest: "Sokrates ^I".
-      std::string Zeichen = Sub[2] != nullptr ? Sub[2] : "";
+      std::string Zeichen = Sprache.Sub[2] != nullptr ? Sprache.Sub[2] : "";
       while (!Zeichen.empty() && Zeichen.back() == ' ') {
         Zeichen.pop_back();
       }
@@ -100,10 +100,10 @@ std::string Urteilstext(const char* Subjekt, const char* Praedikat, int Nummer) 
   }
   switch (Nummer) {
   case 4:
-    Anhaengen(Text, {S, Sub[0], P});
+    Anhaengen(Text, {S, Sprache.Sub[0], P});
     break;
   case 6:
-    Anhaengen(Text, {S, Sub[1], P});
+    Anhaengen(Text, {S, Sprache.Sub[1], P});
     break;
   case 5:
     Text += S;
@@ -169,7 +169,7 @@ std::string Name_an(int k) {
 }
 
 std::string Negiert(const std::string& Name) {
-  return std::string(Events[4]) + " " + Name;
+  return std::string(Sprache.Events[4]) + " " + Name;
 }
 
 std::string Verbinden(const std::vector<std::string>& Teile, const char* Schluesselwort) {
@@ -219,8 +219,8 @@ void Allgemeine_Zeile(Ausgabe& A, const Feldklammer* W, Boolean Nullform, long B
       PTeile.push_back(L.Name);
     }
   }
-  std::string S = Verbinden(STeile, Events[3]);
-  std::string P = Verbinden(PTeile, Events[2]);
+  std::string S = Verbinden(STeile, Sprache.Events[3]);
+  std::string P = Verbinden(PTeile, Sprache.Events[2]);
   int Art = 4;
   // Schritt 2: die Art je Modus.
   if (Laufstand.Modusnummer == 0 && !Nullform) {
@@ -228,18 +228,18 @@ void Allgemeine_Zeile(Ausgabe& A, const Feldklammer* W, Boolean Nullform, long B
       // Alles an S ist nicht an P: keine Region liegt ausserhalb beider.
       S = PTeile[0];
       PTeile.erase(PTeile.begin());
-      P = Verbinden(PTeile, Events[2]);
+      P = Verbinden(PTeile, Sprache.Events[2]);
       Art = 1;
     } else if (PTeile.empty() && STeile.size() >= 2) {
       P = STeile[0];
       STeile.erase(STeile.begin());
-      S = Verbinden(STeile, Events[3]);
+      S = Verbinden(STeile, Sprache.Events[3]);
       Art = 8;
     }
   } else if (Laufstand.Modusnummer == 2) {
     if (STeile.empty() && PTeile.empty()) {
-      S = EinsStr;
-      P = NullStr;
+      S = Sprache.EinsStr;
+      P = Sprache.NullStr;
     } else if (!Nullform && STeile.empty()) {
       S = P;
       Art = 5;
@@ -252,10 +252,10 @@ void Allgemeine_Zeile(Ausgabe& A, const Feldklammer* W, Boolean Nullform, long B
   }
   // Schritt 3 und 4.
   if (S.empty()) {
-    S = EinsStr;
+    S = Sprache.EinsStr;
   }
   if (P.empty()) {
-    P = NullStr;
+    P = Sprache.NullStr;
   }
   if (BNum == 0) {
     Urteilszeile(A, S.c_str(), P.c_str(), Art);
@@ -281,7 +281,7 @@ void Partikulaeres_Urteil(List* AListe, Boolean Nullform) {
     return;
   }
   std::string S;
-  std::string P = NullStr;
+  std::string P = Sprache.NullStr;
   int Art = 32;
   if (Wuerfel.size() > 1) {
     std::vector<std::string> Teile;
@@ -290,9 +290,9 @@ void Partikulaeres_Urteil(List* AListe, Boolean Nullform) {
       for (const Literal& L : W) {
         Texte.push_back(Als_Text(L));
       }
-      Teile.push_back("( " + Verbinden(Texte, Events[3]) + " )");
+      Teile.push_back("( " + Verbinden(Texte, Sprache.Events[3]) + " )");
     }
-    S = Verbinden(Teile, Events[2]);
+    S = Verbinden(Teile, Sprache.Events[2]);
   } else {
     std::vector<Literal> Rest = Wuerfel[0];
     if (Laufstand.Modusnummer == 0 && !Nullform && Rest.size() >= 2) {
@@ -316,7 +316,7 @@ void Partikulaeres_Urteil(List* AListe, Boolean Nullform) {
           PTeile.push_back(Rest[i].Name);
           Rest.erase(Rest.begin() + static_cast<long>(i));
         }
-        P = Verbinden(PTeile, Events[2]);
+        P = Verbinden(PTeile, Sprache.Events[2]);
       } else {
         // Nur positive Literale: Einige S sind P mit P dem ersten.
         P = Rest[0].Name;
@@ -328,7 +328,7 @@ void Partikulaeres_Urteil(List* AListe, Boolean Nullform) {
     for (const Literal& L : Rest) {
       Texte.push_back(Als_Text(L));
     }
-    S = Verbinden(Texte, Events[3]);
+    S = Verbinden(Texte, Sprache.Events[3]);
   }
   // Schritt 5: jedes Tripel einmal.
   if (PartDeduktion == nullptr) {
@@ -370,7 +370,7 @@ std::string Belegungstext(uint64_t r) {
     std::string Name = Name_an(k);
     Teile.push_back(((r >> (k - 1)) & 1) != 0 ? Name : Negiert(Name));
   }
-  return Verbinden(Teile, Events[3]);
+  return Verbinden(Teile, Sprache.Events[3]);
 }
 
 std::string Belegungstext(const std::vector<uint8_t>& Wert) {
@@ -379,5 +379,5 @@ std::string Belegungstext(const std::vector<uint8_t>& Wert) {
   for (size_t k = 0; k < Namen.size() && k < Wert.size(); k++) {
     Teile.push_back(Wert[k] != 0 ? Namen[k] : Negiert(Namen[k]));
   }
-  return Verbinden(Teile, Events[3]);
+  return Verbinden(Teile, Sprache.Events[3]);
 }

@@ -4,13 +4,7 @@
 
 #include "foundation/mystring.h"
 
-const char* Events[9] = {};
-const char* EventsU[9] = {};
-const char* Sub[9] = {};
-const char* SubU[9] = {};
-const char* EinsStr = nullptr;
-const char* NullStr = nullptr;
-const char* Names[5] = {};
+Modussprache Sprache;
 
 namespace {
 
@@ -35,13 +29,13 @@ void InitStrings() {
     mystrcpy(*E.Ziel, E.Text);
   }
   for (int i = 0; i < 9; i++) {
-    Events[i] = "";
-    EventsU[i] = "";
-    Sub[i] = "";
-    SubU[i] = "";
+    Sprache.Events[i] = "";
+    Sprache.EventsU[i] = "";
+    Sprache.Sub[i] = "";
+    Sprache.SubU[i] = "";
   }
   for (int j = 0; j < 5; j++) {
-    Names[j] = Analysennamen[j];
+    Sprache.Names[j] = Analysennamen[j];
   }
 }
 
@@ -51,14 +45,14 @@ void DeleteStrings() {
     *E.Ziel = nullptr;
   }
   for (int i = 0; i < 9; i++) {
-    Events[i] = nullptr;
-    EventsU[i] = nullptr;
-    Sub[i] = nullptr;
-    SubU[i] = nullptr;
+    Sprache.Events[i] = nullptr;
+    Sprache.EventsU[i] = nullptr;
+    Sprache.Sub[i] = nullptr;
+    Sprache.SubU[i] = nullptr;
   }
   for (int j = 0; j < 5; j++) {
-    Names[j] = nullptr;
+    Sprache.Names[j] = nullptr;
   }
-  EinsStr = nullptr;
-  NullStr = nullptr;
+  Sprache.EinsStr = nullptr;
+  Sprache.NullStr = nullptr;
 }

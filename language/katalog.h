@@ -147,16 +147,20 @@ inline constexpr const Modustafel& Tafel_des_Modus(Modus m) {
   return Modustafeln[static_cast<int>(m)];
 }
 
-// Die Tafel des eingestellten Modus, Zeiger in Modustafeln; Moduseinstellung (start) setzt sie.
-// Bis dahin sind die Tabellen leer und die Wahrheitskonstanten null. Names sind die Namen der
-// fuenf Analysen der Analysezeile, Names[3] der des Widerspruchstests im Modus.
-extern const char* Events[9];
-extern const char* EventsU[9];
-extern const char* Sub[9];
-extern const char* SubU[9];
-extern const char* EinsStr;
-extern const char* NullStr;
-extern const char* Names[5];
+// Die Sprache des eingestellten Modus: Zeiger in seine Tafel (Modustafeln), die
+// Moduseinstellung (start) setzt. Bis dahin sind die Tabellen leer und die Wahrheitskonstanten
+// null. Names sind die Namen der fuenf Analysen der Analysezeile, Names[3] der des
+// Widerspruchstests im Modus.
+struct Modussprache {
+  const char* Events[9] = {};
+  const char* EventsU[9] = {};
+  const char* Sub[9] = {};
+  const char* SubU[9] = {};
+  const char* EinsStr = nullptr;
+  const char* NullStr = nullptr;
+  const char* Names[5] = {};
+};
+extern Modussprache Sprache;
 
 // Programmversion.
 inline constexpr char VersionsStr[] = "1.8";

@@ -15,13 +15,13 @@ namespace {
 TEST(KatalogTest, AktiveTabellenLeerBisZurModuseinstellung) {
   InitStrings();
   for (int i = 0; i < 9; i++) {
-    EXPECT_STREQ("", Events[i]) << i;
-    EXPECT_STREQ("", EventsU[i]) << i;
-    EXPECT_STREQ("", Sub[i]) << i;
-    EXPECT_STREQ("", SubU[i]) << i;
+    EXPECT_STREQ("", Sprache.Events[i]) << i;
+    EXPECT_STREQ("", Sprache.EventsU[i]) << i;
+    EXPECT_STREQ("", Sprache.Sub[i]) << i;
+    EXPECT_STREQ("", Sprache.SubU[i]) << i;
   }
-  EXPECT_EQ(nullptr, EinsStr);
-  EXPECT_EQ(nullptr, NullStr);
+  EXPECT_EQ(nullptr, Sprache.EinsStr);
+  EXPECT_EQ(nullptr, Sprache.NullStr);
   EXPECT_STREQ("-MODUS: BEGRIFFSLOGIK (KRT)-", Laufstand.Moduszeile);
   EXPECT_STREQ("-ANALYSE: KONKLUSIONENTEST-", Laufstand.Analysezeile);
   EXPECT_STREQ("", Laufstand.Dateiname);
@@ -30,9 +30,9 @@ TEST(KatalogTest, AktiveTabellenLeerBisZurModuseinstellung) {
   Moduseinstellung();
   DeleteStrings();
   EXPECT_EQ(nullptr, Laufstand.Moduszeile);
-  EXPECT_EQ(nullptr, Events[0]);
-  EXPECT_EQ(nullptr, EinsStr);
-  EXPECT_EQ(nullptr, NullStr);
+  EXPECT_EQ(nullptr, Sprache.Events[0]);
+  EXPECT_EQ(nullptr, Sprache.EinsStr);
+  EXPECT_EQ(nullptr, Sprache.NullStr);
 }
 
 // Jede Unterstreichung ist genau so lang wie ihre Ueberschrift; keine Ueberschrift endet mit
@@ -90,18 +90,18 @@ TEST_F(ModusTest, ModuswechselSetztAlleAktivenTabellen) {
   };
   for (const Fall& F : Faelle) {
     Modus(F.Modus);
-    EXPECT_STREQ(F.Oder, Events[2]) << F.Modus;
-    EXPECT_STREQ(F.OderU, EventsU[2]) << F.Modus;
-    EXPECT_STREQ(F.Nicht, Events[4]) << F.Modus;
-    EXPECT_STREQ(F.Implikation, Events[6]) << F.Modus;
-    EXPECT_STREQ("", Events[5]) << F.Modus;
-    EXPECT_STREQ(" ", Events[8]) << F.Modus;
-    EXPECT_STREQ(F.Sub0, Sub[0]) << F.Modus;
-    EXPECT_STREQ(F.SubU1, SubU[1]) << F.Modus;
-    EXPECT_STREQ(F.Sub8, Sub[8]) << F.Modus;
-    EXPECT_STREQ(F.Widerspruch, Names[3]) << F.Modus;
-    EXPECT_STREQ(F.Eins, EinsStr) << F.Modus;
-    EXPECT_STREQ(F.Null, NullStr) << F.Modus;
+    EXPECT_STREQ(F.Oder, Sprache.Events[2]) << F.Modus;
+    EXPECT_STREQ(F.OderU, Sprache.EventsU[2]) << F.Modus;
+    EXPECT_STREQ(F.Nicht, Sprache.Events[4]) << F.Modus;
+    EXPECT_STREQ(F.Implikation, Sprache.Events[6]) << F.Modus;
+    EXPECT_STREQ("", Sprache.Events[5]) << F.Modus;
+    EXPECT_STREQ(" ", Sprache.Events[8]) << F.Modus;
+    EXPECT_STREQ(F.Sub0, Sprache.Sub[0]) << F.Modus;
+    EXPECT_STREQ(F.SubU1, Sprache.SubU[1]) << F.Modus;
+    EXPECT_STREQ(F.Sub8, Sprache.Sub[8]) << F.Modus;
+    EXPECT_STREQ(F.Widerspruch, Sprache.Names[3]) << F.Modus;
+    EXPECT_STREQ(F.Eins, Sprache.EinsStr) << F.Modus;
+    EXPECT_STREQ(F.Null, Sprache.NullStr) << F.Modus;
   }
   EXPECT_STREQ("WIDERSPRUECHE", Widersprueche[0]);
   EXPECT_STREQ("TAUTOLOGIETEST", Widersprueche[1]);

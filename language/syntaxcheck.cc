@@ -63,14 +63,16 @@ Boolean Endet_vor(const char* Text, size_t Pos, const char* K) {
 
 // Eine Wortgrenze vor Stelle Pos: der Textanfang, ein Blank oder eine Klammer.
 Boolean Grenze_vor(const char* Text, size_t Pos) {
-  return Pos == 0 || Endet_vor(Text, Pos, Events[TRENNER]) ||
-         Endet_vor(Text, Pos, Events[KLAMMER_AUF]) || Endet_vor(Text, Pos, Events[KLAMMER_ZU]);
+  return Pos == 0 || Endet_vor(Text, Pos, Sprache.Events[TRENNER]) ||
+         Endet_vor(Text, Pos, Sprache.Events[KLAMMER_AUF]) ||
+         Endet_vor(Text, Pos, Sprache.Events[KLAMMER_ZU]);
 }
 
 // Eine Wortgrenze an Stelle Pos: das Textende, ein Blank oder eine Klammer.
 Boolean Grenze_an(const char* Text, size_t Pos) {
-  return Text[Pos] == '\0' || Steht_an(Text, Pos, Events[TRENNER]) ||
-         Steht_an(Text, Pos, Events[KLAMMER_AUF]) || Steht_an(Text, Pos, Events[KLAMMER_ZU]);
+  return Text[Pos] == '\0' || Steht_an(Text, Pos, Sprache.Events[TRENNER]) ||
+         Steht_an(Text, Pos, Sprache.Events[KLAMMER_AUF]) ||
+         Steht_an(Text, Pos, Sprache.Events[KLAMMER_ZU]);
 }
 
 // Index des Schluesselworts, das an Stelle Pos von Text beginnt, oder WORT. Beginnen dort
@@ -79,7 +81,7 @@ Boolean Grenze_an(const char* Text, size_t Pos) {
 // von "UND" und "ODER"); mitten in einem Wort ist das nie so.
 int Schluesselwort_an(const char* Text, size_t Pos, Boolean Wortanfang) {
   for (int i = ANZAHL_EVENTS - 1; i >= 0; i--) {
-    const char* K = Events[i];
+    const char* K = Sprache.Events[i];
     if (!Steht_an(Text, Pos, K)) {
       continue;
     }
@@ -106,11 +108,11 @@ Token Naechstes_Token(const char* Text, size_t& Pos) {
   // Vor Pos endet ein Token. Endet dort "NICHT-", so war es das Schluesselwort, oder es war
   // das Ende eines Wortes: dann steht an Pos ein Blank oder eine Klammer (nur vor ihnen endet
   // ein Wort, das auf "NICHT-" endet), und fuer sie zaehlt Wortanfang nicht.
-  Boolean Wortanfang = Grenze_vor(Text, Pos) || Endet_vor(Text, Pos, Events[NICHT]);
+  Boolean Wortanfang = Grenze_vor(Text, Pos) || Endet_vor(Text, Pos, Sprache.Events[NICHT]);
   T.Rolle = Schluesselwort_an(Text, Pos, Wortanfang);
   size_t Ende = Pos;
   if (T.Rolle != WORT) {
-    Ende += std::strlen(Events[T.Rolle]);
+    Ende += std::strlen(Sprache.Events[T.Rolle]);
   } else {
     Ende++;
     while (Text[Ende] != '\0' && Schluesselwort_an(Text, Ende, false) == WORT) {
@@ -234,23 +236,23 @@ const Praefixform KRT_Formen[] = {
 // KRT: die Formen mit Praefix, dann "IST EIN INDIVIDUALBEGRIFF" (SubU[8]).
 Boolean Form_KRT(const char* t, Urteilsform& F) {
   for (const Praefixform& P : KRT_Formen) {
-    size_t Laenge = std::strlen(SubU[P.Praefix]);
-    if (std::strncmp(t, SubU[P.Praefix], Laenge) != 0) {
+    size_t Laenge = std::strlen(Sprache.SubU[P.Praefix]);
+    if (std::strncmp(t, Sprache.SubU[P.Praefix], Laenge) != 0) {
       continue;
     }
-    size_t K = Finde(t, SubU[P.Kopula1], Laenge);
-    size_t KLaenge = std::strlen(SubU[P.Kopula1]);
+    size_t K = Finde(t, Sprache.SubU[P.Kopula1], Laenge);
+    size_t KLaenge = std::strlen(Sprache.SubU[P.Kopula1]);
     if (K != std::string::npos && !(P.Ohne_Minus && t[K + KLaenge] == '-')) {
       Teile(F, P.Art1, t, Laenge, K, KLaenge);
       return true;
     }
-    K = Finde(t, SubU[P.Kopula2], Laenge);
+    K = Finde(t, Sprache.SubU[P.Kopula2], Laenge);
     if (K != std::string::npos) {
-      Teile(F, P.Art2, t, Laenge, K, std::strlen(SubU[P.Kopula2]));
+      Teile(F, P.Art2, t, Laenge, K, std::strlen(Sprache.SubU[P.Kopula2]));
       return true;
     }
   }
-  size_t K = Finde(t, SubU[8]);
+  size_t K = Finde(t, Sprache.SubU[8]);
   if (K != std::string::npos) {
     Individuell(F, K);
     return true;
@@ -260,17 +262,17 @@ Boolean Form_KRT(const char* t, Urteilsform& F) {
 
 // SWD: "/<" (SubU[1]) vor "<" (SubU[0]), sonst "^I" (SubU[2]).
 Boolean Form_SWD(const char* t, Urteilsform& F) {
-  size_t K = Finde(t, SubU[1]);
+  size_t K = Finde(t, Sprache.SubU[1]);
   if (K != std::string::npos) {
-    Teile(F, Urteilsart::Einige_sind_nicht, t, 0, K, std::strlen(SubU[1]));
+    Teile(F, Urteilsart::Einige_sind_nicht, t, 0, K, std::strlen(Sprache.SubU[1]));
     return true;
   }
-  K = Finde(t, SubU[0]);
+  K = Finde(t, Sprache.SubU[0]);
   if (K != std::string::npos) {
-    Teile(F, Urteilsart::Alle_sind, t, 0, K, std::strlen(SubU[0]));
+    Teile(F, Urteilsart::Alle_sind, t, 0, K, std::strlen(Sprache.SubU[0]));
     return true;
   }
-  K = Finde(t, SubU[2]);
+  K = Finde(t, Sprache.SubU[2]);
   if (K != std::string::npos) {
     Individuell(F, K);
     return true;
@@ -370,7 +372,7 @@ Boolean Operator_im_Wort(const char* Wort) {
     return false;
   }
   for (int i : {ODER, UND, NICHT}) {
-    if (Events[i][0] != '\0' && std::strstr(Wort, Events[i]) != nullptr) {
+    if (Sprache.Events[i][0] != '\0' && std::strstr(Wort, Sprache.Events[i]) != nullptr) {
       return true;
     }
   }
@@ -521,7 +523,7 @@ class Pruefung {
   // Ein Wort, das in einem Term stehen kann: ein deklariertes Grundelement oder eine
   // Wahrheitskonstante.
   Boolean Termwort(const std::string& Wort) const {
-    return Namen.Deklariert(Wort) != nullptr || Wort == EinsStr || Wort == NullStr;
+    return Namen.Deklariert(Wort) != nullptr || Wort == Sprache.EinsStr || Wort == Sprache.NullStr;
   }
 
   // Zu einer Zeile ohne Urteilsform: das erste Wort, an dem keine Form des Modus weitergehen
@@ -533,9 +535,9 @@ class Pruefung {
     const char* t = Gross.c_str();
     if (Laufstand.Modusnummer == 0) {
       for (const Praefixform& P : KRT_Formen) {
-        if (std::strncmp(t, SubU[P.Praefix], std::strlen(SubU[P.Praefix])) == 0) {
-          Fehler.Hinweis = std::string("nach \"") + SubU[P.Praefix] + "\" fehlt \"" +
-                           SubU[P.Kopula2] + "\" oder \"" + SubU[P.Kopula1] + "\"";
+        if (std::strncmp(t, Sprache.SubU[P.Praefix], std::strlen(Sprache.SubU[P.Praefix])) == 0) {
+          Fehler.Hinweis = std::string("nach \"") + Sprache.SubU[P.Praefix] + "\" fehlt \"" +
+                           Sprache.SubU[P.Kopula2] + "\" oder \"" + Sprache.SubU[P.Kopula1] + "\"";
           return;
         }
       }
@@ -599,7 +601,7 @@ class Pruefung {
       return true;
     }
     Name = Wort;
-    return Wort == EinsStr || Wort == NullStr;
+    return Wort == Sprache.EinsStr || Wort == Sprache.NullStr;
   }
 
   // Prueft einen Term (gross geschrieben) mit dem Automaten; T wird sein Programm und sein
@@ -640,7 +642,7 @@ class Pruefung {
         Fehler.Wort.assign(Arbeit, Tk.Anfang, Tk.Laenge);
         // Der Text endet, wo ein Term beginnen muss: nach einem Operator fehlt er.
         if (Code == ETWAS_FEHLT && Operator >= 0) {
-          std::string Op = Events[Operator];
+          std::string Op = Sprache.Events[Operator];
           Fehler.Hinweis = "nach " + Op + " fehlt ein Term";
         }
       }
@@ -654,13 +656,13 @@ class Pruefung {
         Text += Name;
         if (Stelle >= 0) {
           Bauer.Element(static_cast<uint32_t>(Stelle));
-        } else if (Name == EinsStr) {
+        } else if (Name == Sprache.EinsStr) {
           Bauer.Eins();
         } else {
           Bauer.Null();
         }
       } else if (U.Anhang != NICHTS) {
-        Text += EventsU[U.Anhang];
+        Text += Sprache.EventsU[U.Anhang];
         Bauen(Bauer, U.Anhang);
       }
       if (U.Anhang == 0) {
@@ -708,23 +710,23 @@ class Pruefung {
 // Der Name in der Begriffslogik (Begruendung bei Elementname_erlaubt).
 Boolean KRT_Elementname_erlaubt(const char* Gross, std::string& Wort) {
   for (int i : {KLAMMER_AUF, KLAMMER_ZU, NICHT, TRENNER}) {
-    if (Events[i][0] != '\0' && std::strstr(Gross, Events[i]) != nullptr) {
-      Wort = Events[i];
+    if (Sprache.Events[i][0] != '\0' && std::strstr(Gross, Sprache.Events[i]) != nullptr) {
+      Wort = Sprache.Events[i];
       return false;
     }
   }
   const int KOPULA = 6;  // "SIND" in SubU
-  if (std::strstr(Gross, SubU[KOPULA]) != nullptr) {
-    Wort = SubU[KOPULA];
+  if (std::strstr(Gross, Sprache.SubU[KOPULA]) != nullptr) {
+    Wort = Sprache.SubU[KOPULA];
     return false;
   }
   std::string Name(Gross);
-  Boolean Verboten =
-      Name == EinsStr || Name == NullStr || Name == Events[UND] || Name == Events[ODER];
+  Boolean Verboten = Name == Sprache.EinsStr || Name == Sprache.NullStr ||
+                     Name == Sprache.Events[UND] || Name == Sprache.Events[ODER];
   // Die Praefixe "ALLES AN", "ALLE", "EINIGE", "ETWAS AN" (SubU[0] bis SubU[3]): ihr erstes
   // Wort.
   for (int i = 0; i < 4 && !Verboten; i++) {
-    std::string Praefix(SubU[i]);
+    std::string Praefix(Sprache.SubU[i]);
     Verboten = Name == Praefix.substr(0, Praefix.find(' '));
   }
   if (Verboten) {
@@ -826,18 +828,18 @@ Boolean Elementname_erlaubt(const char* Gross, std::string& Wort) {
     return KRT_Elementname_erlaubt(Gross, Wort);
   }
   for (int i = 0; i < ANZAHL_EVENTS; i++) {
-    if (Events[i][0] != '\0' && std::strstr(Gross, Events[i]) != nullptr) {
-      Wort = Events[i];
+    if (Sprache.Events[i][0] != '\0' && std::strstr(Gross, Sprache.Events[i]) != nullptr) {
+      Wort = Sprache.Events[i];
       return false;
     }
   }
   for (int i = 0; i < ANZAHL_EVENTS; i++) {
-    if (SubU[i][0] != '\0' && std::strstr(Gross, SubU[i]) != nullptr) {
-      Wort = SubU[i];
+    if (Sprache.SubU[i][0] != '\0' && std::strstr(Gross, Sprache.SubU[i]) != nullptr) {
+      Wort = Sprache.SubU[i];
       return false;
     }
   }
-  if (std::strcmp(Gross, EinsStr) == 0 || std::strcmp(Gross, NullStr) == 0) {
+  if (std::strcmp(Gross, Sprache.EinsStr) == 0 || std::strcmp(Gross, Sprache.NullStr) == 0) {
     Wort = Gross;
     return false;
   }

@@ -401,7 +401,7 @@ TEST_F(SyntaxcheckTest, EventGleichauf) {
   // Beginnen zwei Schluesselworte an derselben Stelle, gewinnt der hoehere Index. Die Tabellen
   // der Modi haben keinen solchen Fall; hier wird der Trenner "U" gesetzt, der wie "UND"
   // (Index 3) beginnt.
-  Events[8] = "U";
+  Sprache.Events[8] = "U";
   char* Rest = neuerText("AUNDB");
   char* SEvent = neuerText("");
   Event(SEvent, Rest);

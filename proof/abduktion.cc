@@ -35,7 +35,8 @@ void Existenzaussage(const Regionen& L) {
   PartDeduktion = new List;
   UrteilsAusgabe(Implikanten, false, false, 0);
   if (PartDeduktion->Empty() && !Implikanten->Empty()) {
-    PartDeduktion->Append(new Urteilsknoten(EinsStr, NullStr, 32), PartDeduktion->Last);
+    PartDeduktion->Append(new Urteilsknoten(Sprache.EinsStr, Sprache.NullStr, 32),
+                          PartDeduktion->Last);
   }
   Urteilszeilen(PartDeduktion);
   delete PartDeduktion;

@@ -122,7 +122,7 @@ void KuerzenA(List* PListe, List* NListe, List* SNListe, List* BUListe, List* En
     }
   }
   Textschritt* K = KListe->Empty() ? nullptr : static_cast<Textschritt*>(KListe->First());
-  if (K != nullptr && EndListe->Eintraege == 1 && std::strcmp(K->Praedikat, NullStr) == 0) {
+  if (K != nullptr && EndListe->Eintraege == 1 && std::strcmp(K->Praedikat, Sprache.NullStr) == 0) {
     Zitate_uebernehmen(K, static_cast<Wuerfelschritt*>(EndListe->First()));
   }
   Gleiche_uebernehmen(EndListe, NListe);

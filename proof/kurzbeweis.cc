@@ -59,15 +59,15 @@ Kernurteil Kernurteil_von(const Urteil& U) {
 Schreibweise Schreibweise_der_Aufgabe() {
   Schreibweise W;
   W.Modus = Laufstand.Modusnummer;
-  W.Auf = EventsU[0];
-  W.Zu = EventsU[1];
-  W.Oder = EventsU[2];
-  W.Und = EventsU[3];
-  W.Nicht = EventsU[4];
-  W.Folgt = EventsU[6];
-  W.Aequi = EventsU[7];
-  W.Eins = EinsStr;
-  W.Null = NullStr;
+  W.Auf = Sprache.EventsU[0];
+  W.Zu = Sprache.EventsU[1];
+  W.Oder = Sprache.EventsU[2];
+  W.Und = Sprache.EventsU[3];
+  W.Nicht = Sprache.EventsU[4];
+  W.Folgt = Sprache.EventsU[6];
+  W.Aequi = Sprache.EventsU[7];
+  W.Eins = Sprache.EinsStr;
+  W.Null = Sprache.NullStr;
   W.Namen = Laufstand.Aufgabenmodell.Elemente;
   return W;
 }

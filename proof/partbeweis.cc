@@ -97,7 +97,7 @@ void Zeile_schreiben(const std::vector<Wuerfelschritt*>& Schritte, List* Zusatz)
   Schreibe(("(" + std::to_string(BeweisSchritt) + "): ").c_str());
   if (PartDeduktion->Empty()) {
     // Jeder Wuerfel laesst alle Elemente frei: bewohnt ist irgendeine Region.
-    PrintUrteil(EinsStr, NullStr, 32);
+    PrintUrteil(Sprache.EinsStr, Sprache.NullStr, 32);
   } else {
     Urteilsknoten* U = static_cast<Urteilsknoten*>(PartDeduktion->First());
     PrintUrteil(U->Subjekt, U->Praedikat, U->Nummer);

@@ -81,7 +81,7 @@ List* Liste_von(Abschnitt Teil) {
 // GEGENBEISPIELE und KURZBEWEIS" mit dem Namen des Widerspruchstests im aktuellen Modus; in der
 // Aussagenlogik dazu WAHRHEITSTAFEL (sonst laeuft sie nicht).
 std::string Bekannte_Analysen() {
-  std::vector<const char*> Namen(Names, Names + 5);
+  std::vector<const char*> Namen(Sprache.Names, Sprache.Names + 5);
   for (size_t k = 0; k < std::size(Zusatznamen); k++) {
     if (k != 3 || Laufstand.Modusnummer == 2) {
       Namen.push_back(Zusatznamen[k]);
@@ -122,7 +122,7 @@ std::vector<std::string> Fremde_Woerter(const char* Zeile, const char* Dort) {
     Pos = Ende;
     Boolean bekannt = Wort.find(Dort) != std::string::npos;
     for (int j = 0; j < 5 && !bekannt; j++) {
-      bekannt = Wort.find(Names[j]) != std::string::npos;
+      bekannt = Wort.find(Sprache.Names[j]) != std::string::npos;
     }
     for (const char* Name : Zusatznamen) {
       bekannt = bekannt || Wort.find(Name) != std::string::npos;

@@ -61,14 +61,14 @@ void Moduseinstellung() {
   assert(m >= 0 && m <= 2);  // nur Befehlszeile und Modusmenue setzen Modusnummer
   const Modustafel& T = Modustafeln[m];
   for (int i = 0; i < 9; i++) {
-    Events[i] = T.Events[i];
-    EventsU[i] = T.EventsU[i];
-    Sub[i] = T.Sub[i];
-    SubU[i] = T.SubU[i];
+    Sprache.Events[i] = T.Events[i];
+    Sprache.EventsU[i] = T.EventsU[i];
+    Sprache.Sub[i] = T.Sub[i];
+    Sprache.SubU[i] = T.SubU[i];
   }
-  Names[3] = Widersprueche[m == 2 ? 1 : 0];
-  EinsStr = T.Eins;
-  NullStr = T.Null;
+  Sprache.Names[3] = Widersprueche[m == 2 ? 1 : 0];
+  Sprache.EinsStr = T.Eins;
+  Sprache.NullStr = T.Null;
 }
 
 namespace {
@@ -279,7 +279,7 @@ int32_t Analysen_der_Zeile(const char* Analysezeile) {
   std::string Gross = Grossgeschrieben(Analysezeile);
   int32_t Bits = 0;
   for (int j = 0; j < 5; j++) {
-    if (Gross.find(Names[j]) != std::string::npos) {
+    if (Gross.find(Sprache.Names[j]) != std::string::npos) {
       Bits += 1 << (4 - j);
     }
   }

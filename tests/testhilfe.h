@@ -135,8 +135,8 @@ inline ::testing::AssertionResult Zustand_abgebaut() {
       {"Protokoll", Laufstand.Protokoll_offen || Laufstand.Protokollstrom.is_open()},
       {"PEingabe", Laufstand.Aufgabeneingabe.is_open()},
       {"Moduszeile", Laufstand.Moduszeile != nullptr},
-      {"Events", Events[0] != nullptr},
-      {"EinsStr", EinsStr != nullptr},
+      {"Events", Sprache.Events[0] != nullptr},
+      {"EinsStr", Sprache.EinsStr != nullptr},
   };
   for (const auto& R : Reste) {
     if (R.Besteht) {

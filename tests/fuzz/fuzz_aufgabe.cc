@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
     if (Analysen_der_Zeile(Laufstand.Analysezeile) == 0 || Groesse % 7 == 0) {
       std::string Alle = "-ANALYSE:";
       for (int j = 0; j < 5; j++) {
-        Alle += std::string(" ") + Names[j];
+        Alle += std::string(" ") + Sprache.Names[j];
       }
       mystrcpy(Laufstand.Analysezeile, Alle.c_str());
     }

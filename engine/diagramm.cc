@@ -594,6 +594,15 @@ Boolean Ausschluss(int k) {
 // Regionen; darueber laufen die Durchgaenge Stueck fuer Stueck (Ausschluss).
 constexpr uint64_t Freiaufwand = uint64_t{1} << 29;
 
+// Zahl der Bits, die in G[0 .. n-1] fehlen.
+ORBEL_MASCHINENNAH uint64_t Fehlende_Bits(const uint64_t* G, uint64_t n) {
+  uint64_t z = 0;
+  for (uint64_t i = 0; i < n; i++) {
+    z += static_cast<uint64_t>(std::popcount(~G[i]));
+  }
+  return z;
+}
+
 // Ein Feld gleich langer Bitmengen ueber den freien Regionen (je Worte Worte).
 struct Freimengen {
   size_t Worte = 0;
@@ -635,11 +644,9 @@ Boolean Ausschluesse_auf_freien_Regionen(Regionendiagramm& D) {
       return;
     }
     uint64_t w0 = Lauf.Anfang(Stueck);
-    uint64_t z = 0;
-    for (uint64_t w = w0; w < w0 + Lauf.Laenge(Stueck); w++) {
-      z += static_cast<uint64_t>(std::popcount(Freie_Bits(w)));
-    }
-    Anfang[Stueck + 1] = z;
+    uint64_t n = Lauf.Laenge(Stueck);
+    Anfang[Stueck + 1] =
+        Fehlende_Bits(G + w0, n - 1) + static_cast<uint64_t>(std::popcount(Freie_Bits(w0 + n - 1)));
   });
   for (size_t s = 1; s < Anfang.size(); s++) {
     Anfang[s] += Anfang[s - 1];
@@ -654,7 +661,8 @@ Boolean Ausschluesse_auf_freien_Regionen(Regionendiagramm& D) {
   if (Zahl == 0) {
     return true;  // keine freie Region: kein Ausschluss streicht etwas
   }
-  std::vector<uint64_t> Frei(Zahl);
+  // Jeder Faden schreibt die Nummern seiner Stuecke (und legt ihre Seiten an).
+  Wortfeld Frei(Zahl, Unbeschrieben);
   Lauf.Laufen([&](uint64_t Stueck, int) {
     uint64_t k = Anfang[Stueck];
     uint64_t w0 = Lauf.Anfang(Stueck);
@@ -778,6 +786,7 @@ Boolean Ausschluesse_auf_freien_Regionen(Regionendiagramm& D) {
       continue;
     }
     std::vector<std::pair<uint64_t, uint64_t>> Neu;  // (Wortnummer, Bits), aufsteigend
+    Neu.reserve(S.Worte * 64 - Fehlende_Bits(Von_k.data(), S.Worte));
     for (size_t i = 0; i < S.Worte; i++) {
       for (uint64_t f = Von_k[i]; f != 0; f &= f - 1) {
         uint64_t r = Frei[i * 64 + static_cast<size_t>(std::countr_zero(f))];
@@ -803,6 +812,8 @@ Boolean Ausschluesse_auf_freien_Regionen(Regionendiagramm& D) {
     Duenne_Regionen& Aus = D.Ausschlussmenge(k);
     Duenne_Regionen Ergebnis;
     Ergebnis.Anzahl = D.Regionenzahl;
+    Ergebnis.Nummern.reserve(Aus.Nummern.size() + Neu.size());
+    Ergebnis.Worte.reserve(Aus.Nummern.size() + Neu.size());
     size_t a = 0;
     for (const auto& [w, b] : Neu) {
       for (; a < Aus.Nummern.size() && Aus.Nummern[a] < w; a++) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
@@ -789,33 +790,9 @@ Wuerfelschritt* Kopie(const Wuerfelschritt* B, Boolean Allgem) {
   return K;
 }
 
-// Ebene 0: die Schritte von Pliste in ihren Gruppen, mit denselben Zitaten.
-List* Erste_Ebene(List* Pliste, Boolean Allgem) {
-  List* Gruppen = Neue_Gruppen();
-  std::vector<List*> Feld = Gruppenfeld(Gruppen);
-  for (Node* N = Pliste->First(); N != nullptr; N = Pliste->Next(N)) {
-    Wuerfelschritt* B = static_cast<Wuerfelschritt*>(N);
-    List* Ziel = Feld[static_cast<size_t>(Null(B->Nummer2))];
-    Ziel->Append(Kopie(B, Allgem), Ziel->Last);
-  }
-  return Gruppen;
-}
-
-// Was in dieser Ebene nicht verschmolz, ist prim: eine Kopie mit denselben Zitaten nach EndListe.
-void Prime_ablegen(const std::vector<List*>& Feld, List* EndListe, Boolean Allgem) {
-  for (List* G : Feld) {
-    for (Node* N = G->First(); N != nullptr; N = G->Next(N)) {
-      Wuerfelschritt* B = static_cast<Wuerfelschritt*>(N);
-      if (!B->Benutzt) {
-        EndListe->Append(Kopie(B, Allgem), EndListe->Last);
-      }
-    }
-  }
-}
-
 // Wahr, wenn jeder Schritt ein gueltiger Wuerfel unter 2^Beganz ist und keiner doppelt
-// vorkommt; nur dann nimmt die Verschmelzung den schnellen Weg.
-Boolean Saubere_Eingabe(List* Liste) {
+// vorkommt: die Voraussetzung des Verschmelzens, nur in assert geprueft.
+[[maybe_unused]] Boolean Saubere_Eingabe(List* Liste) {
   uint32_t Voll = Vollmaske();
   std::unordered_set<uint64_t> Gesehen;
   for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
@@ -828,137 +805,6 @@ Boolean Saubere_Eingabe(List* Liste) {
   return true;
 }
 
-}  // namespace
-
-void Neuer_EintragB(Wuerfelschritt* Akt, Wuerfelschritt* Akt2, uint32_t Num1, uint32_t Num2,
-                    List* Liste5, Boolean Allgem) {
-  List* Ziel = Gruppenliste(Liste5, Null(Num2));
-  if (Ziel == nullptr) {
-    return;
-  }
-  for (Node* N = Ziel->First(); N != nullptr; N = Ziel->Next(N)) {
-    Wuerfelschritt* B = static_cast<Wuerfelschritt*>(N);
-    if (B->Nummer1 == Num1 && B->Nummer2 == Num2) {
-      return;
-    }
-  }
-  List* Zitate = new List;
-  Zitat_anhaengen(Zitate, Akt);
-  Zitat_anhaengen(Zitate, Akt2);
-  Ziel->Append(new Wuerfelschritt(Num1, Num2, false, Zitate, 0, Allgem), Ziel->Last);
-}
-
-// Jeder Durchgang vergleicht jeden Schritt der Gruppe g mit jedem der Gruppe g + 1.
-List* BottomUpBeweis_paarweise(List* Pliste, List*& EndListe, Boolean Allgem) {
-  List* Ergebnis = new List;
-  List* Ebene = Erste_Ebene(Pliste, Allgem);
-  Ergebnis->Append(new Zwischenergebnis(Ebene, 0), Ergebnis->Last);
-  EndListe = new List;
-  Boolean verschmolzen = true;
-  while (verschmolzen && !Abgebrochen()) {
-    verschmolzen = false;
-    std::vector<List*> Feld = Gruppenfeld(Ebene);
-    List* Naechste = Neue_Gruppen();
-    for (size_t g = 0; g + 1 < Feld.size() && !Abgebrochen(); g++) {
-      for (Node* A = Feld[g]->First(); A != nullptr; A = Feld[g]->Next(A)) {
-        Wuerfelschritt* F = static_cast<Wuerfelschritt*>(A);
-        for (Node* B = Feld[g + 1]->First(); B != nullptr; B = Feld[g + 1]->Next(B)) {
-          Wuerfelschritt* F2 = static_cast<Wuerfelschritt*>(B);
-          unsigned long Num1 = 0;
-          unsigned long Num2 = 0;
-          if (Quine(F->Nummer1, F->Nummer2, F2->Nummer1, F2->Nummer2, Num1, Num2)) {
-            F->Benutzt = true;
-            F2->Benutzt = true;
-            verschmolzen = true;
-            Neuer_EintragB(F, F2, static_cast<uint32_t>(Num1), static_cast<uint32_t>(Num2),
-                           Naechste, Allgem);
-          }
-        }
-      }
-    }
-    Prime_ablegen(Feld, EndListe, Allgem);
-    Ergebnis->Append(new Zwischenergebnis(Naechste, 0), Ergebnis->Last);
-    Ebene = Naechste;
-  }
-  return Ergebnis;
-}
-
-// Dieselben Durchgaenge ohne Vergleich aller Paare: ein Schritt a der Gruppe g verschmilzt
-// genau mit den Schritten, die aus a entstehen, wenn eine feste Eins zur festen Null wird
-// (sie stehen in Gruppe g + 1). Sie werden nachgeschlagen und in ihrer Listenreihenfolge
-// genommen, so dass jede neue Gruppe in derselben Reihenfolge entsteht wie beim Vergleich
-// aller Paare, und jeder neue Schritt dieselben beiden Schritte zitiert.
-List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem) {
-  if (!Saubere_Eingabe(Pliste)) {
-    return BottomUpBeweis_paarweise(Pliste, EndListe, Allgem);
-  }
-  List* Ergebnis = new List;
-  List* Ebene = Erste_Ebene(Pliste, Allgem);
-  Ergebnis->Append(new Zwischenergebnis(Ebene, 0), Ergebnis->Last);
-  EndListe = new List;
-  std::vector<std::pair<uint32_t, uint32_t>> Partner;  // (Platz in Gruppe g + 1, Bit)
-  Boolean verschmolzen = true;
-  while (verschmolzen && !Abgebrochen()) {
-    verschmolzen = false;
-    std::vector<List*> Feld = Gruppenfeld(Ebene);
-    // Je Gruppe die Schritte als Feld und jeder Wuerfel mit seinem Platz in der Gruppe.
-    std::vector<std::vector<Wuerfelschritt*>> Schritte(Feld.size());
-    size_t Zahl = 0;
-    for (List* G : Feld) {
-      Zahl += G->Eintraege;
-    }
-    Offene_Tabelle Platz(Zahl);
-    for (size_t g = 0; g < Feld.size(); g++) {
-      for (Node* N = Feld[g]->First(); N != nullptr; N = Feld[g]->Next(N)) {
-        Wuerfelschritt* B = static_cast<Wuerfelschritt*>(N);
-        Platz.Eintragen(Schluessel(B->Nummer1, B->Nummer2),
-                        static_cast<uint32_t>(Schritte[g].size()));
-        Schritte[g].push_back(B);
-      }
-    }
-    List* Naechste = Neue_Gruppen();
-    std::vector<List*> NeuesFeld = Gruppenfeld(Naechste);
-    Offene_Tabelle Schon_da(Zahl);
-    uint64_t Gezaehlt = 0;
-    for (size_t g = 0; g + 1 < Schritte.size(); g++) {
-      for (Wuerfelschritt* a : Schritte[g]) {
-        if ((++Gezaehlt & 1023) == 0 && Abgebrochen()) {
-          break;
-        }
-        Partner.clear();
-        for (uint32_t Rest = a->Nummer1; Rest != 0; Rest &= Rest - 1) {
-          uint32_t d = Rest & (~Rest + 1);
-          int64_t Treffer = Platz.Finde(Schluessel(a->Nummer1 ^ d, a->Nummer2 ^ d));
-          if (Treffer >= 0) {
-            Partner.emplace_back(static_cast<uint32_t>(Treffer), d);
-          }
-        }
-        std::sort(Partner.begin(), Partner.end());
-        for (const auto& [Stelle, d] : Partner) {
-          Wuerfelschritt* b = Schritte[g + 1][Stelle];
-          a->Benutzt = true;
-          b->Benutzt = true;
-          verschmolzen = true;
-          uint32_t M1 = a->Nummer1 & ~d;
-          if (Schon_da.Eintragen(Schluessel(M1, a->Nummer2), 0)) {
-            List* Zitate = new List;
-            Zitat_anhaengen(Zitate, a);
-            Zitat_anhaengen(Zitate, b);
-            NeuesFeld[g]->Append(new Wuerfelschritt(M1, a->Nummer2, false, Zitate, 0, Allgem),
-                                 NeuesFeld[g]->Last);
-          }
-        }
-      }
-    }
-    Prime_ablegen(Feld, EndListe, Allgem);
-    Ergebnis->Append(new Zwischenergebnis(Naechste, 0), Ergebnis->Last);
-    Ebene = Naechste;
-  }
-  return Ergebnis;
-}
-
-namespace {
-
 // Ein Schritt einer Ebene ohne Knoten: Wuerfel und die Plaetze der beiden zitierten Schritte
 // in den Gruppen g und g + 1 der vorigen Ebene (in Ebene 0 der Platz in Pliste je Gruppe).
 struct Knapper_Schritt {
@@ -968,43 +814,69 @@ struct Knapper_Schritt {
   uint32_t B;
 };
 
+// Je Gruppe g (die Wuerfel mit g festen Nullen) ihre Schritte.
 using Knappe_Ebene = std::vector<std::vector<Knapper_Schritt>>;
+// Je Ebene, Gruppe und Platz eine Marke (verschmolzen, gebraucht).
+using Marken = std::vector<std::vector<std::vector<char>>>;
 
-}  // namespace
+// Das Verschmelzen als Felder von Wuerfeln: Ebenen[e] die Ebene e, Verschmolzen[e] die Schritte
+// von Ebene e, die verschmolzen (die uebrigen sind prim); die letzte Ebene ist leer und hat
+// keine Marken.
+struct Knappe_Ebenen {
+  std::vector<Knappe_Ebene> Ebenen;
+  Marken Verschmolzen;
+};
 
-// Wie BottomUpBeweis, mit derselben Reihenfolge der Durchgaenge, aber jede Ebene zuerst als
-// Feld von Wuerfeln; erst danach werden die Schritte, von denen ein Endschritt ueber Zitate
-// abhaengt, als Beweise angelegt.
-List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
-  if (!Saubere_Eingabe(Pliste)) {
-    return BottomUpBeweis(Pliste, EndListe, Allgem);
-  }
-  const size_t G = static_cast<size_t>(std::max(Beganz, 0)) + 1;
-  std::vector<std::vector<Wuerfelschritt*>> Quelle(G);
-  std::vector<Knappe_Ebene> Ebenen(1, Knappe_Ebene(G));
+// Gruppen einer Ebene: eine mehr, als es Elemente gibt.
+size_t Gruppenzahl() {
+  return static_cast<size_t>(std::max(Beganz, 0)) + 1;
+}
+
+// Ebene 0: die Schritte von Pliste in ihren Gruppen (nach der Zahl ihrer festen Nullen), in
+// ihrer Reihenfolge; Quelle[g][i] ist der Schritt, den Platz i der Gruppe g wiederholt.
+Knappe_Ebene Ebene_null(List* Pliste, std::vector<std::vector<Wuerfelschritt*>>& Quelle) {
+  const size_t G = Gruppenzahl();
+  Knappe_Ebene E(G);
+  Quelle.assign(G, {});
   for (Node* N = Pliste->First(); N != nullptr; N = Pliste->Next(N)) {
     Wuerfelschritt* B = static_cast<Wuerfelschritt*>(N);
-    size_t g = static_cast<size_t>(Null(B->Nummer2));
-    Ebenen[0][g].push_back({B->Nummer1, B->Nummer2, static_cast<uint32_t>(Quelle[g].size()), 0});
+    size_t g = G - 1 - static_cast<size_t>(std::popcount(B->Nummer2 & Vollmaske()));
+    E[g].push_back({B->Nummer1, B->Nummer2, static_cast<uint32_t>(Quelle[g].size()), 0});
     Quelle[g].push_back(B);
   }
-  // Verschmolzen[e][g][i]: der Schritt i der Gruppe g von Ebene e verschmolz (sonst ist er prim).
-  std::vector<std::vector<std::vector<char>>> Verschmolzen;
+  return E;
+}
+
+// Vorbedingung: K haelt Ebene 0.
+// Nachbedingung: K haelt alle Ebenen und die Marken der verschmolzenen Schritte.
+//
+// Jeder Durchgang verschmilzt jeden Schritt a der Gruppe g mit jedem der Gruppe g + 1, der
+// sich nur in einem festen Bit unterscheidet. Die Partner werden nachgeschlagen statt alle
+// Paare zu vergleichen: sie entstehen aus a, wenn eine feste Eins zur festen Null wird; genommen
+// werden sie in ihrer Reihenfolge in der Gruppe, so dass jede neue Gruppe in derselben
+// Reihenfolge entsteht wie beim Vergleich aller Paare und jeder neue Wuerfel die beiden
+// Schritte zitiert, aus denen er zuerst entstand.
+void Knapp_verschmelzen(Knappe_Ebenen& K) {
+  const size_t G = Gruppenzahl();
   std::vector<std::pair<uint32_t, uint32_t>> Partner;  // (Platz in Gruppe g + 1, Bit)
   // Jeder Wuerfel der Ebene mit seinem Platz in der Gruppe; die Tabelle der naechsten Ebene
   // entsteht beim Eintragen ihrer Wuerfel.
-  Offene_Tabelle Platz(Pliste->Eintraege);
+  size_t Zahl = 0;
+  for (const auto& Gruppe : K.Ebenen[0]) {
+    Zahl += Gruppe.size();
+  }
+  Offene_Tabelle Platz(Zahl);
   for (size_t g = 0; g < G; g++) {
-    for (size_t i = 0; i < Ebenen[0][g].size(); i++) {
-      Platz.Eintragen(Schluessel(Ebenen[0][g][i].Nummer1, Ebenen[0][g][i].Nummer2),
+    for (size_t i = 0; i < K.Ebenen[0][g].size(); i++) {
+      Platz.Eintragen(Schluessel(K.Ebenen[0][g][i].Nummer1, K.Ebenen[0][g][i].Nummer2),
                       static_cast<uint32_t>(i));
     }
   }
   Boolean verschmolzen = true;
   while (verschmolzen && !Abgebrochen()) {
     verschmolzen = false;
-    const Knappe_Ebene& E = Ebenen.back();
-    size_t Zahl = 0;
+    const Knappe_Ebene& E = K.Ebenen.back();
+    Zahl = 0;
     for (const auto& Gruppe : E) {
       Zahl += Gruppe.size();
     }
@@ -1038,24 +910,25 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
         }
       }
     }
-    Verschmolzen.push_back(std::move(Benutzt));
-    Ebenen.push_back(std::move(Neu));
+    K.Verschmolzen.push_back(std::move(Benutzt));
+    K.Ebenen.push_back(std::move(Neu));
     Platz = std::move(Schon_da);
   }
-  // Nach einem Abbruch (auch mangels Speicher) wird nichts mehr geschrieben: keine Schritte.
-  if (Abgebrochen()) {
-    EndListe = new List;
-    return new List;
-  }
-  // Rueckwaerts von den Endschritten: welche Schritte ueber Zitate gebraucht werden.
-  std::vector<std::vector<std::vector<char>>> Noetig(Ebenen.size());
+}
+
+// Rueckwaerts von den Endschritten (was nicht verschmolz): die Schritte, von denen einer ueber
+// Zitate abhaengt, mit 1 markiert.
+Marken Gebrauchte_Schritte(const Knappe_Ebenen& K) {
+  const size_t G = Gruppenzahl();
+  const std::vector<Knappe_Ebene>& Ebenen = K.Ebenen;
+  Marken Noetig(Ebenen.size());
   for (size_t e = 0; e < Ebenen.size(); e++) {
     Noetig[e].resize(G);
     for (size_t g = 0; g < G; g++) {
       Noetig[e][g].assign(Ebenen[e][g].size(), 0);
-      if (e < Verschmolzen.size()) {
+      if (e < K.Verschmolzen.size()) {
         for (size_t i = 0; i < Ebenen[e][g].size(); i++) {
-          Noetig[e][g][i] = Verschmolzen[e][g][i] == 0 ? 1 : 0;
+          Noetig[e][g][i] = K.Verschmolzen[e][g][i] == 0 ? 1 : 0;
         }
       }
     }
@@ -1070,20 +943,44 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
       }
     }
   }
+  return Noetig;
+}
+
+// Jeder Schritt der Ebenen ist gebraucht.
+Marken Alle_Schritte(const Knappe_Ebenen& K) {
+  Marken Alle(K.Ebenen.size());
+  for (size_t e = 0; e < K.Ebenen.size(); e++) {
+    for (const auto& Gruppe : K.Ebenen[e]) {
+      Alle[e].emplace_back(Gruppe.size(), 1);
+    }
+  }
+  return Alle;
+}
+
+// Die Ebenen als Beweisschritte (Zwischenergebnis, je Gruppe eine Liste von Wuerfelschritten),
+// nur die mit Noetig markierten: Ebene 0 kopiert die Schritte von Quelle mit ihren Zitaten,
+// jeder spaetere Schritt zitiert seine beiden Teile. EndListe bekommt Ebene fuer Ebene eine
+// Kopie jedes Schritts, der nicht verschmolz.
+List* Schritte_anlegen(const Knappe_Ebenen& K, const Marken& Noetig,
+                       const std::vector<std::vector<Wuerfelschritt*>>& Quelle, List* EndListe,
+                       Boolean Allgem) {
+  const size_t G = Gruppenzahl();
   List* Ergebnis = new List;
-  EndListe = new List;
   std::vector<std::vector<Wuerfelschritt*>> Vorige;
-  for (size_t e = 0; e < Ebenen.size(); e++) {
-    List* Gruppen = Neue_Gruppen();
-    std::vector<List*> Feld = Gruppenfeld(Gruppen);
+  for (size_t e = 0; e < K.Ebenen.size(); e++) {
+    const Knappe_Ebene& Ebene = K.Ebenen[e];
+    Boolean Markiert = e < K.Verschmolzen.size();
+    List* Gruppen = new List;
     std::vector<std::vector<Wuerfelschritt*>> Diese(G);
     for (size_t g = 0; g < G; g++) {
-      Diese[g].assign(Ebenen[e][g].size(), nullptr);
-      for (size_t i = 0; i < Ebenen[e][g].size(); i++) {
+      List* Feld = new List;
+      Gruppen->Append(new Zwischenergebnis(Feld, static_cast<int>(g)), Gruppen->Last);
+      Diese[g].assign(Ebene[g].size(), nullptr);
+      for (size_t i = 0; i < Ebene[g].size(); i++) {
         if (Noetig[e][g][i] == 0) {
           continue;
         }
-        const Knapper_Schritt& k = Ebenen[e][g][i];
+        const Knapper_Schritt& k = Ebene[g][i];
         Wuerfelschritt* B = nullptr;
         if (e == 0) {
           B = Kopie(Quelle[g][k.A], Allgem);
@@ -1093,15 +990,15 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
           Zitat_anhaengen(Zitate, Vorige[g + 1][k.B]);
           B = new Wuerfelschritt(k.Nummer1, k.Nummer2, false, Zitate, 0, Allgem);
         }
-        B->Benutzt = e < Verschmolzen.size() && Verschmolzen[e][g][i] != 0;
-        Feld[g]->Append(B, Feld[g]->Last);
+        B->Benutzt = Markiert && K.Verschmolzen[e][g][i] != 0;
+        Feld->Append(B, Feld->Last);
         Diese[g][i] = B;
       }
     }
-    if (e < Verschmolzen.size()) {
+    if (Markiert) {
       for (size_t g = 0; g < G; g++) {
-        for (size_t i = 0; i < Ebenen[e][g].size(); i++) {
-          if (Verschmolzen[e][g][i] == 0) {
+        for (size_t i = 0; i < Ebene[g].size(); i++) {
+          if (K.Verschmolzen[e][g][i] == 0) {
             EndListe->Append(Kopie(Diese[g][i], Allgem), EndListe->Last);
           }
         }
@@ -1111,4 +1008,34 @@ List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
     Vorige = std::move(Diese);
   }
   return Ergebnis;
+}
+
+// Die Ebenen von Pliste, verschmolzen.
+Knappe_Ebenen Verschmolzene_Ebenen(List* Pliste,
+                                   std::vector<std::vector<Wuerfelschritt*>>& Quelle) {
+  assert(Saubere_Eingabe(Pliste));
+  Knappe_Ebenen K;
+  K.Ebenen.push_back(Ebene_null(Pliste, Quelle));
+  Knapp_verschmelzen(K);
+  return K;
+}
+
+}  // namespace
+
+List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem) {
+  std::vector<std::vector<Wuerfelschritt*>> Quelle;
+  Knappe_Ebenen K = Verschmolzene_Ebenen(Pliste, Quelle);
+  EndListe = new List;
+  return Schritte_anlegen(K, Alle_Schritte(K), Quelle, EndListe, Allgem);
+}
+
+List* BottomUpBeweis_zitiert(List* Pliste, List*& EndListe, Boolean Allgem) {
+  std::vector<std::vector<Wuerfelschritt*>> Quelle;
+  Knappe_Ebenen K = Verschmolzene_Ebenen(Pliste, Quelle);
+  EndListe = new List;
+  // Nach einem Abbruch (auch mangels Speicher) wird nichts mehr geschrieben: keine Schritte.
+  if (Abgebrochen()) {
+    return new List;
+  }
+  return Schritte_anlegen(K, Gebrauchte_Schritte(K), Quelle, EndListe, Allgem);
 }

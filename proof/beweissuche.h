@@ -18,7 +18,7 @@
 //
 // Die Suche liest Diagramm und die Praemissen von Aufgabenmodell und aendert nichts davon.
 // Baut auf: liste, zustand, regionen, diagramm, syntaxcheck (Aufgabenmodell), primwuerfel
-// (BottomUpDeduktion, Quine, Null).
+// (BottomUpDeduktion), zerlegung.
 
 #ifndef ORBEL_PROOF_BEWEISSUCHE_H_
 #define ORBEL_PROOF_BEWEISSUCHE_H_
@@ -84,20 +84,15 @@ Textschritt* Praemissenschritt(List* Liste, const Urteil& U);
 void Finde_Allgemeine_Praemissen(const Regionen& L, List* PListe, List* NListe, List* SNListe,
                                  uint32_t& MaskeX);
 
-// Fuegt den verschmolzenen Wuerfel (Num1, Num2) in Gruppe Null(Num2) der Gruppenliste Liste5
-// ein, wenn er dort noch nicht steht; der neue Schritt zitiert Akt und Akt2.
-void Neuer_EintragB(Wuerfelschritt* Akt, Wuerfelschritt* Akt2, uint32_t Num1, uint32_t Num2,
-                    List* Liste5, Boolean Allgem);
-
 // Verschmelzen mit Zitaten: die Ebenen (Zwischenergebnis, je Beganz + 1 Gruppen von
-// Wuerfelschritten) in der Reihenfolge ihres Entstehens; Ebene 0 wiederholt die Schritte von Pliste
-// mit ihren Zitaten, jeder verschmolzene Schritt zitiert die beiden, aus denen er zuerst entstand;
-// die letzte Ebene ist leer. EndListe wird eine neue Liste mit einer Kopie jedes Schritts, den
-// keine Verschmelzung aufnahm (die Primimplikanten), Ebene fuer Ebene. Alles gehoert dem Aufrufer.
-// Die Partner eines Schritts werden nachgeschlagen statt alle Paare zu vergleichen.
+// Wuerfelschritten, Gruppe g mit g festen Nullen) in der Reihenfolge ihres Entstehens; Ebene 0
+// wiederholt die Schritte von Pliste mit ihren Zitaten, jeder verschmolzene Schritt zitiert die
+// beiden, aus denen er zuerst entstand; die letzte Ebene ist leer. EndListe wird eine neue
+// Liste mit einer Kopie jedes Schritts, den keine Verschmelzung aufnahm (die Primimplikanten),
+// Ebene fuer Ebene. Alles gehoert dem Aufrufer. Voraussetzung: die Wuerfel von Pliste sind
+// gueltig (Nummer1 in Nummer2 < 2^Beganz), keiner doppelt. Die Partner eines Schritts werden
+// nachgeschlagen statt alle Paare zu vergleichen.
 List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem);
-// Dieselben Ebenen durch Vergleich aller Paare benachbarter Gruppen; Massstab fuer Tests.
-List* BottomUpBeweis_paarweise(List* Pliste, List*& EndListe, Boolean Allgem);
 // Dieselben Ebenen und Endschritte, aber die Ebenen halten nur die Schritte, von denen ein
 // Endschritt ueber Zitate abhaengt, in derselben Reihenfolge und mit denselben Zitaten; die
 // uebrigen entstehen nur als Wuerfel, nicht als Wuerfelschritte. Fuer Beweise, die nur die Schritte

@@ -14,6 +14,7 @@
 #include "model/zustand.h"
 #include "proof/beweisschritt.h"
 #include "tests/generator.h"
+#include "tests/referenzsuchen.h"
 #include "tests/testhilfe.h"
 
 namespace {
@@ -146,7 +147,8 @@ TEST_F(BeweissucheTest, ZweiPraemissenMitDemselbenImplikanten) {
 }
 
 TEST_F(BeweissucheTest, VerschmelzenOhnePartnerGibtZweiEbenen) {
-  Diagramm_aus("A\nB\nC", "Alle A sind B");
+  Diagramm_aus("A\nB\nC", "Alle A und B sind C");
+  ASSERT_EQ(8U, Laufstand.Diagramm->Anz_Elemente());
   List Eingabe;
   Eingabe.Append(new Wuerfelschritt(0, 0, false, new List, 0, true), Eingabe.Last);
   Eingabe.Append(new Wuerfelschritt(7, 7, false, new List, 0, true), Eingabe.Last);
@@ -164,7 +166,9 @@ TEST_F(BeweissucheTest, VerschmelzenOhnePartnerGibtZweiEbenen) {
 // Der schnelle Weg liefert dieselben Ebenen, Gruppen, Wuerfel, Zitate und Endschritte in
 // derselben Reihenfolge wie der Vergleich aller Paare.
 TEST_F(BeweissucheTest, VerschmelzenWieDerPaarweiseVergleich) {
-  Diagramm_aus("A\nB\nC\nD\nE", "Alle A sind B");
+  // Die Praemisse nennt jedes Element, sonst zaehlte das Diagramm es nicht.
+  Diagramm_aus("A\nB\nC\nD\nE", "Alle A und B sind C oder D oder E");
+  ASSERT_EQ(32U, Laufstand.Diagramm->Anz_Elemente());
   for (unsigned Saat = 1; Saat <= 60; Saat++) {
     Zufall Z(Saat);
     List Eingabe;
@@ -200,7 +204,7 @@ TEST_F(BeweissucheTest, VerschmelzenWieDerPaarweiseVergleich) {
     List* End1 = nullptr;
     List* End2 = nullptr;
     List* Schnell = BottomUpBeweis(&Eingabe, End1, true);
-    List* Paarweise = BottomUpBeweis_paarweise(&Eingabe, End2, true);
+    List* Paarweise = BottomUpBeweis_paarweise(&Eingabe, End2, true, 5);
     EXPECT_EQ(Beschreibung(Paarweise, End2), Beschreibung(Schnell, End1)) << Saat;
     // Die Endschritte sind die Primimplikanten der Eingabe.
     List Regionen_;
@@ -208,7 +212,7 @@ TEST_F(BeweissucheTest, VerschmelzenWieDerPaarweiseVergleich) {
       auto* B = static_cast<Wuerfelschritt*>(N);
       Regionen_.Append(new Feldklammer(B->Nummer1, B->Nummer2, false), Regionen_.Last);
     }
-    List* Prim = BottomUpDeduktion(&Regionen_);
+    List* Prim = Verschmelzen_paarweise(&Regionen_, 5);
     EXPECT_EQ(Prim->Eintraege, End1->Eintraege) << Saat;
     delete Prim;
     delete Schnell;
@@ -352,7 +356,7 @@ TEST_F(BeweissucheTest, PrimwuerfelDerMengeWieDieVerschmelzendeSuche) {
       }
     }
     List* Projiziert = Transfer(M, Maske);
-    List* Erwartet = BottomUpDeduktion(Projiziert);
+    List* Erwartet = Verschmelzen_paarweise(Projiziert, Beganz);
     List* Schnell = Primwuerfel_der_Menge(M, Maske);
     std::string E;
     std::string S;

@@ -1,6 +1,7 @@
 #include "analyses/deduktion.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,38 +22,42 @@
 
 namespace {
 
-// Die gestrichenen Regionen, zusammengefasst zu allgemeinen Urteilen. Die teilende Suche
-// schreibt jeden Wuerfel, sobald sie ihn findet; nach der verschmelzenden wird geschrieben.
-// Die Suchen lesen die Menge selbst, ohne Listenknoten je Region.
-void Allgemeiner_Teil() {
-  Boolean Direkt = true;
-  List* Wuerfel = NormDeduktion_Menge(Laufstand.Diagramm->Gestrichen, Direkt, true);
-  if (!Direkt) {
-    UrteilsAusgabe(Wuerfel, true, false, 0);
+// Die Urteile der Wuerfel, jeder allgemein fuer sich, in ihrer Reihenfolge; nach einem Abbruch
+// (gefragt je 1024 Wuerfel) keines mehr.
+void Allgemeine_Urteile(const std::vector<Regionenwuerfel>& W) {
+  for (size_t i = 0; i < W.size() && ((i & 1023) != 1023 || !Abgebrochen()); i++) {
+    List Einer;
+    Einer.Append(new Feldklammer(W[i].Nummer1, W[i].Nummer2, false), Einer.Last);
+    UrteilsAusgabe(&Einer, true, false, 0);
   }
-  delete Wuerfel;
+}
+
+// Die gestrichenen Regionen, zusammengefasst zu allgemeinen Urteilen. Die Suche liest die
+// Menge selbst, ohne Listenknoten je Region.
+void Allgemeiner_Teil(const Regionendiagramm& D, const Modell& Mo) {
+  int n = D.Elemente();
+  Allgemeine_Urteile(
+      Primwuerfel(D.Gestrichen, n, Wuerfelfrage::Allgemein(Hoechstens_feste_Bits(Mo, n))));
 }
 
 // Je Sternbit (partikulaere Praemissen, dann Existenzbits der Individuen) die Primwuerfel
 // seiner unverstrichenen Regionen als ein partikulaeres Urteil; gleiche Urteile einmal.
-void Partikulaerer_Teil() {
+void Partikulaerer_Teil(const Regionendiagramm& D) {
+  int n = D.Elemente();
   PartDeduktion = new List;
-  for (int b = Laufstand.Diagramm->Streichgrenze();
-       b < Laufstand.Diagramm->Bits() && !Abgebrochen(); b++) {
+  for (int b = D.Streichgrenze(); b < D.Bits() && !Abgebrochen(); b++) {
     // Ein Stern hat meist wenige freie Regionen: duenn, sonst als ganze Menge.
     Boolean Duenn = true;
-    Duenne_Regionen Klein = Laufstand.Diagramm->Freie_Regionen_duenn(b, Duenn);
-    List* Wuerfel = nullptr;
-    if (Duenn) {
-      if (Klein.Leer()) {
-        continue;
-      }
-      Wuerfel = BottomUpDeduktion_duenn(Klein);
-    } else {
-      Wuerfel = BottomUpDeduktion_Menge(Laufstand.Diagramm->Freie_Regionen(b));
+    Duenne_Regionen Klein = D.Freie_Regionen_duenn(b, Duenn);
+    if (Duenn && Klein.Leer()) {
+      continue;
     }
-    UrteilsAusgabe(Wuerfel, false, false, 0);
-    delete Wuerfel;
+    std::vector<Regionenwuerfel> W =
+        Duenn ? Primwuerfel(Klein, n, Wuerfelfrage::Partikulaer())
+              : Primwuerfel(D.Freie_Regionen(b), n, Wuerfelfrage::Partikulaer());
+    List* Liste = Wuerfelliste(W);
+    UrteilsAusgabe(Liste, false, false, 0);
+    delete Liste;
   }
   Urteilszeilen(PartDeduktion);
   delete PartDeduktion;
@@ -85,10 +90,24 @@ Boolean Speicher_fuer_Deduktion(const Regionendiagramm& D) {
   // Erst laeuft die teilende Suche (allgemeiner Teil), danach je Stern die verschmelzende.
   uint64_t Sterne =
       Sternbits <= 0 ? 0 : D.Mengenbytes() + Verschmelzungsbytes(Verschmelzungsgrenze);
-  return Speicher_reicht(std::max(Teilungsbytes(), Sterne), "die Deduktion");
+  return Speicher_reicht(std::max(Teilungsbytes(D.Elemente()), Sterne), "die Deduktion");
 }
 
 }  // namespace
+
+int Hoechstens_feste_Bits(const Modell& Mo, int n) {
+  int Fest = 0;
+  for (size_t i = 0; i < Mo.Praemissen.size() && i < Mo.Masken.size(); i++) {
+    Urteilsart Art = Mo.Praemissen[i].Art;
+    if (Individuelle_Art(Art)) {
+      return n;
+    }
+    if (Allgemeine_Art(Art)) {
+      Fest = std::max(Fest, std::popcount(Mo.Masken[i].Maske32() & ((uint64_t{1} << n) - 1)));
+    }
+  }
+  return Fest;
+}
 
 void Deduktion(const Analysekontext& Kontext) {
   if (!Speicher_fuer_Deduktion(*Kontext.Diagramm)) {
@@ -97,9 +116,9 @@ void Deduktion(const Analysekontext& Kontext) {
   Berichtskopf(Dedukstr, Dedukstr2);
   {
     Berichtsabschnitt Bericht("Die Deduktion");
-    Allgemeiner_Teil();
+    Allgemeiner_Teil(*Kontext.Diagramm, Kontext.Aufgabenmodell);
     if (!Abgebrochen()) {
-      Partikulaerer_Teil();
+      Partikulaerer_Teil(*Kontext.Diagramm);
       Individueller_Teil();
     }
   }

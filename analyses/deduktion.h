@@ -11,6 +11,12 @@
 #define ORBEL_ANALYSES_DEDUKTION_H_
 
 struct Analysekontext;
+struct Modell;
+
+// Hoechstens so viele Elemente legt ein allgemeines Urteil fest, das die Deduktion durch
+// Teilen findet: so viele, wie die groesste Elementmaske einer allgemeinen Praemisse von Mo
+// hat, mit einer individuellen Praemisse alle n.
+int Hoechstens_feste_Bits(const Modell& Mo, int n);
 
 // "Die Deduktion:".
 void Deduktion(const Analysekontext& K);

@@ -2,44 +2,50 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "analyses/zerlegung.h"
-#include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "engine/speicher.h"
-#include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
 #include "foundation/fortschritt.h"
 #include "foundation/liste.h"
 #include "foundation/maschinencode.h"
-#include "language/syntaxcheck.h"
-#include "model/zustand.h"
+
+// ---------------------------------------------------------------------------------------
+// Die Menge der Suche
+// ---------------------------------------------------------------------------------------
+
+Suchmenge::Suchmenge(const Regionen& M)
+    : Worte_(M.Worte.data(), M.Worte.size()), Raum_(M.Anzahl()) {}
+
+Suchmenge::Suchmenge(const Duenne_Regionen& M)
+    : Art(Form::Duenn), Worte_(M.Worte), Nummern_(M.Nummern), Raum_(M.Anzahl) {}
+
+Suchmenge Suchmenge::Dicht(std::span<const uint64_t> Worte) {
+  Suchmenge M;
+  M.Worte_ = Worte;
+  return M;
+}
+
+Suchmenge Suchmenge::Folge(std::span<const uint32_t> Einzelne) {
+  Suchmenge M;
+  M.Art = Form::Folge;
+  M.Reihe = Einzelne;
+  return M;
+}
 
 namespace {
 
-// ---------------------------------------------------------------------------------------
-// Hilfen fuer Wuerfel
-// ---------------------------------------------------------------------------------------
-
-// Hoechstens so viele Elemente nimmt die teilende Suche ins Bitfeld (ein Bit je Region, bei 30
-// Elementen 128 MiB); mehr baut das Diagramm nie (MaxGrundelemente). Darueber geht die Suche
-// den paarweisen Weg.
-constexpr int Bitfeldgrenze = 30;
-
-// 2^Beganz - 1: alle Elemente; zugleich der ganze Raum als Nummer2.
-unsigned long Vollmaske() {
-  if (Beganz <= 0) {
-    return 0;
-  }
-  if (Beganz >= 64) {
-    return ~0UL;
-  }
-  return (1UL << Beganz) - 1;
+// 2^n - 1: alle Elemente; zugleich der ganze Raum als Nummer2.
+uint32_t Voll(int n) {
+  return n <= 0 ? 0 : static_cast<uint32_t>((uint64_t{1} << n) - 1);
 }
 
 // 2^e als 64-Bit-Zahl; 0 fuer negative e.
@@ -56,176 +62,80 @@ uint64_t Schluessel(uint32_t N1, uint32_t N2) {
 }
 
 // p liegt in q: jedes in q feste Element ist in p ebenso fest.
-Boolean Enthalten_in(uint32_t p1, uint32_t p2, uint32_t q1, uint32_t q2) {
+bool Enthalten_in(uint32_t p1, uint32_t p2, uint32_t q1, uint32_t q2) {
   return (p1 & q1) == q1 && (p2 | q2) == q2;
 }
 
 // Nummer2 eines Wuerfels der Zerlegung: seine festen Einsen und seine freien Bits.
-uint32_t Nummer2_von(const Festwuerfel& w, uint32_t Voll) {
-  return w.Eins | (Voll & ~w.Fest);
+uint32_t Nummer2_von(const Festwuerfel& w, uint32_t Alle) {
+  return w.Eins | (Alle & ~w.Fest);
 }
 
-// Haengt eine Kopie des Wuerfels hinten an.
-void Anhaengen(List* Liste, uint32_t N1, uint32_t N2) {
-  Liste->Append(new Feldklammer(N1, N2, false), Liste->Last);
-}
-
-// Schreibt das Urteil eines einzelnen Wuerfels, wie die teilende Suche es sofort tut.
-void Einzeln_ausgeben(uint32_t N1, uint32_t N2, Boolean Allgemein) {
-  List Einer;
-  Anhaengen(&Einer, N1, N2);
-  UrteilsAusgabe(&Einer, Allgemein, false, 0);
-}
-
-// Wahr, wenn jeder Wuerfel der Liste gueltig ist (Nummer1 in Nummer2, nichts oberhalb von
-// Beganz) und keiner doppelt vorkommt. Nur solche Eingaben nehmen den schnellen Weg der
-// verschmelzenden Suche; alle anderen gehen den paarweisen.
-Boolean Saubere_Eingabe(List* Liste) {
-  unsigned long Voll = Vollmaske();
-  std::unordered_set<uint64_t> Gesehen;
-  Gesehen.reserve(Liste->Eintraege * 2 + 1);
-  for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
-    Feldklammer* F = static_cast<Feldklammer*>(N);
-    if ((F->Nummer1 & ~F->Nummer2) != 0 || (F->Nummer2 & ~Voll) != 0) {
-      return false;
-    }
-    if (!Gesehen.insert(Schluessel(F->Nummer1, F->Nummer2)).second) {
-      return false;
+// Die Worte einer Menge ueber n Elementen, wie die Suchen sie lesen: die dichte Form selbst,
+// bei n < 6 ihr erstes Wort auf die 2^n gueltigen Bits beschnitten.
+class Dichte_Worte {
+ public:
+  Dichte_Worte(std::span<const uint64_t> Worte, int n) : Alle(Worte) {
+    if (n < 6) {
+      Erstes = Worte.empty() ? 0 : Worte[0] & ((uint64_t{1} << (uint64_t{1} << n)) - 1);
+      Alle = std::span<const uint64_t>(&Erstes, 1);
     }
   }
-  return true;
-}
+  Dichte_Worte(const Dichte_Worte&) = delete;
+  Dichte_Worte& operator=(const Dichte_Worte&) = delete;
+  std::span<const uint64_t> Worte() const { return Alle; }
 
-}  // namespace
+ private:
+  uint64_t Erstes = 0;
+  std::span<const uint64_t> Alle;
+};
 
-// ---------------------------------------------------------------------------------------
-// Bitzaehlung und Verschmelzung
-// ---------------------------------------------------------------------------------------
-
-uint64_t Zerlegungsgrenze() {
-  return std::clamp<uint64_t>(Verfuegbarer_Speicher() / 64, uint64_t{1} << 16, uint64_t{1} << 24);
-}
-
-ORBEL_MASCHINENNAH int Eins(unsigned long Num) {
-  return std::popcount(Num & Vollmaske());
-}
-
-int Null(unsigned long Num) {
-  return (Beganz > 0 ? Beganz : 0) - Eins(Num);
-}
-
-// Verschmelzbar sind zwei Wuerfel, deren Unterschied in beiden Nummern derselbe ist und aus
-// genau einem Bit besteht: gleiche freie Bits, ein festes Bit verschieden.
-Boolean Quine(unsigned long ANum1, unsigned long ANum2, unsigned long ANum3, unsigned long ANum4,
-              unsigned long& Num1, unsigned long& Num2) {
-  Num1 = ANum1 ^ ANum3;
-  Num2 = ANum2 ^ ANum4;
-  if (Num1 != Num2 || Eins(Num1) != 1) {
-    return false;
-  }
-  Num1 = ANum1 & ANum3;
-  Num2 = ANum2 | ANum4;
-  return true;
-}
-
-List* Neue_Gruppen() {
-  List* Gruppen = new List;
-  for (int i = 0; i <= std::max(Beganz, 0); i++) {
-    Gruppen->Append(new Zwischenergebnis(new List, i), Gruppen->Last);
-  }
-  return Gruppen;
-}
-
-std::vector<List*> Gruppenfeld(List* Gruppen) {
-  std::vector<List*> Feld;
-  for (Node* N = Gruppen->First(); N != nullptr; N = Gruppen->Next(N)) {
-    Feld.push_back(static_cast<Zwischenergebnis*>(N)->Liste);
-  }
-  return Feld;
-}
-
-List* Gruppenliste(List* Liste5, int Gruppe) {
-  for (Node* N = Liste5->First(); N != nullptr; N = Liste5->Next(N)) {
-    if (static_cast<Zwischenergebnis*>(N)->Nummer == Gruppe) {
-      return static_cast<Zwischenergebnis*>(N)->Liste;
+// Wahr, wenn die Worte mehr als Grenze gesetzte Bits haben (gezaehlt wird nur bis dahin).
+ORBEL_MASCHINENNAH bool Mehr_als(std::span<const uint64_t> Worte, uint64_t Grenze) {
+  uint64_t z = 0;
+  for (uint64_t w : Worte) {
+    if (w != 0 && (z += static_cast<uint64_t>(std::popcount(w))) > Grenze) {
+      return true;
     }
   }
-  return nullptr;
+  return false;
 }
 
-void Neuer_Eintrag(unsigned long Num1, unsigned long Num2, List* Liste5) {
-  List* Ziel = Gruppenliste(Liste5, Null(Num2));
-  if (Ziel == nullptr) {
-    return;
+// Zahl der Regionen der Menge (die Worte dicht oder duenn, beschnitten).
+ORBEL_MASCHINENNAH uint64_t Zahl_der_Regionen(std::span<const uint64_t> Worte) {
+  uint64_t z = 0;
+  for (uint64_t w : Worte) {
+    z += static_cast<uint64_t>(std::popcount(w));
   }
-  for (Node* N = Ziel->First(); N != nullptr; N = Ziel->Next(N)) {
-    Feldklammer* F = static_cast<Feldklammer*>(N);
-    if (F->Nummer1 == Num1 && F->Nummer2 == Num2) {
-      return;
+  return z;
+}
+
+// Ruft Nimm(r) fuer jede Region r der Worte, aufsteigend; Nummern sind die Wortnummern der
+// duennen Form, leer fuer die dichte.
+template <typename Jede_Region>
+void Fuer_jede_Region(std::span<const uint64_t> Worte, std::span<const uint64_t> Nummern,
+                      Jede_Region Nimm) {
+  for (size_t i = 0; i < Worte.size(); i++) {
+    uint64_t Basis = (Nummern.empty() ? i : Nummern[i]) * 64;
+    for (uint64_t w = Worte[i]; w != 0; w &= w - 1) {
+      Nimm(static_cast<uint32_t>(Basis + static_cast<uint64_t>(std::countr_zero(w))));
     }
   }
-  Anhaengen(Ziel, static_cast<uint32_t>(Num1), static_cast<uint32_t>(Num2));
+}
+
+uint64_t Zerlegungsplatz(const Wuerfelfrage& Frage) {
+  return Frage.Zerlegungsplatz == Wuerfelfrage::Nach_Speicher ? Zerlegungsgrenze()
+                                                              : Frage.Zerlegungsplatz;
 }
 
 // ---------------------------------------------------------------------------------------
-// Verschmelzende Suche
+// Verschmelzen
 // ---------------------------------------------------------------------------------------
 
-// Vorbedingung: die Wuerfel von Pliste liegen in den untersten Beganz Bits.
-// Nachbedingung: Ergebnis wie beschrieben; Pliste unveraendert.
-//
-// Jeder Durchgang vergleicht jeden Wuerfel der Gruppe i mit jedem der Gruppe i+1.
-List* BottomUpDeduktion_paarweise(List* Pliste) {
-  List* Gruppen = Neue_Gruppen();
-  std::vector<List*> Feld = Gruppenfeld(Gruppen);
-  for (Node* N = Pliste->First(); N != nullptr; N = Pliste->Next(N)) {
-    Feldklammer* F = static_cast<Feldklammer*>(N);
-    Anhaengen(Feld[Null(F->Nummer2)], F->Nummer1, F->Nummer2);
-  }
-  List* Ergebnis = new List;
-  Boolean verschmolzen = true;
-  while (verschmolzen && !Abgebrochen()) {
-    verschmolzen = false;
-    List* Neue = Neue_Gruppen();
-    for (int i = 0; i < Beganz && !Abgebrochen(); i++) {
-      for (Node* A = Feld[i]->First(); A != nullptr; A = Feld[i]->Next(A)) {
-        Feldklammer* a = static_cast<Feldklammer*>(A);
-        for (Node* B = Feld[i + 1]->First(); B != nullptr; B = Feld[i + 1]->Next(B)) {
-          Feldklammer* b = static_cast<Feldklammer*>(B);
-          unsigned long N1 = 0;
-          unsigned long N2 = 0;
-          if (Quine(a->Nummer1, a->Nummer2, b->Nummer1, b->Nummer2, N1, N2)) {
-            a->Benutzt = true;
-            b->Benutzt = true;
-            verschmolzen = true;
-            Neuer_Eintrag(N1, N2, Neue);
-          }
-        }
-      }
-    }
-    // Was sich nicht vergroessern liess, ist prim.
-    for (List* G : Feld) {
-      for (Node* N = G->First(); N != nullptr; N = G->Next(N)) {
-        Feldklammer* F = static_cast<Feldklammer*>(N);
-        if (!F->Benutzt) {
-          Anhaengen(Ergebnis, F->Nummer1, F->Nummer2);
-        }
-      }
-    }
-    delete Gruppen;
-    Gruppen = Neue;
-    Feld = Gruppenfeld(Gruppen);
-  }
-  delete Gruppen;
-  return Ergebnis;
-}
-
-namespace {
-
-struct Wuerfel {
+struct Gruppenwuerfel {
   uint32_t N1;  // feste Einsen
   uint32_t N2;  // feste Einsen und freie Bits
-  Boolean Benutzt;
+  bool Benutzt;
 };
 
 // Offene Streutabelle von Wuerfelschluesseln auf Plaetze; die Schluessel kommen aus
@@ -244,7 +154,7 @@ class Wuerfeltabelle {
 
   // Traegt Schluessel k mit Wert w ein; falsch (und nichts geaendert), wenn er schon da ist.
   // Ist die Tabelle halb voll, verdoppelt sie sich.
-  Boolean Eintragen(uint64_t k, uint32_t w) {
+  bool Eintragen(uint64_t k, uint32_t w) {
     size_t i = Platz(k);
     if (Schluessel_[i] != 0) {
       return false;
@@ -299,21 +209,20 @@ class Wuerfeltabelle {
   std::vector<uint32_t> Werte;
 };
 
-}  // namespace
-
-// Dieselben Durchgaenge wie paarweise, aber ohne Vergleich aller Paare: ein Wuerfel a der
-// Gruppe i verschmilzt genau mit den Wuerfeln, die aus a entstehen, wenn eine feste Eins zu
-// einer festen Null wird (sie stehen in Gruppe i+1). Diese werden in einer Tabelle
-// nachgeschlagen und in ihrer Listenreihenfolge genommen, so dass die neuen Gruppen in
-// derselben Reihenfolge entstehen wie beim Vergleich aller Paare.
-namespace {
-
-// Die Durchgaenge der verschmelzenden Suche auf Gruppen (Gruppe i: die Wuerfel mit i festen
-// Nullen, in Eingabereihenfolge); die Primwuerfel kommen ans Ende von Ergebnis.
-ORBEL_MASCHINENNAH void Verschmelzen(std::vector<std::vector<Wuerfel>> Gruppen, List* Ergebnis) {
+// Vorbedingung: Gruppe i haelt die Wuerfel mit i festen Nullen, in der Reihenfolge der
+// Eingabe, keinen doppelt.
+// Nachbedingung: die Primwuerfel am Ende von Ergebnis, in der Reihenfolge des Verschmelzens.
+//
+// Jeder Durchgang verschmilzt jeden Wuerfel a der Gruppe i mit jedem der Gruppe i+1, der sich
+// nur in einem festen Bit unterscheidet. Statt alle Paare zu vergleichen, werden die Partner
+// nachgeschlagen: sie entstehen aus a, wenn eine feste Eins zur festen Null wird. Genommen
+// werden sie in ihrer Listenreihenfolge, so dass die neuen Gruppen in derselben Reihenfolge
+// entstehen wie beim Vergleich aller Paare.
+ORBEL_MASCHINENNAH void Verschmelzen(std::vector<std::vector<Gruppenwuerfel>> Gruppen,
+                                     std::vector<Regionenwuerfel>& Ergebnis) {
   int n = static_cast<int>(Gruppen.size()) - 1;
   std::vector<std::pair<uint32_t, uint32_t>> Partner;  // (Platz in Gruppe i+1, Bit)
-  Boolean verschmolzen = true;
+  bool verschmolzen = true;
   while (verschmolzen && !Abgebrochen()) {
     verschmolzen = false;
     size_t Zahl = 0;
@@ -326,11 +235,11 @@ ORBEL_MASCHINENNAH void Verschmelzen(std::vector<std::vector<Wuerfel>> Gruppen, 
         Stelle.Eintragen(Schluessel(G[k].N1, G[k].N2), k);
       }
     }
-    std::vector<std::vector<Wuerfel>> Neue(n + 1);
+    std::vector<std::vector<Gruppenwuerfel>> Neue(n + 1);
     Wuerfeltabelle Schon_da(Zahl);
     for (int i = 0; i < n && !Abgebrochen(); i++) {
       Fortschritt_melden(static_cast<uint64_t>(i), static_cast<uint64_t>(n));
-      for (Wuerfel& a : Gruppen[i]) {
+      for (Gruppenwuerfel& a : Gruppen[i]) {
         Partner.clear();
         for (uint32_t Rest = a.N1; Rest != 0; Rest &= Rest - 1) {
           uint32_t d = Rest & (~Rest + 1);
@@ -351,10 +260,11 @@ ORBEL_MASCHINENNAH void Verschmelzen(std::vector<std::vector<Wuerfel>> Gruppen, 
         }
       }
     }
+    // Was sich nicht vergroessern liess, ist prim.
     for (const auto& G : Gruppen) {
-      for (const Wuerfel& W : G) {
+      for (const Gruppenwuerfel& W : G) {
         if (!W.Benutzt) {
-          Anhaengen(Ergebnis, W.N1, W.N2);
+          Ergebnis.push_back({W.N1, W.N2});
         }
       }
     }
@@ -362,31 +272,20 @@ ORBEL_MASCHINENNAH void Verschmelzen(std::vector<std::vector<Wuerfel>> Gruppen, 
   }
 }
 
-}  // namespace
-
-// Dieselben Durchgaenge wie paarweise, aber ohne Vergleich aller Paare: ein Wuerfel a der
-// Gruppe i verschmilzt genau mit den Wuerfeln, die aus a entstehen, wenn eine feste Eins zu
-// einer festen Null wird (sie stehen in Gruppe i+1). Diese werden in einer Tabelle
-// nachgeschlagen und in ihrer Listenreihenfolge genommen, so dass die neuen Gruppen in
-// derselben Reihenfolge entstehen wie beim Vergleich aller Paare.
-List* BottomUpDeduktion(List* Pliste) {
-  if (!Saubere_Eingabe(Pliste)) {
-    return BottomUpDeduktion_paarweise(Pliste);
-  }
-  int n = Beganz > 0 ? Beganz : 0;
-  std::vector<std::vector<Wuerfel>> Gruppen(n + 1);
-  for (Node* N = Pliste->First(); N != nullptr; N = Pliste->Next(N)) {
-    Feldklammer* F = static_cast<Feldklammer*>(N);
-    Gruppen[Null(F->Nummer2)].push_back({F->Nummer1, F->Nummer2, false});
-  }
-  List* Ergebnis = new List;
+// Die Regionen, die Fuer_jede nennt, in ihre Gruppen und verschmolzen.
+template <typename Jede_Region>
+std::vector<Regionenwuerfel> Verschmolzen(int n, Jede_Region Fuer_jede) {
+  std::vector<std::vector<Gruppenwuerfel>> Gruppen(static_cast<size_t>(n) + 1);
+  Fuer_jede([&](uint32_t R) {
+    Gruppen[static_cast<size_t>(n - std::popcount(R))].push_back({R, R, false});
+  });
+  std::vector<Regionenwuerfel> Ergebnis;
   Verschmelzen(std::move(Gruppen), Ergebnis);
   return Ergebnis;
 }
 
-namespace {
-
-// Vorbedingung: die Menge haelt 2^n Regionen, n <= 30.
+// Vorbedingung: P sind die Primwuerfel einer Menge ueber n Elementen.
+// Nachbedingung: P in der Reihenfolge des Verschmelzens aufsteigender Regionen.
 //
 // Das Verschmelzen aufsteigender Regionen liefert die Primwuerfel nach Durchgang (Zahl der
 // freien Bits), dann nach Gruppe (Zahl der festen Nullen), dann in der Reihenfolge ihres
@@ -394,223 +293,59 @@ namespace {
 // selbst; ein Wuerfel entsteht zuerst aus dem Paar, dessen Teil mit der Eins vorn steht, und
 // das ist der mit seinem niedrigsten freien Bit fest 1 (gleiches Nummer2, kleinstes
 // Nummer1), so dass sich die Ordnung von Durchgang zu Durchgang vererbt.
-// Die Primwuerfel P der Zerlegung in dieser Reihenfolge ans Ende von Ergebnis.
-void Von_unten_ordnen(std::vector<Festwuerfel> P, List* Ergebnis) {
-  uint32_t Voll = static_cast<uint32_t>(Vollmaske());
-  auto Rang = [Voll](const Festwuerfel& w) {
-    uint32_t N2 = Nummer2_von(w, Voll);
+std::vector<Regionenwuerfel> Von_unten_geordnet(std::vector<Festwuerfel> P, int n) {
+  uint32_t Alle = Voll(n);
+  auto Rang = [Alle](const Festwuerfel& w) {
+    uint32_t N2 = Nummer2_von(w, Alle);
     return std::make_tuple(-std::popcount(w.Fest), std::popcount(w.Fest & ~w.Eins), N2, w.Eins);
   };
   std::sort(P.begin(), P.end(),
             [&](const Festwuerfel& a, const Festwuerfel& b) { return Rang(a) < Rang(b); });
+  std::vector<Regionenwuerfel> W;
+  W.reserve(P.size());
   for (const Festwuerfel& w : P) {
-    Anhaengen(Ergebnis, w.Eins, Nummer2_von(w, Voll));
+    W.push_back({w.Eins, Nummer2_von(w, Alle)});
   }
+  return W;
 }
 
-Boolean Von_unten_zerlegt(const Regionen& M, int n, List* Ergebnis) {
-  bool Erschoepft = true;
-  std::vector<Festwuerfel> P =
-      Primwuerfel_zerlegt(M.Worte.data(), n, n, Zerlegungsgrenze(), Erschoepft);
-  if (Erschoepft) {
-    return false;
+// Die Primwuerfel in der Reihenfolge des Verschmelzens. Eine dichte oder duenne Menge mit
+// mehr als Verschmelzungsgrenze Regionen wird zerlegt, statt verschmolzen; eine Folge gibt
+// ihre eigene Ordnung vor und wird immer verschmolzen.
+std::vector<Regionenwuerfel> Von_unten(const Suchmenge& M, int n, const Wuerfelfrage& Frage) {
+  if (M.Wie() == Suchmenge::Form::Folge) {
+    return Verschmolzen(n, [&](auto Nimm) {
+      for (uint32_t r : M.Einzelne()) {
+        Nimm(r);
+      }
+    });
   }
-  Von_unten_ordnen(std::move(P), Ergebnis);
-  return true;
-}
-
-// Die Regionen in ihre Gruppen und verschmolzen (hoechstens so viele, wie das Verschmelzen
-// vertraegt, oder die Zerlegung war erschoepft).
-template <typename Jede_Region>
-List* Von_unten_verschmolzen(int n, Jede_Region Fuer_jede) {
-  std::vector<std::vector<Wuerfel>> Gruppen(n + 1);
-  Fuer_jede([&](uint32_t R) { Gruppen[Null(R)].push_back({R, R, false}); });
-  List* Ergebnis = new List;
-  Verschmelzen(std::move(Gruppen), Ergebnis);
-  return Ergebnis;
-}
-
-}  // namespace
-
-// Die Regionen aufsteigend als einzelne Wuerfel, wie Menge_zu_Wuerfeln sie liefert, aber ohne
-// Liste: jede gleich in ihre Gruppe. Grosse Mengen zerlegt die Suche, statt zu verschmelzen.
-List* BottomUpDeduktion_Menge(const Regionen& M) {
-  int n = Beganz > 0 ? Beganz : 0;
-  if (n <= Bitfeldgrenze && M.Anzahl() == Regionen_der_Ebene(n) && Zerlegen_lohnt(M.Worte)) {
-    List* Ergebnis = new List;
-    if (Von_unten_zerlegt(M, n, Ergebnis)) {
-      return Ergebnis;
-    }
-    delete Ergebnis;
-  }
-  return Von_unten_verschmolzen(n, [&](auto Nimm) {
-    for (uint64_t r = M.Naechste(0); r < M.Anzahl(); r = M.Naechste(r + 1)) {
-      Nimm(static_cast<uint32_t>(r));
-    }
-  });
-}
-
-List* BottomUpDeduktion_duenn(const Duenne_Regionen& M) {
-  int n = Beganz > 0 ? Beganz : 0;
-  if (n <= Bitfeldgrenze && M.Anzahl == Regionen_der_Ebene(n) && M.Zahl() > Verschmelzungsgrenze) {
+  Dichte_Worte D(M.Worte(), n);
+  std::span<const uint64_t> Worte = M.Wie() == Suchmenge::Form::Dicht ? D.Worte() : M.Worte();
+  if (Frage.Zerlegungsplatz != 0 && Mehr_als(Worte, Verschmelzungsgrenze)) {
     bool Erschoepft = true;
-    std::vector<Festwuerfel> P = Primwuerfel_zerlegt_duenn(
-        M.Nummern.data(), M.Worte.data(), M.Worte.size(), n, n, Zerlegungsgrenze(), Erschoepft);
+    std::vector<Festwuerfel> P =
+        M.Wie() == Suchmenge::Form::Dicht
+            ? Primwuerfel_zerlegt(Worte.data(), n, n, Zerlegungsplatz(Frage), Erschoepft)
+            : Primwuerfel_zerlegt_duenn(M.Nummern().data(), Worte.data(), Worte.size(), n, n,
+                                        Zerlegungsplatz(Frage), Erschoepft);
     if (!Erschoepft) {
-      List* Ergebnis = new List;
-      Von_unten_ordnen(std::move(P), Ergebnis);
-      return Ergebnis;
+      return Von_unten_geordnet(std::move(P), n);
     }
   }
-  return Von_unten_verschmolzen(n, [&](auto Nimm) {
-    for (size_t i = 0; i < M.Worte.size(); i++) {
-      for (uint64_t w = M.Worte[i]; w != 0; w &= w - 1) {
-        Nimm(static_cast<uint32_t>(M.Nummern[i] * 64 + static_cast<uint64_t>(std::countr_zero(w))));
-      }
-    }
-  });
-}
-
-ORBEL_MASCHINENNAH Boolean Zerlegen_lohnt(std::span<const uint64_t> Worte) {
-  uint64_t z = 0;
-  for (uint64_t w : Worte) {
-    if (w != 0 && (z += static_cast<uint64_t>(std::popcount(w))) > Verschmelzungsgrenze) {
-      return true;
-    }
-  }
-  return false;
-}
-
-uint64_t Verschmelzungsbytes(uint64_t Zahl) {
-  // Je Wuerfel: sein Platz in den alten und den neuen Gruppen, je ein Platz in den zwei
-  // Tabellen, die bis zum Achtfachen der Wuerfelzahl wachsen (Schluessel und Wert), und
-  // hoechstens ein Listenknoten im Ergebnis (mit 16 Bytes fuer die Speicherverwaltung).
-  return Zahl * (2 * sizeof(Wuerfel) + 2 * 8 * (sizeof(uint64_t) + sizeof(uint32_t)) +
-                 sizeof(Feldklammer) + 16);
+  return Verschmolzen(n, [&](auto Nimm) { Fuer_jede_Region(Worte, M.Nummern(), Nimm); });
 }
 
 // ---------------------------------------------------------------------------------------
-// Teilende Suche
+// Teilen
 // ---------------------------------------------------------------------------------------
-
-List* NeueEbene(List* LetzteEbene, unsigned long Vergleich) {
-  unsigned long Voll = Vollmaske();
-  List* Ergebnis = new List;
-  for (Node* N = LetzteEbene->First(); N != nullptr; N = LetzteEbene->Next(N)) {
-    Feldklammer* F = static_cast<Feldklammer*>(N);
-    unsigned long Frei = F->Nummer2 ^ F->Nummer1;
-    unsigned long Fest = Voll ^ Frei;
-    int h = std::bit_width(Fest);  // geteilt wird oberhalb des hoechsten festen Bits
-    unsigned long Teilung = h >= 32 ? 0 : ((Vergleich ^ Frei) >> h);
-    for (int j = h; Teilung != 0; j++, Teilung >>= 1) {
-      if ((Teilung & 1) == 0) {
-        continue;
-      }
-      uint32_t Bit = uint32_t{1} << j;
-      Anhaengen(Ergebnis, F->Nummer1, F->Nummer2 & ~Bit);
-      Anhaengen(Ergebnis, F->Nummer1 | Bit, F->Nummer2);
-    }
-  }
-  return Ergebnis;
-}
-
-unsigned long MaximumMaske(Boolean Allgemein) {
-  unsigned long Maske = 0;
-  const Modell& Mo = Laufstand.Aufgabenmodell;
-  for (size_t i = 0; i < Mo.Praemissen.size() && i < Mo.Masken.size(); i++) {
-    unsigned long m = Mo.Masken[i].Maske32();
-    Urteilsart Art = Mo.Praemissen[i].Art;
-    if (Allgemein) {
-      if (Allgemeine_Art(Art) && Eins(m) > Eins(Maske)) {
-        Maske = m;
-      } else if (Individuelle_Art(Art)) {
-        Maske = Vollmaske();
-      }
-    } else if (!Allgemeine_Art(Art) && Eins(m) > Eins(Maske)) {
-      Maske = m;
-    }
-  }
-  return Maske;
-}
-
-// Vorbedingung: AnfangsListe haelt einzelne Regionen ohne Doppelte.
-//
-// Zaehlt fuer jeden Kandidaten alle Eintraege der Liste durch und prueft jeden ueberdeckten
-// Kandidaten gegen alle bisherigen Ergebnisse.
-List* TopDownDeduktion_paarweise(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein) {
-  unsigned long Voll = Vollmaske();
-  unsigned long Vergleich = 0;
-  if (!AnfangsListe->Empty()) {
-    Feldklammer* Letzter = static_cast<Feldklammer*>(AnfangsListe->Last);
-    Vergleich = Letzter->Nummer2 ^ Letzter->Nummer1;
-  }
-  int L = Beganz;
-  int EndEbene = Beganz - Eins(MaximumMaske(Allgemein));
-  List* Ergebnis = new List;
-  if (AnfangsListe->Eintraege == Regionen_der_Ebene(Beganz)) {
-    Anhaengen(Ergebnis, 0, static_cast<uint32_t>(Voll));
-    if (Direkte_Ausgabe) {
-      Einzeln_ausgeben(0, static_cast<uint32_t>(Voll), Allgemein);
-    }
-    return Ergebnis;
-  }
-  List* Kandidaten = new List;
-  Anhaengen(Kandidaten, 0, static_cast<uint32_t>(Voll));
-  while (L >= EndEbene && AnfangsListe->Eintraege < Regionen_der_Ebene(L) && !Abgebrochen()) {
-    List* Neu = NeueEbene(Kandidaten, Vergleich);
-    delete Kandidaten;
-    Kandidaten = Neu;
-    L--;
-  }
-  while (L >= EndEbene && !Abgebrochen()) {
-    Node* N = Kandidaten->First();
-    while (N != nullptr) {
-      Node* Weiter = Kandidaten->Next(N);
-      Feldklammer* c = static_cast<Feldklammer*>(N);
-      uint64_t Zahl = 0;
-      for (Node* E = AnfangsListe->First(); E != nullptr; E = AnfangsListe->Next(E)) {
-        Feldklammer* e = static_cast<Feldklammer*>(E);
-        if (Enthalten_in(e->Nummer1, e->Nummer2, c->Nummer1, c->Nummer2)) {
-          Zahl++;
-        }
-      }
-      if (Zahl == Regionen_der_Ebene(L)) {
-        Boolean schon = false;
-        for (Node* R = Ergebnis->First(); R != nullptr && !schon; R = Ergebnis->Next(R)) {
-          Feldklammer* r = static_cast<Feldklammer*>(R);
-          schon = Enthalten_in(c->Nummer1, c->Nummer2, r->Nummer1, r->Nummer2);
-        }
-        if (!schon) {
-          Anhaengen(Ergebnis, c->Nummer1, c->Nummer2);
-          if (Direkte_Ausgabe) {
-            Einzeln_ausgeben(c->Nummer1, c->Nummer2, Allgemein);
-          }
-        }
-        Kandidaten->Remove(c);
-      } else if (Zahl == 0) {
-        Kandidaten->Remove(c);
-      }
-      N = Weiter;
-    }
-    L--;
-    if (L >= EndEbene) {
-      List* Neu = NeueEbene(Kandidaten, Vergleich);
-      delete Kandidaten;
-      Kandidaten = Neu;
-    }
-  }
-  delete Kandidaten;
-  return Ergebnis;
-}
-
-namespace {
 
 // Wie ein Wuerfel in der Menge liegt: gar nicht, teilweise oder ganz.
 enum class Lage : uint8_t { Leer, Teil, Voll };
 
-// Die Regionen einer sauberen Eingabe als Bitfeld (Bit r%64 von Wort r/64) fuer die
-// schnelle teilende Suche. Ein Wuerfel mit festen Bits ab Bit 6 liegt nur in den Worten,
-// deren Nummer diese Bits traegt; die festen Bits darunter waehlen ein Muster im Wort.
+// Die Regionen als Bitfeld (Bit r%64 von Wort r/64) fuer das Teilen. Ein Wuerfel mit festen
+// Bits ab Bit 6 liegt nur in den Worten, deren Nummer diese Bits traegt; die festen Bits
+// darunter waehlen ein Muster im Wort.
 class Regionenfeld {
  public:
   // Hoechstens so viele Bits der Wortnummer (28 Elemente) bekommen eine Zusammenfassung.
@@ -642,13 +377,8 @@ class Regionenfeld {
   // Die Worte des Felds (Bit r%64 von Wort r/64).
   const uint64_t* Worte() const { return Bits; }
 
-  // Nimmt Region r auf; falsch, wenn sie schon drin war. Nur fuer ein eigenes Feld.
-  Boolean Setze(uint32_t r) {
-    uint64_t Bit = uint64_t{1} << (r & 63);
-    Boolean neu = (Eigene[r >> 6] & Bit) == 0;
-    Eigene[r >> 6] |= Bit;
-    return neu;
-  }
+  // Nimmt Region r auf. Nur fuer ein eigenes Feld.
+  void Setze(uint32_t r) { Eigene[r >> 6] |= uint64_t{1} << (r & 63); }
 
   // Fasst die Worte fuer Pruefe zusammen (nach dem letzten Setze): Oder[c][i] und Und[c][i]
   // verknuepfen alle Worte, deren Nummer modulo 2^c gleich i ist, fuer c = 0 .. Hoch-1 (Hoch
@@ -698,8 +428,8 @@ class Regionenfeld {
         FreiHoch &= (uint32_t{1} << c) - 1;
       }
     }
-    Boolean Drin = false;
-    Boolean Draussen = false;
+    bool Drin = false;
+    bool Draussen = false;
     uint32_t s = 0;
     do {
       Drin = Drin || (O[FestHoch | s] & M) != 0;
@@ -727,58 +457,44 @@ struct Kandidat {
   Lage Wie;  // ganz in der Menge heisst ueberdeckt
 };
 
-}  // namespace
-
-namespace {
-
-using Wuerfelfeld = std::vector<std::pair<uint32_t, uint32_t>>;  // (Nummer1, Nummer2)
-
-// Bis zu so vielen Ergebnissen sperrt die teilende Suche Teilungen, die nur in ein Ergebnis
-// fuehren. Die Sperre spart nur Arbeit (die gesperrten Teile wuerden spaeter verworfen), ihr
-// Vergleich kostet aber je Kandidat einen Schritt je Ergebnis; darueber bleibt sie aus.
+// Bis zu so vielen Ergebnissen sperrt das Teilen Teilungen, die nur in ein Ergebnis fuehren.
+// Die Sperre spart nur Arbeit (die gesperrten Teile wuerden spaeter verworfen), ihr Vergleich
+// kostet aber je Kandidat einen Schritt je Ergebnis; darueber bleibt sie aus.
 constexpr size_t Sperrgrenze = 1024;
 
-// Unter so vielen festen Bits prueft die teilende Suche einen ueberdeckten Kandidaten ueber
-// alle Teilmengen seiner festen Bits in der Tabelle der Funde, sonst durch Vergleich mit jedem
+// Unter so vielen festen Bits prueft das Teilen einen ueberdeckten Kandidaten ueber alle
+// Teilmengen seiner festen Bits in der Tabelle der Funde, sonst durch Vergleich mit jedem
 // Ergebnis. Beide Wege entscheiden dasselbe; die Grenze haelt das Durchgehen unter 2^20
 // Nachschlagen je Kandidat, auch wenn es viele Ergebnisse gibt.
 constexpr int Teilmengengrenze = 20;
 
-// Vorbedingung: Feld haelt Zahl Regionen ueber n Elementen, 0 <= EndEbene <= n.
-// Nachbedingung: die Wuerfel der teilenden Suche in ihrer Reihenfolge.
+// Das Teilen auf einem Bitfeld, Ebene fuer Ebene (Ebene L: Wuerfel mit L freien Bits). Jede
+// Ebene entsteht aus den Kandidaten der vorigen (Teile), dann werden ihre ueberdeckten
+// Kandidaten geerntet (Ernte): ein ueberdeckter Kandidat, der in keinem frueheren Ergebnis
+// liegt, ist prim. Ein Kandidat ist ueberdeckt, wenn keine seiner Regionen fehlt, leer, wenn
+// keine vorkommt; beides wird Wort fuer Wort geprueft und endet bei den meisten Kandidaten
+// nach wenigen Worten. Leere Teile werden gar nicht erst aufgenommen (alle ihre Teile sind
+// ebenso leer).
 //
-// Die teilende Suche ohne Durchzaehlen der Liste: ein Kandidat ist ueberdeckt, wenn keine
-// seiner Regionen fehlt, leer, wenn keine vorkommt; beides wird Wort fuer Wort geprueft und
-// endet bei den meisten Kandidaten nach wenigen Worten. Leere Teile werden gar nicht erst
-// aufgenommen (die paarweise Fassung verwirft sie beim naechsten Zaehlen, und alle ihre Teile
-// sind ebenso leer). Ob ein ueberdeckter Kandidat in einem frueheren Ergebnis liegt, wird in
-// einer Tabelle nachgeschlagen (alle Wuerfel, die einen Teil seiner festen Bits ebenso
-// festlegen), wenn das weniger Schritte braucht als der Vergleich mit allen Ergebnissen.
-ORBEL_MASCHINENNAH Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, uint64_t Zahl,
-                                              int EndEbene) {
-  uint32_t Voll = n > 0 ? static_cast<uint32_t>((uint64_t{1} << n) - 1) : 0;
-  Wuerfelfeld Ergebnis;
-  std::vector<Kandidat> Kandidaten;
-  if (Zahl > 0) {
-    Kandidaten.push_back({0, Voll, Zahl == Regionen_der_Ebene(n) ? Lage::Voll : Lage::Teil});
-  }
-  // Eine Ebene tiefer: jeder Kandidat in der Reihenfolge der Liste, je freies Bit oberhalb
-  // des hoechsten festen Bits erst der Teil mit dem Bit fest 0, dann der mit fest 1.
-  //
-  // Ergebnisse sind genau die Primwuerfel mit hoechstens n - EndEbene festen Bits, denn ein
-  // ueberdeckter Kandidat, der in keinem frueheren Ergebnis liegt, ist prim. Legt ein
-  // Ergebnis r ausser Bits, die der Kandidat c ebenso festlegt, nur noch Bit j fest, so wird
-  // c an Bit j nicht geteilt: der Teil mit dem Wert von r liegt in r und wird verworfen, und
-  // jeder Wuerfel im anderen Teil laesst sich mit r ueber Bit j zu einem groesseren
-  // vereinigen, ist also nicht prim und kaeme nie ins Ergebnis.
-  // Die Ergebnisse als (feste Bits, feste Einsen), nach ihrem hoechsten festen Bit: nur eines
-  // ab dem Bit h, ueber dem ein Kandidat geteilt wird, kann eine Teilung sperren (sein neues
-  // Bit ist dann sein hoechstes), die anderen legen nichts fest, was der Kandidat nicht auch
-  // festlegt.
-  std::vector<std::vector<std::pair<uint32_t, uint32_t>>> Gefundene(static_cast<size_t>(n));
-  size_t Gefundene_Zahl = 0;
-  int Ebene = n;  // die Ebene, die gerade geteilt wird (fuer den Fortschritt)
-  auto Teile = [&](const std::vector<Kandidat>& Alt) {
+// Legt ein Ergebnis r ausser Bits, die der Kandidat c ebenso festlegt, nur noch Bit j fest, so
+// wird c an Bit j nicht geteilt (Gesperrte_Bits): der Teil mit dem Wert von r liegt in r und
+// wuerde verworfen, und jeder Wuerfel im anderen Teil laesst sich mit r ueber Bit j zu einem
+// groesseren vereinigen, ist also nicht prim und kaeme nie ins Ergebnis.
+class Teilung {
+ public:
+  // Vorbedingung: Feld haelt eine Menge ueber n Elementen, 0 <= EndEbene <= n.
+  Teilung(const Regionenfeld& Bitfeld, int Elemente, int Ende)
+      : Feld(Bitfeld),
+        n(Elemente),
+        EndEbene(Ende),
+        Alle(Voll(Elemente)),
+        Gefundene(static_cast<size_t>(Elemente)) {}
+
+  // Die Kandidaten der Ebene unter Alt, in der Reihenfolge der Teilung: jeder Kandidat der
+  // Reihe nach, je freies Bit oberhalb seines hoechsten festen Bits erst der Teil mit dem Bit
+  // fest 0, dann der mit fest 1. Ebene nennt die geteilte Ebene fuer den Fortschritt. Nach einem
+  // Abbruch (auch mangels Speicher) ein Anfang davon.
+  std::vector<Kandidat> Teile(const std::vector<Kandidat>& Alt, int Ebene) const {
     std::vector<Kandidat> Neu;
     for (size_t k = 0; k < Alt.size(); k++) {
       const Kandidat& c = Alt[k];
@@ -787,24 +503,9 @@ ORBEL_MASCHINENNAH Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, u
         Fortschritt_melden(static_cast<uint64_t>(n - Ebene) * 1000 + k * 1000 / Alt.size(),
                            static_cast<uint64_t>(n - EndEbene + 1) * 1000);
       }
-      uint32_t Frei = c.N2 ^ c.N1;
-      uint32_t Fest = Voll ^ Frei;
-      int h = std::bit_width(Fest);
-      uint32_t Gesperrt = 0;
-      if (Gefundene_Zahl <= Sperrgrenze) {
-        for (int Oben = h; Oben < n; Oben++) {
-          for (const auto& [RFest, REins] : Gefundene[static_cast<size_t>(Oben)]) {
-            uint32_t Neues = RFest & ~Fest;
-            // Genau ein Bit, ohne Bitzaehlung: ohne POPCNT-Befehl waere sie ein
-            // Funktionsaufruf.
-            Boolean einBit = Neues != 0 && (Neues & (Neues - 1)) == 0;
-            if (einBit && ((REins ^ c.N1) & RFest & Fest) == 0) {
-              Gesperrt |= Neues;
-            }
-          }
-        }
-      }
-      for (int j = h; j < n; j++) {
+      uint32_t Fest = Alle ^ (c.N2 ^ c.N1);
+      uint32_t Gesperrt = Gesperrte_Bits(c, Fest);
+      for (int j = std::bit_width(Fest); j < n; j++) {
         uint32_t Bit = uint32_t{1} << j;
         if ((Gesperrt & Bit) != 0) {
           continue;
@@ -831,74 +532,138 @@ ORBEL_MASCHINENNAH Wuerfelfeld Suche_von_oben(const Regionenfeld& Feld, int n, u
       }
     }
     return Neu;
-  };
-  int L = n;
-  Ebene = L;
-  while (L >= EndEbene && Zahl < Regionen_der_Ebene(L) && !Abgebrochen()) {
-    Kandidaten = Teile(Kandidaten);
-    L--;
-    Ebene = L;
   }
-  std::unordered_set<uint64_t> Gefunden;
-  std::vector<Kandidat> Bleiben;
-  while (L >= EndEbene && !Abgebrochen()) {
+
+  // Nimmt die ueberdeckten Kandidaten, die in keinem frueheren Ergebnis liegen, in die
+  // Ergebnisse; die nur teilweise in der Menge liegen, kommen nach Bleiben (zum Teilen).
+  void Ernte(const std::vector<Kandidat>& Kandidaten, std::vector<Kandidat>& Bleiben) {
     Bleiben.clear();
     uint64_t Gezaehlt = 0;
     for (const Kandidat& c : Kandidaten) {
       if ((++Gezaehlt & 1023) == 0 && Abgebrochen()) {
-        break;
+        return;
       }
       if (c.Wie != Lage::Voll) {
         Bleiben.push_back(c);
         continue;
       }
-      uint32_t Fest = Voll ^ (c.N2 ^ c.N1);
-      int k = std::popcount(Fest);
-      Boolean schon = false;
-      if (Fest == 0) {
-        // Der ganze Raum liegt in keinem anderen Wuerfel.
-      } else if (k < Teilmengengrenze && (uint64_t{1} << k) <= Ergebnis.size()) {
-        // Jede echte Teilmenge T der festen Bits: der Wuerfel, der nur T festlegt.
-        for (uint32_t T = (Fest - 1) & Fest; !schon; T = (T - 1) & Fest) {
-          uint32_t Q1 = c.N1 & T;
-          uint32_t Q2 = c.N2 | (Voll & ~T);
-          schon = Gefunden.count(Schluessel(Q1, Q2)) != 0;
-          if (T == 0) {
-            break;
-          }
-        }
-      } else {
-        for (size_t i = 0; i < Ergebnis.size() && !schon; i++) {
-          schon = Enthalten_in(c.N1, c.N2, Ergebnis[i].first, Ergebnis[i].second);
-        }
-      }
-      if (!schon) {
+      uint32_t Fest = Alle ^ (c.N2 ^ c.N1);
+      if (!In_frueherem_Ergebnis(c, Fest)) {
         if (!Platz_fuer(Ergebnis)) {
-          break;
+          return;
         }
-        Ergebnis.push_back({c.N1, c.N2});
-        Gefunden.insert(Schluessel(c.N1, c.N2));
-        if (Fest != 0) {
-          Gefundene[static_cast<size_t>(std::bit_width(Fest) - 1)].push_back({Fest, c.N1});
-        }
-        Gefundene_Zahl++;
+        Aufnehmen(c, Fest);
       }
-    }
-    L--;
-    Ebene = L;
-    if (L >= EndEbene) {
-      Kandidaten = Teile(Bleiben);
     }
   }
-  return Ergebnis;
+
+  // Die Suche: geteilt ohne Ernte, solange eine Ebene mehr Regionen je Wuerfel hat, als die
+  // Menge ueberhaupt hat (Zahl), dann je Ebene geerntet und geteilt bis EndEbene. Nachbedingung:
+  // die Primwuerfel mit hoechstens n - EndEbene festen Bits, in der Reihenfolge der Funde.
+  std::vector<Regionenwuerfel> Suche(uint64_t Zahl) {
+    std::vector<Kandidat> Kandidaten;
+    if (Zahl > 0) {
+      Kandidaten.push_back({0, Alle, Zahl == Regionen_der_Ebene(n) ? Lage::Voll : Lage::Teil});
+    }
+    int L = n;
+    while (L >= EndEbene && Zahl < Regionen_der_Ebene(L) && !Abgebrochen()) {
+      Kandidaten = Teile(Kandidaten, L);
+      L--;
+    }
+    std::vector<Kandidat> Bleiben;
+    while (L >= EndEbene && !Abgebrochen()) {
+      Ernte(Kandidaten, Bleiben);
+      L--;
+      if (L >= EndEbene) {
+        Kandidaten = Teile(Bleiben, L);
+      }
+    }
+    return std::move(Ergebnis);
+  }
+
+ private:
+  // Die Bits, an denen c (mit den festen Bits Fest) nicht geteilt wird, weil ein Ergebnis
+  // ausser Bits, die c ebenso festlegt, nur noch dieses Bit festlegt. Nur ein Ergebnis ab dem
+  // Bit h, ueber dem c geteilt wird, kann eine Teilung sperren (sein neues Bit ist dann sein
+  // hoechstes); die anderen legen nichts fest, was c nicht auch festlegt.
+  uint32_t Gesperrte_Bits(const Kandidat& c, uint32_t Fest) const {
+    uint32_t Gesperrt = 0;
+    if (Gefundene_Zahl > Sperrgrenze) {
+      return 0;
+    }
+    for (int Oben = std::bit_width(Fest); Oben < n; Oben++) {
+      for (const auto& [RFest, REins] : Gefundene[static_cast<size_t>(Oben)]) {
+        uint32_t Neues = RFest & ~Fest;
+        // Genau ein Bit, ohne Bitzaehlung: ohne POPCNT-Befehl waere sie ein Funktionsaufruf.
+        bool einBit = Neues != 0 && (Neues & (Neues - 1)) == 0;
+        if (einBit && ((REins ^ c.N1) & RFest & Fest) == 0) {
+          Gesperrt |= Neues;
+        }
+      }
+    }
+    return Gesperrt;
+  }
+
+  // Wahr, wenn der ueberdeckte Kandidat c (feste Bits Fest) in einem frueheren Ergebnis
+  // liegt: nachgeschlagen fuer jeden Wuerfel, der nur einen Teil seiner festen Bits ebenso
+  // festlegt, wenn das weniger Schritte braucht als der Vergleich mit allen Ergebnissen.
+  bool In_frueherem_Ergebnis(const Kandidat& c, uint32_t Fest) const {
+    if (Fest == 0) {
+      return false;  // der ganze Raum liegt in keinem anderen Wuerfel
+    }
+    int k = std::popcount(Fest);
+    if (k < Teilmengengrenze && (uint64_t{1} << k) <= Ergebnis.size()) {
+      // Jede echte Teilmenge T der festen Bits: der Wuerfel, der nur T festlegt.
+      for (uint32_t T = (Fest - 1) & Fest;; T = (T - 1) & Fest) {
+        if (Gefunden.count(Schluessel(c.N1 & T, c.N2 | (Alle & ~T))) != 0) {
+          return true;
+        }
+        if (T == 0) {
+          return false;
+        }
+      }
+    }
+    for (const Regionenwuerfel& r : Ergebnis) {
+      if (Enthalten_in(c.N1, c.N2, r.Nummer1, r.Nummer2)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void Aufnehmen(const Kandidat& c, uint32_t Fest) {
+    Ergebnis.push_back({c.N1, c.N2});
+    Gefunden.insert(Schluessel(c.N1, c.N2));
+    if (Fest != 0) {
+      Gefundene[static_cast<size_t>(std::bit_width(Fest) - 1)].push_back({Fest, c.N1});
+    }
+    Gefundene_Zahl++;
+  }
+
+  const Regionenfeld& Feld;
+  const int n;
+  const int EndEbene;
+  const uint32_t Alle;
+  std::vector<Regionenwuerfel> Ergebnis;
+  std::unordered_set<uint64_t> Gefunden;  // die Schluessel der Ergebnisse
+  // Die Ergebnisse als (feste Bits, feste Einsen), nach ihrem hoechsten festen Bit.
+  std::vector<std::vector<std::pair<uint32_t, uint32_t>>> Gefundene;
+  size_t Gefundene_Zahl = 0;
+};
+
+// Das Teilen auf dem Feld mit Zahl gesetzten Regionen.
+ORBEL_MASCHINENNAH std::vector<Regionenwuerfel> Suche_von_oben(const Regionenfeld& Feld, int n,
+                                                               uint64_t Zahl, int EndEbene) {
+  Teilung T(Feld, n, EndEbene);
+  return T.Suche(Zahl);
 }
 
-// Die Primwuerfel der Zerlegung in der Reihenfolge der teilenden Suche: nach der Zahl der
-// festen Bits, dann wie die Teilung sie erzeugt. Die Teilung haengt an einen Wuerfel nur
-// feste Bits oberhalb seiner eigenen, zuerst das niedrigste mit 0, dann mit 1; zwei Wuerfel
-// gleicher Ebene ordnet also ihr niedrigstes Bit, an dem sie sich in Festlegung oder Wert
+// Die Primwuerfel der Zerlegung in der Reihenfolge des Teilens: nach der Zahl der festen Bits,
+// dann wie die Teilung sie erzeugt. Die Teilung haengt an einen Wuerfel nur feste Bits
+// oberhalb seiner eigenen, zuerst das niedrigste mit 0, dann mit 1; zwei Wuerfel gleicher
+// Ebene ordnet also ihr niedrigstes Bit, an dem sie sich in Festlegung oder Wert
 // unterscheiden: wer es festlegt, kommt zuerst, legen es beide fest, der mit 0.
-Wuerfelfeld Von_oben_geordnet(std::vector<Festwuerfel> P, uint32_t Voll) {
+std::vector<Regionenwuerfel> Von_oben_geordnet(std::vector<Festwuerfel> P, int n) {
   std::sort(P.begin(), P.end(), [](const Festwuerfel& c, const Festwuerfel& d) {
     int kc = std::popcount(c.Fest);
     int kd = std::popcount(d.Fest);
@@ -912,16 +677,17 @@ Wuerfelfeld Von_oben_geordnet(std::vector<Festwuerfel> P, uint32_t Voll) {
     }
     return (d.Fest & t) == 0 || (c.Eins & t) == 0;
   });
-  Wuerfelfeld W;
+  uint32_t Alle = Voll(n);
+  std::vector<Regionenwuerfel> W;
   W.reserve(P.size());
   for (const Festwuerfel& p : P) {
-    W.emplace_back(p.Eins, Nummer2_von(p, Voll));
+    W.push_back({p.Eins, Nummer2_von(p, Alle)});
   }
   return W;
 }
 
-// Hoechstens so viele Kandidaten kann die teilende Suche bis zur Ebene EndEbene pruefen: alle
-// Wuerfel mit hoechstens n - EndEbene festen Bits.
+// Hoechstens so viele Kandidaten kann das Teilen bis zur Ebene EndEbene pruefen: alle Wuerfel
+// mit hoechstens n - EndEbene festen Bits.
 uint64_t Kandidatenschranke(int n, int EndEbene) {
   uint64_t Summe = 0;
   uint64_t Binom = 1;  // n ueber k
@@ -937,116 +703,94 @@ uint64_t Kandidatenschranke(int n, int EndEbene) {
   return Summe;
 }
 
-// Bis zu so vielen moeglichen Kandidaten bleibt es bei der teilenden Suche, die dann sicher
-// schnell ist; darueber wird die Menge zerlegt (analyses/zerlegung), was nicht jeden Wuerfel
-// pruefen muss, der teilweise in der Menge liegt. Reicht Zerlegungsgrenze dafuer nicht, sucht
-// doch die teilende Suche.
+// Bis zu so vielen moeglichen Kandidaten bleibt es beim Teilen, das dann sicher schnell ist;
+// darueber wird die Menge zerlegt, was nicht jeden Wuerfel pruefen muss, der teilweise in der
+// Menge liegt.
 constexpr uint64_t Kandidatengrenze = uint64_t{1} << 16;
 
-// Die Suche von oben auf dem gefuellten Feld mit Zahl gesetzten Regionen: die Wuerfel in der
-// Reihenfolge der Funde in einer neuen Liste, mit Direkte_Ausgabe auch geschrieben.
-List* Suche_im_Feld(Regionenfeld& Feld, int n, uint64_t Zahl, Boolean Direkte_Ausgabe,
-                    Boolean Allgemein, Boolean Zerlegen = true) {
-  uint32_t Voll = static_cast<uint32_t>(Vollmaske());
-  int EndEbene = n - Eins(MaximumMaske(Allgemein));
-  List* Ergebnis = new List;
+// Die Primwuerfel in der Reihenfolge des Teilens, bis EndEbene = n - Hoechstens_fest. Das
+// Bitfeld sind die Worte einer dichten Menge selbst; eine duenne Menge oder eine Folge kommt
+// erst in ein eigenes Feld.
+std::vector<Regionenwuerfel> Von_oben(const Suchmenge& M, int n, const Wuerfelfrage& Frage) {
+  int EndEbene = n - std::clamp(Frage.Hoechstens_fest, 0, n);
+  Dichte_Worte D(M.Worte(), n);
+  std::optional<Regionenfeld> Feld;
+  uint64_t Zahl = 0;
+  if (M.Wie() == Suchmenge::Form::Dicht) {
+    Feld.emplace(n, D.Worte().data());
+    Zahl = Zahl_der_Regionen(D.Worte());
+  } else {
+    Feld.emplace(n);
+    auto Setze = [&](uint32_t r) {
+      Feld->Setze(r);
+      Zahl++;
+    };
+    if (M.Wie() == Suchmenge::Form::Duenn) {
+      Fuer_jede_Region(M.Worte(), M.Nummern(), Setze);
+    } else {
+      std::for_each(M.Einzelne().begin(), M.Einzelne().end(), Setze);
+    }
+  }
   if (Zahl == Regionen_der_Ebene(n)) {
-    Anhaengen(Ergebnis, 0, Voll);
-    if (Direkte_Ausgabe) {
-      Einzeln_ausgeben(0, Voll, Allgemein);
-    }
-    return Ergebnis;
+    return {{0, Voll(n)}};
   }
-  Wuerfelfeld Gefunden;
-  bool Erschoepft = true;
-  if (Zerlegen && Kandidatenschranke(n, EndEbene) > Kandidatengrenze) {
-    Gefunden = Von_oben_geordnet(
-        Primwuerfel_zerlegt(Feld.Worte(), n, n - EndEbene, Zerlegungsgrenze(), Erschoepft), Voll);
-  }
-  if (Erschoepft) {
-    Feld.Zusammenfassen(n);
-    Gefunden = Suche_von_oben(Feld, n, Zahl, EndEbene);
-  }
-  uint64_t Gezaehlt = 0;
-  for (const auto& [N1, N2] : Gefunden) {
-    if ((++Gezaehlt & 1023) == 0 && Abgebrochen()) {
-      break;
-    }
-    Anhaengen(Ergebnis, N1, N2);
-    if (Direkte_Ausgabe) {
-      Einzeln_ausgeben(N1, N2, Allgemein);
+  if (Frage.Zerlegungsplatz != 0 && Kandidatenschranke(n, EndEbene) > Kandidatengrenze) {
+    bool Erschoepft = true;
+    std::vector<Festwuerfel> P =
+        Primwuerfel_zerlegt(Feld->Worte(), n, n - EndEbene, Zerlegungsplatz(Frage), Erschoepft);
+    if (!Erschoepft) {
+      return Von_oben_geordnet(std::move(P), n);
     }
   }
-  return Ergebnis;
+  Feld->Zusammenfassen(n);
+  return Suche_von_oben(*Feld, n, Zahl, EndEbene);
 }
 
 }  // namespace
 
-namespace {
+// ---------------------------------------------------------------------------------------
+// Der Eingang
+// ---------------------------------------------------------------------------------------
 
-// Die Menge kommt in ein Bitfeld, die Suche laeuft darauf (Suche_von_oben oder die Zerlegung);
-// geschrieben wird danach in der Reihenfolge der Funde, was dieselbe Ausgabe ergibt wie das
-// Schreiben beim Finden.
-List* Von_oben_aus_Liste(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein,
-                         Boolean Zerlegen) {
-  if (Beganz > Bitfeldgrenze) {
-    return TopDownDeduktion_paarweise(AnfangsListe, Direkte_Ausgabe, Allgemein);
+std::vector<Regionenwuerfel> Primwuerfel(const Suchmenge& M, int n, const Wuerfelfrage& Frage) {
+  assert(n >= 0 && n <= Hoechstens_Elemente);
+  assert(M.Raum() == 0 || M.Raum() == Regionen_der_Ebene(n));
+  if (Frage.Was == Wuerfelfrage::Art::Partikulaer) {
+    return Von_unten(M, n, Frage);
   }
-  int n = Beganz > 0 ? Beganz : 0;
-  uint32_t Voll = static_cast<uint32_t>(Vollmaske());
-  // Nur einzelne Regionen ohne Doppelte gehen den schnellen Weg.
-  Regionenfeld Feld(n);
-  for (Node* N = AnfangsListe->First(); N != nullptr; N = AnfangsListe->Next(N)) {
-    Feldklammer* F = static_cast<Feldklammer*>(N);
-    if (F->Nummer1 != F->Nummer2 || (F->Nummer1 & ~Voll) != 0 || !Feld.Setze(F->Nummer1)) {
-      return TopDownDeduktion_paarweise(AnfangsListe, Direkte_Ausgabe, Allgemein);
-    }
+  // Allgemein: mehr als 2^(n/3) Regionen werden geteilt.
+  uint64_t Drittel = Regionen_der_Ebene(n / 3);
+  bool Viele = false;
+  if (M.Wie() == Suchmenge::Form::Folge) {
+    Viele = M.Einzelne().size() > Drittel;
+  } else {
+    Dichte_Worte D(M.Worte(), n);
+    Viele = Mehr_als(M.Wie() == Suchmenge::Form::Dicht ? D.Worte() : M.Worte(), Drittel);
   }
-  return Suche_im_Feld(Feld, n, AnfangsListe->Eintraege, Direkte_Ausgabe, Allgemein, Zerlegen);
+  return Viele ? Von_oben(M, n, Frage) : Von_unten(M, n, Frage);
 }
 
-}  // namespace
-
-List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein) {
-  return Von_oben_aus_Liste(AnfangsListe, Direkte_Ausgabe, Allgemein, true);
-}
-
-List* TopDownDeduktion_teilend(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein) {
-  return Von_oben_aus_Liste(AnfangsListe, Direkte_Ausgabe, Allgemein, false);
-}
-
-// Wie TopDownDeduktion, das Bitfeld sind die Worte der Menge selbst.
-List* TopDownDeduktion_Menge(const Regionen& M, Boolean Direkte_Ausgabe, Boolean Allgemein) {
-  int n = Beganz > 0 ? Beganz : 0;
-  if (n > Bitfeldgrenze || M.Anzahl() != Regionen_der_Ebene(n)) {
-    List* Liste = Menge_zu_Wuerfeln(M);
-    List* Ergebnis = TopDownDeduktion_paarweise(Liste, Direkte_Ausgabe, Allgemein);
-    delete Liste;
-    return Ergebnis;
+List* Wuerfelliste(std::span<const Regionenwuerfel> W) {
+  List* Liste = new List;
+  for (const Regionenwuerfel& w : W) {
+    Liste->Append(new Feldklammer(w.Nummer1, w.Nummer2, false), Liste->Last);
   }
-  Regionenfeld Feld(n, M.Worte.data());
-  return Suche_im_Feld(Feld, n, M.Zahl(), Direkte_Ausgabe, Allgemein);
+  return Liste;
 }
 
-uint64_t Teilungsbytes() {
-  int h = Beganz > 6 ? Beganz - 6 : 0;
+uint64_t Zerlegungsgrenze() {
+  return std::clamp<uint64_t>(Verfuegbarer_Speicher() / 64, uint64_t{1} << 16, uint64_t{1} << 24);
+}
+
+uint64_t Verschmelzungsbytes(uint64_t Zahl) {
+  // Je Wuerfel: sein Platz in den alten und den neuen Gruppen, je ein Platz in den zwei
+  // Tabellen, die bis zum Achtfachen der Wuerfelzahl wachsen (Schluessel und Wert), und
+  // hoechstens ein Listenknoten im Ergebnis (mit 16 Bytes fuer die Speicherverwaltung).
+  return Zahl * (2 * sizeof(Gruppenwuerfel) + 2 * 8 * (sizeof(uint64_t) + sizeof(uint32_t)) +
+                 sizeof(Feldklammer) + 16);
+}
+
+uint64_t Teilungsbytes(int n) {
+  int h = n > 6 ? n - 6 : 0;
   return h > Regionenfeld::Zusammenfassungsgrenze ? 0 : 2 * (uint64_t{1} << h) * sizeof(uint64_t);
-}
-
-List* NormDeduktion_Menge(const Regionen& M, Boolean& Direkte_Ausgabe, Boolean Allgemein) {
-  int Drittel = (Beganz > 0 ? Beganz : 0) / 3;
-  if (M.Zahl() > Regionen_der_Ebene(Drittel)) {
-    return TopDownDeduktion_Menge(M, Direkte_Ausgabe, Allgemein);
-  }
-  Direkte_Ausgabe = false;
-  return BottomUpDeduktion_Menge(M);
-}
-
-List* NormDeduktion(List* AnfangsListe, Boolean& Direkte_Ausgabe, Boolean Allgemein) {
-  int Drittel = (Beganz > 0 ? Beganz : 0) / 3;
-  if (AnfangsListe->Eintraege > Regionen_der_Ebene(Drittel)) {
-    return TopDownDeduktion(AnfangsListe, Direkte_Ausgabe, Allgemein);
-  }
-  Direkte_Ausgabe = false;
-  return BottomUpDeduktion(AnfangsListe);
 }

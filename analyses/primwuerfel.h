@@ -1,29 +1,52 @@
 // Primwuerfel von Regionenmengen.
 //
-// Ein Wuerfel ist ein Feldklammer-Knoten (Nummer1 die festen Einsen, Nummer2 die festen
-// Einsen und die freien Bits); er bezeichnet die Regionen r mit Nummer1 <= r <= Nummer2
-// bitweise. Die Primwuerfel einer Menge sind die groessten Wuerfel, die ganz in ihr liegen.
-// Zwei Suchen finden sie: die verschmelzende von den einzelnen Regionen aufwaerts
-// (BottomUpDeduktion) und die teilende vom ganzen Raum abwaerts bis zu einer Tiefe, die die
-// Praemissen begrenzen (TopDownDeduktion); NormDeduktion waehlt zwischen beiden. Muessten sie
-// sehr viele Wuerfel bilden (die teilende alle, die teilweise in der Menge liegen, bis hinab
-// zu einzelnen Regionen; die verschmelzende jeden Wuerfel in einem grossen Stern), holen sie
-// die Primwuerfel aus der Zerlegung der Menge (analyses/zerlegung) und ordnen sie, wie sie
-// selbst sie gefunden haetten.
+// Ein Wuerfel ueber n Elementen ist ein Paar (Nummer1, Nummer2) von Regionennummern mit
+// Nummer1 in Nummer2 (bitweise): Nummer1 haelt die festen Einsen, Nummer2 die festen Einsen
+// und die freien Bits; er bezeichnet die Regionen r mit Nummer1 <= r <= Nummer2 bitweise. Die
+// Primwuerfel einer Menge sind die groessten Wuerfel, die ganz in ihr liegen. Die Deduktion
+// schreibt sie als Urteile, die Beweise zitieren sie als Implikanten.
 //
-// Beide Suchen liefern ihre Wuerfel in einer festen Reihenfolge, die die Ausgabe der
-// Deduktion bestimmt. Sie vergleichen die Wuerfel nicht paarweise, sondern schlagen Nachbarn
-// in Tabellen nach und zaehlen Regionen in Bitfeldern. Die Fassungen mit paarweisem Vergleich
-// (..._paarweise) sind ihr Rueckfallweg fuer Eingaben, die die schnellen Wege nicht nehmen
-// (die verschmelzende: ungueltige oder doppelte Wuerfel; die teilende: Wuerfel statt
-// einzelner Regionen, Bits jenseits von Beganz, doppelte Regionen, mehr als 30 Elemente), und
-// der Massstab, an dem Tests und Benchmarks die schnellen Wege messen; sie liefern dieselben
-// Listen in derselben Reihenfolge.
+// Primwuerfel() ist der eine Eingang: er nimmt die Menge (dicht, duenn oder als Folge einzelner
+// Regionen), die Zahl n ihrer Elemente und die Frage und waehlt selbst, wie er sucht:
+//   Verschmelzen  von den einzelnen Regionen aufwaerts, Durchgang fuer Durchgang: je zwei
+//                 Wuerfel, die sich in genau einem festen Bit unterscheiden, werden einer; prim
+//                 ist, was in seinem Durchgang nicht verschmolz. Es bildet jeden Wuerfel der
+//                 Menge, bei 2^k Regionen bis zu 3^k: nur fuer kleine Mengen.
+//   Teilen        vom ganzen Raum abwaerts, Ebene fuer Ebene je ein festes Bit mehr, bis zu
+//                 Hoechstens_fest festen Bits; ein Wuerfel ganz in der Menge, der in keinem
+//                 frueheren liegt, ist prim. Es prueft jeden Wuerfel, der teilweise in der
+//                 Menge liegt: nur, wo es davon wenige gibt.
+//   Zerlegen      die Menge am hoechsten Element in zwei Haelften, gleiche Teilmengen nur
+//                 einmal gerechnet (analyses/zerlegung); die Arbeit waechst mit der Zahl
+//                 verschiedener Teilmengen und Primwuerfel. Die Wuerfel kommen danach in die
+//                 Reihenfolge des Wegs, den die Zerlegung ersetzt.
 //
-// Alle gelieferten Listen sind neu und gehoeren dem Aufrufer; die Eingaben bleiben
-// unveraendert. Gelesen werden nur die untersten Beganz Bits.
-// Baut auf: liste, syntaxcheck (Aufgabenmodell: Praemissen, Masken), diagramm (Beganz),
-// urteilsausgabe, zerlegung.
+// Invarianten:
+// (1) Das Ergebnis sind genau die Primwuerfel der Menge, jeder einmal, ueber n Elementen
+//     (Nummer1 in Nummer2 < 2^n); beim Teilen nur die mit hoechstens Hoechstens_fest festen
+//     Bits.
+// (2) Welcher Weg laeuft, aendert nichts: Zerlegen liefert dieselbe Liste in derselben
+//     Reihenfolge wie der Weg, den es ersetzt, ebenso die dichte, die duenne und die
+//     aufsteigende Folge derselben Menge. Reicht der Platz der Zerlegung nicht
+//     (Zerlegungsgrenze), geht die Suche den ersetzten Weg selbst.
+// (3) Reihenfolge des Verschmelzens: nach Durchgang (Zahl der freien Bits), dann nach Gruppe
+//     (Zahl der festen Nullen), dann wie die Wuerfel entstehen; fuer aufsteigende Regionen ist
+//     das nach Nummer2, dann nach Nummer1. Eine Folge in anderer Ordnung gibt ihre Ordnung an
+//     den ersten Durchgang weiter, und von dort an die folgenden.
+// (4) Reihenfolge des Teilens: nach der Zahl der festen Bits, dann wie die Teilung die Wuerfel
+//     erzeugt: an einen Wuerfel kommen nur feste Bits oberhalb seiner eigenen, von unten nach
+//     oben, je zuerst der Teil mit dem Bit fest 0, dann der mit 1.
+// (5) Die Frage Partikulaer verschmilzt (Reihenfolge 3); die Frage Allgemein teilt eine Menge
+//     mit mehr als 2^(n/3) Regionen (Reihenfolge 4) und verschmilzt die kleineren, dann ohne
+//     Grenze der festen Bits.
+// (6) Gelesen werden nur die Menge, n und die Frage, daneben der Abbruch des Laufs
+//     (foundation/abbruch) und, fuer die voreingestellte Zerlegungsgrenze, der freie Speicher
+//     (engine/speicher); die Menge bleibt unveraendert. Die Suche laeuft auf dem Faden, der sie
+//     ruft: das Ergebnis haengt nicht von der Zahl der Faeden ab.
+// (7) Nach einem Abbruch (auch mangels Speicher) ist das Ergebnis unvollstaendig; geschrieben
+//     wird es nicht mehr, denn der Bericht schweigt dann.
+// Baut auf: liste, abbruch, fortschritt, regionen (Regionen, Duenne_Regionen), speicher,
+// zerlegung.
 
 #ifndef ORBEL_ANALYSES_PRIMWUERFEL_H_
 #define ORBEL_ANALYSES_PRIMWUERFEL_H_
@@ -32,93 +55,101 @@
 #include <span>
 #include <vector>
 
-#include "foundation/typen.h"
-
 class List;
 class Regionen;
 struct Duenne_Regionen;
 
-// Zahl der 0-Bits bzw. 1-Bits unter den untersten Beganz Bits von Num.
-int Null(unsigned long Num);
-int Eins(unsigned long Num);
+// Hoechstens so viele Elemente haben die Mengen der Suche (ein Bit je Element in 32 Bits, ein
+// Bit je Region im Bitfeld des Teilens: bei 30 Elementen 128 MiB); mehr baut das Diagramm nie.
+constexpr int Hoechstens_Elemente = 30;
 
-// Wahr, wenn die Wuerfel (ANum1, ANum2) und (ANum3, ANum4) verschmelzen: sie haben dieselben
-// freien Bits und unterscheiden sich in genau einem festen Bit. Dann ist (Num1, Num2) der
-// verschmolzene Wuerfel; sonst stehen in Num1 und Num2 die beiden Unterschiede.
-Boolean Quine(unsigned long ANum1, unsigned long ANum2, unsigned long ANum3, unsigned long ANum4,
-              unsigned long& Num1, unsigned long& Num2);
+struct Regionenwuerfel {
+  uint32_t Nummer1;  // die festen Einsen
+  uint32_t Nummer2;  // die festen Einsen und die freien Bits
+  bool operator==(const Regionenwuerfel&) const = default;
+};
 
-// Beganz + 1 leere Gruppen (Zwischenergebnis mit Nummer 0 .. Beganz), fuer die verschmelzenden
-// Suchen.
-List* Neue_Gruppen();
-// Die Listen der Gruppen, nach Nummer.
-std::vector<List*> Gruppenfeld(List* Gruppen);
-// Die Liste der Gruppe mit der Nummer Gruppe in der Gruppenliste Liste5 (Zwischenergebnis), oder
-// nullptr, wenn es sie nicht gibt.
-List* Gruppenliste(List* Liste5, int Gruppe);
-// Fuegt den Wuerfel (Num1, Num2) in Gruppe Null(Num2) der Gruppenliste Liste5 (Zwischenergebnis mit
-// Nummer 0 .. Beganz) ein, wenn er dort noch nicht steht.
-void Neuer_Eintrag(unsigned long Num1, unsigned long Num2, List* Liste5);
+// Die Menge, deren Primwuerfel gesucht sind, ueber n Elementen, in einer von drei Formen. Die
+// Suche liest sie, ohne sie zu kopieren: sie muss leben, solange die Suche laeuft.
+class Suchmenge {
+ public:
+  enum class Form : uint8_t { Dicht, Duenn, Folge };
 
-// Alle Primwuerfel der Regionen, die die Wuerfel von Pliste bilden (meist einzelne Regionen).
-// Reihenfolge: nach Durchgang (kleinste Wuerfel zuerst), dann nach Gruppe, dann in der
-// Reihenfolge ihrer Entstehung.
-List* BottomUpDeduktion(List* Pliste);
+  // Eine Regionenmenge des Diagramms (gewollt ohne explicit: sie ist eine Suchmenge);
+  // Voraussetzung: M.Anzahl() == 2^n.
+  Suchmenge(const Regionen& M);
+  // Eine duenne Menge; Voraussetzung: M.Anzahl == 2^n.
+  Suchmenge(const Duenne_Regionen& M);
+  // Die Worte einer dichten Menge (Bit r%64 von Wort r/64 ist Region r), max(1, 2^n/64) Worte;
+  // bei n < 6 zaehlen nur die untersten 2^n Bits.
+  static Suchmenge Dicht(std::span<const uint64_t> Worte);
+  // Einzelne Regionen unter 2^n, jede einmal, in der Reihenfolge, die das Verschmelzen
+  // uebernimmt.
+  static Suchmenge Folge(std::span<const uint32_t> Einzelne);
 
-// Jeder Wuerfel von LetzteEbene in Wuerfel einer Ebene tiefer geteilt: fuer jedes freie Bit
-// oberhalb des hoechsten festen Bits, das in Vergleich nicht gesetzt ist, von unten nach oben
-// je der Wuerfel mit dem Bit fest 0 und der mit dem Bit fest 1.
-List* NeueEbene(List* LetzteEbene, unsigned long Vergleich);
+  Form Wie() const { return Art; }
+  // Dicht: alle Worte; duenn: die Worte, die nicht 0 sind.
+  std::span<const uint64_t> Worte() const { return Worte_; }
+  // Duenn: die Wortnummern der Worte, aufsteigend.
+  std::span<const uint64_t> Nummern() const { return Nummern_; }
+  // Folge: die Regionen.
+  std::span<const uint32_t> Einzelne() const { return Reihe; }
+  // Die Zahl der Regionen des Raums, wo die Form sie nennt (Regionenmenge, duenne Menge), sonst 0.
+  uint64_t Raum() const { return Raum_; }
 
-// Die Elementmaske mit den meisten Einsen unter den allgemeinen Praemissen (Allgemein wahr;
-// eine individuelle Praemisse zaehlt dann als alle Elemente) oder unter den Praemissen mit
-// Art ueber 8 (Allgemein falsch). Bei gleicher Zahl bleibt die erste.
-unsigned long MaximumMaske(Boolean Allgemein);
+ private:
+  Suchmenge() = default;
+  Form Art = Form::Dicht;
+  std::span<const uint64_t> Worte_;
+  std::span<const uint64_t> Nummern_;
+  std::span<const uint32_t> Reihe;
+  uint64_t Raum_ = 0;
+};
 
-// Die groessten Wuerfel in der Regionenmenge AnfangsListe (einzelne Regionen ohne
-// Doppelte), hoechstens so viele feste Bits wie die groesste Praemissenmaske hat. Groessere
-// Wuerfel zuerst, innerhalb einer Ebene in Teilungsreihenfolge. Mit Direkte_Ausgabe wird
-// jeder Wuerfel geschrieben, sobald er gefunden ist (UrteilsAusgabe, Allgem = Allgemein).
-List* TopDownDeduktion(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein);
+// Was gefragt ist.
+struct Wuerfelfrage {
+  enum class Art : uint8_t {
+    Allgemein,    // Urteile ueber leere Regionen: nach der Groesse der Menge (Invariante 5)
+    Partikulaer,  // alle Primwuerfel in der Reihenfolge des Verschmelzens
+  };
+  // Zerlegungsplatz: so viel, wie der freie Speicher erlaubt (Zerlegungsgrenze).
+  static constexpr uint64_t Nach_Speicher = UINT64_MAX;
 
-// Teilende Suche bei mehr als 2^(Beganz/3) Eintraegen, sonst die verschmelzende; dann wird
-// Direkte_Ausgabe falsch, denn die verschmelzende Suche schreibt nichts.
-List* NormDeduktion(List* AnfangsListe, Boolean& Direkte_Ausgabe, Boolean Allgemein);
+  // Allgemeine Urteile, beim Teilen mit hoechstens Hoechstens_fest festen Bits.
+  static Wuerfelfrage Allgemein(int Hoechstens_fest) {
+    return {Art::Allgemein, Hoechstens_fest, Nach_Speicher};
+  }
+  static Wuerfelfrage Partikulaer() {
+    return {Art::Partikulaer, Hoechstens_Elemente, Nach_Speicher};
+  }
 
-// Dieselben Suchen auf einer Regionenmenge des Diagramms statt einer Liste einzelner Regionen:
-// gleiche Ergebnisse in gleicher Reihenfolge, aber ohne einen Listenknoten je Region. Die
-// teilende Suche liest die Worte der Menge selbst.
-List* BottomUpDeduktion_Menge(const Regionen& M);
-// Dasselbe auf einer duennen Menge (engine/regionen), mit gleichem Ergebnis.
-List* BottomUpDeduktion_duenn(const Duenne_Regionen& M);
-List* TopDownDeduktion_Menge(const Regionen& M, Boolean Direkte_Ausgabe, Boolean Allgemein);
-List* NormDeduktion_Menge(const Regionen& M, Boolean& Direkte_Ausgabe, Boolean Allgemein);
-// Bis zu so vielen Regionen verschmilzt BottomUpDeduktion_Menge sie wirklich; groessere Mengen
-// zerlegt sie (analyses/zerlegung) und ordnet die Primwuerfel, wie das Verschmelzen sie
-// liefern wuerde. Das Verschmelzen bildet jeden Wuerfel in der Menge, und schon 2^k Regionen
-// koennen 3^k davon bilden; die Zerlegung liest jedes Wort der Menge einmal.
-constexpr uint64_t Verschmelzungsgrenze = 64;
-// Wahr, wenn die Worte einer Menge mehr als Verschmelzungsgrenze gesetzte Bits haben (gezaehlt
-// wird nur bis dahin): dann zerlegen die Suchen die Menge, statt zu verschmelzen.
-Boolean Zerlegen_lohnt(std::span<const uint64_t> Worte);
-// Hoechstens so viele Eintraege (Teilmengen, Schnitte und Wuerfel, je bis zu 64 Bytes) haelt
-// eine Zerlegung: bis 2^24 (1 GiB), soweit der Speicher reicht (Verfuegbarer_Speicher).
-// Braucht sie mehr, gehen die Suchen ihren eigenen Weg.
+  Art Was;
+  int Hoechstens_fest;  // nur beim Teilen: so tief teilt die Suche
+  // Hoechstens so viele Eintraege (Teilmengen, Schnitte und Wuerfel, je bis zu 64 Bytes) haelt
+  // eine Zerlegung; braucht sie mehr, geht die Suche den Weg, den die Zerlegung ersetzt. 0 heisst:
+  // nie zerlegen.
+  uint64_t Zerlegungsplatz;
+};
+
+// Die Primwuerfel von M ueber n Elementen (0 <= n <= Hoechstens_Elemente), wie die Frage sie
+// verlangt, in der Reihenfolge der Invarianten 3 bis 5.
+std::vector<Regionenwuerfel> Primwuerfel(const Suchmenge& M, int n, const Wuerfelfrage& Frage);
+
+// Neue Liste von Feldklammer mit den Wuerfeln in ihrer Reihenfolge; gehoert dem Aufrufer.
+List* Wuerfelliste(std::span<const Regionenwuerfel> W);
+
+// Der Zerlegungsplatz Nach_Speicher: so viele Eintraege, wie ein 64stel des freien Speichers
+// fasst (je bis zu 64 Bytes), mindestens 2^16, hoechstens 2^24 (1 GiB).
 uint64_t Zerlegungsgrenze();
-// Obergrenze der Bytes, die die verschmelzende Suche fuer Zahl einzelne Regionen braucht.
+
+// Bis zu so vielen Regionen verschmilzt die Suche wirklich; groessere Mengen zerlegt sie. Das
+// Verschmelzen bildet jeden Wuerfel der Menge, und schon 2^k Regionen koennen 3^k davon bilden;
+// die Zerlegung liest jedes Wort der Menge einmal.
+constexpr uint64_t Verschmelzungsgrenze = 64;
+// Obergrenze der Bytes, die das Verschmelzen fuer Zahl einzelne Regionen braucht.
 uint64_t Verschmelzungsbytes(uint64_t Zahl);
-// Bytes, die die teilende Suche auf einer Menge ueber Beganz Elementen fuer ihre
-// Zusammenfassung der Worte braucht (ohne die Kandidaten, deren Zahl vorher niemand kennt).
-uint64_t Teilungsbytes();
-
-// Die teilende Suche ohne die Zerlegung, die TopDownDeduktion fuer Mengen waehlt, in denen sie
-// sehr viele Wuerfel pruefen muesste (analyses/zerlegung): ihr Massstab in Tests und
-// Benchmarks; gleiche Ergebnisse in gleicher Reihenfolge.
-List* TopDownDeduktion_teilend(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein);
-
-// Die Fassungen mit paarweisem Vergleich der Wuerfel: der Rueckfallweg der beiden Suchen oben
-// und ihr Massstab in Tests und Benchmarks; gleiche Ergebnisse in gleicher Reihenfolge.
-List* BottomUpDeduktion_paarweise(List* Pliste);
-List* TopDownDeduktion_paarweise(List* AnfangsListe, Boolean Direkte_Ausgabe, Boolean Allgemein);
+// Bytes, die das Teilen einer Menge ueber n Elementen fuer seine Zusammenfassung der Worte
+// braucht (ohne die Kandidaten, deren Zahl vorher niemand kennt).
+uint64_t Teilungsbytes(int n);
 
 #endif  // ORBEL_ANALYSES_PRIMWUERFEL_H_

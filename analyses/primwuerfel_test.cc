@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -12,43 +13,21 @@
 #include <utility>
 #include <vector>
 
-#include "engine/diagramm.h"
+#include "analyses/deduktion.h"
 #include "engine/regionen.h"
 #include "foundation/liste.h"
-#include "language/syntaxcheck.h"
-#include "task/start.h"
+#include "model/modell.h"
+#include "tests/referenzsuchen.h"
 #include "tests/testhilfe.h"
 
 namespace {
 
-using Wuerfelliste = std::vector<std::pair<uint32_t, uint32_t>>;
+using Paarliste = std::vector<std::pair<uint32_t, uint32_t>>;
 
 class PrimwuerfelTest : public OrbelTest {};
 
-// Haengt an die Praemissen von Aufgabenmodell eine der Art Nummer mit der Elementmaske Maske
-// (Bit e fuer Stelle e) an; ein Individualbegriff legt alle Elemente fest.
-void Praemisse_mit_Maske(int Nummer, uint32_t Maske) {
-  Urteil U;
-  ASSERT_TRUE(Art_der_Nummer(Nummer, U.Art));
-  Elementmenge M = Individuelle_Art(U.Art) ? Elementmenge::Alle() : Elementmenge();
-  for (uint32_t e = 0; e < 32; e++) {
-    if (((Maske >> e) & 1U) != 0) {
-      M.Hinzu(e);
-    }
-  }
-  Laufstand.Aufgabenmodell.Praemissen.push_back(U);
-  Laufstand.Aufgabenmodell.Masken.push_back(M);
-}
-
-// Nur eine allgemeine Praemisse mit der Elementmaske Maske.
-void Nur_Praemisse_mit_Maske(uint32_t Maske) {
-  Laufstand.Aufgabenmodell.Praemissen.clear();
-  Laufstand.Aufgabenmodell.Masken.clear();
-  Praemisse_mit_Maske(4, Maske);
-}
-
 // Neue Liste aus Zahlenpaaren.
-List* Liste_aus(const Wuerfelliste& W) {
+List* Liste_aus(const Paarliste& W) {
   List* L = new List;
   for (const auto& [N1, N2] : W) {
     L->Append(new Feldklammer(N1, N2, false), L->Last);
@@ -56,13 +35,22 @@ List* Liste_aus(const Wuerfelliste& W) {
   return L;
 }
 
-// Liste einzelner Regionen, aufsteigend.
+// Liste einzelner Regionen in ihrer Reihenfolge.
 List* Regionsliste(const std::vector<uint32_t>& R) {
-  Wuerfelliste W;
+  Paarliste W;
   for (uint32_t r : R) {
     W.push_back({r, r});
   }
   return Liste_aus(W);
+}
+
+// Die Regionen als Menge ueber n Elementen.
+::Regionen Menge_aus(const std::vector<uint32_t>& R, int n) {
+  ::Regionen M(uint64_t{1} << n);
+  for (uint32_t r : R) {
+    M.Setze(r);
+  }
+  return M;
 }
 
 // Die Menge duenn: ihre Worte, die nicht 0 sind.
@@ -78,9 +66,9 @@ Duenne_Regionen Duenn(const ::Regionen& M) {
   return D;
 }
 
-// Die Zahlenpaare einer Wuerfelliste; zerstoert die Liste.
-Wuerfelliste Paare(List* L) {
-  Wuerfelliste W;
+// Die Zahlenpaare einer Paarliste; zerstoert die Liste.
+Paarliste Paare(List* L) {
+  Paarliste W;
   for (Node* N = L->First(); N != nullptr; N = L->Next(N)) {
     Feldklammer* F = static_cast<Feldklammer*>(N);
     W.push_back({F->Nummer1, F->Nummer2});
@@ -89,20 +77,44 @@ Wuerfelliste Paare(List* L) {
   return W;
 }
 
-// Verschmelzende und teilende Suche auf einzelnen Regionen; die Eingabe wird danach zerstoert.
-Wuerfelliste Von_unten(const std::vector<uint32_t>& R) {
+Paarliste Paare(const std::vector<Regionenwuerfel>& V) {
+  Paarliste W;
+  for (const Regionenwuerfel& w : V) {
+    W.push_back({w.Nummer1, w.Nummer2});
+  }
+  return W;
+}
+
+// Die Frage mit dem Zerlegungsplatz Platz (0: nie zerlegen).
+Wuerfelfrage Mit_Platz(Wuerfelfrage F, uint64_t Platz) {
+  F.Zerlegungsplatz = Platz;
+  return F;
+}
+
+// Die Suche auf einzelnen Regionen in ihrer Reihenfolge.
+Paarliste Von_unten(const std::vector<uint32_t>& R, int n) {
+  return Paare(Primwuerfel(Suchmenge::Folge(R), n, Wuerfelfrage::Partikulaer()));
+}
+
+// Die Referenzen auf einzelnen Regionen in ihrer Reihenfolge.
+Paarliste Verschmolzen_paarweise(const std::vector<uint32_t>& R, int n) {
   List* Eingabe = Regionsliste(R);
-  Wuerfelliste W = Paare(BottomUpDeduktion(Eingabe));
+  Paarliste W = Paare(Verschmelzen_paarweise(Eingabe, n));
   delete Eingabe;
   return W;
 }
 
-Wuerfelliste Von_oben(const std::vector<uint32_t>& R, Boolean paarweise = false) {
+Paarliste Geteilt_paarweise(const std::vector<uint32_t>& R, int n, int Hoechstens_fest) {
   List* Eingabe = Regionsliste(R);
-  Wuerfelliste W = Paare(paarweise ? TopDownDeduktion_paarweise(Eingabe, false, true)
-                                   : TopDownDeduktion(Eingabe, false, true));
+  Paarliste W = Paare(Teilen_paarweise(Eingabe, n, Hoechstens_fest));
   delete Eingabe;
   return W;
+}
+
+// Allgemeine Urteile auf der Menge der Regionen R (aufsteigend) ueber n Elementen.
+Paarliste Allgemein(const std::vector<uint32_t>& R, int n, int Hoechstens_fest) {
+  ::Regionen M = Menge_aus(R, n);
+  return Paare(Primwuerfel(M, n, Wuerfelfrage::Allgemein(Hoechstens_fest)));
 }
 
 // Alle Primwuerfel einer Menge ueber n Elementen, durch Probieren aller 3^n Wuerfel.
@@ -143,20 +155,9 @@ std::set<std::pair<uint32_t, uint32_t>> Primwuerfel_roh(const std::vector<bool>&
   return Prim;
 }
 
-TEST_F(PrimwuerfelTest, BitzaehlungNurUeberBeganzBits) {
-  Beganz = 3;
-  EXPECT_EQ(3, Null(0));
-  EXPECT_EQ(0, Eins(0));
-  EXPECT_EQ(1, Null(0b1011));  // Bit 3 liegt ausserhalb
-  EXPECT_EQ(2, Eins(0b1011));
-  EXPECT_EQ(0, Null(7));
-  Beganz = 0;
-  EXPECT_EQ(0, Null(5));
-  EXPECT_EQ(0, Eins(5));
-}
-
-TEST_F(PrimwuerfelTest, QuineVerschmilztNurBeiGleichenFreienBits) {
-  Beganz = 3;
+// Die Bausteine der paarweisen Fassungen (tests/referenzsuchen), an denen die Tests unten die
+// schnelle Suche messen.
+TEST(ReferenzsuchenTest, QuineVerschmilztNurBeiGleichenFreienBits) {
   struct Fall {
     uint32_t a1, a2, b1, b2;
     bool verschmolzen;
@@ -170,8 +171,8 @@ TEST_F(PrimwuerfelTest, QuineVerschmilztNurBeiGleichenFreienBits) {
       {5, 5, 5, 5, false, 0, 0},  // gleich
   };
   for (const Fall& F : Faelle) {
-    unsigned long m1 = 99;
-    unsigned long m2 = 99;
+    uint32_t m1 = 99;
+    uint32_t m2 = 99;
     EXPECT_EQ(F.verschmolzen, Quine(F.a1, F.a2, F.b1, F.b2, m1, m2)) << F.a1 << "," << F.a2;
     if (F.verschmolzen) {
       EXPECT_EQ(F.m1, m1);
@@ -180,15 +181,14 @@ TEST_F(PrimwuerfelTest, QuineVerschmilztNurBeiGleichenFreienBits) {
   }
 }
 
-TEST_F(PrimwuerfelTest, NeuerEintragEinmalInSeinerGruppe) {
-  Beganz = 2;
+TEST(ReferenzsuchenTest, NeuerEintragEinmalInSeinerGruppe) {
   List Gruppen;
   for (int i = 0; i <= 2; i++) {
     Gruppen.Append(new Zwischenergebnis(new List, i), Gruppen.Last);
   }
-  Neuer_Eintrag(1, 3, &Gruppen);  // Null(3) = 0
-  Neuer_Eintrag(0, 2, &Gruppen);  // Null(2) = 1
-  Neuer_Eintrag(1, 3, &Gruppen);
+  Neuer_Eintrag(1, 3, &Gruppen, 2);  // keine feste Null
+  Neuer_Eintrag(0, 2, &Gruppen, 2);  // eine feste Null
+  Neuer_Eintrag(1, 3, &Gruppen, 2);
   List* G0 = static_cast<Zwischenergebnis*>(Gruppen.NPos(1))->Liste;
   List* G1 = static_cast<Zwischenergebnis*>(Gruppen.NPos(2))->Liste;
   EXPECT_EQ(1u, G0->Eintraege);
@@ -197,84 +197,96 @@ TEST_F(PrimwuerfelTest, NeuerEintragEinmalInSeinerGruppe) {
   EXPECT_EQ(2u, static_cast<Feldklammer*>(G1->First())->Nummer2);
 }
 
-TEST_F(PrimwuerfelTest, VerschmelzendeSucheKleineFaelle) {
-  Beganz = 2;
-  EXPECT_EQ((Wuerfelliste{{1, 3}}), Von_unten({1, 3}));
-  EXPECT_EQ((Wuerfelliste{{1, 1}, {2, 2}}), Von_unten({1, 2}));
-  EXPECT_EQ((Wuerfelliste{{2, 2}, {1, 1}}), Von_unten({2, 1}));
-  EXPECT_EQ(Wuerfelliste{}, Von_unten({}));
-  EXPECT_EQ((Wuerfelliste{{0, 3}}), Von_unten({0, 1, 2, 3}));
-  // Kleinste Wuerfel zuerst: Region 0 bleibt allein, 1 und 3 verschmelzen.
-  Beganz = 3;
-  EXPECT_EQ((Wuerfelliste{{6, 6}, {1, 3}}), Von_unten({1, 3, 6}));
-}
-
-TEST_F(PrimwuerfelTest, NeueEbeneTeiltOberhalbDesHoechstenFestenBits) {
-  Beganz = 3;
+TEST(ReferenzsuchenTest, NeueEbeneTeiltOberhalbDesHoechstenFestenBits) {
   List* Ganz = Liste_aus({{0, 7}});
-  EXPECT_EQ((Wuerfelliste{{0, 6}, {1, 7}, {0, 5}, {2, 7}, {0, 3}, {4, 7}}),
-            Paare(NeueEbene(Ganz, 0)));
+  EXPECT_EQ((Paarliste{{0, 6}, {1, 7}, {0, 5}, {2, 7}, {0, 3}, {4, 7}}),
+            Paare(NeueEbene(Ganz, 0, 3)));
   // Element 2 fest: nur noch Element 3 wird geteilt.
   List* Zwei = Liste_aus({{2, 7}});
-  EXPECT_EQ((Wuerfelliste{{2, 3}, {6, 7}}), Paare(NeueEbene(Zwei, 0)));
+  EXPECT_EQ((Paarliste{{2, 3}, {6, 7}}), Paare(NeueEbene(Zwei, 0, 3)));
   // In Vergleich gesetzte Bits werden nicht geteilt.
-  EXPECT_EQ((Wuerfelliste{{0, 6}, {1, 7}, {0, 3}, {4, 7}}), Paare(NeueEbene(Ganz, 2)));
+  EXPECT_EQ((Paarliste{{0, 6}, {1, 7}, {0, 3}, {4, 7}}), Paare(NeueEbene(Ganz, 2, 3)));
   delete Ganz;
   delete Zwei;
 }
 
-TEST_F(PrimwuerfelTest, MaximumMaskeNachKlasse) {
-  Beganz = 4;
+TEST_F(PrimwuerfelTest, VerschmelzenKleineFaelle) {
+  EXPECT_EQ((Paarliste{{1, 3}}), Von_unten({1, 3}, 2));
+  EXPECT_EQ((Paarliste{{1, 1}, {2, 2}}), Von_unten({1, 2}, 2));
+  EXPECT_EQ((Paarliste{{2, 2}, {1, 1}}), Von_unten({2, 1}, 2));
+  EXPECT_EQ(Paarliste{}, Von_unten({}, 2));
+  EXPECT_EQ((Paarliste{{0, 3}}), Von_unten({0, 1, 2, 3}, 2));
+  // Kleinste Wuerfel zuerst: Region 0 bleibt allein, 1 und 3 verschmelzen.
+  EXPECT_EQ((Paarliste{{6, 6}, {1, 3}}), Von_unten({1, 3, 6}, 3));
+  // Kein Element: der Raum ist die eine Region 0.
+  EXPECT_EQ((Paarliste{{0, 0}}), Von_unten({0}, 0));
+  EXPECT_EQ((Paarliste{{0, 0}}), Allgemein({0}, 0, 0));
+  EXPECT_EQ(Paarliste{}, Allgemein({}, 0, 0));
+}
+
+// Bei weniger als sechs Elementen liest die Suche nur die 2^n gueltigen Bits des Worts.
+TEST_F(PrimwuerfelTest, NurDieGueltigenBitsDesWorts) {
+  const uint64_t Wort[] = {0b1010 | 0xFF00};  // Regionen 1 und 3, dahinter Unrat
+  for (Wuerfelfrage F : {Wuerfelfrage::Partikulaer(), Wuerfelfrage::Allgemein(2)}) {
+    EXPECT_EQ((Paarliste{{1, 3}}), Paare(Primwuerfel(Suchmenge::Dicht(Wort), 2, F)));
+  }
+}
+
+TEST_F(PrimwuerfelTest, HoechstensFesteBitsNachKlasse) {
+  Modell Mo;
   struct P {
     int Art;
     uint32_t Maske;
   };
-  const P Praemissen[] = {{4, 0b0011}, {16, 0b0111}, {8, 0b1100}, {2, 0b1001}, {32, 0b1110}};
+  // Allgemein: 4 und 8 (je zwei Elemente); partikulaer 16 und 32 mit drei zaehlen nicht.
+  const P Praemissen[] = {{4, 0b0011}, {16, 0b0111}, {8, 0b1100}, {32, 0b1110}};
   for (const P& p : Praemissen) {
-    Praemisse_mit_Maske(p.Art, p.Maske);
+    Urteil U;
+    ASSERT_TRUE(Art_der_Nummer(p.Art, U.Art));
+    Elementmenge M;
+    for (uint32_t e = 0; e < 32; e++) {
+      if (((p.Maske >> e) & 1U) != 0) {
+        M.Hinzu(e);
+      }
+    }
+    Mo.Praemissen.push_back(U);
+    Mo.Masken.push_back(M);
   }
-  EXPECT_EQ(0b0011u, MaximumMaske(true));  // bei gleicher Zahl bleibt die erste
-  EXPECT_EQ(0b0111u, MaximumMaske(false));
-  Praemisse_mit_Maske(256, 0);
-  EXPECT_EQ(0b1111u, MaximumMaske(true));  // individuelle Praemisse: alle Elemente
+  EXPECT_EQ(2, Hoechstens_feste_Bits(Mo, 4));
+  EXPECT_EQ(1, Hoechstens_feste_Bits(Mo, 1));  // nur Elemente unter n zaehlen
+  Urteil Individuell;
+  ASSERT_TRUE(Art_der_Nummer(256, Individuell.Art));
+  Mo.Praemissen.push_back(Individuell);
+  Mo.Masken.push_back(Elementmenge::Alle());
+  EXPECT_EQ(4, Hoechstens_feste_Bits(Mo, 4));  // ein Individualbegriff: alle Elemente
 }
 
-TEST_F(PrimwuerfelTest, TeilendeSucheGrenzenUndGanzerRaum) {
-  Beganz = 3;
-  // Groesste Maske zwei Elemente.
-  Praemisse_mit_Maske(4, 0b011);
-  EXPECT_EQ((Wuerfelliste{{0, 7}}), Von_oben({0, 1, 2, 3, 4, 5, 6, 7}));
-  EXPECT_EQ(Wuerfelliste{}, Von_oben({}));
+TEST_F(PrimwuerfelTest, TeilenGrenzenUndGanzerRaum) {
+  // Hoechstens zwei feste Bits.
+  EXPECT_EQ((Paarliste{{0, 7}}), Allgemein({0, 1, 2, 3, 4, 5, 6, 7}, 3, 2));
+  EXPECT_EQ(Paarliste{}, Allgemein({}, 3, 2));
   // A UND NICHT- B, A UND C: groessere Wuerfel zuerst, dann in Teilungsreihenfolge.
-  EXPECT_EQ((Wuerfelliste{{1, 5}, {5, 7}}), Von_oben({1, 5, 7}));
-  // Vier Elemente, Maske zwei: Wuerfel mit drei festen Bits entstehen nie.
-  Beganz = 4;
-  EXPECT_EQ((Wuerfelliste{{3, 15}}), Von_oben({3, 7, 11, 13, 15}));
-  EXPECT_EQ((Wuerfelliste{{3, 15}}), Von_oben({3, 7, 11, 13, 15}, true));
+  EXPECT_EQ((Paarliste{{1, 5}, {5, 7}}), Allgemein({1, 5, 7}, 3, 2));
+  EXPECT_EQ((Paarliste{{1, 5}, {5, 7}}), Geteilt_paarweise({1, 5, 7}, 3, 2));
+  // Vier Elemente, zwei feste Bits: Wuerfel mit drei festen Bits entstehen nie.
+  EXPECT_EQ((Paarliste{{3, 15}}), Allgemein({3, 7, 11, 13, 15}, 4, 2));
+  EXPECT_EQ((Paarliste{{3, 15}}), Geteilt_paarweise({3, 7, 11, 13, 15}, 4, 2));
 }
 
-TEST_F(PrimwuerfelTest, NormDeduktionWaehltNachGroesse) {
-  Beganz = 6;  // Grenze 2^(6/3) = 4 Regionen
-  Praemisse_mit_Maske(4, 0b11);
-  Boolean Direkt = true;
-  List* Vier = Regionsliste({1, 3, 5, 7});
-  delete NormDeduktion(Vier, Direkt, true);
-  EXPECT_FALSE(Direkt);
-  Direkt = true;
-  List* Fuenf = Regionsliste({1, 3, 5, 7, 9});
-  delete NormDeduktion(Fuenf, Direkt, true);
-  EXPECT_TRUE(Direkt);
-  delete Vier;
-  delete Fuenf;
+// Allgemeine Urteile: bis 2^(n/3) Regionen verschmolzen (ohne Grenze der festen Bits),
+// darueber geteilt.
+TEST_F(PrimwuerfelTest, AllgemeinWaehltNachGroesse) {
+  // n = 6: Grenze 4 Regionen; {1, 3, 5, 7} ist ein Wuerfel mit vier festen Bits.
+  EXPECT_EQ((Paarliste{{1, 7}}), Allgemein({1, 3, 5, 7}, 6, 2));
+  EXPECT_EQ(Paarliste{}, Allgemein({1, 3, 5, 7, 9}, 6, 2));
 }
 
-// Die verschmelzende Suche liefert auf jeder Menge genau die Primwuerfel; auf aufsteigenden
-// Regionen geordnet nach Groesse, Gruppe, Nummer2, Nummer1.
-TEST_F(PrimwuerfelTest, VerschmelzendeSucheFindetGenauDiePrimwuerfel) {
+// Das Verschmelzen liefert auf jeder Menge genau die Primwuerfel; auf aufsteigenden Regionen
+// geordnet nach Groesse, Gruppe, Nummer2, Nummer1.
+TEST_F(PrimwuerfelTest, VerschmelzenFindetGenauDiePrimwuerfel) {
   std::mt19937 Zufall(4711);
   for (int Versuch = 0; Versuch < 300; Versuch++) {
     int n = 1 + Versuch % 6;
-    Beganz = n;
     uint32_t Regionen = 1U << n;
     std::vector<bool> Menge(Regionen);
     std::vector<uint32_t> R;
@@ -285,13 +297,14 @@ TEST_F(PrimwuerfelTest, VerschmelzendeSucheFindetGenauDiePrimwuerfel) {
         R.push_back(r);
       }
     }
-    Wuerfelliste Ergebnis = Von_unten(R);
+    Paarliste Ergebnis = Von_unten(R, n);
     auto Soll = Primwuerfel_roh(Menge, n);
     std::set<std::pair<uint32_t, uint32_t>> Ist(Ergebnis.begin(), Ergebnis.end());
     EXPECT_EQ(Soll, Ist) << "Versuch " << Versuch;
     EXPECT_EQ(Soll.size(), Ergebnis.size()) << "Versuch " << Versuch;
     auto Rang = [&](const std::pair<uint32_t, uint32_t>& w) {
-      return std::make_tuple(Eins(w.first ^ w.second), Null(w.second), w.second, w.first);
+      return std::make_tuple(std::popcount(w.first ^ w.second), n - std::popcount(w.second),
+                             w.second, w.first);
     };
     for (size_t i = 1; i < Ergebnis.size(); i++) {
       EXPECT_LT(Rang(Ergebnis[i - 1]), Rang(Ergebnis[i])) << "Versuch " << Versuch;
@@ -299,58 +312,49 @@ TEST_F(PrimwuerfelTest, VerschmelzendeSucheFindetGenauDiePrimwuerfel) {
   }
 }
 
-// Beide Suchen auf derselben Eingabe: die schnellen geben dieselben Listen in derselben
-// Reihenfolge wie die paarweisen.
-void Schnell_wie_paarweise(List* Wuerfel, const std::vector<uint32_t>& Regionen, uint32_t Maske,
-                           const std::string& Fall) {
-  EXPECT_EQ(Paare(BottomUpDeduktion_paarweise(Wuerfel)), Paare(BottomUpDeduktion(Wuerfel))) << Fall;
-  Nur_Praemisse_mit_Maske(Maske);
-  List* R = Regionsliste(Regionen);
-  EXPECT_EQ(Paare(TopDownDeduktion_paarweise(R, false, true)),
-            Paare(TopDownDeduktion(R, false, true)))
-      << Fall;
-  // Dieselben Regionen als Menge des Diagramms: gleiche Listen wie aus der Regionsliste.
-  ::Regionen M(uint64_t{1} << Beganz);
-  for (uint32_t r : Regionen) {
-    M.Setze(r);
+// Die schnelle Suche auf derselben Eingabe wie die paarweise: dieselben Listen in derselben
+// Reihenfolge, als Folge (Reihe, in ihrer Reihenfolge verschmolzen) und als dichte, duenne und
+// aufsteigende Menge R, mit und ohne Zerlegung.
+void Schnell_wie_paarweise(const std::vector<uint32_t>& Reihe, const std::vector<uint32_t>& R,
+                           int n, int Hoechstens_fest, const std::string& Fall) {
+  EXPECT_EQ(Verschmolzen_paarweise(Reihe, n), Von_unten(Reihe, n)) << Fall;
+  ::Regionen M = Menge_aus(R, n);
+  Duenne_Regionen D = Duenn(M);
+  const Wuerfelfrage Fragen[] = {Wuerfelfrage::Partikulaer(),
+                                 Wuerfelfrage::Allgemein(Hoechstens_fest)};
+  for (const Wuerfelfrage& F : Fragen) {
+    Paarliste Soll = F.Was == Wuerfelfrage::Art::Allgemein && R.size() > (uint64_t{1} << (n / 3))
+                         ? Geteilt_paarweise(R, n, Hoechstens_fest)
+                         : Verschmolzen_paarweise(R, n);
+    for (uint64_t Platz : {Wuerfelfrage::Nach_Speicher, uint64_t{0}}) {
+      std::string Wie = Fall + (F.Was == Wuerfelfrage::Art::Allgemein ? ", allgemein" : "") +
+                        (Platz == 0 ? ", ohne Zerlegung" : "");
+      EXPECT_EQ(Soll, Paare(Primwuerfel(M, n, Mit_Platz(F, Platz)))) << Wie;
+      EXPECT_EQ(Soll, Paare(Primwuerfel(D, n, Mit_Platz(F, Platz)))) << Wie << ", duenn";
+      EXPECT_EQ(Soll, Paare(Primwuerfel(Suchmenge::Folge(R), n, Mit_Platz(F, Platz))))
+          << Wie << ", Folge";
+    }
   }
-  EXPECT_EQ(Paare(BottomUpDeduktion(R)), Paare(BottomUpDeduktion_Menge(M))) << Fall;
-  EXPECT_EQ(Paare(TopDownDeduktion(R, false, true)), Paare(TopDownDeduktion_Menge(M, false, true)))
-      << Fall;
-  Boolean Direkt_Liste = true;
-  Boolean Direkt_Menge = true;
-  EXPECT_EQ(Paare(NormDeduktion(R, Direkt_Liste, true)),
-            Paare(NormDeduktion_Menge(M, Direkt_Menge, true)))
-      << Fall;
-  EXPECT_EQ(Direkt_Liste, Direkt_Menge) << Fall;
-  delete R;
 }
 
-// Ein Zufallsfall ueber n Elementen: fuer die verschmelzende Suche Wuerfel gleicher freier
-// Bits in zufaelliger Reihenfolge, wie sie Projektionen ergeben; fuer die teilende
-// aufsteigende Regionen (zufaellig oder, wie gestrichene Regionen, eine Vereinigung von
-// Wuerfeln) unter einer Maske zufaelliger Groesse.
+// Ein Zufallsfall ueber n Elementen: fuer das Verschmelzen einer Folge Regionen in zufaelliger
+// Reihenfolge; fuer die Mengen aufsteigende Regionen (zufaellig oder, wie gestrichene
+// Regionen, eine Vereinigung von Wuerfeln) unter einer Grenze zufaelliger Groesse.
 void Zufallsvergleich(std::mt19937& Zufall, int Versuch, int n) {
-  Beganz = n;
   uint32_t Voll = (1U << n) - 1;
-  uint32_t Frei = Versuch % 3 == 0 ? (Zufall() & Voll) : 0;
-  std::set<uint32_t> Basen;
+  std::set<uint32_t> Gesehen;
   std::vector<uint32_t> Reihe;
   int Zahl = static_cast<int>(Zufall() % (Voll + 2));
   for (int i = 0; i < Zahl; i++) {
-    uint32_t b = Zufall() & Voll & ~Frei;
-    if (Basen.insert(b).second) {
-      Reihe.push_back(b);
+    uint32_t r = Zufall() & Voll;
+    if (Gesehen.insert(r).second) {
+      Reihe.push_back(r);
     }
   }
   if (Versuch % 2 == 0) {
     std::sort(Reihe.begin(), Reihe.end());
   }
-  Wuerfelliste W;
-  for (uint32_t b : Reihe) {
-    W.push_back({b, b | Frei});
-  }
-  uint32_t Maske = Zufall() & Voll;
+  int Hoechstens_fest = std::popcount(Zufall() & Voll);
   std::vector<uint32_t> R;
   int Dichte = static_cast<int>(Zufall() % 11);
   std::vector<std::pair<uint32_t, uint32_t>> Wuerfel;
@@ -370,10 +374,8 @@ void Zufallsvergleich(std::mt19937& Zufall, int Versuch, int n) {
       R.push_back(r);
     }
   }
-  List* Eingabe = Liste_aus(W);
-  Schnell_wie_paarweise(Eingabe, R, Maske,
+  Schnell_wie_paarweise(Reihe, R, n, Hoechstens_fest,
                         "n = " + std::to_string(n) + ", Versuch " + std::to_string(Versuch));
-  delete Eingabe;
 }
 
 // Feste Regionsmengen ueber 11 Elementen, Maske alle Elemente: so viele Primwuerfel, dass die
@@ -420,17 +422,10 @@ std::vector<uint32_t> Regionen_aus_Hex(const char* Hex) {
 }
 
 TEST_F(PrimwuerfelTest, SchnelleUndPaarweiseSucheGleich) {
-  Beganz = 11;
   for (const Feste_Menge& M : Feste_Mengen) {
     ASSERT_EQ(512u, std::strlen(M.Regionen)) << M.Name;
     std::vector<uint32_t> R = Regionen_aus_Hex(M.Regionen);
-    Wuerfelliste W;
-    for (uint32_t r : R) {
-      W.push_back({r, r});
-    }
-    List* Eingabe = Liste_aus(W);
-    Schnell_wie_paarweise(Eingabe, R, (1U << 11) - 1, M.Name);
-    delete Eingabe;
+    Schnell_wie_paarweise(R, R, 11, 11, M.Name);
   }
   std::mt19937 Zufall(1234);
   for (int Versuch = 0; Versuch < 400; Versuch++) {
@@ -447,18 +442,17 @@ TEST_F(PrimwuerfelTest, DISABLED_LangeReiheSchnellWiePaarweise) {
   }
 }
 
-// Grosse Mengen: die teilende Suche zerlegt sie, wenn sie sonst sehr viele Wuerfel pruefen
-// muesste (ueber 14 Elementen mit der Maske aller oder zehn Elemente), die Suche auf der Menge
-// zerlegt einen Stern mit mehr als 64 Regionen, statt zu verschmelzen; beide liefern
-// dieselben Listen in derselben Reihenfolge wie ohne Zerlegung. Die Mengen sind
-// Vereinigungen weniger Wuerfel (wie gestrichene Regionen), mit und ohne verstreute Luecken
-// (wie Sterne, aus denen einzelne Regionen gestrichen sind), und duenner Zufall.
-TEST_F(PrimwuerfelTest, ZerlegungWieTeilendeUndVerschmelzendeSuche) {
+// Grosse Mengen: das Teilen zerlegt sie, wenn es sonst sehr viele Wuerfel pruefen muesste
+// (ueber 14 Elementen mit bis zu 14 oder 10 festen Bits), das Verschmelzen zerlegt Mengen mit
+// mehr als 64 Regionen; beide liefern dieselben Listen in derselben Reihenfolge wie ohne
+// Zerlegung, auch wenn der Platz der Zerlegung nicht reicht. Die Mengen sind Vereinigungen
+// weniger Wuerfel (wie gestrichene Regionen), mit und ohne verstreute Luecken (wie Sterne, aus
+// denen einzelne Regionen gestrichen sind), und duenner Zufall.
+TEST_F(PrimwuerfelTest, ZerlegungWieTeilenUndVerschmelzen) {
   std::mt19937 Zufall(2512);
   for (int Versuch = 0; Versuch < 9; Versuch++) {
     int Art = Versuch % 3;
     int n = 14;
-    Beganz = n;
     uint32_t Voll = (1U << n) - 1;
     std::vector<std::pair<uint32_t, uint32_t>> Wuerfel;
     for (int i = 2 + static_cast<int>(Zufall() % 4); i > 0; i--) {
@@ -469,7 +463,6 @@ TEST_F(PrimwuerfelTest, ZerlegungWieTeilendeUndVerschmelzendeSuche) {
       Wuerfel.push_back({Fest, Zufall() & Fest});
     }
     std::vector<uint32_t> R;
-    ::Regionen M(uint64_t{1} << n);
     for (uint32_t r = 0; r <= Voll; r++) {
       Boolean drin = false;
       if (Art == 2) {
@@ -482,41 +475,32 @@ TEST_F(PrimwuerfelTest, ZerlegungWieTeilendeUndVerschmelzendeSuche) {
       }
       if (drin) {
         R.push_back(r);
-        M.Setze(r);
       }
     }
+    ASSERT_GT(R.size(), 64u);
+    ::Regionen M = Menge_aus(R, n);
+    Duenne_Regionen D = Duenn(M);
     std::string Fall = "Versuch " + std::to_string(Versuch);
-    List* Eingabe = Regionsliste(R);
-    for (uint32_t Maske : {Voll, (1U << 10) - 1}) {
-      Nur_Praemisse_mit_Maske(Maske);
-      Wuerfelliste Teilend = Paare(TopDownDeduktion_teilend(Eingabe, false, true));
-      EXPECT_EQ(Teilend, Paare(TopDownDeduktion(Eingabe, false, true))) << Fall;
-      EXPECT_EQ(Teilend, Paare(TopDownDeduktion_Menge(M, false, true))) << Fall;
+    for (Wuerfelfrage F :
+         {Wuerfelfrage::Allgemein(n), Wuerfelfrage::Allgemein(10), Wuerfelfrage::Partikulaer()}) {
+      Paarliste Ohne = Paare(Primwuerfel(M, n, Mit_Platz(F, 0)));
+      EXPECT_EQ(Ohne, Paare(Primwuerfel(M, n, F))) << Fall;
+      EXPECT_EQ(Ohne, Paare(Primwuerfel(D, n, F))) << Fall;
+      EXPECT_EQ(Ohne, Paare(Primwuerfel(Suchmenge::Folge(R), n, F))) << Fall;
+      EXPECT_EQ(Ohne, Paare(Primwuerfel(M, n, Mit_Platz(F, 64)))) << Fall << ", wenig Platz";
     }
-    EXPECT_GT(R.size(), 64u) << Fall;
-    Wuerfelliste Verschmolzen = Paare(BottomUpDeduktion(Eingabe));
-    EXPECT_EQ(Verschmolzen, Paare(BottomUpDeduktion_Menge(M))) << Fall;
-    EXPECT_EQ(Verschmolzen, Paare(BottomUpDeduktion_duenn(Duenn(M)))) << Fall;
-    delete Eingabe;
     // Wenige Regionen (unter der Grenze des Verschmelzens) verschmilzt auch die duenne Menge.
     R.resize(40);
-    ::Regionen Klein(uint64_t{1} << n);
-    for (uint32_t r : R) {
-      Klein.Setze(r);
-    }
-    Eingabe = Regionsliste(R);
-    EXPECT_EQ(Paare(BottomUpDeduktion(Eingabe)), Paare(BottomUpDeduktion_duenn(Duenn(Klein))))
+    ::Regionen Klein = Menge_aus(R, n);
+    EXPECT_EQ(Von_unten(R, n), Paare(Primwuerfel(Duenn(Klein), n, Wuerfelfrage::Partikulaer())))
         << Fall;
-    delete Eingabe;
   }
 }
 
-// Eingaben mit doppelten Wuerfeln gehen den paarweisen Weg und bleiben gleich.
-TEST_F(PrimwuerfelTest, DoppelteEingabenWieGeschrieben) {
-  Beganz = 2;
-  List* Doppelt = Liste_aus({{1, 1}, {1, 1}, {3, 3}});
-  EXPECT_EQ((Wuerfelliste{{1, 3}}), Paare(BottomUpDeduktion(Doppelt)));
-  delete Doppelt;
+// Die Liste der Wuerfel fuer die Urteilsausgabe: Feldklammern in derselben Reihenfolge.
+TEST_F(PrimwuerfelTest, WuerfellisteInIhrerReihenfolge) {
+  const std::vector<Regionenwuerfel> W = {{5, 7}, {0, 3}, {2, 2}};
+  EXPECT_EQ((Paarliste{{5, 7}, {0, 3}, {2, 2}}), Paare(::Wuerfelliste(W)));
 }
 
 }  // namespace

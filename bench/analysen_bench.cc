@@ -20,17 +20,21 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "analyses/deduktion.h"
 #include "analyses/primwuerfel.h"
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
+#include "model/zustand.h"
 #include "task/analysen.h"
 #include "task/aufgabe.h"
 #include "task/protokoll.h"
 #include "task/start.h"
 #include "tests/generator.h"
+#include "tests/referenzsuchen.h"
 #include "tests/stapelzustand.h"
 
 namespace {
@@ -213,30 +217,47 @@ void Bild_(benchmark::State& Zustand) {
   Analyse_messen(Zustand, Analyse::Bild, 30);
 }
 
-// Teilende Suche auf den gestrichenen Regionen der duennen Aufgabe (Fassung 0 schnell, wo
-// noetig mit Zerlegung, 1 paarweise, 2 schnell ohne Zerlegung).
+// Die Regionen der Menge, aufsteigend.
+std::vector<uint32_t> Regionen_von(const Regionen& M) {
+  std::vector<uint32_t> R;
+  for (uint64_t r = M.Naechste(0); r < M.Anzahl(); r = M.Naechste(r + 1)) {
+    R.push_back(static_cast<uint32_t>(r));
+  }
+  return R;
+}
+
+// Teilende Suche auf den gestrichenen Regionen der duennen Aufgabe als Folge von Regionen
+// (Fassung 0 schnell, wo noetig mit Zerlegung, 1 paarweise, 2 schnell ohne Zerlegung).
 void Teilende_Suche(benchmark::State& Zustand) {
   int n = static_cast<int>(Zustand.range(1));
   if (!Aufgabe_bauen(1, 0, n, 30)) {
     Zustand.SkipWithError("Aufgabe nicht wie erwartet");
     return;
   }
+  std::vector<uint32_t> R = Regionen_von(Laufstand.Diagramm->Gestrichen);
   List* Gestrichene = Menge_zu_Wuerfeln(Laufstand.Diagramm->Gestrichen);
-  uint32_t Wuerfel = 0;
-  for (auto _ : Zustand) {
-    List* Ergebnis = Zustand.range(0) == 0   ? TopDownDeduktion(Gestrichene, false, true)
-                     : Zustand.range(0) == 1 ? TopDownDeduktion_paarweise(Gestrichene, false, true)
-                                             : TopDownDeduktion_teilend(Gestrichene, false, true);
-    Wuerfel = Ergebnis->Eintraege;
-    delete Ergebnis;
+  Wuerfelfrage Frage = Wuerfelfrage::Allgemein(Hoechstens_feste_Bits(Laufstand.Aufgabenmodell, n));
+  if (Zustand.range(0) == 2) {
+    Frage.Zerlegungsplatz = 0;
   }
-  Zustand.counters["Regionen"] = static_cast<double>(Gestrichene->Eintraege);
-  Zustand.counters["Wuerfel"] = Wuerfel;
+  size_t Wuerfel = 0;
+  for (auto _ : Zustand) {
+    if (Zustand.range(0) == 1) {
+      List* Ergebnis = Teilen_paarweise(Gestrichene, n, Frage.Hoechstens_fest);
+      Wuerfel = Ergebnis->Eintraege;
+      delete Ergebnis;
+    } else {
+      Wuerfel = Primwuerfel(Suchmenge::Folge(R), n, Frage).size();
+    }
+  }
+  Zustand.counters["Regionen"] = static_cast<double>(R.size());
+  Zustand.counters["Wuerfel"] = static_cast<double>(Wuerfel);
   delete Gestrichene;
 }
 
 // Verschmelzende Suche auf den unverstrichenen Regionen des groessten Sterns der duennen
-// Aufgabe (Fassung 0 schnell, 1 paarweise, 2 auf der Menge, ueber 64 Regionen zerlegt).
+// Aufgabe (Fassung 0 schnell auf der Folge der Regionen, 1 paarweise, 2 auf der Menge, ueber
+// 64 Regionen zerlegt).
 void Verschmelzende_Suche(benchmark::State& Zustand) {
   int n = static_cast<int>(Zustand.range(1));
   if (!Aufgabe_bauen(1, 0, n, 30)) {
@@ -251,17 +272,22 @@ void Verschmelzende_Suche(benchmark::State& Zustand) {
       Groesster = Frei;
     }
   }
+  std::vector<uint32_t> R = Regionen_von(Groesster);
   List* Regionen_ = Menge_zu_Wuerfeln(Groesster);
-  uint32_t Wuerfel = 0;
+  size_t Wuerfel = 0;
   for (auto _ : Zustand) {
-    List* Ergebnis = Zustand.range(0) == 0   ? BottomUpDeduktion(Regionen_)
-                     : Zustand.range(0) == 1 ? BottomUpDeduktion_paarweise(Regionen_)
-                                             : BottomUpDeduktion_Menge(Groesster);
-    Wuerfel = Ergebnis->Eintraege;
-    delete Ergebnis;
+    if (Zustand.range(0) == 1) {
+      List* Ergebnis = Verschmelzen_paarweise(Regionen_, n);
+      Wuerfel = Ergebnis->Eintraege;
+      delete Ergebnis;
+    } else if (Zustand.range(0) == 0) {
+      Wuerfel = Primwuerfel(Suchmenge::Folge(R), n, Wuerfelfrage::Partikulaer()).size();
+    } else {
+      Wuerfel = Primwuerfel(Groesster, n, Wuerfelfrage::Partikulaer()).size();
+    }
   }
-  Zustand.counters["Regionen"] = static_cast<double>(Regionen_->Eintraege);
-  Zustand.counters["Wuerfel"] = Wuerfel;
+  Zustand.counters["Regionen"] = static_cast<double>(R.size());
+  Zustand.counters["Wuerfel"] = static_cast<double>(Wuerfel);
   delete Regionen_;
 }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "analyses/primwuerfel.h"
-#include "analyses/zerlegung.h"
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "engine/speicher.h"
@@ -157,61 +156,6 @@ List* Transfer(const Regionen& NList, uint32_t Maske) {
 
 namespace {
 
-// Bits von Wort w, deren Region Bit b (< 6) nicht gesetzt hat.
-constexpr uint64_t Untere_Haelfte[6] = {0x5555555555555555ULL, 0x3333333333333333ULL,
-                                        0x0F0F0F0F0F0F0F0FULL, 0x00FF00FF00FF00FFULL,
-                                        0x0000FFFF0000FFFFULL, 0x00000000FFFFFFFFULL};
-
-// E[x] = I[x] UND I[x + 2^b] fuer jedes x ohne Bit b, sonst 0: die Wuerfel, die um Bit b
-// wachsen koennen (x ist dann ihr Punkt mit Bit b fest 0).
-void Paare(const std::vector<uint64_t>& I, int b, std::vector<uint64_t>& E) {
-  size_t W = I.size();
-  E.assign(W, 0);
-  if (b < 6) {
-    uint64_t Maske = Untere_Haelfte[b];
-    for (size_t w = 0; w < W; w++) {
-      E[w] = I[w] & (I[w] >> (1U << b)) & Maske;
-    }
-    return;
-  }
-  size_t Abstand = size_t{1} << (b - 6);
-  for (size_t w = 0; w < W; w++) {
-    if ((w & Abstand) == 0 && w + Abstand < W) {
-      E[w] = I[w] & I[w + Abstand];
-    }
-  }
-}
-
-// Setzt in P die Punkte x und x + 2^b jedes x aus E zurueck.
-void Ohne_Paare(std::vector<uint64_t>& P, const std::vector<uint64_t>& E, int b) {
-  size_t W = P.size();
-  if (b < 6) {
-    for (size_t w = 0; w < W; w++) {
-      P[w] &= ~(E[w] | (E[w] << (1U << b)));
-    }
-    return;
-  }
-  size_t Abstand = size_t{1} << (b - 6);
-  for (size_t w = 0; w < W; w++) {
-    if ((w & Abstand) == 0 && w + Abstand < W) {
-      P[w] &= ~E[w];
-      P[w + Abstand] &= ~E[w];
-    }
-  }
-}
-
-struct Primwuerfel {
-  uint32_t N1;
-  uint32_t N2;
-  uint32_t Frei;  // die Bits, die in diesem Wuerfel frei werden (ohne die aus Transfer)
-};
-
-}  // namespace
-
-// Bis zu so vielen Bits der Maske rechnet Primwuerfel_der_Menge mit Feldern ueber alle 2^d
-// Punkte (bei 20: je Menge 128 KiB, der Pfad hoechstens 20 davon und ihre Kinder).
-constexpr int Hoechstens_kompakt = 20;
-
 // Verteilt die Bits 0, 1, ... von x auf die gesetzten Bits von Maske (von unten nach oben).
 uint32_t Verteilen(uint32_t x, uint32_t Maske) {
   uint32_t Ergebnis = 0;
@@ -223,66 +167,28 @@ uint32_t Verteilen(uint32_t x, uint32_t Maske) {
   return Ergebnis;
 }
 
-// Die Menge E ueber 2^m Punkte belegt nur Punkte mit Bit b = 0; das Ergebnis ist dieselbe
-// Menge ueber 2^(m-1) Punkte, deren Nummern Bit b nicht mehr haben.
-std::vector<uint64_t> Bit_entfernen(const std::vector<uint64_t>& E, int b, int m) {
-  if (b >= 6) {
-    std::vector<uint64_t> Ergebnis;
-    size_t Abstand = size_t{1} << (b - 6);
-    for (size_t w = 0; w < E.size(); w++) {
-      if ((w & Abstand) == 0) {
-        Ergebnis.push_back(E[w]);
-      }
-    }
-    return Ergebnis;
-  }
-  // Innerhalb eines Worts: die Laeufe von 2^b Bits zusammenschieben, bis 32 Bits unten liegen.
-  static constexpr uint64_t Laeufe[5] = {0x3333333333333333ULL, 0x0F0F0F0F0F0F0F0FULL,
-                                         0x00FF00FF00FF00FFULL, 0x0000FFFF0000FFFFULL,
-                                         0x00000000FFFFFFFFULL};
-  auto Schieben = [b](uint64_t x) {
-    x &= Untere_Haelfte[b];
-    for (int t = b; t < 5; t++) {
-      x = (x | (x >> (1U << t))) & Laeufe[t];
-    }
-    return x;
-  };
-  if (m <= 6) {
-    return {Schieben(E[0])};
-  }
-  std::vector<uint64_t> Ergebnis(E.size() / 2);
-  for (size_t w = 0; w < Ergebnis.size(); w++) {
-    Ergebnis[w] = Schieben(E[2 * w]) | (Schieben(E[2 * w + 1]) << 32);
-  }
-  return Ergebnis;
-}
+}  // namespace
 
-// Ein Wuerfel mit den freien Bits F (aus Maske) und dem Punkt x (F in x geloescht) ist
-// Implikant, wenn alle 2^|F| Punkte in der projizierten Menge liegen: I_F[x]. Gerechnet wird
-// im Raum der d Bits von Maske (Punkt k steht fuer Verteilen(k, Maske)); Verteilen erhaelt die
-// Ordnung, so dass die Sortierung am Ende dieselbe bleibt. I_F entsteht aus I_(F ohne sein
-// hoechstes Bit b) als Paare(b); so wird jedes F einmal besucht, in einer Tiefensuche, die nur
-// den Pfad haelt. Ein Knoten haelt I_F nur ueber den Punkten, deren Bits aus F 0 sind (ihre
-// Nummern ohne diese Bits), so dass die Arbeit mit jedem freien Bit auf die Haelfte faellt.
-// Prim ist, was um kein weiteres Bit wachsen kann; die Paare, die dafuer ohnehin entstehen,
-// sind die Mengen der Kinder.
+// Die Wuerfel von Transfer(M, Maske) haben alle die freien Bits ausserhalb Maske; verschmolzen
+// verhalten sie sich wie die Punkte k des kleinen Raums der d Bits von Maske (Punkt k steht
+// fuer Verteilen(k, Maske)): dieselben Gruppen, dieselben Partner, dieselbe Reihenfolge, denn
+// Verteilen erhaelt die Ordnung. Die Primwuerfel sucht darum analyses/primwuerfel im kleinen
+// Raum. Transfer nennt die Punkte in der Ordnung ihrer kleinsten Region; ist das die Ordnung
+// der Punkte selbst (so bei jeder Menge, die von den Bits ausserhalb Maske nicht abhaengt, wie
+// den Mengen der Urteile ueber ihren Elementen), ist der kleine Raum eine Menge, die die Suche
+// auch zerlegen darf, sonst eine Folge, die sie verschmilzt.
 List* Primwuerfel_der_Menge(const Regionen& M, uint32_t Maske) {
   uint32_t Voll = Vollmaske();
   Maske &= Voll;
+  if (Maske == Voll) {
+    return Wuerfelliste(Primwuerfel(M, std::max(Beganz, 0), Wuerfelfrage::Partikulaer()));
+  }
   uint32_t Transferfrei = ~Maske & Voll;
   int d = std::popcount(Maske);
-  uint32_t Alle_d = d == 0 ? 0 : (uint32_t{0xFFFFFFFF} >> (32 - d));
   uint64_t Punkte = uint64_t{1} << d;
   std::vector<uint64_t> Start(static_cast<size_t>((Punkte + 63) / 64), 0);
-  // Die projizierte Menge: Punkt k, wenn eine Region r von M mit r UND Maske =
-  // Verteilen(k, Maske) liegt. Die verschmelzende Suche ordnet die Wuerfel nach ihrer Stelle in
-  // Transfer, also nach der kleinsten Region, die auf sie faellt; die Sortierung unten setzt
-  // voraus, dass das die Ordnung der Wuerfel selbst ist (so bei jeder Menge, die von den Bits
-  // ausserhalb Maske nicht abhaengt, wie den Mengen der Urteile ueber ihren Elementen).
-  // Sonst rechnet die verschmelzende Suche selbst.
+  std::vector<uint32_t> Reihe;  // die Punkte in der Ordnung von Transfer
   Boolean Aufsteigend = true;
-  uint64_t Letzter = 0;
-  Boolean Erster = true;
   for (uint64_t r = M.Naechste(0); r < M.Anzahl(); r = M.Naechste(r + 1)) {
     uint32_t x = static_cast<uint32_t>(r) & Maske;
     uint32_t k = 0;
@@ -293,112 +199,21 @@ List* Primwuerfel_der_Menge(const Regionen& M, uint32_t Maske) {
       }
     }
     if (((Start[k >> 6] >> (k & 63)) & 1U) == 0) {
-      Aufsteigend = Aufsteigend && (Erster || k > Letzter);
-      Erster = false;
-      Letzter = k;
+      Aufsteigend = Aufsteigend && (Reihe.empty() || k > Reihe.back());
+      Reihe.push_back(k);
     }
     Start[k >> 6] |= uint64_t{1} << (k & 63);
   }
-  std::vector<Primwuerfel> Prim;
-  auto Geordnet = [&Prim]() {
-    std::sort(Prim.begin(), Prim.end(), [](const Primwuerfel& a, const Primwuerfel& b) {
-      int fa = std::popcount(a.Frei);
-      int fb = std::popcount(b.Frei);
-      if (fa != fb) {
-        return fa < fb;
-      }
-      int ea = std::popcount(a.N2);
-      int eb = std::popcount(b.N2);
-      if (ea != eb) {
-        return ea > eb;
-      }
-      if (a.N2 != b.N2) {
-        return a.N2 < b.N2;
-      }
-      return a.Frei > b.Frei;
-    });
-    List* Ergebnis = new List;
-    for (const Primwuerfel& W : Prim) {
-      Ergebnis->Append(new Feldklammer(W.N1, W.N2, false), Ergebnis->Last);
-    }
-    return Ergebnis;
-  };
-  if (Aufsteigend && Zerlegen_lohnt(Start)) {
-    // Viele Punkte: die Zerlegung der projizierten Menge, die nicht jeden Implikanten bildet.
-    bool Erschoepft = true;
-    std::vector<Festwuerfel> Z =
-        Primwuerfel_zerlegt(Start.data(), d, d, Zerlegungsgrenze(), Erschoepft);
-    if (!Erschoepft) {
-      for (const Festwuerfel& w : Z) {
-        uint32_t x = Verteilen(w.Eins, Maske);
-        uint32_t Frei = Verteilen(~w.Fest & Alle_d, Maske);
-        Prim.push_back({x, x | Frei | Transferfrei, Frei});
-      }
-      return Geordnet();
-    }
+  std::vector<Regionenwuerfel> Klein =
+      Primwuerfel(Aufsteigend ? Suchmenge::Dicht(Start) : Suchmenge::Folge(Reihe), d,
+                  Wuerfelfrage::Partikulaer());
+  List* Ergebnis = new List;
+  for (const Regionenwuerfel& W : Klein) {
+    Ergebnis->Append(new Feldklammer(Verteilen(W.Nummer1, Maske),
+                                     Verteilen(W.Nummer2, Maske) | Transferfrei, false),
+                     Ergebnis->Last);
   }
-  if (!Aufsteigend || d > Hoechstens_kompakt) {
-    // Die verschmelzende Suche selbst: ihre Ordnung folgt hier nicht der Menge, oder der kleine
-    // Raum ist zu gross fuer Felder ueber alle seine Punkte.
-    List* Projiziert = Transfer(M, Maske);
-    List* Ergebnis = BottomUpDeduktion(Projiziert);
-    delete Projiziert;
-    return Ergebnis;
-  }
-  struct Stufe {
-    uint32_t Frei;                                              // freie Bits im Raum der d Bits
-    std::vector<std::pair<int, std::vector<uint64_t>>> Kinder;  // (Bit, Menge), das letzte zuerst
-    std::vector<uint64_t> I;  // ueber den Punkten ohne die Bits aus Frei
-  };
-  std::vector<Stufe> Pfad;
-  std::vector<uint64_t> P;
-  std::vector<uint64_t> E;
-  auto Besuchen = [&](Stufe& S) {
-    P = S.I;
-    int m = d - std::popcount(S.Frei);
-    int Hoechstes = S.Frei == 0 ? -1 : 31 - std::countl_zero(S.Frei);
-    int Stelle = 0;  // Stelle des Bits b unter den nicht freien Bits
-    for (int b = 0; b < d; b++) {
-      if ((S.Frei >> b) & 1U) {
-        continue;
-      }
-      Paare(S.I, Stelle, E);
-      Ohne_Paare(P, E, Stelle);
-      Boolean leer = true;
-      for (uint64_t w : E) {
-        leer = leer && w == 0;
-      }
-      if (b > Hoechstes && !leer) {
-        S.Kinder.emplace_back(b, Bit_entfernen(E, Stelle, m));
-      }
-      Stelle++;
-    }
-    uint32_t Nicht_frei = ~S.Frei & Alle_d;
-    uint32_t Frei = Verteilen(S.Frei, Maske);
-    for (size_t w = 0; w < P.size(); w++) {
-      for (uint64_t Rest = P[w]; Rest != 0; Rest &= Rest - 1) {
-        uint32_t k = static_cast<uint32_t>(w * 64 + static_cast<size_t>(std::countr_zero(Rest)));
-        uint32_t x = Verteilen(Verteilen(k, Nicht_frei), Maske);
-        Prim.push_back({x, x | Frei | Transferfrei, Frei});
-      }
-    }
-    std::reverse(S.Kinder.begin(), S.Kinder.end());
-  };
-  Pfad.push_back({0, {}, std::move(Start)});
-  Besuchen(Pfad.back());
-  while (!Pfad.empty() && !Abgebrochen()) {
-    Stufe& S = Pfad.back();
-    if (S.Kinder.empty()) {
-      Pfad.pop_back();
-      continue;
-    }
-    Stufe Kind{
-        S.Frei | (uint32_t{1} << S.Kinder.back().first), {}, std::move(S.Kinder.back().second)};
-    S.Kinder.pop_back();
-    Pfad.push_back(std::move(Kind));
-    Besuchen(Pfad.back());
-  }
-  return Geordnet();
+  return Ergebnis;
 }
 
 List* CopyP(List* NList) {

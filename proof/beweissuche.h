@@ -17,8 +17,7 @@
 // Nummer.
 //
 // Die Suche liest Diagramm und die Praemissen von Aufgabenmodell und aendert nichts davon.
-// Baut auf: liste, zustand, regionen, diagramm, syntaxcheck (Aufgabenmodell), primwuerfel
-// (BottomUpDeduktion), zerlegung.
+// Baut auf: liste, zustand, regionen, diagramm, syntaxcheck (Aufgabenmodell), primwuerfel.
 
 #ifndef ORBEL_PROOF_BEWEISSUCHE_H_
 #define ORBEL_PROOF_BEWEISSUCHE_H_
@@ -53,12 +52,11 @@ int NextPraemisse(Regionen& L2, Regionen& LX, const Urteil*& AktPraemi);
 // r ODER (NICHT Maske UND 2^Beganz-1)), jeder einmal. Elemente ausserhalb Maske werden frei.
 List* Transfer(const Regionen& NList, uint32_t Maske);
 
-// Die Primimplikanten von Transfer(M, Maske), als neue Liste von Feldklammer: dieselbe Liste in
-// derselben Reihenfolge wie BottomUpDeduktion(Transfer(M, Maske)), ohne die Zwischenebenen des
-// Verschmelzens (bei grossen Mengen Millionen von Wuerfeln) aufzubauen. Die Reihenfolge der
-// verschmelzenden Suche auf aufsteigenden Regionen ist: nach der Zahl der freien Bits, dann
-// nach der Zahl der festen Nullen, dann nach Nummer2 aufsteigend, dann nach den freien Bits
-// als Zahl absteigend.
+// Die Primimplikanten von Transfer(M, Maske), als neue Liste von Feldklammer: die Primwuerfel,
+// die das Verschmelzen der Wuerfel von Transfer(M, Maske) in ihrer Reihenfolge ergaebe, in
+// derselben Reihenfolge (analyses/primwuerfel, Invariante 3), ohne die Zwischenebenen des
+// Verschmelzens (bei grossen Mengen Millionen von Wuerfeln) aufzubauen. Voraussetzung:
+// M.Anzahl() == 2^Beganz.
 List* Primwuerfel_der_Menge(const Regionen& M, uint32_t Maske);
 
 // Neue Liste von Verweisen, die auf dieselben Schritte zeigen wie die von NList.

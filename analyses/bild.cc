@@ -400,7 +400,7 @@ void Diagrammbild(const Analysekontext& Kontext, Bildablage& Ablage) {
   Ausgabe& A = Kontext.Bericht;
   int n = D.Elemente();
   Ablage = Bildablage{};
-  Berichtskopf(A, DiagrammStr, DiagrammStr2);
+  Berichtskopf(A, DiagrammStr, Diagrammlinie);
   if (n > Bildelemente) {
     A.Schreibe(Bildgrenze);
     A.Schreibe(std::to_string(n));

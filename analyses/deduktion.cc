@@ -113,7 +113,7 @@ void Deduktion(const Analysekontext& Kontext) {
   if (!Speicher_fuer_Deduktion(*Kontext.Diagramm)) {
     return;
   }
-  Berichtskopf(Dedukstr, Dedukstr2);
+  Berichtskopf(Dedukstr, Deduktionslinie);
   {
     Berichtsabschnitt Bericht("Die Deduktion");
     Allgemeiner_Teil(*Kontext.Diagramm, Kontext.Aufgabenmodell);

@@ -511,7 +511,7 @@ void Gegenbeispiele(const Analysekontext& Kontext) {
                                          Laufstand.Diagramm->Bits(), "die Gegenbeispiele")) {
     return;
   }
-  Berichtskopf(GegenbeispieleStr, GegenbeispieleStr2);
+  Berichtskopf(GegenbeispieleStr, Gegenbeispielelinie);
   Weltsuche W(M);
   Boolean Widerspruch = Offensichtlich_widerspruechlich(M);
   // Ob die Praemissen ueberhaupt eine Welt haben, fragt erst die erste Konklusion ohne
@@ -529,7 +529,7 @@ void Gegenbeispiele(const Analysekontext& Kontext) {
       continue;
     }
     Schreibe(std::to_string(Nummer).c_str());
-    Schreibe(Konklstr3);
+    Schreibe(Konklusion_Nummer);
     PrintUrteil(K);
     Schreibe("\n");
     std::vector<std::string> Dinge;

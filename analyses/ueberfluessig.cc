@@ -668,7 +668,7 @@ void Ueberfluessiges(const Analysekontext& Kontext) {
                                          "die ueberfluessigen Praemissen")) {
     return;
   }
-  Berichtskopf(UeberfluessigeStr, UeberfluessigeStr2);
+  Berichtskopf(UeberfluessigeStr, Ueberfluessigenlinie);
   int Elemente = Rechner == Maschine::Sat ? Laufstand.Klauseldiagramm->Elemente() : Beganz;
   if (Elemente > 0) {
     if (Rechner == Maschine::Regionen) {

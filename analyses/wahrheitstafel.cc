@@ -156,7 +156,8 @@ std::vector<std::string> Koepfe_waehlen(Spalten& S) {
     std::string Nummer = std::to_string((Praemisse ? i : i - S.Praemissen) + 1);
     std::string Kopf = (Praemisse ? "P" : "K") + Nummer;
     Dazu(Formelschluessel,
-         Schluesselzeilen(Kopf, Nummer + (Praemisse ? Praemstr3 : Konklstr3), S.Formeln[i]));
+         Schluesselzeilen(Kopf, Nummer + (Praemisse ? Praemisse_Nummer : Konklusion_Nummer),
+                          S.Formeln[i]));
     S.Formeln[i] = Kopf;
     Breiteste = std::max(Breiteste, Kopf.size());
   }
@@ -312,7 +313,8 @@ void Wahrheitstafel(const Analysekontext& Kontext) {
   Zeile_schreiben(Markierung);
   Schreibe("\n");
   for (size_t i = 0; i < M.Konklusionen.size(); i++) {
-    Zeilen_schreiben(Formelzeilen(std::to_string(i + 1) + Konklstr3, Formel(M.Konklusionen[i])));
+    Zeilen_schreiben(
+        Formelzeilen(std::to_string(i + 1) + Konklusion_Nummer, Formel(M.Konklusionen[i])));
     if (Widerlegt[i] == 0) {
       Zeile_schreiben(Folgt);
       continue;

@@ -124,14 +124,14 @@ void Belegungen_des_Loesers(const Analysekontext& Kontext) {
 
 void Widerspruechetest(const Analysekontext& Kontext) {
   Maschine M = Kontext.Rechner;
-  Berichtskopf(WiderspruchStr, WiderspruchStr2);
+  Berichtskopf(WiderspruchStr, Widerspruchslinie);
   const Urteil* Ursache = Erster_Widerspruch(M);
   if (Ursache != nullptr) {
-    Schreibe(WiderspruchStr3);
+    Schreibe(Widerspruechlich_durch);
     PrintUrteil(*Ursache);
     Schreibe("\n\n");
   } else {
-    Schreibe(WiderspruchStr4);
+    Schreibe(Praemissen_in_Ordnung);
     Schreibe("\n\n");
   }
   // Jedes Grundelement: leer (alle G sind W) und alles (alle M sind G)?
@@ -143,12 +143,12 @@ void Widerspruechetest(const Analysekontext& Kontext) {
     Term T = Term::Element(e, Elemente[e]);
     if (Folgt_auf(M, T, Nichts)) {
       Schreibe(G);
-      Schreibe(WiderspruchStr5);
+      Schreibe(Ist_widerspruechlich);
       Schreibe("\n\n");
     }
     if (Folgt_auf(M, Alles, T)) {
       Schreibe(G);
-      Schreibe(WiderspruchStr6);
+      Schreibe(Ist_meinbar);
       Schreibe("\n\n");
     }
   }
@@ -158,7 +158,7 @@ void Widerspruechetest(const Analysekontext& Kontext) {
 // verneint, wo die Region das Element nicht enthaelt.
 void Tautologietest(const Analysekontext& Kontext) {
   Maschine M = Kontext.Rechner;
-  Berichtskopf(TautologieStr, TautologieStr2);
+  Berichtskopf(TautologieStr, Tautologielinie);
   if (M == Maschine::Sat) {
     Belegungen_des_Loesers(Kontext);
   } else {

@@ -19,7 +19,7 @@ std::vector<std::string> Klauseln_schreiben(const std::string& Aufgabentext,
   Aufgabe_aus_Text(Aufgabentext);
   Laufstand.Modusnummer = 2;
   Moduseinstellung();
-  Vorspiel();
+  Praemissen_vorspiel();
   if (Laufstand.Fehler == 0) {
     Laufstand.Fehler = KonklusionenSyntaxcheck();
   }

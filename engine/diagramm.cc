@@ -996,7 +996,7 @@ void Praemissen_Eintrag() {
   Eintragen(true);
 }
 
-void Vorspiel2(Boolean Streichungen) {
+void Diagramm_vorspiel(Boolean Streichungen) {
   if (Laufstand.Fehler == 0) {
     Generiere_Diagramm();
   }
@@ -1022,17 +1022,17 @@ void Diagramm_verwerfen() {
 
 // Nur im Stapellauf und ohne Syntaxfehler folgt die Liste der Praemissen, jede mit Nummer
 // und in der Schreibweise des Modus.
-void Vorspiel() {
+void Praemissen_vorspiel() {
   Laufstand.Fehler = 0;
   Laufstand.Fehler = Syntaxcheck();
   if (!Laufstand.Stapelbetrieb || Laufstand.Fehler != 0) {
     return;
   }
-  Berichtskopf(Praemstr, Praemstr2);
+  Berichtskopf(Praemstr, Praemissenlinie);
   int Nummer = 1;
   for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
     Schreibe(std::to_string(Nummer++).c_str());
-    Schreibe(Praemstr3);
+    Schreibe(Praemisse_Nummer);
     PrintUrteil(U);
     Schreibe("\n");
   }
@@ -1041,7 +1041,7 @@ void Vorspiel() {
 
 namespace {
 
-// Die Syntaxpruefung nach einer Aenderung (Vorspiel), dann bei mitKonklusionen die
+// Die Syntaxpruefung nach einer Aenderung (Praemissen_vorspiel), dann bei mitKonklusionen die
 // Konklusionen. Ein Satdiagramm der alten Aufgabe gilt nach einer Aenderung nicht mehr.
 void Aufgabe_pruefen(Boolean mitKonklusionen) {
   // Brach eine fruehere Analyse mangels Speicher ab, kann sie Spalten halb gebaut haben.
@@ -1049,7 +1049,7 @@ void Aufgabe_pruefen(Boolean mitKonklusionen) {
     Diagramm_verwerfen();
   }
   if (Laufstand.Aufgabe_geaendert) {
-    Vorspiel();
+    Praemissen_vorspiel();
     Klauseldiagramm_loeschen();
   }
   if (mitKonklusionen && Laufstand.Fehler == 0) {
@@ -1067,7 +1067,7 @@ Boolean Regionen_vorbereiten(Boolean mitKonklusionen, Boolean Streichungen) {
   Boolean neueElemente = mitKonklusionen && Elemente_in_Gebrauch() > Beganz;
   Boolean fehlt = Laufstand.Diagramm == nullptr && Laufstand.Fehler == 0;
   if (Laufstand.Aufgabe_geaendert || neueElemente || fehlt) {
-    Vorspiel2(Streichungen);
+    Diagramm_vorspiel(Streichungen);
   }
   if (Streichungen && Laufstand.Fehler == 0 && Laufstand.Diagramm != nullptr) {
     Laufstand.Diagramm->Streichungen_bauen();

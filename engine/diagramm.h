@@ -31,7 +31,7 @@ extern int32_t Beganz;  // Zahl der Grundelemente des zuletzt gebauten Diagramms
 
 // Fehlercode, wenn kein Diagramm gebaut werden kann (mehr Grundelemente als MaxGrundelemente
 // oder zu wenig Speicher). Er liegt ausserhalb 1 .. 9 und ist kein Index in FehlerListe; die
-// Meldung hat Vorspiel2 schon geschrieben.
+// Meldung hat Diagramm_vorspiel schon geschrieben.
 constexpr int32_t Diagrammfehler = 10;
 
 class Regionendiagramm;
@@ -88,7 +88,7 @@ class Regionendiagramm {
   }
   void Muster_rechnen();
 
-  // Die gestrichenen Regionen werden erst gebaut, wenn eine Analyse sie liest (Vorspiel2,
+  // Die gestrichenen Regionen werden erst gebaut, wenn eine Analyse sie liest (Diagramm_vorspiel,
   // Analysevorspiel); bis dahin ist Gestrichen eine Menge ueber 0 Regionen (Region_gestrichen
   // ist falsch), und Streichstueck rechnet sie Stueck fuer Stueck aus den Programmen der
   // allgemeinen Praemissen. Bei Individuen sind sie immer gebaut.
@@ -217,17 +217,17 @@ void Generiere_Diagramm();
 void Praemissen_Eintrag();
 // Baut Diagramm und traegt die Praemissen ein, wenn Fehler 0 ist; loescht Aufgabe_geaendert immer.
 // Ohne Streichungen bleiben die gestrichenen Regionen ungebaut, wo das geht (ohne Individuen).
-void Vorspiel2(Boolean Streichungen = true);
+void Diagramm_vorspiel(Boolean Streichungen = true);
 // Erste Haelfte des Vorspiels: prueft Grundelemente und Praemissen der Aufgabe in
 // Aufgabenmodell; im Stapellauf folgt die Liste der Praemissen.
-void Vorspiel();
-// Das ganze Vorspiel einer Analyse, die das Regionendiagramm braucht: Vorspiel bei
-// Aufgabe_geaendert, bei mitKonklusionen die Konklusionen, dann bei Bedarf Vorspiel2. Gibt true
-// zurueck, wenn die Analyse weiterlaufen darf (Fehler == 0, ein Diagramm und kein Abbruch). Brach
-// die vorige Analyse mangels Speicher ab (engine/speicher), wird das Diagramm vorher neu gebaut.
-// Die gestrichenen Regionen sind danach gebaut, ausser ohne Streichungen (fuer Analysen, die sie
-// nur Stueck fuer Stueck lesen: Streichstueck). Nennt Analyse die Analyse (im Akkusativ: "die
-// Deduktion"), so laufen Aufgaben mit mehr Grundelementen, als das Regionendiagramm fasst, auf
+void Praemissen_vorspiel();
+// Das ganze Vorspiel einer Analyse, die das Regionendiagramm braucht: Praemissen_vorspiel bei
+// Aufgabe_geaendert, bei mitKonklusionen die Konklusionen, dann bei Bedarf Diagramm_vorspiel. Gibt
+// true zurueck, wenn die Analyse weiterlaufen darf (Fehler == 0, ein Diagramm und kein Abbruch).
+// Brach die vorige Analyse mangels Speicher ab (engine/speicher), wird das Diagramm vorher neu
+// gebaut. Die gestrichenen Regionen sind danach gebaut, ausser ohne Streichungen (fuer Analysen,
+// die sie nur Stueck fuer Stueck lesen: Streichstueck). Nennt Analyse die Analyse (im Akkusativ:
+// "die Deduktion"), so laufen Aufgaben mit mehr Grundelementen, als das Regionendiagramm fasst, auf
 // der SAT-Maschine weiter: diese Analyse schreibt nur eine Zeile dazu, setzt
 // Diagramm_verweigert und gibt false zurueck, ohne Fehler zu setzen.
 Boolean Analysevorspiel(Boolean mitKonklusionen, Boolean Streichungen = true,

@@ -281,7 +281,7 @@ void Konklusionen_des_Loesers(const std::vector<Urteil>& Konklusionen,
 // Der Bericht in der Reihenfolge der Konklusionen.
 void Konklusionen_berichten(const std::vector<Urteil>& Konklusionen,
                             const std::vector<uint8_t>& Folgt) {
-  Berichtskopf(Konklstr, Konklstr2);
+  Berichtskopf(Konklstr, Konklusionenlinie);
   for (size_t k = 0; k < Konklusionen.size() && !Abgebrochen(); k++) {
     Konklusionszeile(k + 1, Konklusionen[k], Folgt[k] != 0);
   }
@@ -292,7 +292,7 @@ void Konklusionen_berichten(const std::vector<Urteil>& Konklusionen,
 
 void Konklusionszeile(size_t Nummer, const Urteil& K, Boolean Folgt) {
   Schreibe(std::to_string(Nummer).c_str());
-  Schreibe(Konklstr3);
+  Schreibe(Konklusion_Nummer);
   PrintUrteil(K);
   Schreibe("                   ");
   Schreibe(Folgt ? Folgtstr : Folgtnichtstr);

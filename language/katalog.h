@@ -19,8 +19,8 @@ inline constexpr char GrundelementeStr[] = "-GRUNDELEMENTE:-";
 inline constexpr char PraemissenStr[] = "-PRAEMISSEN:-";
 inline constexpr char KonklusionenStr[] = "-KONKLUSIONEN:-";
 inline constexpr char EndeStr[] = "-ENDE-";
-inline constexpr char DateiStr1[] = "Datei ";
-inline constexpr char DateiStr2[] = " konnte nicht geoeffnet werden!\n";
+inline constexpr char Datei_vor_Namen[] = "Datei ";
+inline constexpr char Nicht_geoeffnet[] = " konnte nicht geoeffnet werden!\n";
 
 // Meldungen.
 inline constexpr char SpeicherStr[] = "Heapspeicher voll !\n";
@@ -29,38 +29,39 @@ inline constexpr char AnalysisStr[] = "                          O R B E L  -  A
 
 // Ueberschriften und Wendungen der Berichte.
 inline constexpr char Praemstr[] = "Die Praemissen:";
-inline constexpr char Praemstr2[] = "---------------";
-inline constexpr char Praemstr3[] = ". Praemisse: ";
+inline constexpr char Praemissenlinie[] = "---------------";
+inline constexpr char Praemisse_Nummer[] = ". Praemisse: ";
 inline constexpr char Konklstr[] = "Konklusionentest:";
-inline constexpr char Konklstr2[] = "-----------------";
-inline constexpr char Konklstr3[] = ". Konklusion: ";
+inline constexpr char Konklusionenlinie[] = "-----------------";
+inline constexpr char Konklusion_Nummer[] = ". Konklusion: ";
 inline constexpr char Folgtstr[] = "<FOLGT>";
 inline constexpr char Folgtnichtstr[] = "<FOLGT NICHT>";
 inline constexpr char Ausfuehrstr[] = "Ausfuehrliche Analyse:";
-inline constexpr char Ausfuehrstr2[] = "----------------------";
+inline constexpr char Ausfuehrlinie[] = "----------------------";
 inline constexpr char BeweiseStr[] = "BEWEIS:";
 inline constexpr char AusStr[] = "AUS ";
 inline constexpr char UndStr[] = " UND ";
-inline constexpr char PraemStrx[] = "Praemisse";
+inline constexpr char Praemissenwort[] = "Praemisse";
 inline constexpr char OderStr[] = "   ODER:";
 inline constexpr char Fehlende_Beziehungen[] = "   Folgende Beziehungen werden noch benoetigt:";
 inline constexpr char Dedukstr[] = "Die Deduktion:";
-inline constexpr char Dedukstr2[] = "--------------";
+inline constexpr char Deduktionslinie[] = "--------------";
 inline constexpr char WiderspruchStr[] = "Widerspruchstest:";
-inline constexpr char WiderspruchStr2[] = "-----------------";
-inline constexpr char WiderspruchStr3[] = "Das Praemissensystem ist widerspruechlich durch: ";
-inline constexpr char WiderspruchStr4[] = "Das Praemissensystem ist in Ordnung";
-inline constexpr char WiderspruchStr5[] = " ist widerspruechlich";
-inline constexpr char WiderspruchStr6[] = " ist meinbar";
+inline constexpr char Widerspruchslinie[] = "-----------------";
+inline constexpr char Widerspruechlich_durch[] =
+    "Das Praemissensystem ist widerspruechlich durch: ";
+inline constexpr char Praemissen_in_Ordnung[] = "Das Praemissensystem ist in Ordnung";
+inline constexpr char Ist_widerspruechlich[] = " ist widerspruechlich";
+inline constexpr char Ist_meinbar[] = " ist meinbar";
 inline constexpr char TautologieStr[] = "Tautologietest:";
-inline constexpr char TautologieStr2[] = "---------------";
+inline constexpr char Tautologielinie[] = "---------------";
 inline constexpr char Keine_Moeglichkeit[] = " -  Keine Moeglichkeit";
 inline constexpr char UeberfluessigeStr[] = "Ueberfluessige Praemissen:";
-inline constexpr char UeberfluessigeStr2[] = "--------------------------";
+inline constexpr char Ueberfluessigenlinie[] = "--------------------------";
 // Die Berichte, die nach den fuenf oben laufen (Schluesselworte in Zusatznamen; die
 // Wahrheitstafel nur in der Aussagenlogik).
 inline constexpr char GegenbeispieleStr[] = "Gegenbeispiele:";
-inline constexpr char GegenbeispieleStr2[] = "---------------";  // 15 Striche
+inline constexpr char Gegenbeispielelinie[] = "---------------";  // 15 Striche
 inline constexpr char Kein_Gegenbeispiel[] = "   Kein Gegenbeispiel gefunden.";
 inline constexpr char Widerspruechliche_Praemissen[] =
     "   Kein Gegenbeispiel: die Praemissen sind widerspruechlich.";  // "   Kein Gegenbeispiel: die
@@ -69,13 +70,13 @@ inline constexpr char Leere_Welt[] = " -  die leere Welt: es gibt kein Ding";
 inline constexpr char Alle_folgen[] = "Keine: jede Konklusion folgt.";
 inline constexpr char Ohne_Konklusion[] = "Keine: die Aufgabe hat keine Konklusion.";
 inline constexpr char DiagrammStr[] = "Das Diagramm:";
-inline constexpr char DiagrammStr2[] = "-------------";  // 13 Striche
+inline constexpr char Diagrammlinie[] = "-------------";  // 13 Striche
 inline constexpr char Bildgrenze[] =
     "Ein Bild wird bis zu 6 Grundelementen gezeichnet; hier sind es ";  // die Zeile statt des
                                                                         // Bildes bei mehr als 6
                                                                         // Grundelementen
 inline constexpr char KurzbeweisStr[] = "Kurze Beweise:";
-inline constexpr char KurzbeweisStr2[] = "--------------";  // 14 Striche
+inline constexpr char Kurzbeweislinie[] = "--------------";  // 14 Striche
 inline constexpr char Kuerzer_moeglich[] = "Dieser Beweis ist vielleicht nicht der kuerzeste.";
 inline constexpr char Allgemeingueltig[] =
     "Allgemeingueltig";  // Begruendung eines Schritts, der keine Praemisse braucht

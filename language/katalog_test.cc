@@ -43,13 +43,13 @@ TEST(KatalogTest, UeberschriftenUndBanner) {
     const char* Ueberschrift;
     const char* Strich;
   } Paare[] = {
-      {Praemstr, Praemstr2},
-      {Konklstr, Konklstr2},
-      {Ausfuehrstr, Ausfuehrstr2},
-      {Dedukstr, Dedukstr2},
-      {WiderspruchStr, WiderspruchStr2},
-      {TautologieStr, TautologieStr2},
-      {UeberfluessigeStr, UeberfluessigeStr2},
+      {Praemstr, Praemissenlinie},
+      {Konklstr, Konklusionenlinie},
+      {Ausfuehrstr, Ausfuehrlinie},
+      {Dedukstr, Deduktionslinie},
+      {WiderspruchStr, Widerspruchslinie},
+      {TautologieStr, Tautologielinie},
+      {UeberfluessigeStr, Ueberfluessigenlinie},
   };
   for (const auto& P : Paare) {
     EXPECT_EQ(std::strlen(P.Ueberschrift), std::strlen(P.Strich)) << P.Ueberschrift;
@@ -58,7 +58,7 @@ TEST(KatalogTest, UeberschriftenUndBanner) {
   }
   std::string Banner(AnalysisStr);
   EXPECT_EQ(std::string(26, ' ') + "O R B E L  -  A N A L Y S E\n", Banner);
-  EXPECT_STREQ(" konnte nicht geoeffnet werden!\n", DateiStr2);
+  EXPECT_STREQ(" konnte nicht geoeffnet werden!\n", Nicht_geoeffnet);
   EXPECT_STREQ("Heapspeicher voll !\n", SpeicherStr);
   DeleteStrings();
 }

@@ -10,9 +10,10 @@
 //
 //   Stapelbetrieb, Dialog_verlangt  Befehlszeile und Orbel_Main (start)
 //   Aufgabe_geaendert              Aufgabe_loeschen (aufgabe) und der Editor (terminal) setzen
-//                                  ihn, Vorspiel2 (diagramm) loescht ihn
-//   Fehler                         Syntaxcheck (syntaxcheck), Vorspiel, Analysevorspiel und
-//                                  Vorspiel2 (diagramm)
+//                                  ihn, Diagramm_vorspiel (diagramm) loescht ihn
+//   Fehler                         Syntaxcheck (syntaxcheck), Praemissen_vorspiel, Analysevorspiel
+//   und
+//                                  Diagramm_vorspiel (diagramm)
 //   Modusnummer                    Modus_aus_Moduszeile (start), Modusmenue (aktion)
 //   GrListe, PrListe, KlListe,     Lade_Aufgabe, Aufgabe_loeschen (aufgabe), Editor und
 //   KoListe                        Aufgabe_einlesen (terminal)

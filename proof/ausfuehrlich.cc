@@ -29,7 +29,7 @@ void Ausfuehrliche_Analyse(const Analysekontext& Kontext) {
   if (!D.Spalten_bauen(0, D.Streichgrenze(), "die ausfuehrliche Analyse")) {
     return;
   }
-  Berichtskopf(Ausfuehrstr, Ausfuehrstr2);
+  Berichtskopf(Ausfuehrstr, Ausfuehrlinie);
   int Nummer = 1;
   const std::vector<Urteil>& Konklusionen = Kontext.Aufgabenmodell.Konklusionen;
   for (size_t k = 0; k < Konklusionen.size() && !Abgebrochen(); k++) {

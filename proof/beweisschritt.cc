@@ -29,7 +29,7 @@ static void Begruendung(Ausgabe& A, List* Zitate, List* Sammelzitate) {
     }
   }
   if (erster) {
-    A.Schreibe(PraemStrx);
+    A.Schreibe(Praemissenwort);
   }
   A.Schreibe("\n\n");
 }

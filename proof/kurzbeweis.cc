@@ -99,7 +99,7 @@ void Schritt_schreiben(int Nummer, const Urteilsform& U) {
 // Zitat, "Allgemeingueltig".
 void Begruendung_schreiben(const Kurzschritt& S, const std::string& Regel) {
   if (S.Praemisse >= 0) {
-    Schreibe(PraemStrx);
+    Schreibe(Praemissenwort);
     Schreibe(" ");
     Schreibe(std::to_string(S.Praemisse + 1).c_str());
   } else if (S.Zitate.empty()) {
@@ -153,7 +153,7 @@ void Kurzbeweise(const Analysekontext& Kontext) {
   for (const Urteil& U : Praemissen) {
     Kern.push_back(Kernurteil_von(U));
   }
-  Berichtskopf(KurzbeweisStr, KurzbeweisStr2);
+  Berichtskopf(KurzbeweisStr, Kurzbeweislinie);
   for (size_t k = 0; k < Konklusionen.size() && !Abgebrochen(); k++) {
     const Urteil& K = Konklusionen[k];
     Fortschrittsabschnitt Teil(k, Konklusionen.size());

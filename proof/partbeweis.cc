@@ -106,7 +106,7 @@ void Zeile_schreiben(const std::vector<Wuerfelschritt*>& Schritte, List* Zusatz)
   PartDeduktion = nullptr;
   Schreibe("\n");
   if (Nummern.Nummern.empty()) {
-    Schreibe(PraemStrx);
+    Schreibe(Praemissenwort);
   }
   Boolean erste = true;
   for (int32_t n : Nummern.Nummern) {

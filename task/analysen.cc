@@ -106,7 +106,7 @@ Boolean In_der_Aussagenlogik() {
 Regionendiagramm* Regionen_nachbauen() {
   if (Laufstand.Diagramm == nullptr ||
       Beganz != static_cast<int32_t>(Laufstand.Aufgabenmodell.Elemente.size())) {
-    Vorspiel2();
+    Diagramm_vorspiel();
   }
   if (Laufstand.Diagramm != nullptr) {
     Laufstand.Diagramm->Streichungen_bauen();

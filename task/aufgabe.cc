@@ -358,14 +358,14 @@ Boolean Aufgabendatei_laden(const char* Name, std::string& Meldung) {
   Boolean geladen = O == Oeffnung::Offen && Lade_Aufgabe(Name);
   Laufstand.Aufgabeneingabe.close();
   Laufstand.Aufgabeneingabe.clear();
-  std::string Datei = std::string(DateiStr1) + Name;
+  std::string Datei = std::string(Datei_vor_Namen) + Name;
   if (O == Oeffnung::Keine_Datei) {
     Meldung = Datei + " ist keine gewoehnliche Datei und wird nicht gelesen!\n";
   } else if (O == Oeffnung::Zu_gross) {
     Meldung = Datei + " ist groesser als " + std::to_string(AUFGABE_HOECHSTGROESSE >> 20) +
               " MiB und wird nicht gelesen!\n";
   } else if (!geladen) {
-    Meldung = Datei + DateiStr2;
+    Meldung = Datei + Nicht_geoeffnet;
   } else {
     Meldung = Unvollstaendig_meldung(Name);
   }

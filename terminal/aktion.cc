@@ -86,7 +86,7 @@ void Speichern() {
   Boolean gespeichert = Speichere_Aufgabe(Laufstand.Dateiname);
   Status_loeschen(Status);
   if (gespeichert) {
-    changes2 = false;
+    Aufgabe_ungespeichert = false;
   } else {
     Message(winAusgabe, "Die Aufgabe konnte nicht gespeichert werden!", Enterweiter);
   }
@@ -94,7 +94,7 @@ void Speichern() {
 
 // Nur Enter bestaetigt das Ende trotz ungespeicherter Aenderungen.
 void Ende() {
-  if (!changes2) {
+  if (!Aufgabe_ungespeichert) {
     EndeT = true;
     return;
   }
@@ -104,7 +104,7 @@ void Ende() {
 void Neu() {
   if (Message(winAusgabe, "Alle Daten werden geloescht!", Abr) != 27) {
     Aufgabe_loeschen();
-    changes2 = false;
+    Aufgabe_ungespeichert = false;
     Ausgabe_neu(Aufgabenkopf("").c_str());
   }
 }
@@ -391,7 +391,7 @@ void Moduswechsel(int m) {
   if (Message(winAusgabe, "Alle Daten werden geloescht!", Abr) == 27) {
     return;
   }
-  changes2 = true;
+  Aufgabe_ungespeichert = true;
   Laufstand.Modusnummer = m;
   Aufgabe_loeschen();
   mystrcpy(Laufstand.Moduszeile, "-MODUS: ");

@@ -24,7 +24,7 @@ Boolean Terminal = false;
 Boolean Terminalfehler = false;
 Boolean Abbrechbar = false;
 Boolean EndeT = false;
-Boolean changes2 = false;
+Boolean Aufgabe_ungespeichert = false;
 WINDOW* win = nullptr;
 WINDOW* winAusgabe = nullptr;
 WINDOW* neww = nullptr;
@@ -340,8 +340,8 @@ void Terminalinit() {
   Bildschirm_anmelden(Ausgabe_Bildschirm, Terminal_Notende);
   // 1. und 2.: Menuebaum und Tastenhinweis.
   Menuelisten_anlegen();
-  GenerateStruktur();
-  GenerateStruktur2();
+  Menuepunkte_anhaengen();
+  Menueleiste_anhaengen();
   Abr = neuerText("ENTER  Weiter   ESC  Abbruch");
 
   // 3. Curses starten; fehlt ein brauchbares Terminal, gibt es keinen Dialog. Das
@@ -365,7 +365,7 @@ void Terminalinit() {
     return;
   }
   CursesAn = true;
-  changes2 = false;
+  Aufgabe_ungespeichert = false;
 
   // 4. Groesse pruefen.
   int minY = 0;

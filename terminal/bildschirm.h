@@ -29,7 +29,7 @@ extern Boolean Terminal;               // Terminalinit hat den Bildschirm aufgeb
 extern Boolean Terminalfehler;         // das Terminal liess sich nicht einrichten (TERM)
 extern Boolean Abbrechbar;             // eine Analyse laeuft: ESC bricht sie ab (Abbruch)
 extern Boolean EndeT;                  // " ~E~nde " beendet die Hauptschleife
-extern Boolean changes2;               // die Aufgabe hat ungespeicherte Aenderungen
+extern Boolean Aufgabe_ungespeichert;  // die Aufgabe hat ungespeicherte Aenderungen
 extern WINDOW* win;                    // Ausgaberahmen: (LINES-2) x COLS ab Zeile 1
 extern WINDOW* winAusgabe;             // Ausgabebereich: Pad 1000 x (COLS-2)
 extern WINDOW* neww;                   // das offene Meldungsfenster, sonst null

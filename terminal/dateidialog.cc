@@ -460,13 +460,13 @@ void Speichern_als(WINDOW* wi, char*& Vorschlag, const char* Title) {
     return;
   }
   mystrcpy(Laufstand.Dateiname, Vorschlag);
-  changes2 = false;
+  Aufgabe_ungespeichert = false;
 }
 
 void Aufgabe_laden(WINDOW* wi, const char* Aktuelle_Datei, const char* Title) {
   (void)wi;  // immer der Ausgabebereich; Ausgabe_zeigen zeigt ihn wieder
   // Ungespeicherte Aenderungen gehen nur verloren, wenn Enter es bestaetigt.
-  if (changes2 && Message(winAusgabe, "Aufgabe noch nicht gespeichert!", Abr) != 10) {
+  if (Aufgabe_ungespeichert && Message(winAusgabe, "Aufgabe noch nicht gespeichert!", Abr) != 10) {
     return;
   }
   mystrcpy(Laufstand.Naechster_Dateiname, Aktuelle_Datei);
@@ -494,7 +494,7 @@ void Aufgabe_laden(WINDOW* wi, const char* Aktuelle_Datei, const char* Title) {
     return;
   }
   mystrcpy(Laufstand.Dateiname, Laufstand.Naechster_Dateiname);
-  changes2 = false;
+  Aufgabe_ungespeichert = false;
   Ausgabe_neu(Aufgabenkopf(Laufstand.Dateiname).c_str());
   std::string Unvollstaendig = Unvollstaendig_meldung(Laufstand.Dateiname);
   if (!Unvollstaendig.empty()) {

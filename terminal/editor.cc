@@ -658,7 +658,7 @@ void Editor(WINDOW* wi, List* EditListe, Boolean CEffekt, const char* Title) {
     Editorende Ende = Editortaste(Z, taste);
     // Die Schalter gelten ab der ersten Bearbeitung, auch wenn der Dialog verworfen wird.
     if (Z.geaendert) {
-      changes2 = true;
+      Aufgabe_ungespeichert = true;
       if (CEffekt) {
         Laufstand.Aufgabe_geaendert = true;
       }

@@ -73,9 +73,10 @@ void ScreenDump(List* TextListe, WINDOW* newp, int xlength, int ylength, Zeilenk
                 int FirstSpalte, Zeilenknoten*& EndZeile, int& EndSpalte, int& wert);
 
 // Der Dialog: bearbeitet EditListe im Rahmen mit dem Titel Title; bei Ctrl-W wird die Liste
-// ersetzt. Jede Bearbeitung setzt changes2, bei CEffekt auch Aufgabe_geaendert (das Diagramm muss
-// neu entstehen); ESC nimmt keinen der Schalter zurueck. Danach zeigt der Bildschirm wieder den
-// Ausgabebereich wi. Eine Groessenaenderung zeichnet den Dialog in der neuen Groesse neu.
+// ersetzt. Jede Bearbeitung setzt Aufgabe_ungespeichert, bei CEffekt auch Aufgabe_geaendert (das
+// Diagramm muss neu entstehen); ESC nimmt keinen der Schalter zurueck. Danach zeigt der Bildschirm
+// wieder den Ausgabebereich wi. Eine Groessenaenderung zeichnet den Dialog in der neuen Groesse
+// neu.
 void Editor(WINDOW* wi, List* EditListe, Boolean CEffekt, const char* Title);
 
 #endif  // ORBEL_TERMINAL_EDITOR_H_

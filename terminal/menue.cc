@@ -99,7 +99,7 @@ void Menuelisten_anlegen() {
   HilfeListe = new List;
 }
 
-void GenerateStruktur() {
+void Menuepunkte_anhaengen() {
   Punkte_anhaengen(DateiListe, DateiPunkte);
   Punkte_anhaengen(ModusListe, ModusPunkte);
   Punkte_anhaengen(EingabeListe, EingabePunkte);
@@ -109,7 +109,7 @@ void GenerateStruktur() {
   Protokollmenue_setzen(Laufstand.Protokoll_offen);
 }
 
-void GenerateStruktur2() {
+void Menueleiste_anhaengen() {
   Eintrag_anhaengen(" ~D~atei ", "Dateioperationen", 'd', 2, 1, DateiListe);
   Eintrag_anhaengen(" ~M~odus ", "Modus aendern", 'm', 10, 9, ModusListe);
   Eintrag_anhaengen(" ~E~ingaben ", "Praemissen, ... eingeben/aendern/sehen", 'e', 18, 17,

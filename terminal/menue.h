@@ -1,10 +1,10 @@
 // Menues und Hauptschleife.
 //
 // Die Menueleiste hat sechs Eintraege (MenuZeile), jeder mit einer Liste von Punkten
-// (MenuSub) fuer sein Aufklappmenue. GenerateStruktur haengt alle Punkte an, GenerateStruktur2
-// danach die Eintraege der Leiste; der ganze Baum gehoert MenuListe und wird in Terminalexit
-// geloescht. Die Texte, Kurzruftasten und Positionen stehen in menue.cc; was jeder Punkt tut,
-// steht in der Aktionstabelle von aktion.cc (beide Tabellen gehoeren zusammen).
+// (MenuSub) fuer sein Aufklappmenue. Menuepunkte_anhaengen haengt alle Punkte an,
+// Menueleiste_anhaengen danach die Eintraege der Leiste; der ganze Baum gehoert MenuListe und wird
+// in Terminalexit geloescht. Die Texte, Kurzruftasten und Positionen stehen in menue.cc; was jeder
+// Punkt tut, steht in der Aktionstabelle von aktion.cc (beide Tabellen gehoeren zusammen).
 // Invarianten: in ModusListe ist genau der Punkt des aktuellen Modus gesperrt; in
 // ProtokollListe ist " ~O~effnen " frei und " ~S~chliessen " gesperrt, solange das Protokoll
 // aus ist, umgekehrt, solange es an ist. Baut auf: liste, mystring, protokoll, diagnose, start,
@@ -51,12 +51,12 @@ extern List* AnalyseListe;    // Punkte von " ~A~nalyse "
 extern List* ProtokollListe;  // Punkte von " ~P~rotokoll "
 extern List* HilfeListe;      // " ~H~ilfe " hat keine Punkte
 
-// Legt die sieben Listen an (noch leer); Terminalinit ruft es vor GenerateStruktur.
+// Legt die sieben Listen an (noch leer); Terminalinit ruft es vor Menuepunkte_anhaengen.
 void Menuelisten_anlegen();
 // Haengt alle Punkte an; die Sperren folgen Modusnummer und Protokoll.
-void GenerateStruktur();
+void Menuepunkte_anhaengen();
 // Haengt die Eintraege der Menueleiste an, jeder mit seiner Liste.
-void GenerateStruktur2();
+void Menueleiste_anhaengen();
 // Loescht den ganzen Baum (MenuListe mit allem); die Listenzeiger werden null.
 void Menuebaum_loeschen();
 

@@ -22,8 +22,8 @@ class MenueTest : public ::testing::Test {
     Laufstand.Modusnummer = Modus;
     Laufstand.Protokoll_offen = ProtokollAn;
     Menuelisten_anlegen();
-    GenerateStruktur();
-    GenerateStruktur2();
+    Menuepunkte_anhaengen();
+    Menueleiste_anhaengen();
   }
   void TearDown() override {
     Menuebaum_loeschen();
@@ -92,8 +92,8 @@ TEST_F(MenueAktionTest, AnalysepunkteSchreibenIhrenBericht) {
       Aufgabe("A\nB\nC", "Alle A sind B\nAlle C sind A", "Alle C sind B");
     }
     Menuelisten_anlegen();
-    GenerateStruktur();
-    GenerateStruktur2();
+    Menuepunkte_anhaengen();
+    Menueleiste_anhaengen();
     MenuZeile* M = Eintrag_zur_Taste(Z.Menue);
     ASSERT_NE(nullptr, M) << Fall;
     MenuSub* P = Punkt_zur_Taste(M->SubMenu, Z.Punkt);

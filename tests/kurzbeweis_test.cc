@@ -100,9 +100,9 @@ class KurzbeweisTest : public OrbelTest {
     Laufstand.KlListe->Append(new Zeilenknoten(Konklusion.c_str()), Laufstand.KlListe->Last);
     Laufstand.Aufgabe_geaendert = true;
     Boolean Ergebnis = false;
-    Boolean Vorspiel = Analysevorspiel(true);
-    EXPECT_TRUE(Vorspiel) << Konklusion;
-    if (Vorspiel && Laufstand.Aufgabenmodell.Konklusionen.size() == 1) {
+    Boolean Praemissen_vorspiel = Analysevorspiel(true);
+    EXPECT_TRUE(Praemissen_vorspiel) << Konklusion;
+    if (Praemissen_vorspiel && Laufstand.Aufgabenmodell.Konklusionen.size() == 1) {
       Ergebnis = Konklusiontest(Laufstand.Aufgabenmodell.Konklusionen[0]);
     }
     Laufstand.PrListe->Delete();

@@ -1,5 +1,6 @@
 #include "analyses/widerspruch.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,8 +22,16 @@
 namespace {
 
 // Die SAT-Maschine zaehlt die Belegungen hinter der Grenze mit so vielen Fragen an den Loeser;
-// sonst nennt die Schlusszeile eine Untergrenze.
+// sonst nennt die Schlusszeile eine Untergrenze. Eine Frage kostet den Loeser etwa so viel, wie
+// die Aufgabe Grundelemente hat: ueber 64 Grundelementen sind es darum entsprechend weniger
+// Fragen (bei 1000 Grundelementen 12800), so dass die Zaehlung nicht mit der Aufgabe waechst.
 constexpr uint64_t ZAEHLFRAGEN = 200000;
+constexpr uint64_t ZAEHLAUFWAND = ZAEHLFRAGEN * 64;
+
+uint64_t Zaehlfragen(int Elemente) {
+  uint64_t n = static_cast<uint64_t>(std::max(Elemente, 1));
+  return std::min(ZAEHLFRAGEN, std::max<uint64_t>(ZAEHLAUFWAND / n, 100));
+}
 
 // Die erste partikulaere oder individuelle Praemisse, deren Sternregionen alle gestrichen
 // sind, oder null. Allgemeine Praemissen allein widersprechen sich nie: jede Region darf leer
@@ -114,7 +123,7 @@ void Belegungen_des_Loesers(const Analysekontext& Kontext) {
     return;
   }
   uint64_t Zahl = 0;
-  if (!D.Freie_zaehlen(ZAEHLFRAGEN, Zahl)) {
+  if (!D.Freie_zaehlen(Zaehlfragen(D.Elemente()), Zahl)) {
     Liste.Zaehlung_beendet();
   }
   Liste.Auslassen(Zahl > Geschrieben ? Zahl - Geschrieben : 1);

@@ -14,6 +14,7 @@
 
 #include "analyses/widerspruch.h"
 #include "engine/maschinenwahl.h"
+#include "engine/satdiagramm.h"
 #include "tests/generator.h"
 #include "tests/testhilfe.h"
 
@@ -146,6 +147,25 @@ TEST_F(GrosseAufgabenTest, TautologietestUeberDreissigGrundelementen) {
   EXPECT_EQ(" -  - E1 & E2 & - E3" + Rest, Z[3]);
   EXPECT_EQ(" -  E1 & E2 & - E3" + Rest, Z[4]);
   EXPECT_EQ(" -  - E1 & - E2 & E3" + Rest, Z[5]);
+}
+
+// Hinter der Grenze der Liste zaehlt der Loeser ueber 64 Grundelementen mit weniger Fragen: die
+// Arbeit waechst nicht mit der Aufgabe (1000 Grundelemente, 500 Implikationen: 12800 Fragen statt
+// 200000, die eine Viertelstunde kosteten, wo die Aufgabe 4000 hat).
+TEST_F(GrosseAufgabenTest, TautologietestUeberDreissigZaehltMitBegrenzterArbeit) {
+  std::vector<std::string> N = Namen(1000);
+  std::string P;
+  for (size_t i = 0; i + 1 < N.size(); i += 2) {
+    P += N[i] + " => " + N[i + 1] + "\n";
+  }
+  Lade(2, Aussagen("TAUTOLOGIETEST", N, P, ""), false);
+  Analyse_ausfuehren(Analyse::Widerspruchstest);
+  std::string B = Ausgabe();
+  EXPECT_NE(std::string::npos,
+            B.find(" weitere Zeilen ausgelassen (Zaehlung vorzeitig beendet).\n"))
+      << B.substr(B.size() > 300 ? B.size() - 300 : 0);
+  ASSERT_NE(nullptr, Laufstand.Klauseldiagramm);
+  EXPECT_LT(Laufstand.Klauseldiagramm->Fragen(), 20000U);
 }
 
 // Mehr Grundelemente, als die SAT-Maschine fasst (200000, alle in einer Praemisse von 1.5 MB):

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include "engine/analysekontext.h"
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
+#include "engine/regionenlauf.h"
 #include "engine/satdiagramm.h"
 #include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
@@ -38,6 +40,51 @@ struct Sternklassen {
   std::vector<int> Klasse;                // je Stern seine Klasse
 };
 Sternklassen Klassen;
+
+// Die Spalte eines Bits, wie die Suche sie liest: die gebaute Spalte des Diagramms, sonst Stueck
+// fuer Stueck aus dem Programm des Bits in eine eigene Menge gerechnet, die so lange lebt wie
+// der Blick. Die Suche baut vorher nur so viele Spalten, wie in Spaltenspeicher passen
+// (Ueberfluessiges); ueber Laufstand.Diagramm->Spalte baute jeder Zugriff eine weitere und behielte
+// sie.
+class Spaltenblick {
+ public:
+  explicit Spaltenblick(int bit) {
+    const Regionendiagramm& D = *Laufstand.Diagramm;
+    if (D.Spalte_gebaut(bit)) {
+      Menge = &D.Spalte(bit);
+      return;
+    }
+    Eigene = Regionen(D.Regionenzahl, Unbeschrieben);
+    Puffer.resize(Stueckworte);
+    Stapel.resize(std::max<size_t>(Stapel.size(), D.Stapelworte()));
+    for (uint64_t s = 0; s * Stueckworte < Eigene.Worte.size(); s++) {
+      const uint64_t* W = D.Spaltenstueck(bit, s, Puffer.data(), Stapel);
+      std::copy(W, W + Stuecklaenge(s), Eigene.Worte.data() + s * Stueckworte);
+    }
+    Menge = &Eigene;
+  }
+  Spaltenblick(const Spaltenblick&) = delete;
+  Spaltenblick& operator=(const Spaltenblick&) = delete;
+
+  const Regionen& operator*() const { return *Menge; }
+  const Regionen* operator->() const { return Menge; }
+
+ private:
+  static thread_local std::vector<uint64_t> Puffer;
+  static thread_local std::vector<uint64_t> Stapel;
+  Regionen Eigene;
+  const Regionen* Menge = nullptr;
+};
+thread_local std::vector<uint64_t> Spaltenblick::Puffer;
+thread_local std::vector<uint64_t> Spaltenblick::Stapel;
+
+// So viel Speicher nimmt die Suche hoechstens fuer Spalten, die sie vorher baut; die uebrigen
+// rechnet sie bei jedem Blick (Spaltenblick). Zweihunderttausend Praemissen ueber 16
+// Grundelementen braeuchten sonst 1.6 GiB.
+constexpr uint64_t Spaltenspeicher = uint64_t{256} << 20;
+// Bis zu dieser Groesse einer Spalte (2^23 Regionen) rechnet der Spaltenblick sie bei Bedarf;
+// groessere baut die Suche alle vorher.
+constexpr uint64_t Blickspalte = uint64_t{1} << 20;
 
 // Wie viel das Zaehlen der ausgelassenen Zeilen hoechstens kosten darf, in Wortoperationen der
 // Tests (auf heutigen Maschinen ein bis drei Sekunden); danach nennt die Schlusszeile nur eine
@@ -73,49 +120,146 @@ int Individuelle() {
                                   : Laufstand.Diagramm->Individuelle();
 }
 
+// Zaehler je Region in Bitebenen: je Wort i der Regionenmengen die Ebenen E[i * P] ..
+// E[i * P + P - 1]; Bit k der Ebene p ist Bit p des Zaehlers der Region 64 i + k. Eine Spalte
+// dazuzaehlen oder abziehen kostet so wenige Wortoperationen je Wort (der Uebertrag endet
+// meist nach zwei Ebenen), wie viele Regionen sie auch hat.
+class Bitzaehler {
+ public:
+  void Anlegen(size_t Worte, size_t Ebenen) {
+    P = Ebenen;
+    E.assign(Worte * P, 0);
+  }
+  // Zaehlt in den Ebenen ab Ebene zu jedem der 64 Zaehler das Bit von w dazu bzw. zieht es ab
+  // (Voraussetzung: die Zaehler sind dort nicht 0).
+  static void Dazu(uint64_t* Ebene, uint64_t w) {
+    for (uint64_t Uebertrag = w; Uebertrag != 0; Ebene++) {
+      uint64_t Weiter = *Ebene & Uebertrag;
+      *Ebene ^= Uebertrag;
+      Uebertrag = Weiter;
+    }
+  }
+  static void Weg(uint64_t* Ebene, uint64_t w) {
+    for (uint64_t Borgen = w; Borgen != 0; Ebene++) {
+      uint64_t Weiter = ~*Ebene & Borgen;
+      *Ebene ^= Borgen;
+      Borgen = Weiter;
+    }
+  }
+  void Dazu(size_t i, uint64_t w) { Dazu(E.data() + i * P, w); }
+  void Weg(size_t i, uint64_t w) { Weg(E.data() + i * P, w); }
+  // Addiert die 64 Zaehler der Ebenen B (P Ebenen hintereinander) zu denen von Wort i.
+  void Addieren(size_t i, const uint64_t* B) {
+    uint64_t* A = E.data() + i * P;
+    uint64_t Uebertrag = 0;
+    for (size_t p = 0; p < P; p++) {
+      uint64_t x = A[p] ^ B[p];
+      uint64_t Neu = (A[p] & B[p]) | (Uebertrag & x);
+      A[p] = x ^ Uebertrag;
+      Uebertrag = Neu;
+    }
+  }
+  // Die Regionen von Wort i, deren Zaehler mindestens 1 bzw. mindestens 2 ist.
+  uint64_t Mindestens_zwei(size_t i) const {
+    uint64_t m = 0;
+    for (size_t p = 1; p < P; p++) {
+      m |= E[i * P + p];
+    }
+    return m;
+  }
+  uint64_t Mindestens_eins(size_t i) const { return P == 0 ? 0 : E[i * P] | Mindestens_zwei(i); }
+
+ private:
+  size_t P = 0;
+  std::vector<uint64_t> E;
+};
+
 // Wie oft jede Region von den behaltenen Streichbits gestrichen wird (alle Streichbits und nur
-// die allgemeinen), nachgefuehrt, waehrend die Suche Bits weglaesst und zuruecknimmt: ein Test
-// kostet so einen Gang ueber die Regionen seines Bits, keine Ebene einen Gang ueber alle
-// Spalten, und die Suche haelt je Ebene nur ihr Bit. Ungedeckt zaehlt die Regionen, die die
-// allgemeinen Praemissen streichen, die behaltenen aber nicht mehr. Braeuchten die Zaehler
-// mehr Speicher, als da ist, zaehlt Zweimal nach jedem Schritt neu aus den Spalten (Einmal,
-// Zweimal: mindestens ein- und zweimal gestrichen).
+// die allgemeinen), in Bitebenen nachgefuehrt, waehrend die Suche Bits weglaesst und
+// zuruecknimmt, dazu die Regionen, die mindestens ein- und zweimal gestrichen sind: ein Test
+// kostet so einen Gang ueber die Worte seines Bits, keine Ebene einen Gang ueber alle Spalten,
+// und die Suche haelt je Ebene nur ihr Bit. Ungedeckt zaehlt die Regionen, die die allgemeinen
+// Praemissen streichen, die behaltenen aber nicht mehr. Braeuchten die Zaehler mehr Speicher,
+// als da ist, zaehlt Zweimal nach jedem Schritt neu aus den Spalten (Einmal, Zweimal:
+// mindestens ein- und zweimal gestrichen).
 class Streichzaehler {
  public:
-  // Auf dem Satdiagramm zaehlt er nichts: dort fragen die Tests den Loeser.
+  // Auf dem Satdiagramm zaehlt er nichts: dort fragen die Tests den Loeser. Die Zaehler
+  // entstehen Stueck fuer Stueck der Regionen, die Bits auf alle Faeden verteilt, jeder Faden
+  // mit eigenen Ebenen, die danach zusammengezaehlt werden.
   void Anfangen(const Weglassung& Test) {
     if (Rechner == Maschine::Sat) {
       Zaehlend = false;
       return;
     }
-    const uint64_t N = Laufstand.Diagramm->Regionenzahl;
-    Zaehlend = N <= (uint64_t{1} << 26) && N * 2 * sizeof(uint32_t) <= Verfuegbarer_Speicher();
+    const Regionendiagramm& D = *Laufstand.Diagramm;
+    const uint64_t Worte = D.Gestrichen.Worte.size();
+    const int Streichbits = Streichende();
+    const int Allgemeine_Bits = D.Allgemeine();
+    const size_t Ebenen = static_cast<size_t>(std::bit_width(static_cast<uint64_t>(Streichbits)));
+    Zaehlend = D.Regionenzahl <= (uint64_t{1} << 26) &&
+               Worte * 8 * (2 * Ebenen + 4) <= Verfuegbarer_Speicher();
     if (!Zaehlend) {
       Neu_zaehlen(Test);
       return;
     }
-    Alle.assign(N, 0);
-    Allgemein.assign(N, 0);
-    std::vector<uint64_t> Allgemein_gestrichen(Laufstand.Diagramm->Gestrichen.Worte.size(), 0);
-    for (int j = 0; j < Laufstand.Diagramm->Allgemeine(); j++) {
-      const Wortfeld& S = Laufstand.Diagramm->Spalte(j).Worte;
-      for (size_t i = 0; i < S.size(); i++) {
-        Allgemein_gestrichen[i] |= S[i];
+    Alle.Anlegen(Worte, Ebenen);
+    Allgemein.Anlegen(Worte, Ebenen);
+    Einmal.assign(Worte, 0);
+    Zweimal.assign(Worte, 0);
+    Allgemein_einmal.assign(Worte, 0);
+    Allgemein_gestrichen.assign(Worte, 0);
+    // Ein Stueck des Bitlaufs ist ein Bit (Stueckworte "Worte" des Laufs je Bit); der Puffer
+    // eines Fadens: ein Stueck einer Spalte, die Ebenen der Zaehler der allgemeinen und der
+    // Ausschlussbits fuer ein Stueck, die Vereinigung aller allgemeinen Spalten.
+    const uint64_t Bitworte = static_cast<uint64_t>(Streichbits) * Stueckworte;
+    std::vector<Fadenspeicher> Speicher = Fadenspeicher_anlegen(
+        Regionenlauf(Bitworte), D.Stapelworte(), Stueckworte * (2 * Ebenen + 2));
+    for (uint64_t s = 0; Streichbits > 0 && s * Stueckworte < Worte && !Abgebrochen(); s++) {
+      const uint64_t n = Stuecklaenge(s);
+      for (Fadenspeicher& F : Speicher) {
+        std::fill(F.Puffer.begin() + Stueckworte, F.Puffer.end(), 0);
       }
-    }
-    for (int j = 0; j < Streichende(); j++) {
-      if (Test[static_cast<size_t>(j)] == 0) {
-        Jede_Region(j, [&](uint64_t r) {
-          Alle[r]++;
-          Allgemein[r] += j < Laufstand.Diagramm->Allgemeine() ? 1 : 0;
-        });
+      Regionenlauf Bitlauf(Bitworte);
+      Bitlauf.Laufen([&](uint64_t j, int Faden) {
+        Boolean allgemein = static_cast<int>(j) < Allgemeine_Bits;
+        Boolean behalten = Test[j] == 0;
+        if (!behalten && !allgemein) {
+          return;
+        }
+        Fadenspeicher& F = Speicher[static_cast<size_t>(Faden)];
+        uint64_t* E_allgemein = F.Puffer.data() + Stueckworte;
+        uint64_t* E_ausschluss = E_allgemein + Ebenen * Stueckworte;
+        uint64_t* Oder = E_ausschluss + Ebenen * Stueckworte;
+        uint64_t* E = allgemein ? E_allgemein : E_ausschluss;
+        const uint64_t* S = D.Spaltenstueck(static_cast<int>(j), s, F.Puffer.data(), F.Stapel);
+        for (uint64_t i = 0; i < n; i++) {
+          if (behalten) {
+            Bitzaehler::Dazu(E + i * Ebenen, S[i]);
+          }
+          if (allgemein) {
+            Oder[i] |= S[i];
+          }
+        }
+      });
+      const uint64_t w0 = s * Stueckworte;
+      for (const Fadenspeicher& F : Speicher) {
+        const uint64_t* E_allgemein = F.Puffer.data() + Stueckworte;
+        const uint64_t* E_ausschluss = E_allgemein + Ebenen * Stueckworte;
+        const uint64_t* Oder = E_ausschluss + Ebenen * Stueckworte;
+        for (uint64_t i = 0; i < n; i++) {
+          Alle.Addieren(w0 + i, E_allgemein + i * Ebenen);
+          Alle.Addieren(w0 + i, E_ausschluss + i * Ebenen);
+          Allgemein.Addieren(w0 + i, E_allgemein + i * Ebenen);
+          Allgemein_gestrichen[w0 + i] |= Oder[i];
+        }
       }
     }
     Ungedeckt = 0;
-    for (size_t i = 0; i < Allgemein_gestrichen.size(); i++) {
-      for (uint64_t w = Allgemein_gestrichen[i]; w != 0; w &= w - 1) {
-        Ungedeckt += Allgemein[i * 64 + static_cast<uint64_t>(std::countr_zero(w))] == 0 ? 1 : 0;
-      }
+    for (size_t i = 0; i < Worte; i++) {
+      Marken_setzen(i);
+      Ungedeckt +=
+          static_cast<uint64_t>(std::popcount(Allgemein_gestrichen[i] & ~Allgemein_einmal[i]));
     }
   }
 
@@ -125,22 +269,24 @@ class Streichzaehler {
 
   // Allgemeiner Test: jede gestrichene Region bleibt durch ein behaltenes Streichbit
   // gestrichen, wenn Bit b zu den weggelassenen kommt; warBehalten sagt, ob b dazugehoerte.
+  // Mit Zaehlern: keine gestrichene Region von b ist nur einmal gestrichen (war b behalten),
+  // sonst keine gestrichene gar nicht.
   Boolean Bleiben(int b, Boolean warBehalten) const {
     const Regionen& G = Laufstand.Diagramm->Gestrichen;
-    if (Zaehlend) {
-      Boolean gut = true;
-      if (warBehalten) {
-        Jede_Region(b, [&](uint64_t r) { gut = gut && (!G.Enthaelt(r) || Alle[r] >= 2); });
-        return gut;
+    if (Zaehlend && !warBehalten) {
+      for (size_t i = 0; i < G.Worte.size(); i++) {
+        if ((G.Worte[i] & ~Einmal[i]) != 0) {
+          return false;
+        }
       }
-      for (uint64_t r = 0; r < Laufstand.Diagramm->Regionenzahl && gut; r++) {
-        gut = !G.Enthaelt(r) || Alle[r] >= 1;
-      }
-      return gut;
+      return true;
     }
-    const Wortfeld& S = Laufstand.Diagramm->Spalte(b).Worte;
+    Spaltenblick Spalte(b);
+    const Wortfeld& S = Spalte->Worte;
     for (size_t i = 0; i < G.Worte.size(); i++) {
-      uint64_t Bleibt = warBehalten ? ((Einmal[i] & ~S[i]) | (Zweimal[i] & S[i])) : Einmal[i];
+      uint64_t Bleibt = Zaehlend      ? Zweimal[i] | ~S[i]
+                        : warBehalten ? ((Einmal[i] & ~S[i]) | (Zweimal[i] & S[i]))
+                                      : Einmal[i];
       if ((G.Worte[i] & ~Bleibt) != 0) {
         return false;
       }
@@ -155,15 +301,11 @@ class Streichzaehler {
   Boolean Zaehlt() const { return Zaehlend; }
 
  private:
-  // Ruft Tun(r) fuer jede Region r der Spalte j.
-  template <class F>
-  static void Jede_Region(int j, F Tun) {
-    const Wortfeld& S = Laufstand.Diagramm->Spalte(j).Worte;
-    for (size_t i = 0; i < S.size(); i++) {
-      for (uint64_t w = S[i]; w != 0; w &= w - 1) {
-        Tun(i * 64 + static_cast<uint64_t>(std::countr_zero(w)));
-      }
-    }
+  // Die Marken von Wort i nach den Zaehlern.
+  void Marken_setzen(size_t i) {
+    Zweimal[i] = Alle.Mindestens_zwei(i);
+    Einmal[i] = Alle.Mindestens_eins(i);
+    Allgemein_einmal[i] = Allgemein.Mindestens_eins(i);
   }
   void Aendern(int j, int d, const Weglassung& Test) {
     if (Rechner == Maschine::Sat) {
@@ -174,17 +316,32 @@ class Streichzaehler {
       return;
     }
     Boolean allgemein = j < Laufstand.Diagramm->Allgemeine();
-    Jede_Region(j, [&](uint64_t r) {
-      Alle[r] = d > 0 ? Alle[r] + 1 : Alle[r] - 1;
-      if (!allgemein) {
-        return;
+    Spaltenblick Spalte(j);
+    const Wortfeld& S = Spalte->Worte;
+    for (size_t i = 0; i < S.size(); i++) {
+      if (S[i] == 0) {
+        continue;
       }
-      if (d < 0 && --Allgemein[r] == 0) {
-        Ungedeckt++;
-      } else if (d > 0 && Allgemein[r]++ == 0) {
-        Ungedeckt--;
+      if (d > 0) {
+        Alle.Dazu(i, S[i]);
+      } else {
+        Alle.Weg(i, S[i]);
       }
-    });
+      if (allgemein) {
+        Ungedeckt -=
+            static_cast<uint64_t>(std::popcount(Allgemein_gestrichen[i] & ~Allgemein_einmal[i]));
+        if (d > 0) {
+          Allgemein.Dazu(i, S[i]);
+        } else {
+          Allgemein.Weg(i, S[i]);
+        }
+      }
+      Marken_setzen(i);
+      if (allgemein) {
+        Ungedeckt +=
+            static_cast<uint64_t>(std::popcount(Allgemein_gestrichen[i] & ~Allgemein_einmal[i]));
+      }
+    }
   }
   void Neu_zaehlen(const Weglassung& Test) {
     size_t Worte = Laufstand.Diagramm->Gestrichen.Worte.size();
@@ -194,7 +351,8 @@ class Streichzaehler {
       if (Test[static_cast<size_t>(j)] != 0) {
         continue;
       }
-      const Wortfeld& S = Laufstand.Diagramm->Spalte(j).Worte;
+      Spaltenblick Spalte(j);
+      const Wortfeld& S = Spalte->Worte;
       for (size_t i = 0; i < Worte; i++) {
         Zweimal[i] |= Einmal[i] & S[i];
         Einmal[i] |= S[i];
@@ -203,11 +361,13 @@ class Streichzaehler {
   }
 
   Boolean Zaehlend = false;
-  std::vector<uint32_t> Alle;       // je Region: behaltene Streichbits, die sie streichen
-  std::vector<uint32_t> Allgemein;  // je Region: behaltene allgemeine Bits, die sie streichen
+  Bitzaehler Alle;       // je Region: behaltene Streichbits, die sie streichen
+  Bitzaehler Allgemein;  // je Region: behaltene allgemeine Bits, die sie streichen
   uint64_t Ungedeckt = 0;
-  std::vector<uint64_t> Einmal;
-  std::vector<uint64_t> Zweimal;
+  std::vector<uint64_t> Einmal;                // mindestens einmal gestrichen
+  std::vector<uint64_t> Zweimal;               // mindestens zweimal gestrichen
+  std::vector<uint64_t> Allgemein_einmal;      // von einem behaltenen allgemeinen Bit gestrichen
+  std::vector<uint64_t> Allgemein_gestrichen;  // von irgendeinem allgemeinen Bit gestrichen
 };
 
 // Wahr, wenn das Sternbit q noch gilt: weder q selbst noch (beim Existenzbit eines
@@ -227,9 +387,9 @@ Boolean Stern_behalten(int q, const Weglassung& Test) {
 // unverstrichenen Regionen, die alle in den Sternregionen von b liegen. Es zaehlen die
 // partikulaeren Praemissen und die Existenzbits der Individuen, wie im Konklusionentest.
 Boolean Stern_getragen(int b, const Weglassung& Test) {
-  const Regionen& Sterne_von_b = Laufstand.Diagramm->Spalte(b);
+  Spaltenblick Sterne_von_b(b);
   for (size_t c = 0; c < Klassen.Frei.size(); c++) {
-    if (Klassen.Frei[c].Leer() || !Klassen.Frei[c].Teilmenge_von(Sterne_von_b)) {
+    if (Klassen.Frei[c].Leer() || !Klassen.Frei[c].Teilmenge_von(*Sterne_von_b)) {
       continue;
     }
     for (int q : Klassen.Glieder[c]) {
@@ -275,7 +435,7 @@ Boolean Ausschluesse_bleiben(const Weglassung& Test, const Streichzaehler& Z) {
   Regionen Gestrichen(D.Regionenzahl);
   for (int j = 0; j < Laufstand.Diagramm->Allgemeine(); j++) {
     if (Test[j] == 0) {
-      Gestrichen |= D.Spalte(j);
+      Gestrichen |= *Spaltenblick(j);
     }
   }
   std::vector<int> Sterne;  // die behaltenen Sternbits
@@ -294,15 +454,17 @@ Boolean Ausschluesse_bleiben(const Weglassung& Test, const Streichzaehler& Z) {
   for (size_t Durchgang = 0; Durchgang < Individuen.size() && Geaendert; Durchgang++) {
     Geaendert = false;
     for (int E : Individuen) {
-      const Regionen& Term = D.Spalte(E);
+      Spaltenblick Termblick(E);
+      const Regionen& Term = *Termblick;
       // Die Sterne, deren unverstrichene Regionen alle im Term liegen (und nicht keine).
       Regionen Alle_Sterne(D.Regionenzahl, true);
       Boolean einer = false;
       for (int q : Sterne) {
-        Regionen Frei = D.Spalte(q);
+        Spaltenblick Stern(q);
+        Regionen Frei = *Stern;
         Frei.Ohne(Gestrichen);
         if (Frei.Schneidet(Term) && Frei.Teilmenge_von(Term)) {
-          Alle_Sterne &= D.Spalte(q);
+          Alle_Sterne &= *Stern;
           einer = true;
         }
       }
@@ -515,7 +677,7 @@ void Sterne_vorbereiten() {
   Klassen.Klasse.assign(static_cast<size_t>(Zahl), 0);
   std::unordered_map<uint64_t, std::vector<int>> Nach_Streuwert;
   for (int q = 0; q < Zahl && !Abgebrochen(); q++) {
-    Regionen Frei = Laufstand.Diagramm->Spalte(Streichende() + q);
+    Regionen Frei = *Spaltenblick(Streichende() + q);
     Frei.Ohne(Laufstand.Diagramm->Gestrichen);
     uint64_t h = 0x9E3779B97F4A7C15ULL;
     for (uint64_t w : Frei.Worte) {
@@ -662,11 +824,27 @@ void Ueberfluess(int zaehler, int spaces, Weglassung& Test) {
 
 void Ueberfluessiges(const Analysekontext& Kontext) {
   Rechner = Kontext.Rechner;
-  // Die Suche liest jede Spalte oft: alle werden vorher gebaut, wenn der Speicher reicht.
-  if (Rechner == Maschine::Regionen &&
-      !Laufstand.Diagramm->Spalten_bauen(0, Laufstand.Diagramm->Bits(),
-                                         "die ueberfluessigen Praemissen")) {
-    return;
+  // Die Suche liest jede Spalte oft: vorher gebaut werden so viele, wie in Spaltenspeicher und
+  // ein Viertel des freien Speichers passen, zuerst die der Sterne (jeder Sterntest liest
+  // viele), dann die der Streichbits von vorn. Die uebrigen rechnet sie nur bei Bedarf, wo eine
+  // Spalte klein ist (bis Blickspalte); sonst braucht sie alle, und fehlt dafuer der Speicher,
+  // sagt sie es.
+  if (Rechner == Maschine::Regionen) {
+    Regionendiagramm& D = *Laufstand.Diagramm;
+    uint64_t Platz = std::min(Spaltenspeicher, Verfuegbarer_Speicher() / 4) /
+                     std::max<uint64_t>(D.Mengenbytes(), 1);
+    if (D.Mengenbytes() > Blickspalte) {
+      Platz = static_cast<uint64_t>(D.Bits());
+    }
+    int Sternbits = std::min(D.Bits() - D.Streichgrenze(),
+                             static_cast<int>(std::min<uint64_t>(Platz, INT32_MAX)));
+    int Streichbits = std::min(D.Streichgrenze(),
+                               static_cast<int>(std::min<uint64_t>(Platz - Sternbits, INT32_MAX)));
+    if (!D.Spalten_bauen(D.Streichgrenze(), D.Streichgrenze() + Sternbits,
+                         "die ueberfluessigen Praemissen") ||
+        !D.Spalten_bauen(0, Streichbits, "die ueberfluessigen Praemissen")) {
+      return;
+    }
   }
   Berichtskopf(UeberfluessigeStr, Ueberfluessigenlinie);
   int Elemente = Rechner == Maschine::Sat ? Laufstand.Klauseldiagramm->Elemente() : Beganz;

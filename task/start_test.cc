@@ -1031,6 +1031,21 @@ TEST_F(ProgrammTest, ZweihunderttausendPraemissenUnterDerGrenze) {
     }
   }
 }
+
+// Ueberfluessiges mit 200.000 Praemissen ueber 16 Grundelementen auf dem Regionendiagramm: die
+// Suche baut nicht die Spalte jedes Praemissenbits (200.000 mal 8 KiB), sondern so viele, wie
+// in ihren Spaltenspeicher passen, und rechnet die uebrigen bei Bedarf; sie laeuft unter 1 GiB
+// Adressraum durch.
+TEST_F(ProgrammTest, UeberfluessigesMitZweihunderttausendPraemissenUnterDerGrenze) {
+  for (int Modus : {0, 2}) {
+    Aufgabe_in_lauf("viele.orb", Erzeuge_Aufgabe(Modus, 16, 200000, 10, 1, "UEBERFLUESSIGES"));
+    Lauf L = Starte("/c viele.orb", "ulimit -v 1048576; export ORBEL_ENGINE=regionen;");
+    EXPECT_EQ(0, L.Status) << Modus << L.Fehler;
+    EXPECT_EQ("", L.Fehler) << Modus;
+    EXPECT_EQ(std::string::npos, L.Protokolltext.find("Zu wenig Speicher")) << Modus;
+    EXPECT_NE(std::string::npos, L.Protokolltext.find("Ueberfluessige Praemissen:\n")) << Modus;
+  }
+}
 #endif
 
 // SIGINT und SIGTERM mitten in einer langen Analyse (einem Test auf Ueberfluessiges von

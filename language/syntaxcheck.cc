@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/abbruch.h"
 #include "foundation/bericht.h"
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
@@ -420,7 +421,10 @@ class Pruefung {
   std::optional<Syntaxfehler> Abschnitt_pruefen(const std::vector<std::string>& Zeilen,
                                                 Abschnitt Teil, Zeilenpruefung Pruefe) {
     int Nummer = 0;
-    for (size_t Index = 0; Index < Zeilen.size(); Index++) {
+    // Nach einem Abbruch (bei einer sehr grossen Aufgabe auch mangels Speicher, den die
+    // Speicherwache der Analyse meldet) waechst das Modell nicht weiter; die Analyse liest es
+    // nicht, und die naechste prueft die Aufgabe neu.
+    for (size_t Index = 0; Index < Zeilen.size() && !Abgebrochen(); Index++) {
       Fehler = Syntaxfehler();
       Boolean geprueft = true;
       int Code = Pruefe(Zeilen[Index], geprueft);

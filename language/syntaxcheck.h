@@ -8,7 +8,7 @@
 // zurueck und schreibt nichts, die Meldung schreibt, wer prueft (Syntaxfehlermeldung).
 // Die Pruefung liest die aktiven Tabellen des Katalogs (Events, EventsU, SubU, EinsStr,
 // NullStr) und Modusnummer; sie muessen zum Modus der Aufgabe passen.
-// Baut auf: liste, mystring, katalog, bericht, zustand, model.
+// Baut auf: liste, mystring, katalog, abbruch, bericht, zustand, model.
 
 #ifndef ORBEL_LANGUAGE_SYNTAXCHECK_H_
 #define ORBEL_LANGUAGE_SYNTAXCHECK_H_

@@ -254,8 +254,10 @@ Boolean Protokoll_in_Ordnung() {
 // exit(-1) sieht die Shell als 255; exit schliesst die Stroeme, das Protokoll behaelt die
 // Meldung.
 void Speicherfehlerbehandlung() {
-  // Keine neue Anforderung mehr: der Text steht schon im Katalog.
+  // Keine neue Anforderung mehr: der Text steht schon im Katalog. Hat die Speicherwache die
+  // Analyse eben abgebrochen, schriebe Schreibe nichts mehr; die Meldung muss aber stehen.
   std::set_new_handler(nullptr);
+  Abbruch_zuruecksetzen();
   Schreibe(SpeicherStr);
   Laufstand.Speicherfehler = true;
   if (Laufstand.Protokoll_offen) {

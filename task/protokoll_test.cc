@@ -243,12 +243,22 @@ TEST_F(ProtokollTest, BerichtsabschnittHatEineGrenze) {
   EXPECT_EQ("", Ausgabe());
 }
 
-// Die Meldung steht im Protokoll, das Programm endet mit -1 (die Shell sieht 255).
+// Die Meldung steht im Protokoll, das Programm endet mit -1 (die Shell sieht 255); auch wenn
+// die Speicherwache die Analyse eben abgebrochen hat (dann schreibt Schreibe sonst nichts).
 TEST_F(ProtokollTest, SpeichermangelBeendetMitMeldung) {
-  Schreibe("vorher\n");
-  Ausgabe_leeren();
-  EXPECT_EXIT(Speicherfehlerbehandlung(), testing::ExitedWithCode(255), "");
-  EXPECT_EQ("Heapspeicher voll !\n", Ausgabe());
+  for (Boolean Abgebrochen : {false, true}) {
+    Schreibe("vorher\n");
+    Ausgabe_leeren();
+    EXPECT_EXIT(
+        {
+          if (Abgebrochen) {
+            Abbrechen(Abbruchgrund::Speicher);
+          }
+          Speicherfehlerbehandlung();
+        },
+        testing::ExitedWithCode(255), "");
+    EXPECT_EQ("Heapspeicher voll !\n", Ausgabe()) << Abgebrochen;
+  }
 }
 
 #if !defined(__SANITIZE_ADDRESS__)

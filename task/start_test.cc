@@ -978,8 +978,11 @@ TEST_F(ProgrammTest, DateigroessengrenzeWieVollePlatte) {
 // Unter einer Grenze von 1 GiB fuer den Adressraum: Analysen, die sonst weit mehr Speicher
 // nehmen (die Deduktion der Paritaet von 24 Elementen, die ausfuehrliche Analyse einer
 // erzeugten Aufgabe mit 21 Elementen), enden mit der Meldung ueber den fehlenden Speicher,
-// dem Bericht bis dahin und Status 2, nicht durch die Speicherbehandlung oder den Kern. (Unter
-// AddressSanitizer braucht dessen Laufzeit selbst mehr Adressraum.)
+// dem Bericht bis dahin und Status 2, nicht durch die Speicherbehandlung oder den Kern. Ebenso
+// eine Aufgabe, deren gepruefte Praemissen nicht in 384 MiB passen (eine Million, 16 MB Text):
+// die Syntaxpruefung haelt an, wenn die Speicherwache abbricht, statt weiter zu wachsen, bis
+// eine Anforderung scheitert. (Unter AddressSanitizer braucht dessen Laufzeit selbst mehr
+// Adressraum.)
 TEST_F(ProgrammTest, SpeichergrenzeEndetMitMeldung) {
   std::string Elemente;
   for (int i = 1; i <= 24; i++) {
@@ -988,17 +991,21 @@ TEST_F(ProgrammTest, SpeichergrenzeEndetMitMeldung) {
   Aufgabe_in_lauf("paritaet.orb", Aufgabentext(2, "-ANALYSE: KONKLUSIONENTEST DEDUKTION-",
                                                Elemente.c_str(), Paritaet(24).c_str(), "X01"));
   Aufgabe_in_lauf("gross.orb", Erzeuge_Aufgabe(0, 21, 30, 10, 1015, "AUSFUEHRLICHER_TEST"));
+  Aufgabe_in_lauf("riesig.orb", Erzeuge_Aufgabe(2, 99, 1000000, 10, 1, "KONKLUSIONENTEST"));
   struct Fall {
     const char* Datei;
+    const char* Grenze;  // KiB
     const char* Wofuer;
     const char* Davor;  // steht im Bericht vor der Meldung
   };
   const Fall Faelle[] = {
-      {"paritaet.orb", "die Deduktion", "1. Konklusion: X01                   <FOLGT NICHT>\n"},
-      {"gross.orb", "die ausfuehrliche Analyse", "1. Konklusion: "},
+      {"paritaet.orb", "1048576", "die Deduktion",
+       "1. Konklusion: X01                   <FOLGT NICHT>\n"},
+      {"gross.orb", "1048576", "die ausfuehrliche Analyse", "1. Konklusion: "},
+      {"riesig.orb", "393216", "den Konklusionentest", "O R B E L"},
   };
   for (const Fall& F : Faelle) {
-    Lauf L = Starte(std::string("/c ") + F.Datei, "ulimit -v 1048576;");
+    Lauf L = Starte(std::string("/c ") + F.Datei, std::string("ulimit -v ") + F.Grenze + ";");
     EXPECT_EQ(2, L.Status) << F.Datei << L.Fehler;
     EXPECT_EQ(std::string(F.Datei) +
                   ": Eine Analyse unterblieb, weil der Speicher nicht reichte (die Meldung steht "

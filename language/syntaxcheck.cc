@@ -797,7 +797,7 @@ std::optional<Syntaxfehler> Konklusionen_pruefen(const Aufgabe& A, Modell& M) {
       A.Konklusionen, Abschnitt::Konklusionen, [&](const std::string& Zeile, Boolean& geprueft) {
         return P.Urteilszeile(Zeile, false, geprueft);
       });
-  M.Konklusionen_geprueft = !F;
+  M.Konklusionen_geprueft = !F && !Abgebrochen();
   return F;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/abbruch.h"
 #include "foundation/liste.h"
 #include "foundation/mystring.h"
 #include "language/katalog.h"
@@ -462,6 +463,25 @@ TEST_F(SyntaxcheckTest, PruefungBautDasModell) {
   EXPECT_EQ("Schluesselwort in Grundelement enthalten in a_b\n", Syntaxfehlermeldung(*F));
   EXPECT_EQ(" ", F->Wort);
   EXPECT_EQ("", Ausgabe());
+}
+
+// Nach einem Abbruch (ESC, ein Signal oder die Speicherwache) prueft sie keine Zeile mehr:
+// das Modell waechst nicht, und die Konklusionen gelten nicht als geprueft.
+TEST_F(SyntaxcheckTest, NachEinemAbbruchKeineZeileMehr) {
+  ::Aufgabe A;
+  A.Grundelemente = {"A", "B"};
+  A.Praemissen = {"Alle A sind B", "Einige B sind A"};
+  A.Konklusionen = {"Alle A sind B"};
+  Modell M;
+  Abbrechen(Abbruchgrund::Speicher);
+  EXPECT_FALSE(Praemissen_pruefen(A, M));
+  EXPECT_TRUE(M.Praemissen.empty());
+  EXPECT_FALSE(Konklusionen_pruefen(A, M));
+  EXPECT_TRUE(M.Konklusionen.empty());
+  EXPECT_FALSE(M.Konklusionen_geprueft);
+  Abbruch_zuruecksetzen();
+  EXPECT_FALSE(Praemissen_pruefen(A, M));
+  EXPECT_EQ(2u, M.Praemissen.size());
 }
 
 // Lange und tiefe Eingaben: die Pruefung ist linear in der Laenge des Textes und kommt ohne

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/abbruch.h"
 #include "foundation/typen.h"
 
 // So viel bleibt immer frei: fuer die Meldung, den Rest des Berichts und die Faeden.
@@ -71,11 +72,17 @@ Boolean Speicher_nachfordern(uint64_t Bytes);
 // Vor dem Anhaengen an V: muesste V dafuer wachsen (auf das Doppelte) und reicht der Speicher
 // nicht, bricht es die Analyse ab wie Speicher_nachfordern und gibt false zurueck. Fuer
 // Felder, die sehr gross werden koennen: ihr Wachsen liesse sich sonst nur noch durch das
-// Ende des Programms aufhalten.
+// Ende des Programms aufhalten. Um weniger als SPEICHERSCHRITT Bytes waechst ein Feld ohne
+// eigene Pruefung (die zaehlt operator new mit); dann zaehlt nur ein frueherer Abbruch. Viele
+// kleine Felder lesen so nicht bei jedem Wachsen den freien Speicher.
 template <class T>
 Boolean Platz_fuer(const std::vector<T>& V) {
-  return V.size() < V.capacity() ||
-         Speicher_nachfordern((V.capacity() > 0 ? 2 * V.capacity() : 16) * sizeof(T));
+  if (V.size() < V.capacity()) {
+    return true;
+  }
+  uint64_t Bytes = (V.capacity() > 0 ? 2 * V.capacity() : 16) * sizeof(T);
+  return Bytes < SPEICHERSCHRITT ? Abbruch_grund() == Abbruchgrund::Keiner
+                                 : Speicher_nachfordern(Bytes);
 }
 
 // Wird von operator new gerufen; zaehlt und prueft wie oben beschrieben.

@@ -224,9 +224,10 @@ TEST_F(KurzbeweisTabellenTest, SchlussformenDerAussagenlogik) {
   }
 }
 
-// Klammern um einen ganzen Term oder eine ganze Formel aendern die Form des Urteils nicht: der
-// Schritt heisst, wie er ohne sie hiesse; ebenso der Widerspruch, aus dem ein Schritt folgt.
-TEST_F(KurzbeweisTabellenTest, RegelnHinterKlammernUndWiderspruch) {
+// Klammern um einen ganzen Term oder eine ganze Formel und die Formen "Alles an" und "Etwas an"
+// aendern nicht, was ein Urteil sagt: der Schritt heisst, wie er in der einfachen Form hiesse;
+// ebenso der Widerspruch, aus dem ein Schritt folgt.
+TEST_F(KurzbeweisTabellenTest, RegelnUnabhaengigVonDerSchreibweise) {
   struct Fall {
     int Modus;
     const char* Regel;
@@ -250,6 +251,11 @@ TEST_F(KurzbeweisTabellenTest, RegelnHinterKlammernUndWiderspruch) {
       {2, "Widerspruch", {"(p & - p)"}, "q"},
       {2, "Widerspruch", {"p", "- p"}, "q"},
       {0, "Widerspruch", {"Alle M sind W"}, "Alle A sind B"},
+      // "Alles an A ist an C" ist "Alle C sind A", "Etwas an C ist nicht an B" "Einige B sind
+      // nicht C".
+      {0, "Barbara", {"Alles an C ist an B", "Alle A sind B"}, "Alles an C ist an A"},
+      {0, "Barbara", {"Alles an C ist an B", "Alles an B ist an A"}, "Alle A sind C"},
+      {0, "Bocardo", {"Einige A sind nicht C", "Alles an B ist an A"}, "Etwas an C ist nicht an B"},
   };
   const char* Elemente[] = {"A\nB\nC", "A\nB\nC", "p\nq\nr"};
   for (const Fall& F : Faelle) {

@@ -32,6 +32,8 @@ Boolean Verneint_einfach(const Schreibweise& W, const std::string& T, std::strin
 }
 
 // Liest die kategorische Form; die Existenz "Einige X sind X" (SWD "X /< 0") ist I mit S = P.
+// Die Formen "Alles an ..." und "Etwas an ..." der KRT, die A und O mit vertauschten Termen
+// sind, zaehlen als diese.
 Boolean Lesen(const Schreibweise& W, const Urteilsform& U, Kategorisch& K) {
   if (W.Modus == 2 || !Einfach(W, U.Subjekt)) {
     return false;
@@ -41,6 +43,17 @@ Boolean Lesen(const Schreibweise& W, const Urteilsform& U, Kategorisch& K) {
   Boolean Einfaches_P = Einfach(W, U.Praedikat);
   Boolean Verneintes_P = Verneint_einfach(W, U.Praedikat, X);
   switch (U.Nummer) {
+  case 2:
+  case 64:
+    // "Alles an S ist an P" sagt "Alle P sind S", "Etwas an S ist nicht an P" "Einige P sind
+    // nicht S".
+    if (W.Modus != 0 || !Einfaches_P) {
+      return false;
+    }
+    K.Form = U.Nummer == 2 ? 'A' : 'O';
+    K.S = U.Praedikat;
+    K.P = U.Subjekt;
+    return true;
   case 4:
     K.Form = Einfaches_P ? 'A' : (Verneintes_P ? 'E' : 0);
     break;

@@ -1171,9 +1171,13 @@ Boolean Passt(int Durchgang, Urteilsart Art) {
 // Vier Durchgaenge ueber die Praemissen, je von der ersten an; die Praemisse, bei der der
 // laufende Zaehler zaehler + 1 erreicht, besitzt das Bit.
 const Urteil* Urteil_such(int zaehler) {
+  return Urteil_such(Laufstand.Aufgabenmodell, zaehler);
+}
+
+const Urteil* Urteil_such(const Modell& M, int zaehler) {
   int Zahl = 0;
   for (int Durchgang = 0; Durchgang < 4; Durchgang++) {
-    for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
+    for (const Urteil& U : M.Praemissen) {
       if (Passt(Durchgang, U.Art) && ++Zahl == zaehler + 1) {
         return &U;
       }

@@ -251,9 +251,10 @@ void Diagramm_verwerfen();
 // Diagramm.
 Boolean Ganz_gestrichen(const Termprogramm& Q);
 
-// Die Praemisse von Aufgabenmodell, der das Diagrammbit zaehler gehoert, oder null, wenn das
-// Bit hinter der letzten Praemisse liegt. Die Praemissen werden in der Reihenfolge der Bits
-// oben durchgezaehlt, je Gruppe in der Reihenfolge der Praemissen.
+// Die Praemisse von M, der das Diagrammbit zaehler gehoert, oder null, wenn das Bit hinter der
+// letzten Praemisse liegt. Die Praemissen werden in der Reihenfolge der Bits oben
+// durchgezaehlt, je Gruppe in der Reihenfolge der Praemissen. Ohne M: die von Aufgabenmodell.
+const Urteil* Urteil_such(const Modell& M, int zaehler);
 const Urteil* Urteil_such(int zaehler);
 // Umgekehrt je Praemisse von Aufgabenmodell ihr Sternbit: das Bit einer partikulaeren, das
 // Existenzbit einer individuellen Praemisse; -1 fuer allgemeine und fuer alle, wenn die Zahlen

@@ -18,7 +18,6 @@
 #include "foundation/bericht.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
-#include "model/zustand.h"
 
 namespace {
 
@@ -256,9 +255,10 @@ std::vector<Klasse> Klassen_der_Regionen(const std::vector<Bedingung>& Bedingung
 // Suche Tiefe zuerst ueber die Bedingungen (drin oder nicht), die der Loeser beschneidet; je
 // Zeichen dann die kleinste und die naechste Region. Die Regionen kommen aufsteigend nach Raum,
 // die Klassen nach ihrer ersten. Gibt false zurueck, wenn es mehr als Klassengrenze Klassen sind.
-Boolean Klassen_des_Loesers(const std::vector<Bedingung>& Bedingungen, Schaltung::Kante Erlaubt,
+Boolean Klassen_des_Loesers(const Analysekontext& Kontext,
+                            const std::vector<Bedingung>& Bedingungen, Schaltung::Kante Erlaubt,
                             std::vector<Klasse>& Klassen, std::vector<std::vector<uint8_t>>& Raum) {
-  Satdiagramm& D = *Laufstand.Klauseldiagramm;
+  Satdiagramm& D = *Kontext.Klauseldiagramm;
   using Kante = Schaltung::Kante;
   size_t K = Bedingungen.size();
   std::vector<std::vector<uint8_t>> Zeichen;  // je gefundene Klasse: drin (1) je Bedingung
@@ -270,7 +270,7 @@ Boolean Klassen_des_Loesers(const std::vector<Bedingung>& Bedingungen, Schaltung
   }
   while (!Naechstes.empty()) {
     uint8_t& Kind = Naechstes.back();
-    if (Kind == 2 || Abgebrochen()) {
+    if (Kind == 2 || Kontext.Abgebrochen()) {
       Naechstes.pop_back();
       if (!Weg.empty()) {
         Weg.pop_back();
@@ -307,7 +307,7 @@ Boolean Klassen_des_Loesers(const std::vector<Bedingung>& Bedingungen, Schaltung
     std::vector<uint8_t> Zweite;  // leer, wenn die Klasse nur eine Region hat
   };
   std::vector<Vertreter> V(Zeichen.size());
-  for (size_t c = 0; c < Zeichen.size() && !Abgebrochen(); c++) {
+  for (size_t c = 0; c < Zeichen.size() && !Kontext.Abgebrochen(); c++) {
     std::vector<Kante> A{Erlaubt};
     for (size_t k = 0; k < K; k++) {
       Kante b = Bedingungen[k].Kreis;
@@ -360,9 +360,9 @@ Boolean Klassen_des_Loesers(const std::vector<Bedingung>& Bedingungen, Schaltung
 // Belegungstexte.
 class Weltsuche {
  public:
-  explicit Weltsuche(Maschine M) : Auf(M) {
+  explicit Weltsuche(const Analysekontext& K) : Kontext(K), Auf(K.Rechner) {
     if (Auf == Maschine::Regionen) {
-      Frei = ~Laufstand.Diagramm->Gestrichen;
+      Frei = ~Kontext.Diagramm->Gestrichen;
     }
   }
 
@@ -378,7 +378,7 @@ class Weltsuche {
       Klassen = Klassen_der_Regionen(B, Erlaubt);
     } else {
       Schaltung::Kante Erlaubt = Ohne != nullptr ? Schaltung::Nicht(Ohne->Kreis) : Schaltung::Wahr;
-      if (!Klassen_des_Loesers(B, Erlaubt, Klassen, Raum)) {
+      if (!Klassen_des_Loesers(Kontext, B, Erlaubt, Klassen, Raum)) {
         return Ausgang::Abgebrochen;
       }
     }
@@ -391,6 +391,7 @@ class Weltsuche {
   }
 
  private:
+  const Analysekontext& Kontext;
   Maschine Auf;
   Regionen Frei;  // auf dem Regionendiagramm: die unverstrichenen Regionen
 };
@@ -402,29 +403,30 @@ class Weltsuche {
 // Je partikulaere Praemisse mindestens ein Ding in ihrem Stern, je individuelle genau eines in
 // ihrem Term; die Mengen sind die Sternspalten des Diagramms (partikulaere Praemissen, dann
 // die Existenzbits der Individuen).
-std::vector<Bedingung> Praemissenbedingungen(Maschine M) {
+std::vector<Bedingung> Praemissenbedingungen(const Analysekontext& Kontext) {
   std::vector<Bedingung> B;
-  if (M == Maschine::Sat) {
-    Satdiagramm& D = *Laufstand.Klauseldiagramm;
+  if (Kontext.Rechner == Maschine::Sat) {
+    Satdiagramm& D = *Kontext.Klauseldiagramm;
     for (int b = D.Streichgrenze(); b < D.Bits(); b++) {
       Boolean individuell = b >= D.Sterngrenze();
       B.push_back({nullptr, 1, individuell ? 1 : Unbegrenzt, D.Spalte(b)});
     }
     return B;
   }
-  for (int b = Laufstand.Diagramm->Streichgrenze(); b < Laufstand.Diagramm->Bits(); b++) {
-    Boolean individuell = b >= Laufstand.Diagramm->Sterngrenze();
-    B.push_back({&Laufstand.Diagramm->Spalte(b), 1, individuell ? 1 : Unbegrenzt});
+  Regionendiagramm& R = *Kontext.Diagramm;
+  for (int b = R.Streichgrenze(); b < R.Bits(); b++) {
+    Boolean individuell = b >= R.Sterngrenze();
+    B.push_back({&R.Spalte(b), 1, individuell ? 1 : Unbegrenzt});
   }
   return B;
 }
 
 // Die Menge des Subjekts (nurSubjekt) oder des Urteils K als Bedingung auf der Maschine M; Platz
 // haelt die Regionenmenge, auf die die Bedingung zeigt.
-Bedingung Bedingung_von(Maschine M, const Urteil& K, Boolean nurSubjekt, int Bedarf,
-                        Regionen& Platz) {
-  if (M == Maschine::Sat) {
-    Satdiagramm& D = *Laufstand.Klauseldiagramm;
+Bedingung Bedingung_von(const Analysekontext& Kontext, const Urteil& K, Boolean nurSubjekt,
+                        int Bedarf, Regionen& Platz) {
+  if (Kontext.Rechner == Maschine::Sat) {
+    Satdiagramm& D = *Kontext.Klauseldiagramm;
     Schaltung::Kante k = nurSubjekt ? D.Term_von(K.Subjekt) : D.Urteil_von(K);
     return {nullptr, Bedarf, Unbegrenzt, k};
   }
@@ -433,12 +435,13 @@ Bedingung Bedingung_von(Maschine M, const Urteil& K, Boolean nurSubjekt, int Bed
 }
 
 // Eine Welt der Praemissen, in der die Konklusion K scheitert.
-Ausgang Gegenbeispiel(Maschine M, Weltsuche& W, const Urteil& K, std::vector<std::string>& Dinge) {
-  std::vector<Bedingung> B = Praemissenbedingungen(M);
+Ausgang Gegenbeispiel(const Analysekontext& Kontext, Weltsuche& W, const Urteil& K,
+                      std::vector<std::string>& Dinge) {
+  std::vector<Bedingung> B = Praemissenbedingungen(Kontext);
   Regionen Platz;
   if (Individuelle_Art(K.Art)) {
     // Der Term haelt nicht genau ein Ding: keines, oder mindestens zwei.
-    Bedingung X = Bedingung_von(M, K, true, 2, Platz);
+    Bedingung X = Bedingung_von(Kontext, K, true, 2, Platz);
     Ausgang Leer = W.Finden(B, &X, Dinge);
     if (Leer == Ausgang::Welt) {
       return Leer;
@@ -450,7 +453,7 @@ Ausgang Gegenbeispiel(Maschine M, Weltsuche& W, const Urteil& K, std::vector<std
     }
     return Leer == Ausgang::Abgebrochen ? Leer : Zwei;
   }
-  Bedingung Q = Bedingung_von(M, K, false, 1, Platz);
+  Bedingung Q = Bedingung_von(Kontext, K, false, 1, Platz);
   if (Allgemeine_Art(K.Art)) {
     // Allgemein: ein Ding in einer Region, die die Konklusion leer erklaert.
     B.push_back(Q);
@@ -461,9 +464,9 @@ Ausgang Gegenbeispiel(Maschine M, Weltsuche& W, const Urteil& K, std::vector<std
 }
 
 // Eine partikulaere Praemisse oder ein Individuum ohne unverstrichene Region: keine Welt.
-Boolean Offensichtlich_widerspruechlich(Maschine M) {
-  if (M == Maschine::Sat) {
-    Satdiagramm& D = *Laufstand.Klauseldiagramm;
+Boolean Offensichtlich_widerspruechlich(const Analysekontext& Kontext) {
+  if (Kontext.Rechner == Maschine::Sat) {
+    Satdiagramm& D = *Kontext.Klauseldiagramm;
     for (int b = D.Streichgrenze(); b < D.Bits(); b++) {
       if (!D.Stern_lebt(b)) {
         return true;
@@ -471,8 +474,8 @@ Boolean Offensichtlich_widerspruechlich(Maschine M) {
     }
     return false;
   }
-  Regionen Frei = ~Laufstand.Diagramm->Gestrichen;
-  for (const Bedingung& B : Praemissenbedingungen(M)) {
+  Regionen Frei = ~Kontext.Diagramm->Gestrichen;
+  for (const Bedingung& B : Praemissenbedingungen(Kontext)) {
     if (!B.Menge->Schneidet(Frei)) {
       return true;
     }
@@ -480,23 +483,23 @@ Boolean Offensichtlich_widerspruechlich(Maschine M) {
   return false;
 }
 
-void Welt_schreiben(const std::vector<std::string>& Dinge) {
+void Welt_schreiben(Ausgabe& A, const std::vector<std::string>& Dinge) {
   if (Dinge.empty()) {
-    Schreibe(Leere_Welt);
-    Schreibe("\n");
+    A.Schreibe(Leere_Welt);
+    A.Schreibe("\n");
   }
   // Ohne Grundelemente liegt ein Ding in der einen Region "alles": die leere Konjunktion ist
   // die Konstante dafuer.
   for (const std::string& Belegung : Dinge) {
-    Schreibe(" -  ");
-    Schreibe(Belegung.empty() ? Sprache.EinsStr : Belegung.c_str());
-    Schreibe("\n");
+    A.Schreibe(" -  ");
+    A.Schreibe(Belegung.empty() ? Sprache.EinsStr : Belegung.c_str());
+    A.Schreibe("\n");
   }
 }
 
-Boolean Folgt_auf(Maschine M, const Urteil& K) {
-  if (M == Maschine::Sat) {
-    return Sat_Konklusiontest(*Laufstand.Klauseldiagramm, Laufstand.Aufgabenmodell, K);
+Boolean Folgt_auf(const Analysekontext& Kontext, const Urteil& K) {
+  if (Kontext.Rechner == Maschine::Sat) {
+    return Sat_Konklusiontest(*Kontext.Klauseldiagramm, Kontext.Aufgabenmodell, K);
   }
   return Konklusiontest(K);
 }
@@ -504,55 +507,54 @@ Boolean Folgt_auf(Maschine M, const Urteil& K) {
 }  // namespace
 
 void Gegenbeispiele(const Analysekontext& Kontext) {
-  Maschine M = Kontext.Rechner;
   // Die Suche liest die Sternspalten: sie werden vorher gebaut, wenn der Speicher reicht.
-  if (M == Maschine::Regionen &&
-      !Laufstand.Diagramm->Spalten_bauen(Laufstand.Diagramm->Streichgrenze(),
-                                         Laufstand.Diagramm->Bits(), "die Gegenbeispiele")) {
+  if (Kontext.Rechner == Maschine::Regionen &&
+      !Kontext.Diagramm->Spalten_bauen(Kontext.Diagramm->Streichgrenze(), Kontext.Diagramm->Bits(),
+                                       "die Gegenbeispiele")) {
     return;
   }
-  Berichtskopf(GegenbeispieleStr, Gegenbeispielelinie);
-  Weltsuche W(M);
-  Boolean Widerspruch = Offensichtlich_widerspruechlich(M);
+  Berichtskopf(Kontext.Bericht, GegenbeispieleStr, Gegenbeispielelinie);
+  Weltsuche W(Kontext);
+  Boolean Widerspruch = Offensichtlich_widerspruechlich(Kontext);
   // Ob die Praemissen ueberhaupt eine Welt haben, fragt erst die erste Konklusion ohne
   // Gegenbeispiel (eine Suche fuer alle).
   Boolean Praemissen_geprueft = false;
   Ausgang Praemissenwelt = Ausgang::Welt;
   Boolean Geschrieben = false;
   int Nummer = 0;
-  for (const Urteil& K : Laufstand.Aufgabenmodell.Konklusionen) {
-    if (Abgebrochen()) {
+  for (const Urteil& K : Kontext.Aufgabenmodell.Konklusionen) {
+    if (Kontext.Abgebrochen()) {
       break;
     }
     Nummer++;
-    if (Folgt_auf(M, K)) {
+    if (Folgt_auf(Kontext, K)) {
       continue;
     }
-    Schreibe(std::to_string(Nummer).c_str());
-    Schreibe(Konklusion_Nummer);
-    PrintUrteil(K);
-    Schreibe("\n");
+    Kontext.Bericht.Schreibe(std::to_string(Nummer).c_str());
+    Kontext.Bericht.Schreibe(Konklusion_Nummer);
+    PrintUrteil(Kontext.Bericht, K);
+    Kontext.Bericht.Schreibe("\n");
     std::vector<std::string> Dinge;
-    Ausgang A = Widerspruch ? Ausgang::Keine : Gegenbeispiel(M, W, K, Dinge);
+    Ausgang A = Widerspruch ? Ausgang::Keine : Gegenbeispiel(Kontext, W, K, Dinge);
     if (A == Ausgang::Keine && !Widerspruch && !Praemissen_geprueft) {
-      Praemissenwelt = W.Finden(Praemissenbedingungen(M), nullptr, Dinge);
+      Praemissenwelt = W.Finden(Praemissenbedingungen(Kontext), nullptr, Dinge);
       Praemissen_geprueft = true;
     }
     if (A == Ausgang::Welt) {
-      Welt_schreiben(Dinge);
+      Welt_schreiben(Kontext.Bericht, Dinge);
     } else if (A == Ausgang::Keine && (Widerspruch || Praemissenwelt == Ausgang::Keine)) {
-      Schreibe(Widerspruechliche_Praemissen);
-      Schreibe("\n");
+      Kontext.Bericht.Schreibe(Widerspruechliche_Praemissen);
+      Kontext.Bericht.Schreibe("\n");
     } else {
-      Schreibe(Kein_Gegenbeispiel);
-      Schreibe("\n");
+      Kontext.Bericht.Schreibe(Kein_Gegenbeispiel);
+      Kontext.Bericht.Schreibe("\n");
     }
-    Schreibe("\n");
+    Kontext.Bericht.Schreibe("\n");
     Geschrieben = true;
   }
   // Ein Abschnitt ohne Zeile saehe aus wie einer, dem etwas fehlt.
   if (!Geschrieben) {
-    Schreibe(Nummer == 0 ? Ohne_Konklusion : Alle_folgen);
-    Schreibe("\n\n");
+    Kontext.Bericht.Schreibe(Nummer == 0 ? Ohne_Konklusion : Alle_folgen);
+    Kontext.Bericht.Schreibe("\n\n");
   }
 }

@@ -267,36 +267,40 @@ void Konklusionen_entscheiden(const std::vector<Urteil>& Konklusionen,
 }
 
 // Auf dem Satdiagramm: jede Konklusion fuer sich.
-void Konklusionen_des_Loesers(const std::vector<Urteil>& Konklusionen,
+void Konklusionen_des_Loesers(const Analysekontext& Kontext,
+                              const std::vector<Urteil>& Konklusionen,
                               std::vector<uint8_t>& Folgt) {
-  for (size_t k = 0; k < Konklusionen.size() && !Abgebrochen(); k++) {
-    Folgt[k] =
-        Sat_Konklusiontest(*Laufstand.Klauseldiagramm, Laufstand.Aufgabenmodell, Konklusionen[k])
-            ? 1
-            : 0;
+  for (size_t k = 0; k < Konklusionen.size() && !Kontext.Abgebrochen(); k++) {
+    Folgt[k] = Sat_Konklusiontest(*Kontext.Klauseldiagramm, Kontext.Aufgabenmodell, Konklusionen[k])
+                   ? 1
+                   : 0;
     Fortschritt_melden(k + 1, Konklusionen.size());
   }
 }
 
 // Der Bericht in der Reihenfolge der Konklusionen.
-void Konklusionen_berichten(const std::vector<Urteil>& Konklusionen,
+void Konklusionen_berichten(const Analysekontext& Kontext, const std::vector<Urteil>& Konklusionen,
                             const std::vector<uint8_t>& Folgt) {
-  Berichtskopf(Konklstr, Konklusionenlinie);
-  for (size_t k = 0; k < Konklusionen.size() && !Abgebrochen(); k++) {
-    Konklusionszeile(k + 1, Konklusionen[k], Folgt[k] != 0);
+  Berichtskopf(Kontext.Bericht, Konklstr, Konklusionenlinie);
+  for (size_t k = 0; k < Konklusionen.size() && !Kontext.Abgebrochen(); k++) {
+    Konklusionszeile(Kontext.Bericht, k + 1, Konklusionen[k], Folgt[k] != 0);
   }
-  Schreibe("\n");
+  Kontext.Bericht.Schreibe("\n");
 }
 
 }  // namespace
 
+void Konklusionszeile(Ausgabe& A, size_t Nummer, const Urteil& K, Boolean Folgt) {
+  A.Schreibe(std::to_string(Nummer));
+  A.Schreibe(Konklusion_Nummer);
+  PrintUrteil(A, K);
+  A.Schreibe("                   ");
+  A.Schreibe(Folgt ? Folgtstr : Folgtnichtstr);
+  A.Schreibe("\n");
+}
+
 void Konklusionszeile(size_t Nummer, const Urteil& K, Boolean Folgt) {
-  Schreibe(std::to_string(Nummer).c_str());
-  Schreibe(Konklusion_Nummer);
-  PrintUrteil(K);
-  Schreibe("                   ");
-  Schreibe(Folgt ? Folgtstr : Folgtnichtstr);
-  Schreibe("\n");
+  Konklusionszeile(Laufausgabe(), Nummer, K, Folgt);
 }
 
 // Erst alle Urteile entschieden (auf der Maschine, die die Wahl nennt), dann der Bericht. Die
@@ -306,9 +310,9 @@ void Konklusionentest(const Analysekontext& Kontext) {
   const std::vector<Urteil>& Konklusionen = Kontext.Aufgabenmodell.Konklusionen;
   std::vector<uint8_t> Folgt(Konklusionen.size(), 0);
   if (Kontext.Rechner == Maschine::Sat) {
-    Konklusionen_des_Loesers(Konklusionen, Folgt);
+    Konklusionen_des_Loesers(Kontext, Konklusionen, Folgt);
   } else {
     Konklusionen_entscheiden(Konklusionen, Folgt);
   }
-  Konklusionen_berichten(Konklusionen, Folgt);
+  Konklusionen_berichten(Kontext, Konklusionen, Folgt);
 }

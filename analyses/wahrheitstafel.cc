@@ -182,14 +182,14 @@ std::vector<std::string> Belegung(const Modell& M, uint64_t r, int n) {
   return T;
 }
 
-void Zeile_schreiben(const std::string& Z) {
-  Schreibe(Z.c_str());
-  Schreibe("\n");
+void Zeile_schreiben(Ausgabe& A, const std::string& Z) {
+  A.Schreibe(Z);
+  A.Schreibe("\n");
 }
 
-void Zeilen_schreiben(const std::vector<std::string>& Zeilen) {
+void Zeilen_schreiben(Ausgabe& A, const std::vector<std::string>& Zeilen) {
   for (const std::string& Z : Zeilen) {
-    Zeile_schreiben(Z);
+    Zeile_schreiben(A, Z);
   }
 }
 
@@ -218,20 +218,20 @@ Boolean Gilt_in(const Urteil& U, uint64_t r) {
 // (das erste ist die linke Spalte und wechselt am seltensten) mit dem Bit n-1-k von z,
 // verneint.
 void Wahrheitstafel_nur_Aussagenlogik(Ausgabe& A) {
-  (void)A;
-  Berichtskopf(Ueberschrift, Unterstrich);
-  Zeile_schreiben(Nur_Aussagenlogik);
-  Schreibe("\n");
+  Berichtskopf(A, Ueberschrift, Unterstrich);
+  Zeile_schreiben(A, Nur_Aussagenlogik);
+  A.Schreibe("\n");
 }
 
 void Wahrheitstafel(const Analysekontext& Kontext) {
-  Berichtskopf(Ueberschrift, Unterstrich);
+  Ausgabe& A = Kontext.Bericht;
+  Berichtskopf(A, Ueberschrift, Unterstrich);
   const Modell& M = Kontext.Aufgabenmodell;
-  int n = Beganz;
+  int n = Kontext.Diagramm->Elemente();
   if (n > Tafelaussagen) {
-    Zeile_schreiben("Eine Wahrheitstafel wird bis zu " + std::to_string(Tafelaussagen) +
-                    " Grundelementen geschrieben; hier sind es " + std::to_string(n) + ".");
-    Schreibe("\n");
+    Zeile_schreiben(A, "Eine Wahrheitstafel wird bis zu " + std::to_string(Tafelaussagen) +
+                           " Grundelementen geschrieben; hier sind es " + std::to_string(n) + ".");
+    A.Schreibe("\n");
     return;
   }
   uint64_t Zeilen = uint64_t{1} << n;
@@ -252,7 +252,7 @@ void Wahrheitstafel(const Analysekontext& Kontext) {
   // gelten und sie nicht (0: keine).
   std::vector<Boolean> Alle(Zeilen, true);
   std::vector<uint64_t> Widerlegt(M.Konklusionen.size(), 0);
-  for (uint64_t z = 0; z < Zeilen && !Abgebrochen(); z++) {
+  for (uint64_t z = 0; z < Zeilen && !Kontext.Abgebrochen(); z++) {
     uint64_t r = Region(z);
     for (const Urteil& U : M.Praemissen) {
       Alle[z] = Alle[z] && Gilt_in(U, r);
@@ -280,43 +280,45 @@ void Wahrheitstafel(const Analysekontext& Kontext) {
     // zaehlen die uebrigen Zeilen nur (je Teil der Kopf, eine je Belegung und die Leerzeile).
     Berichtsabschnitt Abschnitt("Die Wahrheitstafel");
     for (const Teil& T : Teile(S)) {
-      if (Abgebrochen()) {
+      if (Kontext.Abgebrochen()) {
         break;
       }
       if (Abschnitt.Voll()) {
         Abschnitt.Auslassen(Zeilen + 2);
         continue;
       }
-      Zeile_schreiben(Kopfzeile(S, T));
+      Zeile_schreiben(A, Kopfzeile(S, T));
       uint64_t z = 0;
-      for (; z < Zeilen && !Abschnitt.Voll() && !Abgebrochen(); z++) {
+      for (; z < Zeilen && !Abschnitt.Voll() && !Kontext.Abgebrochen(); z++) {
         uint64_t r = Region(z);
-        Zeile_schreiben(Tafelzeile(
-            S, T, std::to_string(z + 1), [r](size_t k) { return Wert(((r >> k) & 1U) != 0); },
-            [&Gilt, r](size_t i) { return Wert(Gilt(i, r)); }, Alle[z] ? "*" : ""));
+        Zeile_schreiben(
+            A,
+            Tafelzeile(
+                S, T, std::to_string(z + 1), [r](size_t k) { return Wert(((r >> k) & 1U) != 0); },
+                [&Gilt, r](size_t i) { return Wert(Gilt(i, r)); }, Alle[z] ? "*" : ""));
       }
       if (z < Zeilen && Abschnitt.Voll()) {
         Abschnitt.Auslassen(Zeilen - z);
       }
-      Schreibe("\n");
+      A.Schreibe("\n");
     }
-    Zeilen_schreiben(Schluessel);
+    Zeilen_schreiben(A, Schluessel);
     if (!Schluessel.empty()) {
-      Schreibe("\n");
+      A.Schreibe("\n");
     }
     Abgeschnitten = Abschnitt.Ausgelassen() > 0;
   }
   // Die Schlusszeile des Abschnitts steht fuer sich.
   if (Abgeschnitten) {
-    Schreibe("\n");
+    A.Schreibe("\n");
   }
-  Zeile_schreiben(Markierung);
-  Schreibe("\n");
+  Zeile_schreiben(A, Markierung);
+  A.Schreibe("\n");
   for (size_t i = 0; i < M.Konklusionen.size(); i++) {
     Zeilen_schreiben(
-        Formelzeilen(std::to_string(i + 1) + Konklusion_Nummer, Formel(M.Konklusionen[i])));
+        A, Formelzeilen(std::to_string(i + 1) + Konklusion_Nummer, Formel(M.Konklusionen[i])));
     if (Widerlegt[i] == 0) {
-      Zeile_schreiben(Folgt);
+      Zeile_schreiben(A, Folgt);
       continue;
     }
     // Die Belegung steht hinter dem Satz, passt er mit ihr nicht in eine Zeile, darunter.
@@ -325,13 +327,13 @@ void Wahrheitstafel(const Analysekontext& Kontext) {
     std::vector<std::string> Werte = Belegung(M, Region(Widerlegt[i] - 1), n);
     std::vector<std::string> Eine = Umbrochen(Satz + " ", Werte, 0);
     if (Eine.size() == 1) {
-      Zeile_schreiben(Eine[0]);
+      Zeile_schreiben(A, Eine[0]);
     } else {
-      Zeile_schreiben(Satz);
-      Zeilen_schreiben(Umbrochen("     ", Werte, 6));
+      Zeile_schreiben(A, Satz);
+      Zeilen_schreiben(A, Umbrochen("     ", Werte, 6));
     }
   }
   if (!M.Konklusionen.empty()) {
-    Schreibe("\n");
+    A.Schreibe("\n");
   }
 }

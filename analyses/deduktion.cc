@@ -44,7 +44,7 @@ void Allgemeiner_Teil(const Regionendiagramm& D, const Modell& Mo) {
 // seiner unverstrichenen Regionen als ein partikulaeres Urteil; gleiche Urteile einmal.
 void Partikulaerer_Teil(const Regionendiagramm& D) {
   int n = D.Elemente();
-  PartDeduktion = new List;
+  List Partikulaere;
   for (int b = D.Streichgrenze(); b < D.Bits() && !Abgebrochen(); b++) {
     // Ein Stern hat meist wenige freie Regionen: duenn, sonst als ganze Menge.
     Boolean Duenn = true;
@@ -56,12 +56,10 @@ void Partikulaerer_Teil(const Regionendiagramm& D) {
         Duenn ? Primwuerfel(Klein, n, Wuerfelfrage::Partikulaer())
               : Primwuerfel(D.Freie_Regionen(b), n, Wuerfelfrage::Partikulaer());
     List* Liste = Wuerfelliste(W);
-    UrteilsAusgabe(Liste, false, false, 0);
+    UrteilsAusgabe(Liste, false, false, 0, &Partikulaere);
     delete Liste;
   }
-  Urteilszeilen(PartDeduktion);
-  delete PartDeduktion;
-  PartDeduktion = nullptr;
+  Urteilszeilen(&Partikulaere);
 }
 
 // Jedes Grundelement, das dieselben unverstrichenen Regionen deckt wie der Term einer

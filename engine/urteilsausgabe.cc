@@ -12,8 +12,6 @@
 #include "language/syntaxcheck.h"
 #include "model/zustand.h"
 
-List* PartDeduktion = nullptr;
-
 Urteilsknoten::Urteilsknoten(const char* SubjektStr, const char* PraedikatStr, int32_t Num)
     : Subjekt(neuerText(SubjektStr)), Praedikat(neuerText(PraedikatStr)), Nummer(Num) {}
 
@@ -266,8 +264,8 @@ void Allgemeine_Zeile(Ausgabe& A, const Feldklammer* W, Boolean Nullform, long B
   A.Schreibe("\n");
 }
 
-// Das partikulaere Urteil, dass einer der Wuerfel eine bewohnte Region hat, in PartDeduktion.
-void Partikulaeres_Urteil(List* AListe, Boolean Nullform) {
+// Das partikulaere Urteil, dass einer der Wuerfel eine bewohnte Region hat, in Partikulaere.
+void Partikulaeres_Urteil(List* AListe, Boolean Nullform, List* Partikulaere) {
   // Schritt 1 und 2: die Disjunktion der Konjunktionen; bei einem einzigen Wuerfel ohne
   // Klammer.
   std::vector<std::vector<Literal>> Wuerfel;
@@ -331,30 +329,31 @@ void Partikulaeres_Urteil(List* AListe, Boolean Nullform) {
     S = Verbinden(Texte, Sprache.Events[3]);
   }
   // Schritt 5: jedes Tripel einmal.
-  if (PartDeduktion == nullptr) {
+  if (Partikulaere == nullptr) {
     return;
   }
-  for (Node* N = PartDeduktion->First(); N != nullptr; N = PartDeduktion->Next(N)) {
+  for (Node* N = Partikulaere->First(); N != nullptr; N = Partikulaere->Next(N)) {
     Urteilsknoten* U = static_cast<Urteilsknoten*>(N);
     if (U->Nummer == Art && S == U->Subjekt && P == U->Praedikat) {
       return;
     }
   }
-  PartDeduktion->Append(new Urteilsknoten(S.c_str(), P.c_str(), Art), PartDeduktion->Last);
+  Partikulaere->Append(new Urteilsknoten(S.c_str(), P.c_str(), Art), Partikulaere->Last);
 }
 
 }  // namespace
 
-void UrteilsAusgabe(List* AListe, Boolean Allgem, Boolean Nullform, long BNum) {
-  UrteilsAusgabe(Laufausgabe(), AListe, Allgem, Nullform, BNum);
+void UrteilsAusgabe(List* AListe, Boolean Allgem, Boolean Nullform, long BNum, List* Partikulaere) {
+  UrteilsAusgabe(Laufausgabe(), AListe, Allgem, Nullform, BNum, Partikulaere);
 }
 
-void UrteilsAusgabe(Ausgabe& A, List* AListe, Boolean Allgem, Boolean Nullform, long BNum) {
+void UrteilsAusgabe(Ausgabe& A, List* AListe, Boolean Allgem, Boolean Nullform, long BNum,
+                    List* Partikulaere) {
   if (AListe == nullptr) {
     return;
   }
   if (!Allgem) {
-    Partikulaeres_Urteil(AListe, Nullform);
+    Partikulaeres_Urteil(AListe, Nullform, Partikulaere);
     return;
   }
   // Auch Zeilen jenseits der Grenze des Berichts (nur noch gezaehlt) kosten Zeit: ESC haelt

@@ -2,8 +2,9 @@
 //
 // PrintUrteil schreibt ein Urteil aus Subjekt, Praedikat und Art in der Schreibweise des
 // Modus; UrteilsAusgabe macht aus einer Liste von Wuerfeln (Feldklammer) die Urteile, dass
-// sie leer sind (allgemein) oder dass einer bewohnt ist (partikulaer, gesammelt in
-// PartDeduktion). Alles geht durch Schreibe. Baut auf: liste, katalog, bericht, zustand,
+// sie leer sind (allgemein) oder dass einer bewohnt ist (partikulaer, gesammelt in der Liste,
+// die der Aufrufer gibt). Geschrieben wird in die Ausgabe, die der Aufrufer gibt, ohne sie in den
+// Lauf. Baut auf: liste, katalog, bericht, zustand,
 // diagramm.
 
 #ifndef ORBEL_ENGINE_URTEILSAUSGABE_H_
@@ -30,10 +31,6 @@ class Urteilsknoten : public Node {
   void Dump(Ausgabe& A) override;  // PrintUrteil(A, Subjekt, Praedikat, Nummer)
 };
 
-// Sammelt partikulaere Urteile (Urteilsknoten), jedes Tripel einmal; der Benutzer legt die Liste
-// vor dem Aufruf an und zerstoert sie danach.
-extern List* PartDeduktion;
-
 // Das Urteil als Text in der Schreibweise des Modus, ohne Zeilenende; leer bei einer Art,
 // die der Modus nicht schreibt.
 std::string Urteilstext(const char* Subjekt, const char* Praedikat, int Nummer);
@@ -46,8 +43,10 @@ void Urteilszeile(Ausgabe& A, const Urteil& U);
 // Schreibt jedes Urteil (Urteilsknoten) der Liste als Urteilszeile, in Listenordnung.
 void Urteilszeilen(Ausgabe& A, List* Urteilsliste);
 // Allgem: je Wuerfel eine Zeile mit dem allgemeinen Urteil; sonst ein partikulaeres Urteil
-// fuer die Vereinigung aller Wuerfel in PartDeduktion. BNum != 0 nummeriert die Zeile.
-void UrteilsAusgabe(Ausgabe& A, List* AListe, Boolean Allgem, Boolean Nullform, long BNum);
+// fuer die Vereinigung aller Wuerfel in Partikulaere (ein Urteilsknoten, jedes Tripel einmal;
+// ohne Liste keines). BNum != 0 nummeriert die Zeile.
+void UrteilsAusgabe(Ausgabe& A, List* AListe, Boolean Allgem, Boolean Nullform, long BNum,
+                    List* Partikulaere = nullptr);
 // Dieselben in die Ausgabe des Laufs (Laufausgabe), fuer die Teile, die noch keine Ausgabe
 // bekommen.
 void PrintUrteil(const char* Subjekt, const char* Praedikat, int Nummer);
@@ -55,7 +54,8 @@ void PrintUrteil(const Urteil& U);
 void Urteilszeile(const char* Subjekt, const char* Praedikat, int Nummer);
 void Urteilszeile(const Urteil& U);
 void Urteilszeilen(List* Urteilsliste);
-void UrteilsAusgabe(List* AListe, Boolean Allgem, Boolean Nullform, long BNum);
+void UrteilsAusgabe(List* AListe, Boolean Allgem, Boolean Nullform, long BNum,
+                    List* Partikulaere = nullptr);
 
 // Die Belegung der Region r: die Konjunktion aller Grundelemente des Diagramms (die ersten
 // Beganz von Aufgabenmodell.Elemente) in Listenordnung, jedes verneint, wo r es nicht enthaelt, mit

@@ -52,15 +52,13 @@ class UrteilsausgabeTest : public OrbelTest {
     for (const Wuerfel& W : Ws) {
       L.Append(new Feldklammer(W.Nummer1, W.Nummer2, false), L.Last);
     }
-    PartDeduktion = new List;
-    UrteilsAusgabe(&L, false, Nullform, 0);
+    List Partikulaere;
+    UrteilsAusgabe(&L, false, Nullform, 0, &Partikulaere);
     Ausgabe_leeren();
-    for (Node* N = PartDeduktion->First(); N != nullptr; N = PartDeduktion->Next(N)) {
+    for (Node* N = Partikulaere.First(); N != nullptr; N = Partikulaere.Next(N)) {
       N->Dump(Laufausgabe());
     }
     std::string A = Ausgabe();
-    delete PartDeduktion;
-    PartDeduktion = nullptr;
     return A;
   }
 
@@ -155,14 +153,12 @@ TEST_F(UrteilsausgabeTest, PartikulaereUrteile) {
 
 TEST_F(UrteilsausgabeTest, GleichesPartikulaeresUrteilEinmal) {
   Elemente_ABC(0);
-  PartDeduktion = new List;
+  List Partikulaere;
   List L;
   L.Append(new Feldklammer(3, 7, false), L.Last);
-  UrteilsAusgabe(&L, false, false, 0);
-  UrteilsAusgabe(&L, false, false, 0);
-  EXPECT_EQ(1u, PartDeduktion->Eintraege);
-  delete PartDeduktion;
-  PartDeduktion = nullptr;
+  UrteilsAusgabe(&L, false, false, 0, &Partikulaere);
+  UrteilsAusgabe(&L, false, false, 0, &Partikulaere);
+  EXPECT_EQ(1u, Partikulaere.Eintraege);
 }
 
 TEST_F(UrteilsausgabeTest, PrintUrteilJeModusUndArt) {

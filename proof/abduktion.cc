@@ -32,15 +32,12 @@ void Existenzaussage(const Regionen& L) {
   Regionen R = Laufstand.Diagramm->Gestrichen;
   R |= L;
   List* Implikanten = Primwuerfel_der_Menge(R, UINT32_MAX);
-  PartDeduktion = new List;
-  UrteilsAusgabe(Implikanten, false, false, 0);
-  if (PartDeduktion->Empty() && !Implikanten->Empty()) {
-    PartDeduktion->Append(new Urteilsknoten(Sprache.EinsStr, Sprache.NullStr, 32),
-                          PartDeduktion->Last);
+  List Partikulaere;
+  UrteilsAusgabe(Implikanten, false, false, 0, &Partikulaere);
+  if (Partikulaere.Empty() && !Implikanten->Empty()) {
+    Partikulaere.Append(new Urteilsknoten(Sprache.EinsStr, Sprache.NullStr, 32), Partikulaere.Last);
   }
-  Urteilszeilen(PartDeduktion);
-  delete PartDeduktion;
-  PartDeduktion = nullptr;
+  Urteilszeilen(&Partikulaere);
   delete Implikanten;
 }
 

@@ -92,18 +92,16 @@ void Zeile_schreiben(const std::vector<Wuerfelschritt*>& Schritte, List* Zusatz)
       Wuerfel_anhaengen(&Wuerfel, F->Nummer1, F->Nummer2);
     }
   }
-  PartDeduktion = new List;
-  UrteilsAusgabe(&Wuerfel, Schritte.back()->Allgemein, true, BeweisSchritt);
+  List Partikulaere;
+  UrteilsAusgabe(&Wuerfel, Schritte.back()->Allgemein, true, BeweisSchritt, &Partikulaere);
   Schreibe(("(" + std::to_string(BeweisSchritt) + "): ").c_str());
-  if (PartDeduktion->Empty()) {
+  if (Partikulaere.Empty()) {
     // Jeder Wuerfel laesst alle Elemente frei: bewohnt ist irgendeine Region.
     PrintUrteil(Sprache.EinsStr, Sprache.NullStr, 32);
   } else {
-    Urteilsknoten* U = static_cast<Urteilsknoten*>(PartDeduktion->First());
+    Urteilsknoten* U = static_cast<Urteilsknoten*>(Partikulaere.First());
     PrintUrteil(U->Subjekt, U->Praedikat, U->Nummer);
   }
-  delete PartDeduktion;
-  PartDeduktion = nullptr;
   Schreibe("\n");
   if (Nummern.Nummern.empty()) {
     Schreibe(Praemissenwort);
@@ -243,16 +241,14 @@ void Kuerzen(Partikulaere_Listen& B) {
     Wuerfelschritt* W = static_cast<Wuerfelschritt*>(N);
     Wuerfel_anhaengen(&Wuerfel, W->Nummer1, W->Nummer2);
   }
-  PartDeduktion = new List;
-  UrteilsAusgabe(&Wuerfel, false, true, 0);
-  if (PartDeduktion->Eintraege == 1 && B.KListe.Eintraege == 1 && !B.KUListe.Empty()) {
-    Urteilsknoten* U = static_cast<Urteilsknoten*>(PartDeduktion->First());
+  List Partikulaere;
+  UrteilsAusgabe(&Wuerfel, false, true, 0, &Partikulaere);
+  if (Partikulaere.Eintraege == 1 && B.KListe.Eintraege == 1 && !B.KUListe.Empty()) {
+    Urteilsknoten* U = static_cast<Urteilsknoten*>(Partikulaere.First());
     if (Gleiches_Urteil(U->Subjekt, U->Praedikat, U->Nummer, K->Subjekt, K->Praedikat, K->Nummer)) {
       Zitate_uebernehmen(K, static_cast<Wuerfelschritt*>(B.KUListe.First()));
     }
   }
-  delete PartDeduktion;
-  PartDeduktion = nullptr;
   if (B.PListe.Eintraege == 1 && B.KListe.Eintraege == 1) {
     Textschritt* P = static_cast<Textschritt*>(B.PListe.First());
     if (Gleiches_Urteil(P->Subjekt, P->Praedikat, P->Nummer, K->Subjekt, K->Praedikat, K->Nummer)) {

@@ -131,7 +131,6 @@ inline ::testing::AssertionResult Zustand_abgebaut() {
       {"Diagramm", Laufstand.Diagramm != nullptr},
       {"Aufgabenmodell",
        !Laufstand.Aufgabenmodell.Elemente.empty() || !Laufstand.Aufgabenmodell.Praemissen.empty()},
-      {"PartDeduktion", PartDeduktion != nullptr},
       {"Protokoll", Laufstand.Protokoll_offen || Laufstand.Protokollstrom.is_open()},
       {"PEingabe", Laufstand.Aufgabeneingabe.is_open()},
       {"Moduszeile", Laufstand.Moduszeile != nullptr},

@@ -108,11 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
     }
     UrteilsAusgabe(&Wuerfel, true, false, 0);
     UrteilsAusgabe(&Wuerfel, true, true, 7);
-    PartDeduktion = new List;
-    UrteilsAusgabe(&Wuerfel, false, false, 0);
-    PartDeduktion->Dump(Laufausgabe());
-    delete PartDeduktion;
-    PartDeduktion = nullptr;
+    List Partikulaere;
+    UrteilsAusgabe(&Wuerfel, false, false, 0, &Partikulaere);
+    Partikulaere.Dump(Laufausgabe());
   }
   if (Laufstand.Fehler == 0 && Laufstand.Diagramm != nullptr && Beganz <= 8) {
     Analyse_ausfuehren(Analyse::Bild);

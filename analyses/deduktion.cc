@@ -18,34 +18,36 @@
 #include "foundation/liste.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
-#include "model/zustand.h"
 
 namespace {
 
 // Die Urteile der Wuerfel, jeder allgemein fuer sich, in ihrer Reihenfolge; nach einem Abbruch
 // (gefragt je 1024 Wuerfel) keines mehr.
-void Allgemeine_Urteile(const std::vector<Regionenwuerfel>& W) {
-  for (size_t i = 0; i < W.size() && ((i & 1023) != 1023 || !Abgebrochen()); i++) {
+void Allgemeine_Urteile(const Analysekontext& K, const std::vector<Regionenwuerfel>& W) {
+  for (size_t i = 0; i < W.size() && ((i & 1023) != 1023 || !K.Abgebrochen()); i++) {
     List Einer;
     Einer.Append(new Feldklammer(W[i].Nummer1, W[i].Nummer2, false), Einer.Last);
-    UrteilsAusgabe(&Einer, true, false, 0);
+    UrteilsAusgabe(K.Bericht, &Einer, true, false, 0);
   }
 }
 
 // Die gestrichenen Regionen, zusammengefasst zu allgemeinen Urteilen. Die Suche liest die
 // Menge selbst, ohne Listenknoten je Region.
-void Allgemeiner_Teil(const Regionendiagramm& D, const Modell& Mo) {
+void Allgemeiner_Teil(const Analysekontext& K) {
+  const Regionendiagramm& D = *K.Diagramm;
   int n = D.Elemente();
   Allgemeine_Urteile(
-      Primwuerfel(D.Gestrichen, n, Wuerfelfrage::Allgemein(Hoechstens_feste_Bits(Mo, n))));
+      K, Primwuerfel(D.Gestrichen, n,
+                     Wuerfelfrage::Allgemein(Hoechstens_feste_Bits(K.Aufgabenmodell, n))));
 }
 
 // Je Sternbit (partikulaere Praemissen, dann Existenzbits der Individuen) die Primwuerfel
 // seiner unverstrichenen Regionen als ein partikulaeres Urteil; gleiche Urteile einmal.
-void Partikulaerer_Teil(const Regionendiagramm& D) {
+void Partikulaerer_Teil(const Analysekontext& K) {
+  const Regionendiagramm& D = *K.Diagramm;
   int n = D.Elemente();
   List Partikulaere;
-  for (int b = D.Streichgrenze(); b < D.Bits() && !Abgebrochen(); b++) {
+  for (int b = D.Streichgrenze(); b < D.Bits() && !K.Abgebrochen(); b++) {
     // Ein Stern hat meist wenige freie Regionen: duenn, sonst als ganze Menge.
     Boolean Duenn = true;
     Duenne_Regionen Klein = D.Freie_Regionen_duenn(b, Duenn);
@@ -56,22 +58,22 @@ void Partikulaerer_Teil(const Regionendiagramm& D) {
         Duenn ? Primwuerfel(Klein, n, Wuerfelfrage::Partikulaer())
               : Primwuerfel(D.Freie_Regionen(b), n, Wuerfelfrage::Partikulaer());
     List* Liste = Wuerfelliste(W);
-    UrteilsAusgabe(Liste, false, false, 0, &Partikulaere);
+    UrteilsAusgabe(K.Bericht, Liste, false, false, 0, &Partikulaere);
     delete Liste;
   }
-  Urteilszeilen(&Partikulaere);
+  Urteilszeilen(K.Bericht, &Partikulaere);
 }
 
 // Jedes Grundelement, das dieselben unverstrichenen Regionen deckt wie der Term einer
 // individuellen Praemisse, ist ein Individualbegriff.
-void Individueller_Teil() {
-  const std::vector<std::string>& Elemente = Laufstand.Aufgabenmodell.Elemente;
-  for (uint32_t e = 0; e < Elemente.size() && !Abgebrochen(); e++) {
+void Individueller_Teil(const Analysekontext& K) {
+  const std::vector<std::string>& Elemente = K.Aufgabenmodell.Elemente;
+  for (uint32_t e = 0; e < Elemente.size() && !K.Abgebrochen(); e++) {
     Term G = Term::Element(e, Elemente[e]);
-    for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
+    for (const Urteil& U : K.Aufgabenmodell.Praemissen) {
       if (Individuelle_Art(U.Art) && Konklusiontest(G, U.Subjekt, Urteilsart::Alle_sind) &&
           Konklusiontest(G, U.Subjekt, Urteilsart::Alles_an_ist_an)) {
-        Urteilszeile(Urteil{Urteilsart::Individualbegriff, G, G});
+        Urteilszeile(K.Bericht, Urteil{Urteilsart::Individualbegriff, G, G});
         break;
       }
     }
@@ -111,14 +113,14 @@ void Deduktion(const Analysekontext& Kontext) {
   if (!Speicher_fuer_Deduktion(*Kontext.Diagramm)) {
     return;
   }
-  Berichtskopf(Dedukstr, Deduktionslinie);
+  Berichtskopf(Kontext.Bericht, Dedukstr, Deduktionslinie);
   {
     Berichtsabschnitt Bericht("Die Deduktion");
-    Allgemeiner_Teil(*Kontext.Diagramm, Kontext.Aufgabenmodell);
-    if (!Abgebrochen()) {
-      Partikulaerer_Teil(*Kontext.Diagramm);
-      Individueller_Teil();
+    Allgemeiner_Teil(Kontext);
+    if (!Kontext.Abgebrochen()) {
+      Partikulaerer_Teil(Kontext);
+      Individueller_Teil(Kontext);
     }
   }
-  Schreibe("\n");
+  Kontext.Bericht.Schreibe("\n");
 }

@@ -131,7 +131,7 @@ TEST_F(BildTest, ZeichenZaehlenWieDieRegionenDesDiagramms) {
       Ausgabe_leeren();
       Analyse_ausfuehren(Analyse::Bild);
       ASSERT_EQ(0, Laufstand.Fehler) << Saat << "/" << m;
-      ASSERT_EQ(n, Beganz);
+      ASSERT_EQ(n, Laufstand.Diagrammelemente);
       Bildinhalt B = Bildinhalt_lesen(Laufstand.Aufgabenmodell, *Laufstand.Diagramm);
       Zahlen Erwartet = Soll();
       for (const Bildstern& S : B.Sterne) {
@@ -205,7 +205,7 @@ TEST_F(BildTest, TafelPasstInAchtzigSpalten) {
     Modus(0);
     Analyse_ausfuehren(Analyse::Bild);
     ASSERT_EQ(0, Laufstand.Fehler);
-    ASSERT_EQ(n, Beganz);
+    ASSERT_EQ(n, Laufstand.Diagrammelemente);
     Bildinhalt B = Bildinhalt_lesen(Laufstand.Aufgabenmodell, *Laufstand.Diagramm);
     for (const std::string& Z : Tafel(B)) {
       EXPECT_LE(Z.size(), Zeilenbreite) << n << ": " << Z;

@@ -291,8 +291,9 @@ TEST_F(GegenbeispieleTest, JedeWeltWiderlegtIhreKonklusionUndErfuelltDiePraemiss
       Analyse_ausfuehren(Analyse::Gegenbeispiele);
       ASSERT_EQ(0, Laufstand.Fehler) << Saat << "/" << m;
       std::string Text = Ausgabe();
-      std::vector<std::string> Namen(Laufstand.Aufgabenmodell.Elemente.begin(),
-                                     Laufstand.Aufgabenmodell.Elemente.begin() + Beganz);
+      std::vector<std::string> Namen(
+          Laufstand.Aufgabenmodell.Elemente.begin(),
+          Laufstand.Aufgabenmodell.Elemente.begin() + Laufstand.Diagrammelemente);
       std::vector<Auswertung> Praemissen;
       for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
         Praemissen.push_back(Auswerten(U, Namen));
@@ -418,8 +419,9 @@ TEST_F(GegenbeispieleTest, OhneIndividuenEineWeltGenauDannWennDieKonklusionNicht
       ASSERT_EQ(0, Laufstand.Fehler) << Saat << "/" << m;
       ASSERT_EQ(0, Laufstand.Aufgabenmodell.Individuelle);
       std::string Bericht = Ausgabe();
-      std::vector<std::string> Namen(Laufstand.Aufgabenmodell.Elemente.begin(),
-                                     Laufstand.Aufgabenmodell.Elemente.begin() + Beganz);
+      std::vector<std::string> Namen(
+          Laufstand.Aufgabenmodell.Elemente.begin(),
+          Laufstand.Aufgabenmodell.Elemente.begin() + Laufstand.Diagrammelemente);
       std::vector<Auswertung> Praemissen;
       for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
         Praemissen.push_back(Auswerten(U, Namen));

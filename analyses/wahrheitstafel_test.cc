@@ -52,7 +52,7 @@ TEST_F(WahrheitstafelTest, WieKonklusionentestUndTautologietest) {
     std::vector<std::string> Tafel = Zeilen_nach(Ausgabe(), "Wahrheitstafel:");
     ASSERT_GT(Tafel.size(), 4U) << Saat;
     // Zeilen der Tafel: "  Nr  W  F | ... *"; die Nummer zaehlt von 1 ohne Luecke.
-    uint64_t Zeilen = uint64_t{1} << Beganz;
+    uint64_t Zeilen = uint64_t{1} << Laufstand.Diagrammelemente;
     std::set<std::string> Markiert;
     std::set<std::string> Belegungen;
     for (uint64_t z = 0; z < Zeilen; z++) {
@@ -62,7 +62,7 @@ TEST_F(WahrheitstafelTest, WieKonklusionentestUndTautologietest) {
       Ein >> Nr;
       ASSERT_EQ(z + 1, Nr) << Saat << ": " << L;
       uint64_t r = 0;
-      for (int k = 0; k < Beganz; k++) {
+      for (int k = 0; k < Laufstand.Diagrammelemente; k++) {
         std::string W;
         Ein >> W;
         ASSERT_TRUE(W == "W" || W == "F") << L;

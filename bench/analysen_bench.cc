@@ -116,7 +116,7 @@ Boolean Aufgabe_bauen(int Art, int Modus, int n, int m, int k = 0) {
   Laufstand.Modusnummer = Modus;
   Moduseinstellung();
   Laufstand.Aufgabe_geaendert = true;
-  return Analysevorspiel(false) && Beganz == n;
+  return Analysevorspiel(false) && Laufstand.Diagrammelemente == n;
 }
 
 // Spitzenspeicher des Prozesses in MiB (unter Linux in KiB gemeldet).
@@ -204,7 +204,7 @@ void Gegenbeispiele_Schranke(benchmark::State& Zustand) {
   Laufstand.Modusnummer = 0;
   Moduseinstellung();
   Laufstand.Aufgabe_geaendert = true;
-  if (!Analysevorspiel(true) || Beganz != 2 * k + 1) {
+  if (!Analysevorspiel(true) || Laufstand.Diagrammelemente != 2 * k + 1) {
     Zustand.SkipWithError("Aufgabe nicht wie erwartet");
     return;
   }

@@ -45,7 +45,7 @@ void Ausfuehrlich(benchmark::State& Zustand) {
   Laufstand.Modusnummer = Modus;
   Moduseinstellung();
   Laufstand.Aufgabe_geaendert = true;
-  if (!Analysevorspiel(true) || Beganz != n) {
+  if (!Analysevorspiel(true) || Laufstand.Diagrammelemente != n) {
     Zustand.SkipWithError("Aufgabe nicht wie erwartet");
     return;
   }

@@ -27,9 +27,9 @@ std::vector<std::string> Klauseln_schreiben(const std::string& Aufgabentext,
   if (Laufstand.Fehler != 0) {
     return Dateien;
   }
-  Beganz = static_cast<int32_t>(Laufstand.Aufgabenmodell.Elemente.size());
+  Laufstand.Diagrammelemente = static_cast<int32_t>(Laufstand.Aufgabenmodell.Elemente.size());
   // Die Praemissen: die Menge, die jede leer erklaert, ist leer.
-  Schaltung S(Beganz);
+  Schaltung S(Laufstand.Diagrammelemente);
   std::vector<int> Praemissen;
   for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
     S.Behauptung(Schaltung::Nicht(S.Urteil_von(U)), Praemissen);

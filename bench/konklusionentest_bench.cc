@@ -38,7 +38,7 @@ void Diagrammaufbau(benchmark::State& Zustand) {
     Laufstand.Aufgabe_geaendert = true;
     benchmark::DoNotOptimize(Analysevorspiel(true));
   }
-  if (Laufstand.Fehler != 0 || Beganz != n) {
+  if (Laufstand.Fehler != 0 || Laufstand.Diagrammelemente != n) {
     Zustand.SkipWithError("Aufgabe nicht wie erwartet");
   }
 }
@@ -47,7 +47,7 @@ void Konklusionen(benchmark::State& Zustand) {
   int Modus = static_cast<int>(Zustand.range(0));
   int n = static_cast<int>(Zustand.range(1));
   Laden(Modus, n, 30, 10);
-  if (!Analysevorspiel(true) || Beganz != n) {
+  if (!Analysevorspiel(true) || Laufstand.Diagrammelemente != n) {
     Zustand.SkipWithError("Aufgabe nicht wie erwartet");
     return;
   }

@@ -19,8 +19,6 @@
 #include "language/syntaxcheck.h"
 #include "model/zustand.h"
 
-int32_t Beganz = 0;
-
 // ============================================================================================
 // Das Diagramm: die gestrichenen Regionen, je Praemissenbit ein Programm oder eine Spalte
 // ============================================================================================
@@ -390,19 +388,19 @@ void Diagramm_loeschen() {
 }
 
 // Vorbedingung: Aufgabenmodell beschreibt die aktuellen Praemissen.
-// Nachbedingung: Diagramm mit 2^Beganz leeren Regionen; oder, wenn das nicht geht, kein
-// Diagramm, Beganz 0, die Meldung geschrieben und Fehler = Diagrammfehler.
+// Nachbedingung: Diagramm mit 2^Diagrammelemente leeren Regionen; oder, wenn das nicht geht, kein
+// Diagramm, Diagrammelemente 0, die Meldung geschrieben und Fehler = Diagrammfehler.
 void Generiere_Diagramm() {
   Diagramm_loeschen();
   const Modell& M = Laufstand.Aufgabenmodell;
   int64_t n = static_cast<int64_t>(M.Elemente.size());
   if (!Diagramm_moeglich(n)) {
-    Beganz = 0;
+    Laufstand.Diagrammelemente = 0;
     return;
   }
-  Beganz = static_cast<int32_t>(n);
-  Laufstand.Diagramm =
-      new Regionendiagramm(uint64_t{1} << Beganz, M.Allgemeine, M.Individuelle, M.Partikulaere);
+  Laufstand.Diagrammelemente = static_cast<int32_t>(n);
+  Laufstand.Diagramm = new Regionendiagramm(uint64_t{1} << Laufstand.Diagrammelemente, M.Allgemeine,
+                                            M.Individuelle, M.Partikulaere);
 }
 
 namespace {
@@ -1012,7 +1010,7 @@ void Diagramm_vorspiel(Boolean Streichungen) {
 
 void Diagramm_verwerfen() {
   Diagramm_loeschen();
-  Beganz = 0;
+  Laufstand.Diagrammelemente = 0;
   Laufstand.Aufgabe_geaendert = true;
 }
 
@@ -1064,7 +1062,7 @@ int64_t Elemente_in_Gebrauch() {
 // Das Regionendiagramm: neu nach einer Aenderung, wenn es fehlt oder die Konklusionen
 // Grundelemente brachten, die es nicht abdeckt.
 Boolean Regionen_vorbereiten(Boolean mitKonklusionen, Boolean Streichungen) {
-  Boolean neueElemente = mitKonklusionen && Elemente_in_Gebrauch() > Beganz;
+  Boolean neueElemente = mitKonklusionen && Elemente_in_Gebrauch() > Laufstand.Diagrammelemente;
   Boolean fehlt = Laufstand.Diagramm == nullptr && Laufstand.Fehler == 0;
   if (Laufstand.Aufgabe_geaendert || neueElemente || fehlt) {
     Diagramm_vorspiel(Streichungen);

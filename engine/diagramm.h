@@ -27,8 +27,6 @@
 #include "model/urteil.h"
 #include "model/zustand.h"
 
-extern int32_t Beganz;  // Zahl der Grundelemente des zuletzt gebauten Diagramms
-
 // Fehlercode, wenn kein Diagramm gebaut werden kann (mehr Grundelemente als MaxGrundelemente
 // oder zu wenig Speicher). Er liegt ausserhalb 1 .. 9 und ist kein Index in FehlerListe; die
 // Meldung hat Diagramm_vorspiel schon geschrieben.
@@ -172,7 +170,7 @@ class Regionendiagramm {
   uint64_t Mengenbytes() const;
   uint64_t Belegt() const;
 
-  uint64_t Regionenzahl;  // 2^Beganz
+  uint64_t Regionenzahl;  // 2^Diagrammelemente
   Regionen Gestrichen;    // Regionen mit einem allgemeinen oder Ausschlussbit
   Spaltenfeld Spalten;    // je Praemissenbit, bei Bedarf gebaut
 

@@ -66,7 +66,7 @@ class DiagrammTest : public OrbelTest {
 TEST_F(DiagrammTest, OhnePraemissen) {
   Baue("A\nB", "");
   EXPECT_EQ(0, Laufstand.Diagramm->Bits());
-  EXPECT_EQ(0, Beganz);  // kein Grundelement ist in Gebrauch
+  EXPECT_EQ(0, Laufstand.Diagrammelemente);  // kein Grundelement ist in Gebrauch
   EXPECT_EQ(1u, Laufstand.Diagramm->Anz_Elemente());
   EXPECT_TRUE(Laufstand.Diagramm->Gestrichen.Leer());
   EXPECT_FALSE(Laufstand.Diagramm->Region_gesternt(0));
@@ -75,7 +75,7 @@ TEST_F(DiagrammTest, OhnePraemissen) {
 
 TEST_F(DiagrammTest, AllgemeinePraemisseStreichtEineRegion) {
   Baue("A\nB", "Alle A sind B");
-  EXPECT_EQ(2, Beganz);
+  EXPECT_EQ(2, Laufstand.Diagrammelemente);
   EXPECT_EQ((std::vector<uint64_t>{1}), Regionen_von(Laufstand.Diagramm->Gestrichen));
   EXPECT_EQ((std::vector<uint64_t>{1}), Regionen_von(Laufstand.Diagramm->Spalte(0)));
   EXPECT_EQ("1", Bits(1));

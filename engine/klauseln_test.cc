@@ -91,7 +91,7 @@ TEST_F(KlauselnTest, KantenWieRegionenmengen) {
       int n = 3 + static_cast<int>(Saat) % 4;
       Lade(m, Erzeuge_Aufgabe(m, n, 6, 4, Saat), false);
       ASSERT_TRUE(Analysevorspiel(true));
-      Schaltung S(Beganz);
+      Schaltung S(Laufstand.Diagrammelemente);
       Satsitzung Frei(S);
       for (const Urteil& U : Urteile()) {
         Regionen M = Menge(Urteilsprogramm(U));
@@ -101,7 +101,7 @@ TEST_F(KlauselnTest, KantenWieRegionenmengen) {
         for (uint64_t r = 0; r < M.Anzahl(); r++) {
           SCOPED_TRACE("Modus " + std::to_string(m) + ", Saat " + std::to_string(Saat) +
                        ", Region " + std::to_string(r));
-          EXPECT_EQ(M.Enthaelt(r), S.Auswerten(q, Belegung(r, Beganz)));
+          EXPECT_EQ(M.Enthaelt(r), S.Auswerten(q, Belegung(r, Laufstand.Diagrammelemente)));
           std::vector<Kante> A = Region(S, r);
           EXPECT_EQ(M.Enthaelt(r), Behauptet.Erfuellbar(A));
           A.push_back(q);
@@ -119,7 +119,7 @@ TEST_F(KlauselnTest, KleinsteRegion) {
   for (unsigned Saat = 1; Saat <= 6; Saat++) {
     Lade(2, Erzeuge_Aufgabe(2, 7, 5, 3, Saat), false);
     ASSERT_TRUE(Analysevorspiel(true));
-    Schaltung S(Beganz);
+    Schaltung S(Laufstand.Diagrammelemente);
     Satsitzung L(S);
     for (const Urteil& U : Urteile()) {
       Regionen M = Menge(Urteilsprogramm(U));
@@ -127,7 +127,7 @@ TEST_F(KlauselnTest, KleinsteRegion) {
       Boolean Gefunden = L.Kleinste({S.Urteil_von(U)}, Modell);
       ASSERT_EQ(!M.Leer(), Gefunden);
       if (Gefunden) {
-        EXPECT_EQ(Belegung(M.Naechste(0), Beganz), Modell);
+        EXPECT_EQ(Belegung(M.Naechste(0), Laufstand.Diagrammelemente), Modell);
       }
     }
   }

@@ -134,10 +134,10 @@ TEST_F(KonklusionentestTest, NamenMitZiffernImGanzenLauf) {
 TEST_F(KonklusionentestTest, NeuesGrundelementDerKonklusionBautDiagrammNeu) {
   Aufgabe("A\nB\nC", "Alle A sind B", "Alle A sind C oder B\nAlle C sind A");
   ASSERT_TRUE(Analysevorspiel(false));  // eine Analyse ohne Konklusionen zuerst
-  EXPECT_EQ(2, Beganz);
+  EXPECT_EQ(2, Laufstand.Diagrammelemente);
   Ausgabe_leeren();
   Analyse_ausfuehren(Analyse::Konklusionentest);
-  EXPECT_EQ(3, Beganz);
+  EXPECT_EQ(3, Laufstand.Diagrammelemente);
   EXPECT_EQ((std::vector<Boolean>{true, false}), Verdikte(Ausgabe()));
 }
 
@@ -336,7 +336,7 @@ TEST_F(KonklusionentestTest, ErzeugteAufgabenSindGueltig) {
         Ausgabe_leeren();
         Analyse_ausfuehren(Analyse::Konklusionentest);
         EXPECT_EQ(0, Laufstand.Fehler) << Text << Ausgabe();
-        EXPECT_EQ(n, Beganz) << Text;
+        EXPECT_EQ(n, Laufstand.Diagrammelemente) << Text;
         EXPECT_EQ(4u, Verdikte(Ausgabe()).size()) << Text;
       }
     }

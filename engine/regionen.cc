@@ -380,7 +380,7 @@ constexpr uint64_t Muster[6] = {0xAAAAAAAAAAAAAAAAULL, 0xCCCCCCCCCCCCCCCCULL,
                                 0xFFFF0000FFFF0000ULL, 0xFFFFFFFF00000000ULL};
 
 uint64_t Regionenzahl() {
-  return uint64_t{1} << std::clamp(Beganz, 0, 62);
+  return uint64_t{1} << std::clamp(Laufstand.Diagrammelemente, 0, 62);
 }
 
 // Fuellt anzahl Worte ab Wort w0 mit den Regionen des Elements an Stelle j (ab 0).
@@ -420,7 +420,7 @@ uint64_t Stuecklaenge(uint64_t s) {
 
 Regionen Element_Menge(int k) {
   Regionen M(Regionenzahl());
-  if (k >= 1 && k <= Beganz) {
+  if (k >= 1 && k <= Laufstand.Diagrammelemente) {
     Element_fuellen(k - 1, 0, M.Worte.size(), M.Worte.data());
     M.Worte.back() &= Randmaske();
   }
@@ -459,11 +459,11 @@ Boolean Gleich(std::string_view a, const char* b) {
   return b != nullptr && *b != '\0' && a == b;
 }
 
-// Die ersten Beganz Elemente von Aufgabenmodell mit ihrer Stelle (ab 0).
+// Die ersten Diagrammelemente Elemente von Aufgabenmodell mit ihrer Stelle (ab 0).
 std::unordered_map<std::string_view, int32_t> Namenstafel() {
   std::unordered_map<std::string_view, int32_t> Tafel;
   const std::vector<std::string>& E = Laufstand.Aufgabenmodell.Elemente;
-  for (int32_t k = 0; k < Beganz && static_cast<size_t>(k) < E.size(); k++) {
+  for (int32_t k = 0; k < Laufstand.Diagrammelemente && static_cast<size_t>(k) < E.size(); k++) {
     Tafel.emplace(E[static_cast<size_t>(k)], k);
   }
   return Tafel;
@@ -532,7 +532,8 @@ Termprogramm::Termprogramm(const char* Begriff) : Termprogramm(Term_des_Texts(Be
 // Nachbedingung: Befehle berechnen genau einen Wert (Hoehe 1), auch wenn T das nicht tat.
 Termprogramm::Termprogramm(const Term& T) {
   for (const Term::Befehl& B : T.Programm) {
-    if (B.Was == Term::Art::Element && B.Element >= static_cast<uint32_t>(std::max(Beganz, 0))) {
+    if (B.Was == Term::Art::Element &&
+        B.Element >= static_cast<uint32_t>(std::max(Laufstand.Diagrammelemente, 0))) {
       Ausgeben(Art::Null);
     } else {
       Ausgeben(Befehlsart(B.Was), static_cast<int32_t>(B.Element));
@@ -906,7 +907,7 @@ List* ODER(List* A, List* B) {
   return E;
 }
 
-// Komplement in 0 .. 2^Beganz-1: alle Zaehlerwerte, die in der Liste fehlen.
+// Komplement in 0 .. 2^Diagrammelemente-1: alle Zaehlerwerte, die in der Liste fehlen.
 List* NICHT(List* A) {
   List* E = new List;
   uint64_t N = Regionenzahl();

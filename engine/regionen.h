@@ -2,13 +2,13 @@
 //
 // Ein Term (Grundelemente und Konstanten, verbunden durch Klammern, Negation, Konjunktion,
 // Disjunktion und in der Aussagenlogik Implikation und Aequivalenz) bezeichnet eine Menge von
-// Regionen des Diagramms mit 2^Beganz Regionen. Region r enthaelt das Grundelement an Stelle
-// k (ab 1) von Aufgabenmodell.Elemente genau dann, wenn Bit k-1 von r gesetzt ist.
+// Regionen des Diagramms mit 2^Diagrammelemente Regionen. Region r enthaelt das Grundelement an
+// Stelle k (ab 1) von Aufgabenmodell.Elemente genau dann, wenn Bit k-1 von r gesetzt ist.
 //
-// Intern arbeitet die Maschine mit Regionen, einer Bitmenge ueber 0 .. 2^Beganz-1; die
+// Intern arbeitet die Maschine mit Regionen, einer Bitmenge ueber 0 .. 2^Diagrammelemente-1; die
 // Regionslisten (aufsteigende List von Feldnummer) sind die Schnittstelle nach aussen und
 // werden aus einer Regionen-Menge erzeugt. Jede zurueckgegebene Liste gehoert dem Aufrufer.
-// Baut auf: liste, katalog, zustand, diagramm (Beganz).
+// Baut auf: liste, katalog, zustand, diagramm (Diagrammelemente).
 
 #ifndef ORBEL_ENGINE_REGIONEN_H_
 #define ORBEL_ENGINE_REGIONEN_H_
@@ -155,11 +155,12 @@ class Termprogramm {
   };
 
   Termprogramm() = default;
-  // Das Programm eines Terms; ein Element an Stelle k >= Beganz steht fuer die leere Menge.
+  // Das Programm eines Terms; ein Element an Stelle k >= Diagrammelemente steht fuer die leere
+  // Menge.
   explicit Termprogramm(const Term& T);
   // Uebersetzt einen normalisierten Text (Schluesselworte aus Events, Konstanten EinsStr und
-  // NullStr, Grundelemente der ersten Beganz Eintraege von Aufgabenmodell.Elemente) mit dem
-  // Termbauer (model/term).
+  // NullStr, Grundelemente der ersten Diagrammelemente Eintraege von Aufgabenmodell.Elemente) mit
+  // dem Termbauer (model/term).
   explicit Termprogramm(const char* Begriff);
   // Programm eines Urteils der Art aus den Programmen von Subjekt und Praedikat: die Regionen,
   // die es leer erklaert (allgemein) oder von denen eine bewohnt ist (partikulaer). Leer
@@ -173,7 +174,7 @@ class Termprogramm {
 
   Boolean Gueltig() const { return !Befehle.empty(); }
   // Wertet die Worte w0 .. w0+anzahl-1 (je 64 Regionen) aus; Ziel hat anzahl Worte. Bits
-  // jenseits von 2^Beganz sind danach 0. Stapel ist Arbeitsspeicher des Aufrufers; hat er
+  // jenseits von 2^Diagrammelemente sind danach 0. Stapel ist Arbeitsspeicher des Aufrufers; hat er
   // mindestens Stapelworte(anzahl) Worte, fordert die Auswertung keinen Speicher an.
   void Auswerten(uint64_t w0, uint64_t anzahl, uint64_t* Ziel, std::vector<uint64_t>& Stapel) const;
   uint64_t Stapelworte(uint64_t anzahl) const;
@@ -216,7 +217,7 @@ class Blockauswertung {
   std::vector<uint64_t> Stapel;
 };
 
-// Zahl der 64-Bit-Worte fuer 2^Beganz Regionen.
+// Zahl der 64-Bit-Worte fuer 2^Diagrammelemente Regionen.
 uint64_t Regionenworte();
 // Laeufe ueber alle Regionen gehen in Stuecken zu so vielen Worten (2^16 Regionen); das
 // letzte Stueck eines kleinen Diagramms ist kuerzer.
@@ -228,7 +229,7 @@ uint64_t Stuecklaenge(uint64_t s);
 uint64_t Blockworte(int32_t Tiefe);
 
 // Regionenmenge des normalisierten Terms Begriff (der Text bleibt unveraendert). Braucht das
-// aktuelle Diagramm: Beganz und Aufgabenmodell.Elemente.
+// aktuelle Diagramm: Diagrammelemente und Aufgabenmodell.Elemente.
 Regionen Generate_Menge(const char* Begriff);
 // Regionenmenge eines Terms des Modells.
 Regionen Generate_Menge(const Term& T);
@@ -243,7 +244,7 @@ List* Menge_zu_Liste(const Regionen& M);
 // Die Regionen der Menge als einzelne Wuerfel (Feldklammer r, r), aufsteigend; die Liste
 // gehoert dem Aufrufer.
 List* Menge_zu_Wuerfeln(const Regionen& M);
-// Menge einer Regionsliste ueber 2^Beganz Regionen.
+// Menge einer Regionsliste ueber 2^Diagrammelemente Regionen.
 Regionen Liste_zu_Menge(List* L);
 
 // Regionsliste des Terms. Begriff bleibt unveraendert; Aufrufer, die eine Kopie uebergeben,

@@ -25,7 +25,7 @@ class RegionenTest : public OrbelTest {
   // Setzt die Grundelemente des Diagramms direkt (ohne Syntaxpruefung).
   void Elemente(const std::vector<std::string>& Namen) {
     Laufstand.Aufgabenmodell.Elemente = Namen;
-    Beganz = static_cast<int32_t>(Namen.size());
+    Laufstand.Diagrammelemente = static_cast<int32_t>(Namen.size());
   }
 
   // Die Menge als Bitmaske (fuer hoechstens 6 Grundelemente).

@@ -32,7 +32,7 @@ extern const std::array<uint64_t, Stueckworte> Einsstueck;
 class Stueckprogramm {
  public:
   Stueckprogramm() = default;
-  // Uebersetzt fuer das aktuelle Diagramm (Beganz). Braucht es hoechstens Budget Bytes,
+  // Uebersetzt fuer das aktuelle Diagramm (Diagrammelemente). Braucht es hoechstens Budget Bytes,
   // werden die Muster vorberechnet und Budget um ihre Groesse vermindert; ohne Sofort erst
   // mit Muster_rechnen, zusammen mit denen anderer Programme.
   Stueckprogramm(Termprogramm P, uint64_t& Budget, Boolean Sofort = true);

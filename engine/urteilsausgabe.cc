@@ -189,7 +189,7 @@ struct Literal {
 
 std::vector<Literal> Literale(const Feldklammer* W) {
   std::vector<Literal> L;
-  for (int k = 1; k <= Beganz && k <= 32; k++) {
+  for (int k = 1; k <= Laufstand.Diagrammelemente && k <= 32; k++) {
     uint32_t Bit = uint32_t{1} << (k - 1);
     Boolean In1 = (W->Nummer1 & Bit) != 0;
     Boolean In2 = (W->Nummer2 & Bit) != 0;
@@ -365,7 +365,7 @@ void UrteilsAusgabe(Ausgabe& A, List* AListe, Boolean Allgem, Boolean Nullform, 
 
 std::string Belegungstext(uint64_t r) {
   std::vector<std::string> Teile;
-  for (int k = 1; k <= Beganz && k <= 64; k++) {
+  for (int k = 1; k <= Laufstand.Diagrammelemente && k <= 64; k++) {
     std::string Name = Name_an(k);
     Teile.push_back(((r >> (k - 1)) & 1) != 0 ? Name : Negiert(Name));
   }

@@ -58,8 +58,9 @@ void UrteilsAusgabe(List* AListe, Boolean Allgem, Boolean Nullform, long BNum,
                     List* Partikulaere = nullptr);
 
 // Die Belegung der Region r: die Konjunktion aller Grundelemente des Diagramms (die ersten
-// Beganz von Aufgabenmodell.Elemente) in Listenordnung, jedes verneint, wo r es nicht enthaelt, mit
-// den Schluesselworten des Modus ("A UND NICHT- B", "A & - B"). Ohne Grundelemente leer.
+// Diagrammelemente von Aufgabenmodell.Elemente) in Listenordnung, jedes verneint, wo r es nicht
+// enthaelt, mit den Schluesselworten des Modus ("A UND NICHT- B", "A & - B"). Ohne Grundelemente
+// leer.
 std::string Belegungstext(uint64_t r);
 // Dasselbe fuer eine Belegung beliebig vieler Grundelemente: Wert[k] ist das Grundelement an
 // Stelle k (ab 0) von Aufgabenmodell.Elemente; Wert.size() Grundelemente.

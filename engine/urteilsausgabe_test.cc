@@ -29,7 +29,7 @@ class UrteilsausgabeTest : public OrbelTest {
     const char* Praemisse[] = {"Alle A sind B oder C", "A < B + C", "A => B + C"};
     Aufgabe("A\nB\nC", Praemisse[m]);
     ASSERT_TRUE(Analysevorspiel(false));
-    ASSERT_EQ(3, Beganz);
+    ASSERT_EQ(3, Laufstand.Diagrammelemente);
     Ausgabe_leeren();
   }
 

@@ -21,7 +21,8 @@
 //   Dateiname, Naechster_Dateiname geben sie frei; Laden, Speichern und Dialoge schreiben sie
 //   Aufgabenmodell,                Syntaxcheck und KonklusionenSyntaxcheck (syntaxcheck)
 //   Syntaxfehlerstelle
-//   Diagramm, Klauseldiagramm      das Vorspiel (diagramm); Diagramme_loeschen baut sie ab
+//   Diagramm, Klauseldiagramm,     das Vorspiel (diagramm); Diagramme_loeschen baut sie ab
+//   Diagrammelemente
 //   Speicher_verweigert            Speicher_reicht (diagramm) setzt ihn, wenn eine Analyse
 //                                  mangels Speicher unterbleibt; Orbel_Main (start) liest ihn
 //   Diagramm_verweigert            Analysevorspiel (diagramm) setzt ihn, wenn eine Analyse
@@ -124,6 +125,9 @@ struct Laufzustand {
   // null, solange keines gebaut ist. Der Lauf besitzt sie (Diagramme_loeschen, diagramm).
   Regionendiagramm* Diagramm = nullptr;
   Satdiagramm* Klauseldiagramm = nullptr;
+  // Die Grundelemente des zuletzt gebauten Regionendiagramms: jede Regionenmenge der Maschine
+  // (engine/regionen) hat 2 hoch so viele Regionen; 0 ohne Diagramm.
+  int32_t Diagrammelemente = 0;
 
   // Das Protokoll (task/protokoll).
   Boolean Protokoll_offen = false;  // "orbel.pro" ist offen; nur Protokoll_aktivieren/_beenden

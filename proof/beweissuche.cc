@@ -46,9 +46,11 @@ uint32_t Urteilsmaske(const Term& Subjekt, const Term& Praedikat, Urteilsart Art
 
 namespace {
 
-// 2^Beganz - 1: alle Elemente.
+// 2^Diagrammelemente - 1: alle Elemente.
 uint32_t Vollmaske() {
-  return Beganz <= 0 ? 0 : Beganz >= 32 ? UINT32_MAX : (uint32_t{1} << Beganz) - 1;
+  return Laufstand.Diagrammelemente <= 0    ? 0
+         : Laufstand.Diagrammelemente >= 32 ? UINT32_MAX
+                                            : (uint32_t{1} << Laufstand.Diagrammelemente) - 1;
 }
 
 // Schluessel eines Wuerfels fuer Nachschlagetabellen.
@@ -181,7 +183,8 @@ List* Primwuerfel_der_Menge(const Regionen& M, uint32_t Maske) {
   uint32_t Voll = Vollmaske();
   Maske &= Voll;
   if (Maske == Voll) {
-    return Wuerfelliste(Primwuerfel(M, std::max(Beganz, 0), Wuerfelfrage::Partikulaer()));
+    return Wuerfelliste(
+        Primwuerfel(M, std::max(Laufstand.Diagrammelemente, 0), Wuerfelfrage::Partikulaer()));
   }
   uint32_t Transferfrei = ~Maske & Voll;
   int d = std::popcount(Maske);
@@ -605,7 +608,7 @@ Wuerfelschritt* Kopie(const Wuerfelschritt* B, Boolean Allgem) {
   return K;
 }
 
-// Wahr, wenn jeder Schritt ein gueltiger Wuerfel unter 2^Beganz ist und keiner doppelt
+// Wahr, wenn jeder Schritt ein gueltiger Wuerfel unter 2^Diagrammelemente ist und keiner doppelt
 // vorkommt: die Voraussetzung des Verschmelzens, nur in assert geprueft.
 [[maybe_unused]] Boolean Saubere_Eingabe(List* Liste) {
   uint32_t Voll = Vollmaske();
@@ -644,7 +647,7 @@ struct Knappe_Ebenen {
 
 // Gruppen einer Ebene: eine mehr, als es Elemente gibt.
 size_t Gruppenzahl() {
-  return static_cast<size_t>(std::max(Beganz, 0)) + 1;
+  return static_cast<size_t>(std::max(Laufstand.Diagrammelemente, 0)) + 1;
 }
 
 // Ebene 0: die Schritte von Pliste in ihren Gruppen (nach der Zahl ihrer festen Nullen), in

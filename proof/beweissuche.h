@@ -49,14 +49,15 @@ uint32_t Urteilsmaske(const Term& Subjekt, const Term& Praedikat, Urteilsart Art
 int NextPraemisse(Regionen& L2, Regionen& LX, const Urteil*& AktPraemi);
 
 // Neue Liste von Feldklammer: je Region r (aufsteigend) der Wuerfel (r UND Maske,
-// r ODER (NICHT Maske UND 2^Beganz-1)), jeder einmal. Elemente ausserhalb Maske werden frei.
+// r ODER (NICHT Maske UND 2^Diagrammelemente-1)), jeder einmal. Elemente ausserhalb Maske werden
+// frei.
 List* Transfer(const Regionen& NList, uint32_t Maske);
 
 // Die Primimplikanten von Transfer(M, Maske), als neue Liste von Feldklammer: die Primwuerfel,
 // die das Verschmelzen der Wuerfel von Transfer(M, Maske) in ihrer Reihenfolge ergaebe, in
 // derselben Reihenfolge (analyses/primwuerfel, Invariante 3), ohne die Zwischenebenen des
 // Verschmelzens (bei grossen Mengen Millionen von Wuerfeln) aufzubauen. Voraussetzung:
-// M.Anzahl() == 2^Beganz.
+// M.Anzahl() == 2^Diagrammelemente.
 List* Primwuerfel_der_Menge(const Regionen& M, uint32_t Maske);
 
 // Neue Liste von Verweisen, die auf dieselben Schritte zeigen wie die von NList.
@@ -82,14 +83,14 @@ Textschritt* Praemissenschritt(List* Liste, const Urteil& U);
 void Finde_Allgemeine_Praemissen(const Regionen& L, List* PListe, List* NListe, List* SNListe,
                                  uint32_t& MaskeX);
 
-// Verschmelzen mit Zitaten: die Ebenen (Zwischenergebnis, je Beganz + 1 Gruppen von
+// Verschmelzen mit Zitaten: die Ebenen (Zwischenergebnis, je Diagrammelemente + 1 Gruppen von
 // Wuerfelschritten, Gruppe g mit g festen Nullen) in der Reihenfolge ihres Entstehens; Ebene 0
 // wiederholt die Schritte von Pliste mit ihren Zitaten, jeder verschmolzene Schritt zitiert die
 // beiden, aus denen er zuerst entstand; die letzte Ebene ist leer. EndListe wird eine neue
 // Liste mit einer Kopie jedes Schritts, den keine Verschmelzung aufnahm (die Primimplikanten),
 // Ebene fuer Ebene. Alles gehoert dem Aufrufer. Voraussetzung: die Wuerfel von Pliste sind
-// gueltig (Nummer1 in Nummer2 < 2^Beganz), keiner doppelt. Die Partner eines Schritts werden
-// nachgeschlagen statt alle Paare zu vergleichen.
+// gueltig (Nummer1 in Nummer2 < 2^Diagrammelemente), keiner doppelt. Die Partner eines Schritts
+// werden nachgeschlagen statt alle Paare zu vergleichen.
 List* BottomUpBeweis(List* Pliste, List*& EndListe, Boolean Allgem);
 // Dieselben Ebenen und Endschritte, aber die Ebenen halten nur die Schritte, von denen ein
 // Endschritt ueber Zitate abhaengt, in derselben Reihenfolge und mit denselben Zitaten; die

@@ -356,7 +356,7 @@ TEST_F(BeweissucheTest, PrimwuerfelDerMengeWieDieVerschmelzendeSuche) {
       }
     }
     List* Projiziert = Transfer(M, Maske);
-    List* Erwartet = Verschmelzen_paarweise(Projiziert, Beganz);
+    List* Erwartet = Verschmelzen_paarweise(Projiziert, Laufstand.Diagrammelemente);
     List* Schnell = Primwuerfel_der_Menge(M, Maske);
     std::string E;
     std::string S;

@@ -105,7 +105,8 @@ Boolean In_der_Aussagenlogik() {
 // vorhandene, wenn es zur Aufgabe passt, sonst neu gebaut.
 Regionendiagramm* Regionen_nachbauen() {
   if (Laufstand.Diagramm == nullptr ||
-      Beganz != static_cast<int32_t>(Laufstand.Aufgabenmodell.Elemente.size())) {
+      Laufstand.Diagrammelemente !=
+          static_cast<int32_t>(Laufstand.Aufgabenmodell.Elemente.size())) {
     Diagramm_vorspiel();
   }
   if (Laufstand.Diagramm != nullptr) {

@@ -37,7 +37,7 @@ void Zustand_zuruecksetzen() {
     delete *L;
     *L = new List;
   }
-  Beganz = 0;
+  Laufstand.Diagrammelemente = 0;
   BeweisSchritt = 0;
   Laufstand.Speicherfehler = false;
   Laufstand.Protokollverlust = false;

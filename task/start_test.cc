@@ -221,7 +221,7 @@ TEST_F(ZustandTest, ZuruecksetzenGibtDenAnfangEinesLaufs) {
     EXPECT_TRUE((*Zustandslisten[i])->Empty()) << i;
   }
   EXPECT_EQ(nullptr, Laufstand.Diagramm);
-  EXPECT_EQ(0, Beganz);
+  EXPECT_EQ(0, Laufstand.Diagrammelemente);
   EXPECT_EQ(0, BeweisSchritt);
   EXPECT_FALSE(Laufstand.Speicherfehler);
   EXPECT_FALSE(Laufstand.Protokollverlust);

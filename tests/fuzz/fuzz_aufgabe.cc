@@ -94,10 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
   Analyse_ausfuehren(Analyse::Konklusionentest);
   // Noch einmal: ohne Aenderung, mit dem vorhandenen Diagramm.
   Analyse_ausfuehren(Analyse::Konklusionentest);
-  if (Laufstand.Fehler == 0 && Laufstand.Diagramm != nullptr && Beganz <= 10) {
+  if (Laufstand.Fehler == 0 && Laufstand.Diagramm != nullptr && Laufstand.Diagrammelemente <= 10) {
     Analyse_ausfuehren(Analyse::Ausfuehrlich);
   }
-  if (Laufstand.Fehler == 0 && Laufstand.Diagramm != nullptr && Beganz <= 10) {
+  if (Laufstand.Fehler == 0 && Laufstand.Diagramm != nullptr && Laufstand.Diagrammelemente <= 10) {
     // Jede gestrichene Region als Wuerfel geschrieben, allgemein und partikulaer.
     List Wuerfel;
     for (uint64_t r = Laufstand.Diagramm->Gestrichen.Naechste(0);
@@ -112,12 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
     UrteilsAusgabe(&Wuerfel, false, false, 0, &Partikulaere);
     Partikulaere.Dump(Laufausgabe());
   }
-  if (Laufstand.Fehler == 0 && Laufstand.Diagramm != nullptr && Beganz <= 8) {
+  if (Laufstand.Fehler == 0 && Laufstand.Diagramm != nullptr && Laufstand.Diagrammelemente <= 8) {
     Analyse_ausfuehren(Analyse::Bild);
     Analyse_ausfuehren(Analyse::Gegenbeispiele);
     Analyse_ausfuehren(Analyse::Wahrheitstafel);
   }
-  if (Laufstand.Fehler == 0 && Laufstand.Diagramm != nullptr && Beganz <= 12) {
+  if (Laufstand.Fehler == 0 && Laufstand.Diagramm != nullptr && Laufstand.Diagrammelemente <= 12) {
     Analyse_ausfuehren(Analyse::Kurzbeweis);
   }
   return 0;

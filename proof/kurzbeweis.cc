@@ -17,7 +17,6 @@
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
 #include "model/urteil.h"
-#include "model/zustand.h"
 #include "proof/schlussregeln.h"
 #include "proof/teilraum.h"
 
@@ -56,9 +55,9 @@ Kernurteil Kernurteil_von(const Urteil& U) {
   return K;
 }
 
-Schreibweise Schreibweise_der_Aufgabe() {
+Schreibweise Schreibweise_der_Aufgabe(const Modell& M) {
   Schreibweise W;
-  W.Modus = Laufstand.Modusnummer;
+  W.Modus = static_cast<int>(M.Logik);
   W.Auf = Sprache.EventsU[0];
   W.Zu = Sprache.EventsU[1];
   W.Oder = Sprache.EventsU[2];
@@ -68,7 +67,7 @@ Schreibweise Schreibweise_der_Aufgabe() {
   W.Aequi = Sprache.EventsU[7];
   W.Eins = Sprache.EinsStr;
   W.Null = Sprache.NullStr;
-  W.Namen = Laufstand.Aufgabenmodell.Elemente;
+  W.Namen = M.Elemente;
   return W;
 }
 
@@ -78,65 +77,62 @@ Urteilsform Form_von(const Urteil& U) {
   return Urteilsform{U.Subjekt.Text, U.Praedikat.Text, Artnummer(U.Art)};
 }
 
-// Die Suche fragt zwischen ihren Proben, ob sie weiter darf; dabei sieht der Dialog nach ESC.
-Boolean Weiter() {
-  return !Abgebrochen();
-}
-
 // ============================================================================================
 // Der Bericht
 // ============================================================================================
 
-void Schritt_schreiben(int Nummer, const Urteilsform& U) {
-  Schreibe("(");
-  Schreibe(std::to_string(Nummer).c_str());
-  Schreibe("): ");
-  PrintUrteil(U.Subjekt.c_str(), U.Praedikat.c_str(), U.Nummer);
-  Schreibe("\n");
+void Schritt_schreiben(Ausgabe& A, int Nummer, const Urteilsform& U) {
+  A.Schreibe("(");
+  A.Schreibe(std::to_string(Nummer).c_str());
+  A.Schreibe("): ");
+  PrintUrteil(A, U.Subjekt.c_str(), U.Praedikat.c_str(), U.Nummer);
+  A.Schreibe("\n");
 }
 
 // "Praemisse N" (N die Nummer, unter der sie gelistet ist), "AUS i UND j (Regel)" oder, ohne
 // Zitat, "Allgemeingueltig".
-void Begruendung_schreiben(const Kurzschritt& S, const std::string& Regel) {
+void Begruendung_schreiben(Ausgabe& A, const Kurzschritt& S, const std::string& Regel) {
   if (S.Praemisse >= 0) {
-    Schreibe(Praemissenwort);
-    Schreibe(" ");
-    Schreibe(std::to_string(S.Praemisse + 1).c_str());
+    A.Schreibe(Praemissenwort);
+    A.Schreibe(" ");
+    A.Schreibe(std::to_string(S.Praemisse + 1).c_str());
   } else if (S.Zitate.empty()) {
-    Schreibe(Allgemeingueltig);
+    A.Schreibe(Allgemeingueltig);
   } else {
     for (size_t i = 0; i < S.Zitate.size(); i++) {
-      Schreibe(i == 0 ? AusStr : UndStr);
-      Schreibe(std::to_string(S.Zitate[i] + 1).c_str());
+      A.Schreibe(i == 0 ? AusStr : UndStr);
+      A.Schreibe(std::to_string(S.Zitate[i] + 1).c_str());
     }
-    Schreibe(" (");
-    Schreibe(Regel.c_str());
-    Schreibe(")");
+    A.Schreibe(" (");
+    A.Schreibe(Regel.c_str());
+    A.Schreibe(")");
   }
-  Schreibe("\n\n");
+  A.Schreibe("\n\n");
 }
 
-void Beweis_schreiben(const Kurzbeweis& B, const Urteil& Konklusion) {
-  Schreibweise W = Schreibweise_der_Aufgabe();
+void Beweis_schreiben(const Analysekontext& Kontext, const Kurzbeweis& B,
+                      const Urteil& Konklusion) {
+  Ausgabe& A = Kontext.Bericht;
+  Schreibweise W = Schreibweise_der_Aufgabe(Kontext.Aufgabenmodell);
   std::vector<Urteilsform> Texte;
   for (const Kurzschritt& S : B.Schritte) {
     if (S.Konklusion) {
       Texte.push_back(Form_von(Konklusion));
     } else if (S.Praemisse >= 0) {
       Texte.push_back(
-          Form_von(Laufstand.Aufgabenmodell.Praemissen[static_cast<size_t>(S.Praemisse)]));
+          Form_von(Kontext.Aufgabenmodell.Praemissen[static_cast<size_t>(S.Praemisse)]));
     } else {
       Texte.push_back(Kurzform(W, B.Raum, S));
     }
   }
   std::vector<std::string> Namen = Regeln(W, B, Texte);
-  for (size_t s = 0; s < B.Schritte.size() && !Abgebrochen(); s++) {
-    Schritt_schreiben(static_cast<int>(s) + 1, Texte[s]);
-    Begruendung_schreiben(B.Schritte[s], Namen[s]);
+  for (size_t s = 0; s < B.Schritte.size() && !Kontext.Abgebrochen(); s++) {
+    Schritt_schreiben(A, static_cast<int>(s) + 1, Texte[s]);
+    Begruendung_schreiben(A, B.Schritte[s], Namen[s]);
   }
   if (B.Vielleicht_laenger) {
-    Schreibe(Kuerzer_moeglich);
-    Schreibe("\n\n");
+    A.Schreibe(Kuerzer_moeglich);
+    A.Schreibe("\n\n");
   }
 }
 
@@ -147,20 +143,21 @@ void Beweis_schreiben(const Kurzbeweis& B, const Urteil& Konklusion) {
 // Meldung an ihrer Stelle. Nach einem Abbruch hoert die Analyse an der naechsten Probe auf. Der
 // Fortschritt zaehlt die erledigten Konklusionen.
 void Kurzbeweise(const Analysekontext& Kontext) {
+  Ausgabe& A = Kontext.Bericht;
   const std::vector<Urteil>& Praemissen = Kontext.Aufgabenmodell.Praemissen;
   const std::vector<Urteil>& Konklusionen = Kontext.Aufgabenmodell.Konklusionen;
   std::vector<Kernurteil> Kern;
   for (const Urteil& U : Praemissen) {
     Kern.push_back(Kernurteil_von(U));
   }
-  Berichtskopf(KurzbeweisStr, Kurzbeweislinie);
-  for (size_t k = 0; k < Konklusionen.size() && !Abgebrochen(); k++) {
+  Berichtskopf(A, KurzbeweisStr, Kurzbeweislinie);
+  for (size_t k = 0; k < Konklusionen.size() && !Kontext.Abgebrochen(); k++) {
     const Urteil& K = Konklusionen[k];
     Fortschrittsabschnitt Teil(k, Konklusionen.size());
     Fortschritt_melden(0, 1);
     Boolean Folgt = Konklusiontest(K);
-    Konklusionszeile(k + 1, K, Folgt);
-    Schreibe("\n");
+    Konklusionszeile(A, k + 1, K, Folgt);
+    A.Schreibe("\n");
     if (!Folgt) {
       continue;
     }
@@ -172,24 +169,24 @@ void Kurzbeweise(const Analysekontext& Kontext) {
     }
     Suchrahmen Rahmen;
     Rahmen.Speicher = Verfuegbarer_Speicher();
-    Rahmen.Weiter = Weiter;
+    Rahmen.Halt = &Kontext.Halt;  // zwischen den Proben; dabei sieht der Dialog nach ESC
     Kurzbeweis B;
     uint64_t Noetig = 0;
     Berichtsabschnitt Bericht("Der kurze Beweis dieser Konklusion");
     switch (Kurzbeweis_suchen(Kern, Kernurteil_von(K), Gleich, Rahmen, B, Noetig)) {
     case Suchergebnis::Gefunden:
-      Beweis_schreiben(B, K);
+      Beweis_schreiben(Kontext, B, K);
       break;
     case Suchergebnis::Zu_wenig_Speicher:
       Speicher_reicht(Noetig, "den kurzen Beweis");
       break;
     case Suchergebnis::Folgt_nicht:
-      Schreibe(Kein_kurzer_Beweis);
-      Schreibe("\n\n");
+      A.Schreibe(Kein_kurzer_Beweis);
+      A.Schreibe("\n\n");
       break;
     case Suchergebnis::Abgebrochen:
       break;
     }
   }
-  Schreibe("\n");
+  A.Schreibe("\n");
 }

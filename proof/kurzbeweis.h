@@ -20,6 +20,7 @@
 #include "proof/kurzsuche.h"
 
 struct Analysekontext;
+struct Modell;
 struct Urteil;
 
 // "Kurze Beweise:" mit Unterstrich, dann je Konklusion (ab 1 nummeriert) "n. Konklusion: ",
@@ -31,7 +32,7 @@ void Kurzbeweise(const Analysekontext& K);
 // Das Kernurteil eines Urteils des Modells (Praemisse oder Konklusion) auf dem aktuellen
 // Diagramm.
 Kernurteil Kernurteil_von(const Urteil& U);
-// Die Schreibweise des aktuellen Modus mit den Grundelementen des Diagramms.
-Schreibweise Schreibweise_der_Aufgabe();
+// Die Schreibweise des Modus von M mit den Grundelementen von M.
+Schreibweise Schreibweise_der_Aufgabe(const Modell& M);
 
 #endif  // ORBEL_PROOF_KURZBEWEIS_H_

@@ -46,7 +46,8 @@ struct Lage {
 
   int k() const { return Raum.Stellen(); }
   Boolean Weiter() {
-    if (!Abgebrochen && Rahmen.Weiter != nullptr && !Rahmen.Weiter()) {
+    if (!Abgebrochen && ((Rahmen.Halt != nullptr && Rahmen.Halt->Abgebrochen()) ||
+                         (Rahmen.Weiter != nullptr && !Rahmen.Weiter()))) {
       Abgebrochen = true;
     }
     return !Abgebrochen;

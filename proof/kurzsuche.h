@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "engine/regionen.h"
+#include "foundation/abbruch.h"
 #include "foundation/typen.h"
 #include "proof/teilraum.h"
 
@@ -67,10 +68,12 @@ struct Kurzbeweis {
   Boolean Vielleicht_laenger = false;  // es gibt vielleicht einen kuerzeren Beweis
 };
 
-// Was die Suche braucht, ausser den Urteilen: wie viele Bytes ihre Mengen belegen duerfen, und
-// eine Frage, die sie zwischen ihren Proben stellt (falsch: aufhoeren).
+// Was die Suche braucht, ausser den Urteilen: wie viele Bytes ihre Mengen belegen duerfen, das
+// Zeichen, nach dem sie zwischen ihren Proben sieht, und eine Frage, die sie dort stellt
+// (falsch: aufhoeren); beide duerfen fehlen.
 struct Suchrahmen {
   uint64_t Speicher = uint64_t{1} << 40;
+  const Abbruch* Halt = nullptr;
   Boolean (*Weiter)() = nullptr;
 };
 

@@ -18,6 +18,7 @@
 #include "model/zustand.h"
 #include "proof/abduktion.h"
 #include "proof/beweis.h"
+#include "proof/beweissuche.h"
 
 // Nach einem Abbruch (abbruch) schreibt Schreibe nichts mehr; die Analyse hoert an der
 // naechsten Frage danach auf. Der Fortschritt zaehlt die erledigten Konklusionen, und was die
@@ -29,6 +30,8 @@ void Ausfuehrliche_Analyse(const Analysekontext& Kontext) {
   if (!D.Spalten_bauen(0, D.Streichgrenze(), "die ausfuehrliche Analyse")) {
     return;
   }
+  // Jeder Beweis waehlt seine Praemissen nach den ein- und zweimal gestrichenen Regionen.
+  Streichmarken Marken;
   Berichtskopf(Ausfuehrstr, Ausfuehrlinie);
   int Nummer = 1;
   const std::vector<Urteil>& Konklusionen = Kontext.Aufgabenmodell.Konklusionen;

@@ -78,13 +78,51 @@ ORBEL_MASCHINENNAH uint64_t Zahl_in(const Regionen& A, const Regionen& B, Boolea
 
 }  // namespace
 
+namespace {
+
+// Die Streichmarken, die gerade gelten, oder null.
+const Streichmarken* Geltende_Marken = nullptr;
+
+}  // namespace
+
+Streichmarken::Streichmarken() {
+  const Regionendiagramm& D = *Laufstand.Diagramm;
+  int Grenze = std::min(D.Streichgrenze(), static_cast<int>(D.Spalten.size()));
+  for (int b = 0; b < Grenze; b++) {
+    if (!D.Spalte_gebaut(b)) {
+      return;
+    }
+  }
+  if (2 * D.Mengenbytes() > Verfuegbarer_Speicher() / 4) {
+    return;
+  }
+  Einmal = Regionen(D.Regionenzahl);
+  Zweimal = Regionen(D.Regionenzahl);
+  for (int b = 0; b < Grenze && !Abgebrochen(); b++) {
+    const Wortfeld& S = D.Spalte(b).Worte;
+    for (size_t i = 0; i < S.size(); i++) {
+      Zweimal.Worte[i] |= Einmal.Worte[i] & S[i];
+      Einmal.Worte[i] |= S[i];
+    }
+  }
+  Geltende_Marken = this;
+}
+
+Streichmarken::~Streichmarken() {
+  if (Geltende_Marken == this) {
+    Geltende_Marken = nullptr;
+  }
+}
+
 // Vorbedingung: Diagramm besteht; L2 ist ueber seinen Regionen angelegt.
 int NextPraemisse(Regionen& L2, Regionen& LX, const Urteil*& AktPraemi) {
   const Regionendiagramm& D = *Laufstand.Diagramm;
   int Grenze = std::min(D.Streichgrenze(), static_cast<int>(D.Spalten.size()));
   int Bit = -1;
   // Eindeutigkeit: die erste Region von L2 mit genau einem Streichbit. Je Wort werden die
-  // Regionen mit mindestens einem (Eins) und mit mehr als einem Bit (Mehr) gesammelt.
+  // Regionen mit mindestens einem (Eins) und mit mehr als einem Bit (Mehr) gesammelt, aus den
+  // Streichmarken, wo sie gelten.
+  const Streichmarken* Marken = Geltende_Marken;
   for (size_t i = 0; i < L2.Worte.size() && Bit < 0; i++) {
     uint64_t l = L2.Worte[i];
     if (l == 0) {
@@ -92,7 +130,11 @@ int NextPraemisse(Regionen& L2, Regionen& LX, const Urteil*& AktPraemi) {
     }
     uint64_t Eins_ = 0;
     uint64_t Mehr = 0;
-    for (int b = 0; b < Grenze; b++) {
+    if (Marken != nullptr) {
+      Eins_ = Marken->Einmal.Worte[i] & l;
+      Mehr = Marken->Zweimal.Worte[i] & l;
+    }
+    for (int b = 0; Marken == nullptr && b < Grenze; b++) {
       uint64_t c = D.Spalten[b].Worte[i] & l;
       Mehr |= Eins_ & c;
       Eins_ |= c;

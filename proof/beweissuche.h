@@ -48,6 +48,24 @@ uint32_t Urteilsmaske(const Term& Subjekt, const Term& Praedikat, Urteilsart Art
 // -1 (und aendert nichts), wenn kein Streichbit eine Region von L2 streicht.
 int NextPraemisse(Regionen& L2, Regionen& LX, const Urteil*& AktPraemi);
 
+// Die Regionen, die die Streichbits des Diagramms mindestens ein- und mindestens zweimal
+// streichen. Solange ein Objekt lebt, liest NextPraemisse die erste Region mit genau einem
+// Streichbit aus ihnen, statt je Wort von L2 alle Spalten zu lesen (bei 200.000 Praemissen
+// ebenso viele Zugriffe je Wort). Gebaut wird es nur, wenn die Spalten der Streichbits gebaut
+// sind und beide Mengen in ein Viertel des freien Speichers passen; sonst bleibt alles wie
+// ohne. Fuer eine Analyse, die viele Beweise sucht und die Spalten dabei nicht aendert; nicht
+// geschachtelt.
+class Streichmarken {
+ public:
+  Streichmarken();
+  ~Streichmarken();
+  Streichmarken(const Streichmarken&) = delete;
+  Streichmarken& operator=(const Streichmarken&) = delete;
+
+  Regionen Einmal;
+  Regionen Zweimal;
+};
+
 // Neue Liste von Feldklammer: je Region r (aufsteigend) der Wuerfel (r UND Maske,
 // r ODER (NICHT Maske UND 2^Diagrammelemente-1)), jeder einmal. Elemente ausserhalb Maske werden
 // frei.

@@ -88,6 +88,43 @@ TEST_F(BeweissucheTest, UeberdeckungBeiGleichstandDasNiedrigsteBit) {
   EXPECT_EQ(1, NextPraemisse(L2, LX, U));
 }
 
+// Mit Streichmarken waehlt NextPraemisse dieselben Bits wie ohne: auf erzeugten Aufgaben jedes
+// Modus, fuer Teilmengen der gestrichenen Regionen, bis keine mehr bleibt.
+TEST_F(BeweissucheTest, StreichmarkenWaehlenWieDieSpalten) {
+  for (unsigned Saat = 1; Saat <= 12; Saat++) {
+    int m = static_cast<int>(Saat % 3);
+    Lade(m, Erzeuge_Aufgabe(m, 4 + static_cast<int>(Saat % 7), 30, 0, Saat, "KONKLUSIONENTEST"),
+         false);
+    ASSERT_TRUE(Analysevorspiel(false));
+    Regionendiagramm& D = *Laufstand.Diagramm;
+    ASSERT_TRUE(D.Spalten_bauen(0, D.Streichgrenze(), "den Test"));
+    for (uint64_t Jede : {1, 2, 3}) {
+      Regionen Ohne(D.Regionenzahl);
+      for (uint64_t r = 0; r < D.Regionenzahl; r += Jede) {
+        if (D.Gestrichen.Enthaelt(r)) {
+          Ohne.Setze(r);
+        }
+      }
+      Regionen Mit = Ohne;
+      std::vector<int> Bits_ohne;
+      std::vector<int> Bits_mit;
+      Regionen LX;
+      const Urteil* U = nullptr;
+      for (int b = NextPraemisse(Ohne, LX, U); b >= 0; b = NextPraemisse(Ohne, LX, U)) {
+        Bits_ohne.push_back(b);
+      }
+      {
+        Streichmarken Marken;
+        ASSERT_EQ(D.Regionenzahl, Marken.Einmal.Anzahl());
+        for (int b = NextPraemisse(Mit, LX, U); b >= 0; b = NextPraemisse(Mit, LX, U)) {
+          Bits_mit.push_back(b);
+        }
+      }
+      EXPECT_EQ(Bits_ohne, Bits_mit) << "Saat " << Saat << ", jede " << Jede << ". Region";
+    }
+  }
+}
+
 TEST_F(BeweissucheTest, PraemissenschrittEinmal) {
   // Beide Praemissen streichen A und nicht B (Region 1); gewaehlt wird nur eine, ihr Implikant
   // zitiert sie, die Zielregion den Implikanten.

@@ -122,7 +122,7 @@ std::string Kommentartitel() {
 }
 
 // Das Vorspiel; gelingt es, die Analyse.
-void Vorspiel_und_Analyse(const Zeile& Z) {
+void Vorspiel_und_Analyse(const Zeile& Z, Ausgabe& Bericht, const Abbruch& Halt) {
   const Vorspielart& V = Z.Vorspiel;
   Maschine M = Maschine::Regionen;
   if (V.Beide_Maschinen) {
@@ -139,8 +139,8 @@ void Vorspiel_und_Analyse(const Zeile& Z) {
                    M,
                    M == Maschine::Regionen ? Laufstand.Diagramm : nullptr,
                    M == Maschine::Sat ? Laufstand.Klauseldiagramm : nullptr,
-                   Laufausgabe(),
-                   Laufabbruch(),
+                   Bericht,
+                   Halt,
                    Regionen_nachbauen};
   Z.Beschreibung.Laufen(K);
 }
@@ -158,11 +158,15 @@ const char* Analysename(Analyse A, Modus Logik) {
 }
 
 void Analyse_ausfuehren(Analyse A) {
+  Analyse_ausfuehren(A, Laufausgabe(), Laufabbruch());
+}
+
+void Analyse_ausfuehren(Analyse A, Ausgabe& Bericht, const Abbruch& Halt) {
   const Zeile& Z = Zeile_von(A);
   const Vorspielart& V = Z.Vorspiel;
   Boolean Aussagenlogik = In_der_Aussagenlogik();
   if (V.Ausserhalb_der_Aussagenlogik != nullptr && !Aussagenlogik) {
-    V.Ausserhalb_der_Aussagenlogik(Laufausgabe());
+    V.Ausserhalb_der_Aussagenlogik(Bericht);
     return;
   }
   const char* Wofuer =
@@ -175,5 +179,5 @@ void Analyse_ausfuehren(Analyse A) {
   if (V.Vorher != nullptr) {
     V.Vorher();
   }
-  Vorspiel_und_Analyse(Z);
+  Vorspiel_und_Analyse(Z, Bericht, Halt);
 }

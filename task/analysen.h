@@ -32,5 +32,9 @@ const char* Analysename(Analyse A, Modus Logik);
 // Abbruch), die Analyse selbst mit Aufgabenmodell, dem Diagramm ihrer Maschine, der Ausgabe
 // des Laufs (Laufausgabe) und seinem Abbruch (Laufabbruch).
 void Analyse_ausfuehren(Analyse A);
+// Dasselbe, doch der Bericht der Analyse geht nach Bericht, und sie hoert auf Halt (ein Test
+// sammelt den Bericht so in einer Textausgabe); was das Vorspiel meldet (Syntaxfehler, die Liste
+// der Praemissen im Stapellauf, fehlender Speicher), geht weiter in den Lauf.
+void Analyse_ausfuehren(Analyse A, Ausgabe& Bericht, const Abbruch& Halt);
 
 #endif  // ORBEL_TASK_ANALYSEN_H_

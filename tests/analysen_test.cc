@@ -2,6 +2,8 @@
 // schreibt, folgt; was die Suche als ueberfluessig nennt, laesst sich weglassen; der
 // Tautologietest nennt genau die Belegungen der Wahrheitstafel.
 
+#include "task/analysen.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -18,6 +20,8 @@
 #include "analyses/widerspruch.h"
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
+#include "foundation/abbruch.h"
+#include "foundation/ausgabe.h"
 #include "foundation/liste.h"
 #include "task/aufgabe.h"
 #include "task/start.h"
@@ -438,3 +442,38 @@ TEST_F(AnalysenTest, TautologietestNenntGenauDieBelegungenDerWahrheitstafel) {
 }
 
 }  // namespace
+
+// Eine Analyse schreibt ihren Bericht in die Ausgabe, die sie bekommt, und nichts daran vorbei in
+// den Lauf: eine Textausgabe haelt Wort fuer Wort, was sie sonst ins Protokoll schreibt. Die
+// ausfuehrliche Analyse fehlt: ihre Beweise schreiben noch in den Lauf.
+TEST_F(AnalysenTest, BerichtGehtInDieGegebeneAusgabe) {
+  const Analyse Analysen[] = {
+      Analyse::Konklusionentest, Analyse::Deduktion,     Analyse::Widerspruchstest,
+      Analyse::Ueberfluessiges,  Analyse::Bild,          Analyse::Gegenbeispiele,
+      Analyse::Kurzbeweis,       Analyse::Wahrheitstafel};
+  for (int Saat = 1; Saat <= 12; Saat++) {
+    for (int m = 0; m < 3; m++) {
+      int n = 2 + Saat % 3;
+      std::string Text = Erzeuge_Aufgabe(m, n, 2 + Saat % 4, 3, static_cast<unsigned>(Saat));
+      if (m < 2 && Saat % 2 == 0) {
+        Text = Mit_Individuen(Text, m, n, static_cast<unsigned>(Saat));
+      }
+      Lade(m, Text, false);
+      for (Analyse A : Analysen) {
+        Analyse_ausfuehren(A);  // das Vorspiel mit der Liste der Praemissen
+        Ausgabe_leeren();
+        Analyse_ausfuehren(A);
+        std::string Im_Lauf = Ausgabe();
+        Ausgabe_leeren();
+        Textausgabe Bericht;
+        Abbruch Halt;
+        Analyse_ausfuehren(A, Bericht, Halt);
+        std::string Fall = std::to_string(Saat) + "/" + std::to_string(m) + " " +
+                           Analysename(A, static_cast<::Modus>(m));
+        EXPECT_EQ("", Ausgabe()) << Fall;
+        EXPECT_EQ(Im_Lauf, Bericht.Text) << Fall;
+        EXPECT_FALSE(Bericht.Text.empty()) << Fall;
+      }
+    }
+  }
+}

@@ -224,9 +224,9 @@ TEST_F(KurzbeweisTabellenTest, SchlussformenDerAussagenlogik) {
   }
 }
 
-// Klammern um einen ganzen Term oder eine ganze Formel und die Formen "Alles an" und "Etwas an"
-// aendern nicht, was ein Urteil sagt: der Schritt heisst, wie er in der einfachen Form hiesse;
-// ebenso der Widerspruch, aus dem ein Schritt folgt.
+// Klammern um einen ganzen Term oder eine ganze Formel, doppelte Verneinung und die Formen
+// "Alles an" und "Etwas an" aendern nicht, was ein Urteil sagt: der Schritt heisst, wie er in der
+// einfachen Form hiesse; ebenso der Widerspruch, aus dem ein Schritt folgt.
 TEST_F(KurzbeweisTabellenTest, RegelnUnabhaengigVonDerSchreibweise) {
   struct Fall {
     int Modus;
@@ -246,6 +246,12 @@ TEST_F(KurzbeweisTabellenTest, RegelnUnabhaengigVonDerSchreibweise) {
       {2, "Modus tollens", {"p => q", "- (q)"}, "- p"},
       {2, "Kettenschluss", {"(p => q)", "(q => r)"}, "p => r"},
       {2, "disjunktiver Syllogismus", {"(p + q)", "(- p)"}, "q"},
+      {0,
+       "Barbara",
+       {"Alle NICHT- NICHT- B sind C", "Alle A sind NICHT- (NICHT- B)"},
+       "Alle A sind C"},
+      {2, "Modus tollens", {"p => q", "- - - q"}, "- p"},
+      {2, "Modus ponens", {"- (- p) => q", "p"}, "q"},
       // Was alles leer erklaert, ist ein Widerspruch, mit einem Zitat wie mit zweien.
       {2, "Widerspruch", {"F"}, "q"},
       {2, "Widerspruch", {"(p & - p)"}, "q"},

@@ -142,37 +142,33 @@ std::vector<std::string> Namen_in(const Schreibweise& W, const std::string& T) {
   return N;
 }
 
-// Die Tokens eines normalisierten Textes, die Stellen derer ausserhalb aller Klammern und wie
-// viele Klammerpaare den ganzen Text umschliessen.
+// Die Tokens eines normalisierten Textes, die Stellen derer ausserhalb aller Klammern und zu
+// jeder oeffnenden Klammer die Stelle der schliessenden (sonst die Zahl der Tokens).
 struct Klammerlage {
   std::vector<std::string> E;
   std::vector<size_t> Aussen;
-  size_t Huellen = 0;
+  std::vector<size_t> Gegenueber;
 };
 
 Klammerlage Klammern_lesen(const Schreibweise& W, const std::string& T) {
   Klammerlage L;
   L.E = Tokens(T);
+  L.Gegenueber.assign(L.E.size(), L.E.size());
   std::vector<std::string> Auf = Tokens(W.Auf);
   std::vector<std::string> Zu = Tokens(W.Zu);
   if (Auf.size() != 1 || Zu.size() != 1) {
     return L;
   }
-  // Gegenueber[i]: die Stelle der Klammer, die die Klammer an der Stelle i schliesst.
-  std::vector<size_t> Gegenueber(L.E.size(), L.E.size());
   std::vector<size_t> Offen;
   for (size_t i = 0; i < L.E.size(); i++) {
     if (L.E[i] == Auf[0]) {
       Offen.push_back(i);
     } else if (L.E[i] == Zu[0] && !Offen.empty()) {
-      Gegenueber[Offen.back()] = i;
+      L.Gegenueber[Offen.back()] = i;
       Offen.pop_back();
     } else if (Offen.empty()) {
       L.Aussen.push_back(i);
     }
-  }
-  while (2 * L.Huellen + 1 < L.E.size() && Gegenueber[L.Huellen] == L.E.size() - 1 - L.Huellen) {
-    L.Huellen++;
   }
   return L;
 }
@@ -185,22 +181,39 @@ std::string Verbinden(const std::vector<std::string>& E, size_t Von, size_t Bis)
   return T;
 }
 
-std::string Ohne_Huellen(const Schreibweise& W, const std::string& T) {
-  Klammerlage L = Klammern_lesen(W, T);
-  return L.Huellen == 0 ? T : Verbinden(L.E, L.Huellen, L.E.size() - L.Huellen);
-}
-
-// Ein Term ohne die Klammern, die ihn ganz umschliessen ("( ( A ) )" ist "A", "NICHT- ( A )"
-// ist "NICHT- A"): Klammern um einen ganzen Term aendern nicht, welche Form ein Urteil hat.
+// Ein Term ohne die Klammern, die ihn ganz umschliessen, und ohne doppelte Verneinung ("( ( A )
+// )" ist "A", "NICHT- ( A )" ist "NICHT- A", "NICHT- NICHT- A" ist "A"): beides aendert nicht,
+// welche Form ein Urteil hat. Eine Verneinung vorn zaehlt nur, wo sie den ganzen Rest verneint
+// (nicht in "NICHT- A UND B").
 std::string Ohne_Klammern(const Schreibweise& W, const std::string& T) {
-  std::string Ohne = Ohne_Huellen(W, T);
-  if (Ohne.rfind(W.Nicht, 0) == 0) {
-    std::string Rest = Ohne_Huellen(W, Ohne.substr(W.Nicht.size()));
-    if (Tokens(Rest).size() == 1) {
-      return W.Nicht + Rest;
+  Klammerlage L = Klammern_lesen(W, T);
+  std::vector<std::string> Nicht = Tokens(W.Nicht);
+  size_t a = 0;
+  size_t b = L.E.size();
+  // Ein Operand: ein Token oder ein Klammerpaar um alles.
+  auto Operand = [&](size_t c) { return b - c == 1 || L.Gegenueber[c] == b - 1; };
+  Boolean Verneint = false;
+  while (b - a > 1) {
+    if (L.Gegenueber[a] == b - 1) {
+      a++;
+      b--;
+      continue;
     }
+    size_t c = a;
+    while (Nicht.size() == 1 && c < b && L.E[c] == Nicht[0]) {
+      c++;
+    }
+    if (c == a || c >= b || !Operand(c)) {
+      break;
+    }
+    Verneint = (c - a) % 2 == 1 ? !Verneint : Verneint;
+    a = c;
   }
-  return Ohne;
+  std::string Kern = Verbinden(L.E, a, b);
+  if (!Verneint) {
+    return Kern;
+  }
+  return b - a == 1 ? W.Nicht + Kern : W.Nicht + W.Auf + Kern + W.Zu;
 }
 
 // Das Urteil, wie die Regeln es lesen: ohne umschliessende Klammern, und eine geklammerte

@@ -35,15 +35,6 @@ List* Liste_aus(const Paarliste& W) {
   return L;
 }
 
-// Liste einzelner Regionen in ihrer Reihenfolge.
-List* Regionsliste(const std::vector<uint32_t>& R) {
-  Paarliste W;
-  for (uint32_t r : R) {
-    W.push_back({r, r});
-  }
-  return Liste_aus(W);
-}
-
 // Die Regionen als Menge ueber n Elementen.
 ::Regionen Menge_aus(const std::vector<uint32_t>& R, int n) {
   ::Regionen M(uint64_t{1} << n);

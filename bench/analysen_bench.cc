@@ -235,7 +235,7 @@ void Teilende_Suche(benchmark::State& Zustand) {
     return;
   }
   std::vector<uint32_t> R = Regionen_von(Laufstand.Diagramm->Gestrichen);
-  List* Gestrichene = Menge_zu_Wuerfeln(Laufstand.Diagramm->Gestrichen);
+  List* Gestrichene = Regionsliste(R);
   Wuerfelfrage Frage = Wuerfelfrage::Allgemein(Hoechstens_feste_Bits(Laufstand.Aufgabenmodell, n));
   if (Zustand.range(0) == 2) {
     Frage.Zerlegungsplatz = 0;
@@ -273,7 +273,7 @@ void Verschmelzende_Suche(benchmark::State& Zustand) {
     }
   }
   std::vector<uint32_t> R = Regionen_von(Groesster);
-  List* Regionen_ = Menge_zu_Wuerfeln(Groesster);
+  List* Regionen_ = Regionsliste(R);
   size_t Wuerfel = 0;
   for (auto _ : Zustand) {
     if (Zustand.range(0) == 1) {

@@ -816,15 +816,6 @@ List* Menge_zu_Liste(const Regionen& M) {
   return L;
 }
 
-List* Menge_zu_Wuerfeln(const Regionen& M) {
-  List* L = new List;
-  for (uint64_t r = M.Naechste(0); r < M.Anzahl(); r = M.Naechste(r + 1)) {
-    uint32_t Region = static_cast<uint32_t>(r);
-    L->Append(new Feldklammer(Region, Region, false), L->Last);
-  }
-  return L;
-}
-
 Regionen Liste_zu_Menge(List* L) {
   Regionen M(Regionenzahl());
   if (L == nullptr) {

@@ -241,9 +241,6 @@ Regionen Element_Menge(int k);
 
 // Aufsteigende Regionsliste einer Menge; gehoert dem Aufrufer.
 List* Menge_zu_Liste(const Regionen& M);
-// Die Regionen der Menge als einzelne Wuerfel (Feldklammer r, r), aufsteigend; die Liste
-// gehoert dem Aufrufer.
-List* Menge_zu_Wuerfeln(const Regionen& M);
 // Menge einer Regionsliste ueber 2^Diagrammelemente Regionen.
 Regionen Liste_zu_Menge(List* L);
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "foundation/liste.h"
@@ -93,6 +94,14 @@ void Neuer_Schritt(Wuerfelschritt* a, Wuerfelschritt* b, uint32_t m1, uint32_t m
 }
 
 }  // namespace
+
+List* Regionsliste(std::span<const uint32_t> Regionen) {
+  List* L = new List;
+  for (uint32_t r : Regionen) {
+    Anhaengen(L, r, r);
+  }
+  return L;
+}
 
 Boolean Quine(uint32_t a1, uint32_t a2, uint32_t b1, uint32_t b2, uint32_t& m1, uint32_t& m2) {
   m1 = a1 ^ b1;

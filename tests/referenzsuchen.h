@@ -13,10 +13,15 @@
 #define ORBEL_TESTS_REFERENZSUCHEN_H_
 
 #include <cstdint>
+#include <span>
 
 #include "foundation/typen.h"
 
 class List;
+
+// Neue Liste der Regionen als einzelne Wuerfel (Feldklammer r, r), in ihrer Reihenfolge: die
+// Eingabe der paarweisen Suchen.
+List* Regionsliste(std::span<const uint32_t> Regionen);
 
 // Wahr, wenn die Wuerfel (a1, a2) und (b1, b2) verschmelzen: sie haben dieselben freien Bits
 // und unterscheiden sich in genau einem festen Bit. Dann ist (m1, m2) der verschmolzene

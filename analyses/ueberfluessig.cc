@@ -758,7 +758,11 @@ class Suche {
     uint64_t Worte = Regionenworte_der_Suche();
     uint64_t Aufwand = Worte + static_cast<uint64_t>(Bitzahl() - Streichende());
     if (Individuelle() > 0) {
-      Aufwand += static_cast<uint64_t>(Bitzahl()) * Worte;
+      // Die Ausschlussdurchgaenge (Ausschluesse_bleiben): bis zu so vielen Durchgaengen, wie es
+      // Individuen gibt, je Individuum ein Blick auf jeden Stern, jeder mit eigenen Mengen.
+      uint64_t I = static_cast<uint64_t>(Individuelle());
+      uint64_t Sternbits = static_cast<uint64_t>(Bitzahl() - Streichende());
+      Aufwand += static_cast<uint64_t>(Bitzahl()) * Worte + I * I * Sternbits * (Worte + 1);
     }
     return Aufwand;
   }

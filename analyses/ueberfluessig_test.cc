@@ -137,4 +137,27 @@ TEST_F(UeberfluessigTest, TausendeGleichePraemissen) {
   EXPECT_GT(std::stoull(Zahltext), 12000U) << Schluss;
 }
 
+// Hinter der Grenze zaehlt die Suche mit fester Arbeit, und ein Test mit Individuen zaehlt ihre
+// Ausschlussdurchgaenge mit. Eine kleine Aufgabe mit vielen Praemissen und Individuen zaehlte
+// sonst ueber zehn Millionen Zeilen (fuenfmal laenger als vorgesehen), ehe die Zaehlung endete.
+TEST_F(UeberfluessigTest, ZaehlenKleinerAufgabenIstBegrenzt) {
+  std::string Praemissen;
+  for (int i = 0; i < 4; i++) {
+    Praemissen += std::string(i > 0 ? "\n" : "") +
+                  "X ist ein Individualbegriff\nAlle X sind nicht Y\nAlle P sind X ODER Y\n"
+                  "Alle Q sind X ODER Y\nAlle P sind nicht Q\nEinige P sind P\nEinige Q sind Q";
+  }
+  Aufgabe("X\nY\nP\nQ", Praemissen.c_str());
+  Ausgabe_leeren();
+  Analyse_ausfuehren(Analyse::Ueberfluessiges);
+  std::vector<std::string> Ist = Baum();
+  ASSERT_EQ(BERICHTSZEILEN + 1, Ist.size());
+  const std::string Anfang = "Der Baum ist nach 10000 Zeilen abgeschnitten: mindestens ";
+  const std::string& Schluss = Ist.back();
+  ASSERT_EQ(0U, Schluss.find(Anfang)) << Schluss;
+  uint64_t Gezaehlt = std::stoull(Schluss.substr(Anfang.size()));
+  EXPECT_GT(Gezaehlt, 100000U) << Schluss;
+  EXPECT_LT(Gezaehlt, 2500000U) << Schluss;
+}
+
 }  // namespace

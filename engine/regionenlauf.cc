@@ -53,6 +53,11 @@ Regionenlauf::Regionenlauf(uint64_t Gesamtworte, Boolean Still)
   Portion = std::max<uint64_t>(Zahl / (static_cast<uint64_t>(Fadenzahl_) * 64), 1);
 }
 
+Regionenlauf::Regionenlauf(Aufgaben A) : Gesamt(A.Zahl * Stueckworte), Zahl(A.Zahl), Still_(false) {
+  uint64_t Sinnvoll = In_Arbeit ? 1 : std::max<uint64_t>(Zahl, 1);
+  Fadenzahl_ = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(Fadenzahl()), Sinnvoll));
+}
+
 void Regionenlauf::Arbeiten(int Faden) {
   bool Vorher = In_Arbeit;
   In_Arbeit = true;

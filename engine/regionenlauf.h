@@ -43,6 +43,12 @@ class Regionenlauf {
   // Ergebnis vollstaendig sein muss (Mengenoperationen). Innerhalb eines Laufs (aus einer
   // Arbeit heraus) laeuft jeder weitere auf dem rufenden Faden allein.
   explicit Regionenlauf(uint64_t Gesamtworte, Boolean Still = false);
+  // Ein Lauf ueber Zahl unabhaengige Aufgaben: Stueck s ist Aufgabe s, jede fuer sich, mit
+  // bis zu einem Faden je Aufgabe (fuer wenige lange Aufgaben, die keine Worte teilen).
+  struct Aufgaben {
+    uint64_t Zahl;
+  };
+  explicit Regionenlauf(Aufgaben A);
   // Wahr in einer Arbeit eines Laufs.
   static Boolean Im_Lauf();
 

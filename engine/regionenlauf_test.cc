@@ -90,6 +90,24 @@ TEST(Regionenlauf, JedesStueckGenauEinmal) {
   }
 }
 
+// Ein Lauf ueber Aufgaben: je Aufgabe ein Stueck, bis zu einem Faden je Aufgabe.
+TEST(Regionenlauf, AufgabenJeEinFaden) {
+  for (const char* Faeden : {"1", "3", "8"}) {
+    Fadenumgebung U(Faeden);
+    for (uint64_t Zahl : {uint64_t{0}, uint64_t{1}, uint64_t{5}, uint64_t{20}}) {
+      Regionenlauf Lauf(Regionenlauf::Aufgaben{Zahl});
+      EXPECT_EQ(Zahl, Lauf.Stuecke());
+      EXPECT_EQ(std::max<uint64_t>(std::min<uint64_t>(std::atoi(Faeden), Zahl), 1),
+                static_cast<uint64_t>(Lauf.Faeden()));
+      std::vector<std::atomic<int>> Besucht(Zahl);
+      Lauf.Laufen([&](uint64_t Stueck, int) { Besucht[Stueck].fetch_add(1); });
+      for (uint64_t s = 0; s < Zahl; s++) {
+        EXPECT_EQ(1, Besucht[s].load()) << Faeden << " " << Zahl << " " << s;
+      }
+    }
+  }
+}
+
 TEST(Regionenlauf, BeendenHaeltAn) {
   Fadenumgebung U("4");
   Regionenlauf Lauf(64 * Stueckworte);

@@ -313,6 +313,9 @@ std::vector<Regionenwuerfel> Von_unten_geordnet(std::vector<Festwuerfel> P, int 
 // mehr als Verschmelzungsgrenze Regionen wird zerlegt, statt verschmolzen; eine Folge gibt
 // ihre eigene Ordnung vor und wird immer verschmolzen.
 std::vector<Regionenwuerfel> Von_unten(const Suchmenge& M, int n, const Wuerfelfrage& Frage) {
+  if (M.Wie() == Suchmenge::Form::Folge && Frage.Nur_zerlegen) {
+    return {};
+  }
   if (M.Wie() == Suchmenge::Form::Folge) {
     return Verschmolzen(n, [&](auto Nimm) {
       for (uint32_t r : M.Einzelne()) {
@@ -332,6 +335,9 @@ std::vector<Regionenwuerfel> Von_unten(const Suchmenge& M, int n, const Wuerfelf
     if (!Erschoepft) {
       return Von_unten_geordnet(std::move(P), n);
     }
+  }
+  if (Frage.Nur_zerlegen) {
+    return {};
   }
   return Verschmolzen(n, [&](auto Nimm) { Fuer_jede_Region(Worte, M.Nummern(), Nimm); });
 }
@@ -716,6 +722,9 @@ std::vector<Regionenwuerfel> Von_oben(const Suchmenge& M, int n, const Wuerfelfr
   Dichte_Worte D(M.Worte(), n);
   std::optional<Regionenfeld> Feld;
   uint64_t Zahl = 0;
+  if (M.Wie() != Suchmenge::Form::Dicht && Frage.Nur_zerlegen) {
+    return {};  // das eigene Feld waere 2^n Bits gross
+  }
   if (M.Wie() == Suchmenge::Form::Dicht) {
     Feld.emplace(n, D.Worte().data());
     Zahl = Zahl_der_Regionen(D.Worte());
@@ -741,6 +750,9 @@ std::vector<Regionenwuerfel> Von_oben(const Suchmenge& M, int n, const Wuerfelfr
     if (!Erschoepft) {
       return Von_oben_geordnet(std::move(P), n);
     }
+  }
+  if (Frage.Nur_zerlegen) {
+    return {};
   }
   Feld->Zusammenfassen(n);
   return Suche_von_oben(*Feld, n, Zahl, EndEbene);

@@ -28,7 +28,7 @@
 // (2) Welcher Weg laeuft, aendert nichts: Zerlegen liefert dieselbe Liste in derselben
 //     Reihenfolge wie der Weg, den es ersetzt, ebenso die dichte, die duenne und die
 //     aufsteigende Folge derselben Menge. Reicht der Platz der Zerlegung nicht
-//     (Zerlegungsgrenze), geht die Suche den ersetzten Weg selbst.
+//     (Zerlegungsgrenze), geht die Suche den ersetzten Weg selbst, bei Nur_zerlegen keinen.
 // (3) Reihenfolge des Verschmelzens: nach Durchgang (Zahl der freien Bits), dann nach Gruppe
 //     (Zahl der festen Nullen), dann wie die Wuerfel entstehen; fuer aufsteigende Regionen ist
 //     das nach Nummer2, dann nach Nummer1. Eine Folge in anderer Ordnung gibt ihre Ordnung an
@@ -117,10 +117,10 @@ struct Wuerfelfrage {
 
   // Allgemeine Urteile, beim Teilen mit hoechstens Hoechstens_fest festen Bits.
   static Wuerfelfrage Allgemein(int Hoechstens_fest) {
-    return {Art::Allgemein, Hoechstens_fest, Nach_Speicher};
+    return {Art::Allgemein, Hoechstens_fest, Nach_Speicher, false};
   }
   static Wuerfelfrage Partikulaer() {
-    return {Art::Partikulaer, Hoechstens_Elemente, Nach_Speicher};
+    return {Art::Partikulaer, Hoechstens_Elemente, Nach_Speicher, false};
   }
 
   Art Was;
@@ -129,6 +129,11 @@ struct Wuerfelfrage {
   // eine Zerlegung; braucht sie mehr, geht die Suche den Weg, den die Zerlegung ersetzt. 0 heisst:
   // nie zerlegen.
   uint64_t Zerlegungsplatz;
+  // Nur zerlegen: reicht der Zerlegungsplatz nicht, oder ginge die Suche ohnehin einen anderen
+  // Weg, ist das Ergebnis leer. Fuer einen Faden, der ausser den gezaehlten Eintraegen der
+  // Zerlegung keinen Speicher anfordern darf und nichts meldet; bei einer nicht leeren Menge
+  // heisst ein leeres Ergebnis dann: nicht gerechnet.
+  bool Nur_zerlegen;
 };
 
 // Die Primwuerfel von M ueber n Elementen (0 <= n <= Hoechstens_Elemente), wie die Frage sie

@@ -480,11 +480,28 @@ TEST_F(PrimwuerfelTest, ZerlegungWieTeilenUndVerschmelzen) {
       EXPECT_EQ(Ohne, Paare(Primwuerfel(Suchmenge::Folge(R), n, F))) << Fall;
       EXPECT_EQ(Ohne, Paare(Primwuerfel(M, n, Mit_Platz(F, 64)))) << Fall << ", wenig Platz";
     }
-    // Wenige Regionen (unter der Grenze des Verschmelzens) verschmilzt auch die duenne Menge.
+    // Nur zerlegen: dieselbe Liste, wo der Platz reicht, sonst keine; eine Folge verschmilzt es
+    // nicht.
+    Wuerfelfrage Nur = Wuerfelfrage::Partikulaer();
+    Nur.Nur_zerlegen = true;
+    Paarliste Partikulaer = Paare(Primwuerfel(D, n, Wuerfelfrage::Partikulaer()));
+    EXPECT_EQ(Partikulaer, Paare(Primwuerfel(D, n, Nur))) << Fall;
+    EXPECT_EQ(Partikulaer, Paare(Primwuerfel(M, n, Nur))) << Fall;
+    EXPECT_TRUE(Primwuerfel(D, n, Mit_Platz(Nur, 1)).empty()) << Fall;
+    EXPECT_TRUE(Primwuerfel(Suchmenge::Folge(R), n, Nur).empty()) << Fall;
+    Wuerfelfrage Allgemein_nur = Wuerfelfrage::Allgemein(n);
+    Allgemein_nur.Nur_zerlegen = true;
+    EXPECT_EQ(Paare(Primwuerfel(M, n, Wuerfelfrage::Allgemein(n))),
+              Paare(Primwuerfel(M, n, Allgemein_nur)))
+        << Fall;
+    EXPECT_TRUE(Primwuerfel(M, n, Mit_Platz(Allgemein_nur, 1)).empty()) << Fall;
+    // Wenige Regionen (unter der Grenze des Verschmelzens) verschmilzt auch die duenne Menge,
+    // nur zerlegend keine.
     R.resize(40);
     ::Regionen Klein = Menge_aus(R, n);
     EXPECT_EQ(Von_unten(R, n), Paare(Primwuerfel(Duenn(Klein), n, Wuerfelfrage::Partikulaer())))
         << Fall;
+    EXPECT_TRUE(Primwuerfel(Duenn(Klein), n, Nur).empty()) << Fall;
   }
 }
 

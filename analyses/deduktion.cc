@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
+#include "engine/regionenlauf.h"
 #include "engine/speicher.h"
 #include "engine/urteilsausgabe.h"
 #include "foundation/abbruch.h"
@@ -31,35 +33,120 @@ void Allgemeine_Urteile(const Analysekontext& K, const std::vector<Regionenwuerf
   }
 }
 
-// Die gestrichenen Regionen, zusammengefasst zu allgemeinen Urteilen. Die Suche liest die
+// Die Primwuerfel der gestrichenen Regionen fuer die allgemeinen Urteile. Die Suche liest die
 // Menge selbst, ohne Listenknoten je Region.
-void Allgemeiner_Teil(const Analysekontext& K) {
+std::vector<Regionenwuerfel> Allgemeine_Wuerfel(const Analysekontext& K) {
   const Regionendiagramm& D = *K.Diagramm;
   int n = D.Elemente();
-  Allgemeine_Urteile(
-      K, Primwuerfel(D.Gestrichen, n,
-                     Wuerfelfrage::Allgemein(Hoechstens_feste_Bits(K.Aufgabenmodell, n))));
+  return Primwuerfel(D.Gestrichen, n,
+                     Wuerfelfrage::Allgemein(Hoechstens_feste_Bits(K.Aufgabenmodell, n)));
 }
 
-// Je Sternbit (partikulaere Praemissen, dann Existenzbits der Individuen) die Primwuerfel
-// seiner unverstrichenen Regionen als ein partikulaeres Urteil; gleiche Urteile einmal.
-void Partikulaerer_Teil(const Analysekontext& K) {
+// Ein Sternbit (partikulaere Praemissen, dann Existenzbits der Individuen) mit seinen
+// unverstrichenen Regionen und, wenn gerechnet, deren Primwuerfeln.
+struct Stern {
+  int Bit = 0;
+  // Ein Stern hat meist wenige freie Regionen: duenn, sonst ist Klein leer und die Menge
+  // wird erst zum Rechnen ganz gebaut.
+  Boolean Duenn = true;
+  Duenne_Regionen Klein;
+  std::vector<Regionenwuerfel> Wuerfel;
+  bool Gerechnet = false;
+};
+
+// Die naechsten Sterne ab Bit b (danach hinter dem letzten), ohne die ohne freie Region. Es
+// kommen so viele, bis ihre duennen Mengen zusammen die Haelfte von Mengenbytes() erreichen,
+// mindestens einer.
+std::vector<Stern> Naechste_Sterne(const Analysekontext& K, int& b) {
+  const Regionendiagramm& D = *K.Diagramm;
+  std::vector<Stern> Sterne;
+  uint64_t Bytes = 0;
+  for (; b < D.Bits() && !K.Abgebrochen() && (Sterne.empty() || Bytes < D.Mengenbytes() / 2); b++) {
+    Stern S;
+    S.Bit = b;
+    S.Klein = D.Freie_Regionen_duenn(b, S.Duenn);
+    if (S.Duenn && S.Klein.Leer()) {
+      continue;
+    }
+    Bytes += S.Klein.Bytes();
+    Sterne.push_back(std::move(S));
+  }
+  return Sterne;
+}
+
+// Die Primwuerfel der duennen Sterne, je Stern eine Aufgabe auf den Faeden der Regionenlaeufe;
+// der Hauptfaden rechnet vorher Zuerst (wenn gegeben), die anderen Faeden derweil Sterne. Sie
+// fordern keinen Speicher an ausser den gezaehlten Eintraegen einer Zerlegung (je Faden ein
+// gleicher Teil des Zerlegungsplatzes) und zerlegen nur: was sie so nicht rechnen, bleibt
+// ungerechnet fuer den Hauptfaden, ebenso die Sterne, deren Menge ganz zu bauen ist. Das
+// Ergebnis haengt nicht davon ab, welcher Faden einen Stern rechnet.
+void Sterne_rechnen(const Analysekontext& K, std::vector<Stern>& Sterne,
+                    const std::function<void()>& Zuerst) {
+  bool Vorher = Zuerst != nullptr;
+  if (!Sterne.empty()) {
+    int n = K.Diagramm->Elemente();
+    // Die groessten zuerst, damit kein grosser Stern am Ende allein laeuft; mit Zuerst vorn
+    // eine Aufgabe ohne Stern (meist die des Hauptfadens), so dass jeder Stern einen Faden
+    // neben dem Hauptfaden findet.
+    std::vector<size_t> Folge(Sterne.size());
+    for (size_t i = 0; i < Folge.size(); i++) {
+      Folge[i] = i;
+    }
+    std::stable_sort(Folge.begin(), Folge.end(), [&](size_t a, size_t b) {
+      return Sterne[a].Klein.Worte.size() > Sterne[b].Klein.Worte.size();
+    });
+    uint64_t Ohne = Vorher ? 1 : 0;
+    Regionenlauf Lauf(Regionenlauf::Aufgaben{Sterne.size() + Ohne});
+    Wuerfelfrage Nebenfaden = Wuerfelfrage::Partikulaer();
+    Nebenfaden.Zerlegungsplatz =
+        std::max<uint64_t>(Zerlegungsgrenze() / static_cast<uint64_t>(Lauf.Faeden()), 1);
+    Nebenfaden.Nur_zerlegen = true;
+    Lauf.Laufen([&](uint64_t s, int Faden) {
+      if (Faden == 0 && Vorher) {
+        Vorher = false;
+        Zuerst();
+      }
+      if (s < Ohne) {
+        return;
+      }
+      Stern& S = Sterne[Folge[s - Ohne]];
+      if (S.Duenn) {
+        S.Wuerfel = Primwuerfel(S.Klein, n, Faden == 0 ? Wuerfelfrage::Partikulaer() : Nebenfaden);
+        S.Gerechnet = Faden == 0 || !S.Wuerfel.empty();
+      }
+    });
+  }
+  if (Vorher) {
+    Zuerst();
+  }
+}
+
+// Je Stern die Primwuerfel als ein partikulaeres Urteil, in der Reihenfolge der Sternbits;
+// gleiche Urteile einmal. Sterne enthaelt die ersten, gerechnet oder nicht; die folgenden
+// beginnen bei Bit b.
+void Partikulaerer_Teil(const Analysekontext& K, std::vector<Stern> Sterne, int b) {
   const Regionendiagramm& D = *K.Diagramm;
   int n = D.Elemente();
   List Partikulaere;
-  for (int b = D.Streichgrenze(); b < D.Bits() && !K.Abgebrochen(); b++) {
-    // Ein Stern hat meist wenige freie Regionen: duenn, sonst als ganze Menge.
-    Boolean Duenn = true;
-    Duenne_Regionen Klein = D.Freie_Regionen_duenn(b, Duenn);
-    if (Duenn && Klein.Leer()) {
-      continue;
+  while (!Sterne.empty()) {
+    for (Stern& S : Sterne) {
+      if (K.Abgebrochen()) {
+        break;
+      }
+      if (!S.Gerechnet) {
+        S.Wuerfel = S.Duenn ? Primwuerfel(S.Klein, n, Wuerfelfrage::Partikulaer())
+                            : Primwuerfel(D.Freie_Regionen(S.Bit), n, Wuerfelfrage::Partikulaer());
+      }
+      List* Liste = Wuerfelliste(S.Wuerfel);
+      UrteilsAusgabe(K.Bericht, Liste, false, false, 0, &Partikulaere);
+      delete Liste;
+      S = Stern();
     }
-    std::vector<Regionenwuerfel> W =
-        Duenn ? Primwuerfel(Klein, n, Wuerfelfrage::Partikulaer())
-              : Primwuerfel(D.Freie_Regionen(b), n, Wuerfelfrage::Partikulaer());
-    List* Liste = Wuerfelliste(W);
-    UrteilsAusgabe(K.Bericht, Liste, false, false, 0, &Partikulaere);
-    delete Liste;
+    if (K.Abgebrochen()) {
+      break;
+    }
+    Sterne = Naechste_Sterne(K, b);
+    Sterne_rechnen(K, Sterne, nullptr);
   }
   Urteilszeilen(K.Bericht, &Partikulaere);
 }
@@ -87,7 +174,10 @@ void Individueller_Teil(const Analysekontext& K) {
 // schreibt nichts.
 Boolean Speicher_fuer_Deduktion(const Regionendiagramm& D) {
   int Sternbits = D.Bits() - D.Streichgrenze();
-  // Erst laeuft die teilende Suche (allgemeiner Teil), danach je Stern die verschmelzende.
+  // Die teilende Suche (allgemeiner Teil) laeuft neben den Zerlegungen der ersten duennen
+  // Sterne (zusammen etwa eine halbe Menge, ihre Zerlegungen je Faden ein Teil des
+  // Zerlegungsplatzes; was der Hauptfaden mehr anfordert, prueft die Speicherwache), danach
+  // je Stern die verschmelzende.
   uint64_t Sterne =
       Sternbits <= 0 ? 0 : D.Mengenbytes() + Verschmelzungsbytes(Verschmelzungsgrenze);
   return Speicher_reicht(std::max(Teilungsbytes(D.Elemente()), Sterne), "die Deduktion");
@@ -116,9 +206,15 @@ void Deduktion(const Analysekontext& Kontext) {
   Berichtskopf(Kontext.Bericht, Dedukstr, Deduktionslinie);
   {
     Berichtsabschnitt Bericht("Die Deduktion");
-    Allgemeiner_Teil(Kontext);
+    // Die allgemeinen Urteile rechnet der Hauptfaden, waehrend die uebrigen Faeden die ersten
+    // Sterne zerlegen; geschrieben wird in der Reihenfolge des Berichts.
+    int b = Kontext.Diagramm->Streichgrenze();
+    std::vector<Stern> Sterne = Naechste_Sterne(Kontext, b);
+    std::vector<Regionenwuerfel> Allgemeine;
+    Sterne_rechnen(Kontext, Sterne, [&] { Allgemeine = Allgemeine_Wuerfel(Kontext); });
+    Allgemeine_Urteile(Kontext, Allgemeine);
     if (!Kontext.Abgebrochen()) {
-      Partikulaerer_Teil(Kontext);
+      Partikulaerer_Teil(Kontext, std::move(Sterne), b);
       Individueller_Teil(Kontext);
     }
   }

@@ -74,6 +74,8 @@ TEST_F(FadenTest, JedeFadenzahlGibtDasselbeProtokoll) {
       {"ALG, nur Konklusionentest", Erzeuge_Aufgabe(2, 22, 30, 10, 4, "KONKLUSIONENTEST")},
       {"SWD, nur Konklusionentest", Erzeuge_Aufgabe(1, 22, 12, 10, 5, "KONKLUSIONENTEST")},
       {"KRT, Deduktion", Erzeuge_Aufgabe(0, 22, 30, 10, 3, "DEDUKTION")},
+      // Die Sterne zerlegen die Faeden, die gestrichenen Regionen derweil der Hauptfaden.
+      {"SWD, Deduktion mit Individuum", Erzeuge_Aufgabe(1, 24, 30, 10, 6, "DEDUKTION")},
       // Beweise und fehlende Beziehungen lesen die Sterne Stueck fuer Stueck auf allen Faeden.
       {"KRT, ausfuehrlich", Erzeuge_Aufgabe(0, 20, 30, 10, 6, "AUSFUEHRLICHER_TEST")},
       {"SWD, ausfuehrlich", Erzeuge_Aufgabe(1, 20, 12, 10, 4, "AUSFUEHRLICHER_TEST")},

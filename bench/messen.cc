@@ -43,6 +43,7 @@
 #include "bench/klauseln.h"
 #include "engine/regionen.h"
 #include "engine/regionenlauf.h"
+#include "engine/seitenvorrat.h"
 #include "tests/generator.h"
 
 namespace {
@@ -286,6 +287,9 @@ int main(int argc, char** argv) {
                 static_cast<double>(M.SpitzeKiB) / 1024.0, M.Status);
     if (Schranke) {
       double ms = Bandbreitenschranke(n);
+      // Die Seiten der Schranke bleiben sonst im Vorrat, und jedes spaetere Kind zaehlte sie in
+      // seinem Spitzenspeicher mit: fork uebernimmt die angelegten Seiten bis zum exec.
+      Seitenvorrat_leeren();
       std::printf(" %.2f | %.1f |", ms, Sekunden * 1e3 / ms);
     }
     double Schnellster = 1e30;

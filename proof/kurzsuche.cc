@@ -4,6 +4,9 @@
 #include <bit>
 #include <cassert>
 #include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -32,11 +35,34 @@ struct Modell {
   int Zeiten = 0;  // so viele Streichungen sind aufgezeichnet
 };
 
+// Das Programm als Schluessel: Praemissen mit demselben Programm haben dieselbe Menge.
+std::string Programmschluessel(const Termprogramm& P) {
+  std::string S;
+  S.reserve(P.Befehle.size() * 5);
+  for (const Termprogramm::Befehl& B : P.Befehle) {
+    S.push_back(static_cast<char>(B.Was));
+    for (int b = 0; b < 32; b += 8) {
+      S.push_back(static_cast<char>((static_cast<uint32_t>(B.Stelle) >> b) & 0xFFU));
+    }
+  }
+  return S;
+}
+
+// Die Mengen der Praemissen: jedes verschiedene Programm einmal (grosse Aufgaben wiederholen
+// viele Praemissen), je Praemisse der Platz ihrer Menge. Platz 0 ist die leere Menge der
+// Praemissen, die nicht gebraucht werden.
+struct Praemissenmengen {
+  std::vector<Menge> Vorrat{Menge()};
+  std::vector<uint32_t> Platz;
+
+  const Menge& operator[](size_t i) const { return Vorrat[Platz[i]]; }
+};
+
 // Die Praemissen der Suche mit ihren Mengen auf dem Teilraum.
 struct Lage {
   const std::vector<Kernurteil>& P;
   Teilraum Raum;
-  std::vector<Menge> Mengen;  // je Praemisse (leer, wo nicht gebraucht)
+  Praemissenmengen Mengen;  // je Praemisse (leer, wo nicht gebraucht)
   Menge Q;                    // die Menge der Konklusion
   Urteilsklasse Art;          // die Klasse der Konklusion
   const Suchrahmen& Rahmen;
@@ -194,12 +220,19 @@ Lage Lage_auf(const std::vector<Kernurteil>& P, const Kernurteil& Konklusion,
     Elemente |= P[static_cast<size_t>(i)].Elemente;
   }
   Teilraum Raum(Elemente);
-  Lage L{P,     Raum,   std::vector<Menge>(P.size()), Menge(), Konklusion.Art, Rahmen, &Konklusion,
-         false, Menge()};
+  Lage L{P, Raum, Praemissenmengen(), Menge(), Konklusion.Art, Rahmen, &Konklusion, false, Menge()};
   Auswertung A(L.Raum);
   L.Q = A.Menge_von(Konklusion.Programm);
+  L.Mengen.Platz.assign(P.size(), 0);
+  std::unordered_map<std::string, uint32_t> Plaetze;
   for (int i : Auswahl) {
-    L.Mengen[static_cast<size_t>(i)] = A.Menge_von(P[static_cast<size_t>(i)].Programm);
+    const Termprogramm& Programm = P[static_cast<size_t>(i)].Programm;
+    auto [Eintrag, Neu] = Plaetze.try_emplace(Programmschluessel(Programm),
+                                              static_cast<uint32_t>(L.Mengen.Vorrat.size()));
+    if (Neu) {
+      L.Mengen.Vorrat.push_back(A.Menge_von(Programm));
+    }
+    L.Mengen.Platz[static_cast<size_t>(i)] = Eintrag->second;
   }
   return L;
 }
@@ -836,13 +869,13 @@ void Beweis_bauen(Lage& L, const std::vector<int>& Auswahl, Kurzbeweis& Ergebnis
   Ergebnis.Vielleicht_laenger = B.Abgeleitet > std::max(Praemissen - 1, 1);
 }
 
-// Bytes der Mengen, die eine Suche mit so vielen Praemissen auf k Stellen hoechstens haelt: je
-// Praemisse ihre Menge und hoechstens ein Schritt des Aufbaus (der auf einem kleineren
-// Teilraum rechnet), je Individuum und Stern eine aufgezeichnete Streichung, dazu die Menge
-// der Konklusion, der Puffer der Proben, der Stapel der Auswertung und die Mengen, die eine
-// Probe und ein Schritt nebenher anlegen (16).
-uint64_t Bedarf(int k, size_t Praemissen, size_t Individuen) {
-  uint64_t Mengen = 2 * Praemissen + Individuen * Praemissen + 16;
+// Bytes der Mengen, die eine Suche mit so vielen Praemissen (davon so vielen verschiedenen
+// Programmen) auf k Stellen hoechstens haelt: je Programm eine Menge, je Praemisse hoechstens
+// ein Schritt des Aufbaus (der auf einem kleineren Teilraum rechnet), je Individuum und Stern
+// eine aufgezeichnete Streichung, dazu die Menge der Konklusion, der Puffer der Proben, der
+// Stapel der Auswertung und die Mengen, die eine Probe und ein Schritt nebenher anlegen (16).
+uint64_t Bedarf(int k, size_t Programme, size_t Praemissen, size_t Individuen) {
+  uint64_t Mengen = Programme + Praemissen + Individuen * Praemissen + 16;
   return Mengen * Menge::Bytes(k);
 }
 
@@ -869,7 +902,7 @@ Suchergebnis Kurzbeweis_suchen(const std::vector<Kernurteil>& Praemissen,
     for (int i : Eine) {
       Elemente |= Praemissen[static_cast<size_t>(i)].Elemente;
     }
-    if (Bedarf(std::popcount(Elemente), 1, 1) > Rahmen.Speicher) {
+    if (Bedarf(std::popcount(Elemente), 1, 1, 1) > Rahmen.Speicher) {
       continue;
     }
     Lage L = Lage_auf(Praemissen, Konklusion, Eine, Rahmen);
@@ -886,11 +919,15 @@ Suchergebnis Kurzbeweis_suchen(const std::vector<Kernurteil>& Praemissen,
   }
   uint32_t Elemente = Konklusion.Elemente;
   size_t Individuen = 0;
+  std::unordered_set<std::string> Programme;
   for (const Kernurteil& P : Praemissen) {
     Elemente |= P.Elemente;
     Individuen += P.Art == Urteilsklasse::Individuell ? 1 : 0;
+    Programme.insert(Programmschluessel(P.Programm));
   }
-  uint64_t Bytes = Bedarf(std::popcount(Elemente), Praemissen.size(), Individuen);
+  uint64_t Bytes =
+      Bedarf(std::popcount(Elemente), Programme.size(), Praemissen.size(), Individuen);
+  Programme = {};
   if (Bytes > Rahmen.Speicher) {
     Noetig = Bytes;
     return Suchergebnis::Zu_wenig_Speicher;

@@ -151,6 +151,7 @@ void Kurzbeweise(const Analysekontext& Kontext) {
     Kern.push_back(Kernurteil_von(U));
   }
   Berichtskopf(A, KurzbeweisStr, Kurzbeweislinie);
+  Kurzvorrat Vorrat;  // die Mengen der Praemissen, von Konklusion zu Konklusion
   for (size_t k = 0; k < Konklusionen.size() && !Kontext.Abgebrochen(); k++) {
     const Urteil& K = Konklusionen[k];
     Fortschrittsabschnitt Teil(k, Konklusionen.size());
@@ -170,6 +171,7 @@ void Kurzbeweise(const Analysekontext& Kontext) {
     Suchrahmen Rahmen;
     Rahmen.Speicher = Verfuegbarer_Speicher();
     Rahmen.Halt = &Kontext.Halt;  // zwischen den Proben; dabei sieht der Dialog nach ESC
+    Rahmen.Vorrat = &Vorrat;
     Kurzbeweis B;
     uint64_t Noetig = 0;
     Berichtsabschnitt Bericht("Der kurze Beweis dieser Konklusion");

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -48,6 +49,8 @@ std::string Programmschluessel(const Termprogramm& P) {
   return S;
 }
 
+}  // namespace
+
 // Die Mengen der Praemissen: jedes verschiedene Programm einmal (grosse Aufgaben wiederholen
 // viele Praemissen), je Praemisse der Platz ihrer Menge. Platz 0 ist die leere Menge der
 // Praemissen, die nicht gebraucht werden.
@@ -56,15 +59,29 @@ struct Praemissenmengen {
   std::vector<uint32_t> Platz;
 
   const Menge& operator[](size_t i) const { return Vorrat[Platz[i]]; }
+  // Z |= die Mengen der allgemeinen unter den Praemissen Auswahl (jede Menge einmal).
+  void Allgemeine_dazu(Menge& Z, const std::vector<Kernurteil>& P,
+                       const std::vector<int>& Auswahl) const {
+    std::vector<uint8_t> Dabei(Vorrat.size(), 0);
+    for (int i : Auswahl) {
+      uint32_t p = Platz[static_cast<size_t>(i)];
+      if (P[static_cast<size_t>(i)].Art == Urteilsklasse::Allgemein && Dabei[p] == 0) {
+        Dabei[p] = 1;
+        Z |= Vorrat[p];
+      }
+    }
+  }
 };
+
+namespace {
 
 // Die Praemissen der Suche mit ihren Mengen auf dem Teilraum.
 struct Lage {
   const std::vector<Kernurteil>& P;
   Teilraum Raum;
-  Praemissenmengen Mengen;  // je Praemisse (leer, wo nicht gebraucht)
-  Menge Q;                    // die Menge der Konklusion
-  Urteilsklasse Art;          // die Klasse der Konklusion
+  std::shared_ptr<const Praemissenmengen> Mengen;  // je Praemisse (leer, wo nicht gebraucht)
+  Menge Q;                                         // die Menge der Konklusion
+  Urteilsklasse Art;                               // die Klasse der Konklusion
   const Suchrahmen& Rahmen;
   const Kernurteil* Konklusion = nullptr;
   Boolean Abgebrochen = false;
@@ -94,19 +111,15 @@ Modell Modell_bauen(const Lage& L, const std::vector<int>& Auswahl, Boolean Aufz
     Mo.Gestrichen = L.Raum.Leer();
   }
   std::vector<int> Individuen;
-  for (int i : Auswahl) {
-    if (L.P[i].Art == Urteilsklasse::Allgemein) {
-      Mo.Gestrichen |= L.Mengen[i];
-    }
-  }
+  L.Mengen->Allgemeine_dazu(Mo.Gestrichen, L.P, Auswahl);
   for (int i : Auswahl) {
     if (L.P[i].Art == Urteilsklasse::Partikulaer) {
-      Mo.Sterne.push_back({i, &L.Mengen[i]});
+      Mo.Sterne.push_back({i, &(*L.Mengen)[i]});
     }
   }
   for (int i : Auswahl) {
     if (L.P[i].Art == Urteilsklasse::Individuell) {
-      Mo.Sterne.push_back({i, &L.Mengen[i]});
+      Mo.Sterne.push_back({i, &(*L.Mengen)[i]});
       Individuen.push_back(i);
     }
   }
@@ -114,7 +127,7 @@ Modell Modell_bauen(const Lage& L, const std::vector<int>& Auswahl, Boolean Aufz
   for (size_t d = 0; d < Individuen.size() && Geaendert; d++) {
     Geaendert = false;
     for (int x : Individuen) {
-      const Menge& X = L.Mengen[x];
+      const Menge& X = (*L.Mengen)[x];
       std::vector<int> Nur;
       for (size_t s = 0; s < Mo.Sterne.size(); s++) {
         const Menge& S = *Mo.Sterne[s].M;
@@ -186,7 +199,8 @@ int Gleiches_Individuum(const Lage& L, const Modell& Mo, const std::vector<int>&
     if (L.P[x].Art != Urteilsklasse::Individuell) {
       continue;
     }
-    if (Rest_in(L.Q, L.Mengen[x], Mo.Gestrichen) && Rest_in(L.Mengen[x], L.Q, Mo.Gestrichen)) {
+    if (Rest_in(L.Q, (*L.Mengen)[x], Mo.Gestrichen) &&
+        Rest_in((*L.Mengen)[x], L.Q, Mo.Gestrichen)) {
       return x;
     }
   }
@@ -213,26 +227,42 @@ Boolean Folgt(const Lage& L, const std::vector<int>& Auswahl) {
 
 // Die Lage auf den Grundelementen der Auswahl und der Konklusion: je Praemisse der Auswahl ihre
 // Menge auf diesem Teilraum.
+// Mit Vorrat: die Lage aller Praemissen, deren Mengen der Vorrat haelt, wenn er sie auf
+// diesem Teilraum hat; sonst haelt er danach die neuen.
 Lage Lage_auf(const std::vector<Kernurteil>& P, const Kernurteil& Konklusion,
-              const std::vector<int>& Auswahl, const Suchrahmen& Rahmen) {
+              const std::vector<int>& Auswahl, const Suchrahmen& Rahmen,
+              Kurzvorrat* Vorrat = nullptr) {
   uint32_t Elemente = Konklusion.Elemente;
   for (int i : Auswahl) {
     Elemente |= P[static_cast<size_t>(i)].Elemente;
   }
   Teilraum Raum(Elemente);
-  Lage L{P, Raum, Praemissenmengen(), Menge(), Konklusion.Art, Rahmen, &Konklusion, false, Menge()};
+  Lage L{P, Raum, nullptr, Menge(), Konklusion.Art, Rahmen, &Konklusion, false, Menge()};
   Auswertung A(L.Raum);
   L.Q = A.Menge_von(Konklusion.Programm);
-  L.Mengen.Platz.assign(P.size(), 0);
+  if (Vorrat != nullptr && Vorrat->Praemissen == &P && Vorrat->Elemente == Elemente &&
+      Vorrat->Mengen != nullptr) {
+    L.Mengen = Vorrat->Mengen;
+    return L;
+  }
+  if (Vorrat != nullptr) {
+    *Vorrat = Kurzvorrat();  // die alten Mengen gehen, bevor die neuen kommen
+  }
+  auto Mengen = std::make_shared<Praemissenmengen>();
+  Mengen->Platz.assign(P.size(), 0);
   std::unordered_map<std::string, uint32_t> Plaetze;
   for (int i : Auswahl) {
     const Termprogramm& Programm = P[static_cast<size_t>(i)].Programm;
     auto [Eintrag, Neu] = Plaetze.try_emplace(Programmschluessel(Programm),
-                                              static_cast<uint32_t>(L.Mengen.Vorrat.size()));
+                                              static_cast<uint32_t>(Mengen->Vorrat.size()));
     if (Neu) {
-      L.Mengen.Vorrat.push_back(A.Menge_von(Programm));
+      Mengen->Vorrat.push_back(A.Menge_von(Programm));
     }
-    L.Mengen.Platz[static_cast<size_t>(i)] = Eintrag->second;
+    Mengen->Platz[static_cast<size_t>(i)] = Eintrag->second;
+  }
+  L.Mengen = Mengen;
+  if (Vorrat != nullptr) {
+    *Vorrat = Kurzvorrat{&P, Elemente, std::move(Mengen)};
   }
   return L;
 }
@@ -245,16 +275,25 @@ Lage Lage_auf(const std::vector<Kernurteil>& P, const Kernurteil& Konklusion,
 // einzige bedeckt, dann je die, die am meisten vom Rest bedeckt (bei Gleichstand die erste);
 // zuletzt faellt jede gewaehlte weg (von hinten), ohne die der Rest R noch bedeckt. Gibt die
 // gewaehlten Indizes in der Reihenfolge der Kandidaten zurueck; bedecken alle zusammen R nicht,
-// alle.
+// alle. Kandidaten mit derselben Menge (demselben Zeiger) rechnet sie einmal: die spaeteren
+// bedecken nichts als einzige und verlieren jeden Gleichstand gegen die erste.
 std::vector<int> Ueberdecken(const Menge& R, const std::vector<int>& Kandidaten,
                              const std::vector<const Menge*>& Mengen) {
   size_t n = Kandidaten.size();
+  std::vector<size_t> Erste;  // je Menge der erste Kandidat, der sie hat
+  std::unordered_map<const Menge*, size_t> Gesehen;
   Menge Einmal(R.Stellen(), false);
   Menge Mehrmals(R.Stellen(), false);
   for (size_t i = 0; i < n; i++) {
-    for (size_t w = 0; w < Einmal.W.size(); w++) {
-      Mehrmals.W[w] |= Einmal.W[w] & Mengen[i]->W[w];
-      Einmal.W[w] |= Mengen[i]->W[w];
+    auto [Eintrag, Neu] = Gesehen.try_emplace(Mengen[i], 0);
+    if (Neu) {
+      Erste.push_back(i);
+      for (size_t w = 0; w < Einmal.W.size(); w++) {
+        Mehrmals.W[w] |= Einmal.W[w] & Mengen[i]->W[w];
+        Einmal.W[w] |= Mengen[i]->W[w];
+      }
+    } else if (Eintrag->second++ == 0) {
+      Mehrmals |= *Mengen[i];
     }
   }
   if (!R.Teilmenge_von(Einmal)) {
@@ -263,24 +302,35 @@ std::vector<int> Ueberdecken(const Menge& R, const std::vector<int>& Kandidaten,
   std::vector<uint8_t> Gewaehlt(n, 0);
   Menge Rest = R;
   Menge Einzig = (Einmal - Mehrmals) & R;
-  for (size_t i = 0; i < n; i++) {
+  for (size_t i : Erste) {
     if (Einzig.Schneidet(*Mengen[i])) {
       Gewaehlt[i] = 1;
       Rest.Ohne(*Mengen[i]);
     }
   }
+  // Wer den Rest einmal nicht mehr schneidet, schneidet ihn nie wieder: er faellt aus der
+  // Runde.
+  std::vector<size_t> Offen;
+  for (size_t i : Erste) {
+    if (Gewaehlt[i] == 0) {
+      Offen.push_back(i);
+    }
+  }
   while (!Rest.Leer()) {
     size_t Beste = n;
     uint64_t Meiste = 0;
-    for (size_t i = 0; i < n; i++) {
-      if (Gewaehlt[i] == 0) {
-        uint64_t z = Schnittzahl(Rest, *Mengen[i]);
-        if (z > Meiste) {
-          Meiste = z;
-          Beste = i;
-        }
+    size_t Bleiben = 0;
+    for (size_t i : Offen) {
+      uint64_t z = Schnittzahl(Rest, *Mengen[i]);
+      if (z > Meiste) {
+        Meiste = z;
+        Beste = i;
+      }
+      if (z > 0) {
+        Offen[Bleiben++] = i;
       }
     }
+    Offen.resize(Bleiben);
     assert(Beste < n);
     Gewaehlt[Beste] = 1;
     Rest.Ohne(*Mengen[Beste]);
@@ -348,10 +398,10 @@ std::vector<int> Vorschlag(const Lage& L, int Traeger, const Menge& R,
   std::vector<const Menge*> M;
   Menge Alle = L.Raum.Leer();
   for (int i : A) {
-    M.push_back(&L.Mengen[i]);
-    Alle |= L.Mengen[i];
+    M.push_back(&(*L.Mengen)[i]);
   }
-  if (!R.Teilmenge_von(Alle) || (Traeger >= 0 && (L.Mengen[Traeger] - Alle).Leer())) {
+  L.Mengen->Allgemeine_dazu(Alle, L.P, A);
+  if (!R.Teilmenge_von(Alle) || (Traeger >= 0 && ((*L.Mengen)[Traeger] - Alle).Leer())) {
     return Kandidaten;
   }
   std::vector<int> V = Ueberdecken(R, A, M);
@@ -382,9 +432,10 @@ std::vector<int> Minimale_Menge(Lage& L, const std::vector<int>& Kandidaten) {
     } else {
       for (int x : Kandidaten) {
         if (L.P[x].Art == Urteilsklasse::Individuell && Vorschlaege.size() < Traegerproben &&
-            Rest_in(L.Q, L.Mengen[x], Mo.Gestrichen) && Rest_in(L.Mengen[x], L.Q, Mo.Gestrichen)) {
+            Rest_in(L.Q, (*L.Mengen)[x], Mo.Gestrichen) &&
+            Rest_in((*L.Mengen)[x], L.Q, Mo.Gestrichen)) {
           Vorschlaege.push_back(
-              Vorschlag(L, x, (L.Q - L.Mengen[x]) | (L.Mengen[x] - L.Q), Kandidaten));
+              Vorschlag(L, x, (L.Q - (*L.Mengen)[x]) | ((*L.Mengen)[x] - L.Q), Kandidaten));
         }
       }
     }
@@ -441,7 +492,7 @@ class Aufbau {
     if (p == Praemissenschritte.end()) {
       Kurzschritt K;
       K.Art = L.P[i].Art;
-      K.M = L.Mengen[i];
+      K.M = (*L.Mengen)[i];
       K.Praemisse = i;
       K.Bekannt = L.Raum.Lokal_Maske(L.P[i].Bekannt);
       K.Subjekt = L.Raum.Lokal_Maske(L.P[i].Subjektseite) & K.Bekannt;
@@ -452,7 +503,7 @@ class Aufbau {
     } else {
       s = p->second;
     }
-    return Knoten{s, L.P[i].Art, L.Mengen[i], L.Mengen[i].Traeger()};
+    return Knoten{s, L.P[i].Art, (*L.Mengen)[i], (*L.Mengen)[i].Traeger()};
   }
 
   // Ein neuer Schritt mit der Menge M aus den Zitierten (in dieser Reihenfolge: die Seiten
@@ -748,7 +799,7 @@ struct Tatsachen {
   Tatsachen(const Lage& l, const Modell& m, const std::vector<int>& Auswahl)
       : L(l), Mo(m), Allgemein(Allgemeine(l, Auswahl)) {
     for (const Ausschluss& A : Mo.Ausschluesse) {
-      Streichung.push_back(L.Mengen[A.Individuum] - *Mo.Sterne[static_cast<size_t>(A.Stern)].M);
+      Streichung.push_back((*L.Mengen)[A.Individuum] - *Mo.Sterne[static_cast<size_t>(A.Stern)].M);
     }
   }
 
@@ -760,7 +811,7 @@ struct Tatsachen {
     std::vector<const Menge*> Mengen;
     for (size_t i = 0; i < Allgemein.size(); i++) {
       Kandidaten.push_back(static_cast<int>(i));
-      Mengen.push_back(&L.Mengen[Allgemein[i]]);
+      Mengen.push_back(&(*L.Mengen)[Allgemein[i]]);
     }
     for (size_t a = 0; a < Streichung.size(); a++) {
       if (Mo.Ausschluesse[a].Zeit < Bis) {
@@ -796,7 +847,7 @@ void Beweis_bauen(Lage& L, const std::vector<int>& Auswahl, Kurzbeweis& Ergebnis
       }
       const Ausschluss& A = Mo.Ausschluesse[a];
       const Stern& S = Mo.Sterne[static_cast<size_t>(A.Stern)];
-      const Menge& X = L.Mengen[A.Individuum];
+      const Menge& X = (*L.Mengen)[A.Individuum];
       std::vector<Knoten> Innen = Selbst(*S.M - X, A.Zeit, Selbst);
       Knoten Quelle = B.Praemisse(S.Praemisse);
       // Der Stern bleibt mit seinen eigenen Grundelementen stehen: der Rest des Terms
@@ -830,13 +881,14 @@ void Beweis_bauen(Lage& L, const std::vector<int>& Auswahl, Kurzbeweis& Ergebnis
   case Urteilsklasse::Individuell: {
     int x = Gleiches_Individuum(L, Mo, Auswahl);
     assert(x >= 0);
-    Menge Unterschied = (L.Q - L.Mengen[x]) | (L.Mengen[x] - L.Q);
+    Menge Unterschied = (L.Q - (*L.Mengen)[x]) | ((*L.Mengen)[x] - L.Q);
     std::vector<Knoten> K = Knoten_von(Unterschied, Immer, Knoten_von);
     Knoten Ind = B.Praemisse(x);
     if (K.empty()) {
       B.Neu(Urteilsklasse::Individuell, L.Q, {&Ind}, true);
     } else {
-      Knoten U = B.Verbund(std::move(K), L.Q.Traeger() | L.Mengen[x].Traeger(), false, Unterschied);
+      Knoten U =
+          B.Verbund(std::move(K), L.Q.Traeger() | (*L.Mengen)[x].Traeger(), false, Unterschied);
       B.Neu(Urteilsklasse::Individuell, L.Q, {&Ind, &U}, true);
     }
     break;
@@ -910,7 +962,7 @@ Suchergebnis Kurzbeweis_suchen(const std::vector<Kernurteil>& Praemissen,
       Ergebnis.Raum = L.Raum;
       Kurzschritt K;
       K.Art = Eine.empty() ? Konklusion.Art : Praemissen[static_cast<size_t>(Gleich)].Art;
-      K.M = Eine.empty() ? L.Q : L.Mengen[static_cast<size_t>(Gleich)];
+      K.M = Eine.empty() ? L.Q : (*L.Mengen)[static_cast<size_t>(Gleich)];
       K.Praemisse = Eine.empty() ? -1 : Gleich;
       K.Konklusion = true;
       Ergebnis.Schritte.push_back(std::move(K));
@@ -919,20 +971,27 @@ Suchergebnis Kurzbeweis_suchen(const std::vector<Kernurteil>& Praemissen,
   }
   uint32_t Elemente = Konklusion.Elemente;
   size_t Individuen = 0;
-  std::unordered_set<std::string> Programme;
   for (const Kernurteil& P : Praemissen) {
     Elemente |= P.Elemente;
     Individuen += P.Art == Urteilsklasse::Individuell ? 1 : 0;
-    Programme.insert(Programmschluessel(P.Programm));
   }
-  uint64_t Bytes =
-      Bedarf(std::popcount(Elemente), Programme.size(), Praemissen.size(), Individuen);
-  Programme = {};
+  // Haelt der Vorrat die Mengen schon, braucht die Suche fuer sie keinen Speicher mehr.
+  const Kurzvorrat* V = Rahmen.Vorrat;
+  size_t Programme = 0;
+  if (V == nullptr || V->Praemissen != &Praemissen || V->Elemente != Elemente ||
+      V->Mengen == nullptr) {
+    std::unordered_set<std::string> Verschiedene;
+    for (const Kernurteil& P : Praemissen) {
+      Verschiedene.insert(Programmschluessel(P.Programm));
+    }
+    Programme = Verschiedene.size();
+  }
+  uint64_t Bytes = Bedarf(std::popcount(Elemente), Programme, Praemissen.size(), Individuen);
   if (Bytes > Rahmen.Speicher) {
     Noetig = Bytes;
     return Suchergebnis::Zu_wenig_Speicher;
   }
-  Lage L = Lage_auf(Praemissen, Konklusion, Alle, Rahmen);
+  Lage L = Lage_auf(Praemissen, Konklusion, Alle, Rahmen, Rahmen.Vorrat);
   if (!Folgt(L, Alle)) {
     return Suchergebnis::Folgt_nicht;
   }

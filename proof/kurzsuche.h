@@ -35,6 +35,7 @@
 #define ORBEL_PROOF_KURZSUCHE_H_
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/regionen.h"
@@ -68,13 +69,25 @@ struct Kurzbeweis {
   Boolean Vielleicht_laenger = false;  // es gibt vielleicht einen kuerzeren Beweis
 };
 
+struct Praemissenmengen;
+
+// Die Mengen aller Praemissen auf dem Teilraum der letzten Suche: Suchen mit denselben
+// Praemissen (demselben Vektor) auf demselben Teilraum rechnen sie nicht neu.
+struct Kurzvorrat {
+  const std::vector<Kernurteil>* Praemissen = nullptr;
+  uint32_t Elemente = 0;  // die Stellen des Teilraums
+  std::shared_ptr<const Praemissenmengen> Mengen;
+};
+
 // Was die Suche braucht, ausser den Urteilen: wie viele Bytes ihre Mengen belegen duerfen, das
 // Zeichen, nach dem sie zwischen ihren Proben sieht, und eine Frage, die sie dort stellt
-// (falsch: aufhoeren); beide duerfen fehlen.
+// (falsch: aufhoeren); beide duerfen fehlen. Mit einem Vorrat behalten Suchen ueber dieselben
+// Praemissen deren Mengen fuer die naechste.
 struct Suchrahmen {
   uint64_t Speicher = uint64_t{1} << 40;
   const Abbruch* Halt = nullptr;
   Boolean (*Weiter)() = nullptr;
+  Kurzvorrat* Vorrat = nullptr;
 };
 
 enum class Suchergebnis : uint8_t { Gefunden, Folgt_nicht, Zu_wenig_Speicher, Abgebrochen };

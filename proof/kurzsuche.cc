@@ -986,7 +986,10 @@ Suchergebnis Kurzbeweis_suchen(const std::vector<Kernurteil>& Praemissen,
     }
     Programme = Verschiedene.size();
   }
-  uint64_t Bytes = Bedarf(std::popcount(Elemente), Programme, Praemissen.size(), Individuen);
+  // Die Suche haelt die Mengen der Programme; Schritte legt erst der Beweis an. Individuen
+  // zaehlen je Stern wie bisher (das Modell vergleicht jedes mit jedem Stern).
+  uint64_t Bytes = Bedarf(std::popcount(Elemente), Programme, 0, 0) +
+                   Individuen * Praemissen.size() * Menge::Bytes(std::popcount(Elemente));
   if (Bytes > Rahmen.Speicher) {
     Noetig = Bytes;
     return Suchergebnis::Zu_wenig_Speicher;
@@ -1000,6 +1003,18 @@ Suchergebnis Kurzbeweis_suchen(const std::vector<Kernurteil>& Praemissen,
     return Suchergebnis::Abgebrochen;
   }
   // Der Beweis rechnet auf den Stellen der gewaehlten Praemissen und der Konklusion.
+  uint32_t Beweisstellen = Konklusion.Elemente;
+  size_t Beweisindividuen = 0;
+  for (int i : Auswahl) {
+    Beweisstellen |= Praemissen[static_cast<size_t>(i)].Elemente;
+    Beweisindividuen +=
+        Praemissen[static_cast<size_t>(i)].Art == Urteilsklasse::Individuell ? 1 : 0;
+  }
+  Bytes += Bedarf(std::popcount(Beweisstellen), Auswahl.size(), Auswahl.size(), Beweisindividuen);
+  if (Bytes > Rahmen.Speicher) {
+    Noetig = Bytes;
+    return Suchergebnis::Zu_wenig_Speicher;
+  }
   Lage K = Lage_auf(Praemissen, Konklusion, Auswahl, Rahmen);
   Ergebnis.Raum = K.Raum;
   Beweis_bauen(K, Auswahl, Ergebnis);

@@ -1053,6 +1053,20 @@ TEST_F(ProgrammTest, UeberfluessigesMitZweihunderttausendPraemissenUnterDerGrenz
     EXPECT_NE(std::string::npos, L.Protokolltext.find("Ueberfluessige Praemissen:\n")) << Modus;
   }
 }
+
+// Kurze Beweise aus 200.000 Praemissen ueber 16 Grundelementen (Aussagenlogik, die Haelfte der
+// Praemissen doppelt): die Suche haelt jedes Programm einmal, fuer alle Konklusionen zusammen,
+// und laeuft unter 2 GiB Adressraum durch (vorher verlangte sie zwei Mengen je Praemisse,
+// 3.2 GB).
+TEST_F(ProgrammTest, KurzbeweisMitZweihunderttausendPraemissenUnterDerGrenze) {
+  Aufgabe_in_lauf("viele.orb", Erzeuge_Aufgabe(2, 16, 200000, 10, 1, "KURZBEWEIS"));
+  Lauf L = Starte("/c viele.orb", "ulimit -v 2097152;");
+  EXPECT_EQ(0, L.Status) << L.Fehler;
+  EXPECT_EQ("", L.Fehler);
+  EXPECT_EQ(std::string::npos, L.Protokolltext.find("Zu wenig Speicher"));
+  EXPECT_NE(std::string::npos, L.Protokolltext.find("Kurze Beweise:\n"));
+  EXPECT_NE(std::string::npos, L.Protokolltext.find("<FOLGT>\n\n(1): "));
+}
 #endif
 
 // SIGINT und SIGTERM mitten in einer langen Analyse (einem Test auf Ueberfluessiges von

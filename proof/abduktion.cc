@@ -6,11 +6,11 @@
 #include "engine/diagramm.h"
 #include "engine/regionen.h"
 #include "engine/urteilsausgabe.h"
-#include "foundation/bericht.h"
+#include "foundation/ausgabe.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
-#include "language/syntaxcheck.h"
-#include "model/zustand.h"
+#include "model/modell.h"
+#include "proof/beweiskontext.h"
 #include "proof/beweissuche.h"
 #include "proof/partbeweis.h"
 
@@ -18,34 +18,34 @@ namespace {
 
 // Die noch offenen (unverstrichenen) Regionen von R als Primimplikanten, je ein allgemeines
 // Urteil auf einer Zeile " -  ...".
-void Benoetigte_Beziehungen(Regionen R) {
-  R.Ohne(Laufstand.Diagramm->Gestrichen);
+void Benoetigte_Beziehungen(Beweiskontext& B, Regionen R) {
+  R.Ohne(B.Diagramm->Gestrichen);
   List* Implikanten = Primwuerfel_der_Menge(R, UINT32_MAX);
-  UrteilsAusgabe(Implikanten, true, false, 0);
+  UrteilsAusgabe(B.Bericht, Implikanten, true, false, 0);
   delete Implikanten;
 }
 
 // Die Existenzaussage selbst: eine Region von L ist bewohnt. Gestrichene Regionen ausserhalb
 // L koennen nichts enthalten und duerfen die Implikanten vergroessern. Laesst jeder Implikant
 // alle Elemente frei, steht die Aussage ueber den ganzen Raum da ("Einige M sind nicht W").
-void Existenzaussage(const Regionen& L) {
-  Regionen R = Laufstand.Diagramm->Gestrichen;
+void Existenzaussage(Beweiskontext& B, const Regionen& L) {
+  Regionen R = B.Diagramm->Gestrichen;
   R |= L;
   List* Implikanten = Primwuerfel_der_Menge(R, UINT32_MAX);
   List Partikulaere;
-  UrteilsAusgabe(Implikanten, false, false, 0, &Partikulaere);
+  UrteilsAusgabe(B.Bericht, Implikanten, false, false, 0, &Partikulaere);
   if (Partikulaere.Empty() && !Implikanten->Empty()) {
     Partikulaere.Append(new Urteilsknoten(Sprache.EinsStr, Sprache.NullStr, 32), Partikulaere.Last);
   }
-  Urteilszeilen(&Partikulaere);
+  Urteilszeilen(B.Bericht, &Partikulaere);
   delete Implikanten;
 }
 
 // Je Praemisse, deren Sternmenge Q L in einer unverstrichenen Region trifft (am Sternbit
 // geprueft, Stueck fuer Stueck), was von Q ausserhalb L noch leer werden muss; hilft keine, die
 // Existenzaussage.
-void Partikulaere_Abduktion(const Regionen& L) {
-  const std::vector<Urteil>& Praemissen = Laufstand.Aufgabenmodell.Praemissen;
+void Partikulaere_Abduktion(Beweiskontext& B, const Regionen& L) {
+  const std::vector<Urteil>& Praemissen = B.Aufgabenmodell.Praemissen;
   std::vector<int> Bits = Sternbits();
   Boolean geholfen = false;
   for (size_t p = 0; p < Praemissen.size(); p++) {
@@ -55,57 +55,57 @@ void Partikulaere_Abduktion(const Regionen& L) {
     }
     Boolean Innen = false;
     Boolean Aussen = false;
-    Stern_pruefen(U, Bits[p], L, Innen, Aussen);
+    Stern_pruefen(*B.Diagramm, U, Bits[p], L, Innen, Aussen);
     if (!Innen) {
       continue;
     }
     Regionen Q = Urteil_Regionen(U);
     if (geholfen) {
-      Schreibe(OderStr);
-      Schreibe("\n");
+      B.Bericht.Schreibe(OderStr);
+      B.Bericht.Schreibe("\n");
     }
     geholfen = true;
     Q.Ohne(L);
-    Benoetigte_Beziehungen(Q);
+    Benoetigte_Beziehungen(B, Q);
   }
   if (!geholfen) {
-    Existenzaussage(L);
+    Existenzaussage(B, L);
   }
 }
 
 // Je individuelle Praemisse (Term Y) die Regionen, in denen sich X und Y unterscheiden; jede
 // Liste ist fuer sich eine Alternative.
-void Individuelle_Abduktion(const Term& X) {
+void Individuelle_Abduktion(Beweiskontext& B, const Term& X) {
   Boolean erste = true;
-  for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
+  for (const Urteil& U : B.Aufgabenmodell.Praemissen) {
     if (!Individuelle_Art(U.Art)) {
       continue;
     }
     if (!erste) {
-      Schreibe(OderStr);
-      Schreibe("\n");
+      B.Bericht.Schreibe(OderStr);
+      B.Bericht.Schreibe("\n");
     }
     erste = false;
     Regionen R = Urteil_Regionen(X, U.Subjekt, Urteilsart::Alle_sind);
     R |= Urteil_Regionen(X, U.Subjekt, Urteilsart::Alles_an_ist_an);
-    Benoetigte_Beziehungen(R);
+    Benoetigte_Beziehungen(B, R);
   }
 }
 
 }  // namespace
 
-void Abduktion(const Urteil& K) {
-  Schreibe("\n");
-  Schreibe(Fehlende_Beziehungen);
-  Schreibe("\n\n");
-  if (Laufstand.Diagramm == nullptr) {
+void Abduktion(Beweiskontext& B, const Urteil& K) {
+  B.Bericht.Schreibe("\n");
+  B.Bericht.Schreibe(Fehlende_Beziehungen);
+  B.Bericht.Schreibe("\n\n");
+  if (B.Diagramm == nullptr) {
     return;
   }
   if (Allgemeine_Art(K.Art)) {
-    Benoetigte_Beziehungen(Urteil_Regionen(K));
+    Benoetigte_Beziehungen(B, Urteil_Regionen(K));
   } else if (Partikulaere_Art(K.Art)) {
-    Partikulaere_Abduktion(Urteil_Regionen(K));
+    Partikulaere_Abduktion(B, Urteil_Regionen(K));
   } else if (Individuelle_Art(K.Art)) {
-    Individuelle_Abduktion(K.Subjekt);
+    Individuelle_Abduktion(B, K.Subjekt);
   }
 }

@@ -7,7 +7,7 @@
 // individuelle Praemisse die Regionen, in denen sich die beiden Terme unterscheiden.
 // Alternativen trennt die Zeile "   ODER:". Die Regionen werden zu Primimplikanten
 // zusammengefasst, so dass der Vorschlag so wenige und so allgemeine Urteile nennt, wie die
-// Menge zulaesst. Baut auf: liste, katalog, bericht, zustand, regionen, diagramm,
+// Menge zulaesst. Baut auf: liste, katalog, ausgabe, beweiskontext, regionen, diagramm,
 // urteilsausgabe, beweissuche (Urteil_Regionen, Primwuerfel_der_Menge), partbeweis
 // (Sternpraemisse).
 
@@ -16,8 +16,10 @@
 
 #include "model/urteil.h"
 
+struct Beweiskontext;
+
 // Schreibt "\n", "   Folgende Beziehungen werden noch benoetigt:", "\n\n" und den Vorschlag
-// fuer die Konklusion K, die nicht folgt.
-void Abduktion(const Urteil& K);
+// fuer die Konklusion K, die nicht folgt, nach B.Bericht.
+void Abduktion(Beweiskontext& B, const Urteil& K);
 
 #endif  // ORBEL_PROOF_ABDUKTION_H_

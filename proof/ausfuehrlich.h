@@ -1,8 +1,8 @@
 // Die ausfuehrliche Analyse: zu jeder Konklusion, ob sie folgt, und dann ihr Beweis oder die
 // Beziehungen, die noch fehlen.
 //
-// Baut auf: liste, fortschritt, katalog, bericht, zustand, analysekontext, diagramm,
-// konklusionentest, beweis, abduktion.
+// Baut auf: liste, fortschritt, katalog, bericht, analysekontext, diagramm, konklusionentest,
+// beweiskontext, beweis, abduktion.
 
 #ifndef ORBEL_PROOF_AUSFUEHRLICH_H_
 #define ORBEL_PROOF_AUSFUEHRLICH_H_

@@ -7,13 +7,12 @@
 #include "engine/diagramm.h"
 #include "engine/konklusionentest.h"
 #include "engine/regionen.h"
-#include "foundation/abbruch.h"
-#include "foundation/bericht.h"
+#include "foundation/ausgabe.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
-#include "language/syntaxcheck.h"
+#include "model/modell.h"
 #include "model/urteil.h"
-#include "model/zustand.h"
+#include "proof/beweiskontext.h"
 #include "proof/beweisschritt.h"
 #include "proof/beweissuche.h"
 #include "proof/partbeweis.h"
@@ -78,6 +77,14 @@ void Ebenen_loeschen(List* BUListe) {
       for (Node* N = Gruppe->First(); N != nullptr; N = Gruppe->Next(N)) {
         static_cast<Wuerfelschritt*>(N)->Benutzt = false;
       }
+    }
+  }
+}
+
+void Ebenen_schreiben(Beweiskontext& B, List* BUListe) {
+  for (List* Ebene : Ebenen_von(BUListe)) {
+    for (Node* G = Ebene->First(); G != nullptr; G = Ebene->Next(G)) {
+      Schritte_schreiben(B, static_cast<Zwischenergebnis*>(G)->Liste);
     }
   }
 }
@@ -157,13 +164,13 @@ namespace {
 // Schluss eines allgemeinen oder individuellen Beweises, wenn die Suche PListe, NListe und
 // SNListe gefuellt hat: Verschmelzen, die Konklusion (sie zitiert, wenn Erstes nicht null ist,
 // zuerst diesen Schritt, dann jeden Endschritt), Kuerzen, Markieren, Schreiben.
-void Beweis_abschliessen(const char* Subjekt, const char* Praedikat, int Nummer, List* PListe,
-                         List* NListe, List* SNListe, Beweisschritt* Erstes) {
+void Beweis_abschliessen(Beweiskontext& B, const char* Subjekt, const char* Praedikat, int Nummer,
+                         List* PListe, List* NListe, List* SNListe, Beweisschritt* Erstes) {
   List* EndListe = nullptr;
   // Geschrieben werden nur markierte Schritte; jeder markierte Schritt der Ebenen haengt an einem
   // Endschritt, also genuegen die Ebenen mit diesen Schritten.
   List* BUListe = BottomUpBeweis_zitiert(SNListe, EndListe, true);
-  if (Abgebrochen()) {
+  if (B.Abgebrochen()) {
     delete BUListe;
     delete EndListe;
     return;
@@ -179,45 +186,45 @@ void Beweis_abschliessen(const char* Subjekt, const char* Praedikat, int Nummer,
   KListe.Append(new Textschritt(Subjekt, Praedikat, Nummer, true, Zitate, 0), KListe.Last);
   KuerzenA(PListe, NListe, SNListe, BUListe, EndListe, &KListe);
   BenutzteSchritteA(NListe, SNListe, BUListe, EndListe, &KListe);
-  PListe->Dump(Laufausgabe());
-  NListe->Dump(Laufausgabe());
-  SNListe->Dump(Laufausgabe());
-  BUListe->Dump(Laufausgabe());
-  EndListe->Dump(Laufausgabe());
-  KListe.Dump(Laufausgabe());
+  Schritte_schreiben(B, PListe);
+  Schritte_schreiben(B, NListe);
+  Schritte_schreiben(B, SNListe);
+  Ebenen_schreiben(B, BUListe);
+  Schritte_schreiben(B, EndListe);
+  Schritte_schreiben(B, &KListe);
   delete BUListe;
   delete EndListe;
 }
 
 // Die Regionen, die die Konklusion leer erklaert, sind alle gestrichen.
-void Allgemeiner_Beweis(const Urteil& K) {
-  BeweisSchritt = 0;
+void Allgemeiner_Beweis(Beweiskontext& B, const Urteil& K) {
+  B.Schritt = 0;
   uint32_t MaskeX = Urteilsmaske(K.Subjekt, K.Praedikat, K.Art);
   Regionen L = Urteil_Regionen(K);
   List PListe;
   List NListe;
   List SNListe;
   Finde_Allgemeine_Praemissen(L, &PListe, &NListe, &SNListe, MaskeX);
-  Beweis_abschliessen(K.Subjekt.Text.c_str(), K.Praedikat.Text.c_str(), Artnummer(K.Art), &PListe,
-                      &NListe, &SNListe, nullptr);
+  Beweis_abschliessen(B, K.Subjekt.Text.c_str(), K.Praedikat.Text.c_str(), Artnummer(K.Art),
+                      &PListe, &NListe, &SNListe, nullptr);
 }
 
 // Je individuelle Praemisse, deren Term dieselben unverstrichenen Regionen deckt wie X, ein
 // Beweis: die Regionen, in denen sich die beiden Terme unterscheiden, sind leer.
-void Individueller_Beweis(const Urteil& K) {
+void Individueller_Beweis(Beweiskontext& B, const Urteil& K) {
   const Term& X = K.Subjekt;
   Boolean geschrieben = false;
-  for (const Urteil& U : Laufstand.Aufgabenmodell.Praemissen) {
+  for (const Urteil& U : B.Aufgabenmodell.Praemissen) {
     if (!Individuelle_Art(U.Art) || !Konklusiontest(X, U.Subjekt, Urteilsart::Alle_sind) ||
         !Konklusiontest(X, U.Subjekt, Urteilsart::Alles_an_ist_an)) {
       continue;
     }
     if (geschrieben) {
-      Schreibe(OderStr);
-      Schreibe("\n\n");
+      B.Bericht.Schreibe(OderStr);
+      B.Bericht.Schreibe("\n\n");
     }
     geschrieben = true;
-    BeweisSchritt = 0;
+    B.Schritt = 0;
     uint32_t MaskeX = Urteilsmaske(X, K.Praedikat, K.Art);
     Regionen L = Urteil_Regionen(X, U.Subjekt, Urteilsart::Alle_sind);
     L |= Urteil_Regionen(X, U.Subjekt, Urteilsart::Alles_an_ist_an);
@@ -226,25 +233,25 @@ void Individueller_Beweis(const Urteil& K) {
     List NListe;
     List SNListe;
     Finde_Allgemeine_Praemissen(L, &PListe, &NListe, &SNListe, MaskeX);
-    Beweis_abschliessen(X.Text.c_str(), K.Praedikat.Text.c_str(), Artnummer(K.Art), &PListe,
+    Beweis_abschliessen(B, X.Text.c_str(), K.Praedikat.Text.c_str(), Artnummer(K.Art), &PListe,
                         &NListe, &SNListe, Praemisse);
   }
 }
 
 }  // namespace
 
-void Beweis(const Urteil& K) {
-  Schreibe("\n");
-  Schreibe(BeweiseStr);
-  Schreibe("\n\n");
-  if (Laufstand.Diagramm == nullptr) {
+void Beweis(Beweiskontext& B, const Urteil& K) {
+  B.Bericht.Schreibe("\n");
+  B.Bericht.Schreibe(BeweiseStr);
+  B.Bericht.Schreibe("\n\n");
+  if (B.Diagramm == nullptr) {
     return;
   }
   if (Allgemeine_Art(K.Art)) {
-    Allgemeiner_Beweis(K);
+    Allgemeiner_Beweis(B, K);
   } else if (Partikulaere_Art(K.Art)) {
-    Partikulaerer_Beweis(K);
+    Partikulaerer_Beweis(B, K);
   } else if (Individuelle_Art(K.Art)) {
-    Individueller_Beweis(K);
+    Individueller_Beweis(B, K);
   }
 }

@@ -10,9 +10,9 @@
 // Die Kuerzung laesst Schritte, die nur einen anderen wiederholen, dessen Zitate uebernehmen;
 // die Markierung laeuft von der Konklusion rueckwaerts und markiert genau die Schritte, von
 // denen sie abhaengt; geschrieben werden nur markierte Schritte, in Schreibreihenfolge
-// nummeriert (BeweisSchritt), so dass jeder Schritt nur kleinere Nummern zitiert.
-// Partikulaere Konklusionen beweist partbeweis. Baut auf: liste, katalog, bericht, zustand,
-// regionen, diagramm, konklusionentest, syntaxcheck (Aufgabenmodell), beweissuche, partbeweis.
+// nummeriert (Beweiskontext::Schritt), so dass jeder Schritt nur kleinere Nummern zitiert.
+// Partikulaere Konklusionen beweist partbeweis. Baut auf: liste, katalog, ausgabe, regionen,
+// diagramm, konklusionentest, beweiskontext, beweissuche, partbeweis.
 
 #ifndef ORBEL_PROOF_BEWEIS_H_
 #define ORBEL_PROOF_BEWEIS_H_
@@ -23,11 +23,12 @@
 
 class Beweisschritt;
 class List;
+struct Beweiskontext;
 
 // Schreibt "\n", "BEWEIS:", "\n\n" und den Beweis der Konklusion K: einen fuer allgemeine
 // Arten, je eine Alternative fuer partikulaere und individuelle (getrennt durch "   ODER:").
 // Voraussetzung: die Konklusion folgt (Konklusiontest).
-void Beweis(const Urteil& K);
+void Beweis(Beweiskontext& B, const Urteil& K);
 
 // Kuerzung eines allgemeinen oder individuellen Beweises: ein Schritt, dessen Wuerfel dem eines
 // frueher geschriebenen gleicht, uebernimmt dessen Zitate (SNListe von NListe, die erste Ebene
@@ -49,6 +50,8 @@ void Zitate_uebernehmen(Beweisschritt* Schritt, const Beweisschritt* Vorbild);
 void Zitierte_markieren(List* Liste);
 // Dasselbe fuer jede Ebene von BUListe, von der letzten zur ersten, Gruppe fuer Gruppe.
 void Ebenen_markieren(List* BUListe);
+// Schreibt die Schritte jeder Ebene von BUListe, von der ersten zur letzten, Gruppe fuer Gruppe.
+void Ebenen_schreiben(Beweiskontext& B, List* BUListe);
 // Loescht Benutzt jedes Schritts aller Ebenen von BUListe (von der letzten zur ersten).
 void Ebenen_loeschen(List* BUListe);
 // Jeder Schritt von Liste (Wuerfelschritt), dessen Wuerfel dem eines Schritts von Vorbilder

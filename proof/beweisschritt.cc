@@ -7,8 +7,6 @@
 #include "foundation/mystring.h"
 #include "language/katalog.h"
 
-int32_t BeweisSchritt = 0;
-
 // Begruendung eines Schritts: "Praemisse" oder "AUS n UND m ...", dann eine Leerzeile. Nach
 // den Zitaten die Schritte der Sammelliste, wenn es eine gibt.
 static void Begruendung(Ausgabe& A, List* Zitate, List* Sammelzitate) {
@@ -38,11 +36,12 @@ Beweisschritt::~Beweisschritt() {
   delete PraemissenListe;
 }
 
-void Wuerfelschritt::Dump(Ausgabe& A) {
+void Wuerfelschritt::Schreiben(Beweiskontext& B) {
   if (!Benutzt) {
     return;
   }
-  BNum = ++BeweisSchritt;
+  Ausgabe& A = B.Bericht;
+  BNum = ++B.Schritt;
   List Wuerfel;
   Wuerfel.Append(new Feldklammer(Nummer1, Nummer2, false), Wuerfel.Last);
   UrteilsAusgabe(A, &Wuerfel, Allgemein, true, BNum);
@@ -61,15 +60,22 @@ Textschritt::~Textschritt() {
   delete[] Praedikat;
 }
 
-void Textschritt::Dump(Ausgabe& A) {
+void Textschritt::Schreiben(Beweiskontext& B) {
   if (!Benutzt) {
     return;
   }
-  BNum = ++BeweisSchritt;
+  Ausgabe& A = B.Bericht;
+  BNum = ++B.Schritt;
   A.Schreibe("(");
   A.Schreibe(std::to_string(BNum));
   A.Schreibe("): ");
   PrintUrteil(A, Subjekt, Praedikat, Nummer);
   A.Schreibe("\n");
   Begruendung(A, PraemissenListe, Sammelzitate);
+}
+
+void Schritte_schreiben(Beweiskontext& B, List* Liste) {
+  for (Node* N = Liste->First(); N != nullptr; N = Liste->Next(N)) {
+    static_cast<Beweisschritt*>(N)->Schreiben(B);
+  }
 }

@@ -2,8 +2,8 @@
 //
 // Ein Beweis ist eine Liste von Beweisschritten: Wuerfelschritte (das Urteil ist ein Wuerfel
 // von Regionen) und Textschritte (das Urteil liegt als Text vor). Ein Schritt zitiert fruehere
-// Schritte ueber Verweise. Dump schreibt nur die benutzten Schritte und nummeriert sie dabei
-// fortlaufend mit BeweisSchritt. Baut auf: liste, urteilsausgabe, katalog.
+// Schritte ueber Verweise. Geschrieben werden nur die benutzten Schritte, fortlaufend nummeriert
+// mit dem Zaehler des Beweiskontexts. Baut auf: liste, urteilsausgabe, katalog, beweiskontext.
 
 #ifndef ORBEL_PROOF_BEWEISSCHRITT_H_
 #define ORBEL_PROOF_BEWEISSCHRITT_H_
@@ -12,8 +12,7 @@
 
 #include "foundation/liste.h"
 #include "foundation/typen.h"
-
-class Ausgabe;
+#include "proof/beweiskontext.h"
 
 // Was beide Arten von Beweisschritten haben (Wuerfelschritt, Textschritt): Merker, Zitate, Nummer.
 class Beweisschritt : public Node {
@@ -30,6 +29,9 @@ class Beweisschritt : public Node {
   Beweisschritt(Boolean Benu, List* Praemi, int32_t Num)
       : Benutzt(Benu), PraemissenListe(Praemi), BNum(Num) {}
   ~Beweisschritt() override;
+  // Ist der Schritt benutzt: bekommt er die naechste Nummer (B.Schritt) und schreibt sich mit
+  // seiner Begruendung nach B.Bericht; sonst nichts.
+  virtual void Schreiben(Beweiskontext& B) = 0;
 };
 
 // Ein Beweisschritt, dessen Urteil ein Wuerfel ist.
@@ -42,7 +44,7 @@ class Wuerfelschritt : public Beweisschritt {
   Wuerfelschritt(uint32_t Num1, uint32_t Num2, Boolean Benu, List* Praemi, int32_t Num,
                  Boolean Allgem)
       : Beweisschritt(Benu, Praemi, Num), Nummer1(Num1), Nummer2(Num2), Allgemein(Allgem) {}
-  void Dump(Ausgabe& A) override;
+  void Schreiben(Beweiskontext& B) override;
 };
 
 // Ein Beweisschritt, dessen Urteil als Text vorliegt.
@@ -55,7 +57,7 @@ class Textschritt : public Beweisschritt {
   Textschritt(const char* SubText, const char* PraeText, int32_t Numx, Boolean Benu, List* Praemi,
               int32_t Num);
   ~Textschritt() override;
-  void Dump(Ausgabe& A) override;
+  void Schreiben(Beweiskontext& B) override;
 };
 
 // Verweis auf einen Knoten einer anderen Liste; der Verweis besitzt ihn nicht. In den Zitaten
@@ -72,7 +74,7 @@ class Verweis : public Node {
   }
 };
 
-// Zaehler der gedruckten Beweisschritte; der Beweis setzt ihn zurueck.
-extern int32_t BeweisSchritt;
+// Schreibt jeden Schritt der Liste (Beweisschritte) der Reihe nach (Beweisschritt::Schreiben).
+void Schritte_schreiben(Beweiskontext& B, List* Liste);
 
 #endif  // ORBEL_PROOF_BEWEISSCHRITT_H_

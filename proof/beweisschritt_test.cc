@@ -4,18 +4,29 @@
 
 #include <string>
 
+#include "foundation/abbruch.h"
+#include "foundation/bericht.h"
 #include "foundation/liste.h"
+#include "model/modell.h"
 #include "task/protokoll.h"
 #include "tests/testhilfe.h"
 
 namespace {
 
-class BeweisschrittTest : public OrbelTest {};
+Beweisschritt* Schritt(List& Schritte, int i) {
+  return static_cast<Beweisschritt*>(Schritte.NPos(i));
+}
+
+class BeweisschrittTest : public OrbelTest {
+ protected:
+  Modell Leer;
+  // Schreibt in den Lauf, den die Fixture liest.
+  Beweiskontext B{Leer, nullptr, Laufausgabe(), Laufabbruch()};
+};
 
 // Ein Beweisschritt erhaelt beim Ausdruck die naechste Schrittnummer und nennt danach die
 // Nummern der Schritte, aus denen er folgt.
 TEST_F(BeweisschrittTest, BeweisschritteNummernUndBegruendung) {
-  BeweisSchritt = 0;
   List Schritte;
   Schritte.Append(new Textschritt("A", "B", 8, true, new List, 0), Schritte.Last);
   Schritte.Append(new Textschritt("B", "C", 8, false, new List, 0), Schritte.Last);
@@ -25,19 +36,19 @@ TEST_F(BeweisschrittTest, BeweisschritteNummernUndBegruendung) {
   Zitate->Append(new Verweis(Schritte.NPos(3)), Zitate->Last);
   Schritte.Append(new Textschritt("A", "C", 8, true, Zitate, 0), Schritte.Last);
 
-  Schritte.NPos(1)->Dump(Laufausgabe());
+  Schritt(Schritte, 1)->Schreiben(B);
   std::string Erster = Ausgabe();
   EXPECT_EQ(0U, Erster.find("(1): ")) << Erster;
   EXPECT_EQ("\nPraemisse\n\n", Erster.substr(Erster.size() - 12)) << Erster;
 
   Ausgabe_leeren();
-  Schritte.NPos(2)->Dump(Laufausgabe());  // nicht benutzt: schreibt nichts und zaehlt nicht
+  Schritt(Schritte, 2)->Schreiben(B);  // nicht benutzt: schreibt nichts und zaehlt nicht
   EXPECT_EQ("", Ausgabe());
-  EXPECT_EQ(1, BeweisSchritt);
+  EXPECT_EQ(1, B.Schritt);
 
-  Schritte.NPos(3)->Dump(Laufausgabe());
+  Schritt(Schritte, 3)->Schreiben(B);
   Ausgabe_leeren();
-  Schritte.NPos(4)->Dump(Laufausgabe());
+  Schritt(Schritte, 4)->Schreiben(B);
   std::string Letzter = Ausgabe();
   EXPECT_EQ(0U, Letzter.find("(3): ")) << Letzter;
   EXPECT_EQ("\nAUS 1 UND 2\n\n", Letzter.substr(Letzter.size() - 14)) << Letzter;
@@ -49,13 +60,13 @@ TEST_F(BeweisschrittTest, WuerfelschrittSchreibtSeinUrteil) {
   Aufgabe("A\nB", "Alle A sind B");
   ASSERT_TRUE(Analysevorspiel(false));
   Ausgabe_leeren();
-  BeweisSchritt = 4;
+  B.Schritt = 4;
   List Schritte;
   Schritte.Append(new Wuerfelschritt(1, 1, true, nullptr, 0, true), Schritte.Last);
   List* Zitat = new List;
   Zitat->Append(new Verweis(Schritte.First()), Zitat->Last);
   Schritte.Append(new Wuerfelschritt(1, 1, true, Zitat, 0, true), Schritte.Last);
-  Schritte.Dump(Laufausgabe());
+  Schritte_schreiben(B, &Schritte);
   // Die Nullform: die Region A ohne B ist leer.
   EXPECT_EQ(
       "(5): Alle A UND NICHT- B sind W\nPraemisse\n\n(6): Alle A UND NICHT- B sind W\nAUS 5\n\n",

@@ -8,13 +8,12 @@
 
 #include "engine/diagramm.h"
 #include "engine/urteilsausgabe.h"
-#include "foundation/abbruch.h"
-#include "foundation/bericht.h"
+#include "foundation/ausgabe.h"
 #include "foundation/liste.h"
 #include "language/katalog.h"
-#include "language/syntaxcheck.h"
-#include "model/zustand.h"
+#include "model/modell.h"
 #include "proof/beweis.h"
+#include "proof/beweiskontext.h"
 #include "proof/beweisschritt.h"
 #include "proof/beweissuche.h"
 
@@ -62,10 +61,10 @@ class Nummernsammlung {
 };
 
 // Die eine Zeile fuer die Schritte (und die Wuerfel von Zusatz, die nichts zitieren).
-void Zeile_schreiben(const std::vector<Wuerfelschritt*>& Schritte, List* Zusatz) {
+void Zeile_schreiben(Beweiskontext& B, const std::vector<Wuerfelschritt*>& Schritte, List* Zusatz) {
   Boolean markiert = false;
-  for (const Wuerfelschritt* B : Schritte) {
-    markiert = markiert || B->Benutzt;
+  for (const Wuerfelschritt* S : Schritte) {
+    markiert = markiert || S->Benutzt;
   }
   if (!markiert) {
     return;
@@ -73,18 +72,18 @@ void Zeile_schreiben(const std::vector<Wuerfelschritt*>& Schritte, List* Zusatz)
   // Gezeigt werden nur die Nummern, die markierte Schritte zitieren: ein unmarkierter kann
   // einen Schritt zitieren, der nie geschrieben wurde.
   Nummernsammlung Nummern;
-  for (const Wuerfelschritt* B : Schritte) {
-    if (B->Benutzt) {
-      Nummern.Zitate_von(B);
+  for (const Wuerfelschritt* S : Schritte) {
+    if (S->Benutzt) {
+      Nummern.Zitate_von(S);
     }
   }
-  BeweisSchritt++;
+  B.Schritt++;
   List Wuerfel;
-  for (Wuerfelschritt* B : Schritte) {
-    if (B->Benutzt) {
-      B->BNum = BeweisSchritt;
+  for (Wuerfelschritt* S : Schritte) {
+    if (S->Benutzt) {
+      S->BNum = B.Schritt;
     }
-    Wuerfel_anhaengen(&Wuerfel, B->Nummer1, B->Nummer2);
+    Wuerfel_anhaengen(&Wuerfel, S->Nummer1, S->Nummer2);
   }
   if (Zusatz != nullptr) {
     for (Node* N = Zusatz->First(); N != nullptr; N = Zusatz->Next(N)) {
@@ -93,26 +92,27 @@ void Zeile_schreiben(const std::vector<Wuerfelschritt*>& Schritte, List* Zusatz)
     }
   }
   List Partikulaere;
-  UrteilsAusgabe(&Wuerfel, Schritte.back()->Allgemein, true, BeweisSchritt, &Partikulaere);
-  Schreibe(("(" + std::to_string(BeweisSchritt) + "): ").c_str());
+  Ausgabe& A = B.Bericht;
+  UrteilsAusgabe(A, &Wuerfel, Schritte.back()->Allgemein, true, B.Schritt, &Partikulaere);
+  A.Schreibe("(" + std::to_string(B.Schritt) + "): ");
   if (Partikulaere.Empty()) {
     // Jeder Wuerfel laesst alle Elemente frei: bewohnt ist irgendeine Region.
-    PrintUrteil(Sprache.EinsStr, Sprache.NullStr, 32);
+    PrintUrteil(A, Sprache.EinsStr, Sprache.NullStr, 32);
   } else {
     Urteilsknoten* U = static_cast<Urteilsknoten*>(Partikulaere.First());
-    PrintUrteil(U->Subjekt, U->Praedikat, U->Nummer);
+    PrintUrteil(A, U->Subjekt, U->Praedikat, U->Nummer);
   }
-  Schreibe("\n");
+  A.Schreibe("\n");
   if (Nummern.Nummern.empty()) {
-    Schreibe(Praemissenwort);
+    A.Schreibe(Praemissenwort);
   }
   Boolean erste = true;
   for (int32_t n : Nummern.Nummern) {
-    Schreibe(erste ? AusStr : UndStr);
+    A.Schreibe(erste ? AusStr : UndStr);
     erste = false;
-    Schreibe(std::to_string(static_cast<uint32_t>(n)).c_str());
+    A.Schreibe(std::to_string(static_cast<uint32_t>(n)));
   }
-  Schreibe("\n\n");
+  A.Schreibe("\n\n");
 }
 
 std::vector<Wuerfelschritt*> Schritte_von(List* Liste) {
@@ -141,11 +141,11 @@ void PrInsert(List* Nummern, List* PraeListe) {
   }
 }
 
-void PartDump(List* xy, List* Zusatz) {
+void PartDump(Beweiskontext& B, List* xy, List* Zusatz) {
   if (xy == nullptr || xy->Empty()) {
     return;
   }
-  Zeile_schreiben(Schritte_von(xy), Zusatz);
+  Zeile_schreiben(B, Schritte_von(xy), Zusatz);
 }
 
 // ============================================================================================
@@ -276,7 +276,7 @@ void Markieren(Partikulaere_Listen& B) {
 // nennt sie darum mit (ohne Zitate), sonst naennte sie weniger Regionen, als die Praemissen dem
 // Bewohner lassen, und folgte nicht aus der Zeile davor. Ebene k hat Wuerfel mit Basis + k
 // freien Bits; fertig vor ihr sind die Endschritte mit weniger freien Bits.
-void Ebenen_schreiben(Partikulaere_Listen& B) {
+void Partikulaere_Ebenen_schreiben(Beweiskontext& K, Partikulaere_Listen& B) {
   int Basis = -1;
   List Fertige;
   Node* Naechster_Fertiger = B.EndListe->First();
@@ -287,7 +287,7 @@ void Ebenen_schreiben(Partikulaere_Listen& B) {
       List* Gruppe = static_cast<Zwischenergebnis*>(G)->Liste;
       for (Node* N = Gruppe->First(); N != nullptr; N = Gruppe->Next(N)) {
         Wuerfelschritt* S = static_cast<Wuerfelschritt*>(N);
-        S->BNum = BeweisSchritt + 1;
+        S->BNum = K.Schritt + 1;
         Schritte.push_back(S);
         if (Basis < 0) {
           Basis = std::popcount(S->Nummer1 ^ S->Nummer2);
@@ -303,15 +303,16 @@ void Ebenen_schreiben(Partikulaere_Listen& B) {
       Naechster_Fertiger = B.EndListe->Next(Naechster_Fertiger);
     }
     if (!Schritte.empty()) {
-      Zeile_schreiben(Schritte, &Fertige);
+      Zeile_schreiben(K, Schritte, &Fertige);
     }
     k++;
   }
 }
 
 // Ein Beweis aus der Praemisse U mit der Sternmenge Q.
-void Alternative(const Urteil& K, const Regionen& L, const Urteil& U, const Regionen& Q) {
-  BeweisSchritt = 0;
+void Alternative(Beweiskontext& Kontext, const Urteil& K, const Regionen& L, const Urteil& U,
+                 const Regionen& Q) {
+  Kontext.Schritt = 0;
   uint32_t MaskeX = Urteilsmaske(K.Subjekt, K.Praedikat, K.Art);
   Regionen LA = Q;
   LA.Ohne(L);
@@ -363,19 +364,19 @@ void Alternative(const Urteil& K, const Regionen& L, const Urteil& U, const Regi
   Kuerzen(B);
   Markieren(B);
 
-  B.PPListe.Dump(Laufausgabe());
-  B.PListe.Dump(Laufausgabe());
-  PartDump(&B.PNListe);
-  B.NListe.Dump(Laufausgabe());
-  PartDump(&B.PSNListe);
-  B.SNListe.Dump(Laufausgabe());
+  Schritte_schreiben(Kontext, &B.PPListe);
+  Schritte_schreiben(Kontext, &B.PListe);
+  PartDump(Kontext, &B.PNListe);
+  Schritte_schreiben(Kontext, &B.NListe);
+  PartDump(Kontext, &B.PSNListe);
+  Schritte_schreiben(Kontext, &B.SNListe);
   // PKListe zitiert niemand (die erste Ebene wiederholt sie mit ihren Zitaten); ihre Zeile
   // ist die der ersten Ebene.
-  PartDump(&B.PKListe);
-  Ebenen_schreiben(B);
-  PartDump(B.EndListe);
-  PartDump(&B.KUListe);
-  B.KListe.Dump(Laufausgabe());
+  PartDump(Kontext, &B.PKListe);
+  Partikulaere_Ebenen_schreiben(Kontext, B);
+  PartDump(Kontext, B.EndListe);
+  PartDump(Kontext, &B.KUListe);
+  Schritte_schreiben(Kontext, &B.KListe);
 }
 
 }  // namespace
@@ -384,13 +385,14 @@ Boolean Sternpraemisse(const Urteil& U) {
   return Partikulaere_Art(U.Art) || Individuelle_Art(U.Art);
 }
 
-void Stern_pruefen(const Urteil& U, int Bit, const Regionen& L, Boolean& Innen, Boolean& Aussen) {
+void Stern_pruefen(const Regionendiagramm& D, const Urteil& U, int Bit, const Regionen& L,
+                   Boolean& Innen, Boolean& Aussen) {
   if (Bit >= 0) {
-    Laufstand.Diagramm->Stern_in(Bit, L, Innen, Aussen);
+    D.Stern_in(Bit, L, Innen, Aussen);
     return;
   }
   Regionen Frei = Urteil_Regionen(U);
-  Frei.Ohne(Laufstand.Diagramm->Gestrichen);
+  Frei.Ohne(D.Gestrichen);
   Regionen Frei_aussen = Frei;
   Frei_aussen.Ohne(L);
   Frei &= L;
@@ -402,14 +404,14 @@ void Stern_pruefen(const Urteil& U, int Bit, const Regionen& L, Boolean& Innen, 
 // eine Region von Q und L ist unverstrichen, jede Region von Q ausserhalb L gestrichen. Geprueft
 // wird am Sternbit der Praemisse, Stueck fuer Stueck; ihre Menge Q entsteht nur fuer einen
 // Beweis.
-void Partikulaerer_Beweis(const Urteil& K) {
+void Partikulaerer_Beweis(Beweiskontext& B, const Urteil& K) {
   Regionen L = Urteil_Regionen(K);
-  const std::vector<Urteil>& Praemissen = Laufstand.Aufgabenmodell.Praemissen;
+  const std::vector<Urteil>& Praemissen = B.Aufgabenmodell.Praemissen;
   std::vector<int> Bits = Sternbits();
   Boolean geschrieben = false;
   for (size_t p = 0; p < Praemissen.size(); p++) {
     const Urteil& U = Praemissen[p];
-    if (Abgebrochen()) {
+    if (B.Abgebrochen()) {
       break;
     }
     if (!Sternpraemisse(U)) {
@@ -417,16 +419,16 @@ void Partikulaerer_Beweis(const Urteil& K) {
     }
     Boolean Innen = false;
     Boolean Aussen = false;
-    Stern_pruefen(U, Bits[p], L, Innen, Aussen);
+    Stern_pruefen(*B.Diagramm, U, Bits[p], L, Innen, Aussen);
     if (!Innen || Aussen) {
       continue;
     }
     Regionen Q = Urteil_Regionen(U);
     if (geschrieben) {
-      Schreibe(OderStr);
-      Schreibe("\n\n");
+      B.Bericht.Schreibe(OderStr);
+      B.Bericht.Schreibe("\n\n");
     }
     geschrieben = true;
-    Alternative(K, L, U, Q);
+    Alternative(B, K, L, U, Q);
   }
 }

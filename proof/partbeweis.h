@@ -10,8 +10,7 @@
 // Ein Beweis verbindet die allgemeine Suche (fuer Q ohne L) mit einer Kette partikulaerer
 // Schritte. Ein partikulaerer Schritt steht fuer eine ganze Liste von Wuerfeln, von denen einer
 // bewohnt ist, und wird als eine Zeile geschrieben (PartDump). Baut auf: liste, katalog,
-// bericht, zustand, regionen, diagramm, urteilsausgabe, syntaxcheck (Aufgabenmodell),
-// beweissuche, beweis.
+// ausgabe, regionen, diagramm, urteilsausgabe, beweiskontext, beweissuche, beweis.
 
 #ifndef ORBEL_PROOF_PARTBEWEIS_H_
 #define ORBEL_PROOF_PARTBEWEIS_H_
@@ -23,6 +22,8 @@
 #include "model/urteil.h"
 
 class List;
+class Regionendiagramm;
+struct Beweiskontext;
 
 // Wahr fuer die Praemissen, deren Sternmenge eine partikulaere Konklusion tragen kann, wie im
 // Konklusionentest: die partikulaeren und die individuellen (ihr Stern sind die Regionen ihres
@@ -32,13 +33,14 @@ Boolean Sternpraemisse(const Urteil& U);
 
 // Hat der Stern der Sternpraemisse U eine unverstrichene Region in L (Innen), eine ausserhalb
 // (Aussen)? Bit ist ihr Sternbit (Sternbits); es wird Stueck fuer Stueck geprueft, ohne die
-// Spalte zu bauen. Ohne Bit (-1) aus der Menge ihres Urteils. Die gestrichenen Regionen sind
-// gebaut.
-void Stern_pruefen(const Urteil& U, int Bit, const Regionen& L, Boolean& Innen, Boolean& Aussen);
+// Spalte zu bauen. Ohne Bit (-1) aus der Menge ihres Urteils. Die gestrichenen Regionen von D
+// sind gebaut.
+void Stern_pruefen(const Regionendiagramm& D, const Urteil& U, int Bit, const Regionen& L,
+                   Boolean& Innen, Boolean& Aussen);
 
 // Schreibt die Alternativen des Beweises der partikulaeren Konklusion K, ohne die Ueberschrift
-// "BEWEIS:". Voraussetzung: Diagramm besteht.
-void Partikulaerer_Beweis(const Urteil& K);
+// "BEWEIS:". Voraussetzung: B.Diagramm besteht.
+void Partikulaerer_Beweis(Beweiskontext& B, const Urteil& K);
 
 // Fuellt PNListe mit den Primimplikanten der auf Maske projizierten Sternmenge LA (je ein
 // partikulaerer Schritt, der den letzten Schritt von PListe zitiert) und PSNListe mit den
@@ -51,7 +53,7 @@ void Finde_Partikulaere_Praemissen(const Regionen& LA, List* PListe, List* PNLis
 // der Wuerfel aller Schritte (und der Wuerfel von Zusatz, die nichts zitieren) bewohnt ist,
 // und die Nummern, die die markierten Schritte zitieren. Ohne Urteil (jeder Wuerfel laesst alle
 // Elemente frei) steht das Urteil ueber den ganzen Raum ("Einige M sind nicht W").
-void PartDump(List* xy, List* Zusatz = nullptr);
+void PartDump(Beweiskontext& B, List* xy, List* Zusatz = nullptr);
 
 // Haengt an Nummern (Feldnummer) die BNum jedes Schritts an, den PraeListe zitiert, jede
 // Nummer einmal, in der Reihenfolge ihres ersten Auftretens.

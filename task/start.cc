@@ -17,7 +17,6 @@
 #include "foundation/mystring.h"
 #include "language/katalog.h"
 #include "language/syntaxcheck.h"
-#include "proof/beweisschritt.h"
 #include "task/analysen.h"
 #include "task/aufgabe.h"
 #include "task/diagnose.h"
@@ -38,7 +37,6 @@ void Zustand_zuruecksetzen() {
     *L = new List;
   }
   Laufstand.Diagrammelemente = 0;
-  BeweisSchritt = 0;
   Laufstand.Speicherfehler = false;
   Laufstand.Protokollverlust = false;
   Laufstand.Aufgabenmodell = Modell();

@@ -64,7 +64,7 @@ void Stapellauf();
 // Setzt den Zustand einer Aufgabe auf den Anfang eines Laufs: die Schalter und Zaehler von
 // model/zustand auf ihre Grundwerte, die vier Listen neu und leer (bestehende werden zerstoert),
 // dazu die Laufwerte anderer Module (ein leeres Modell, kein Diagramm, Diagrammelemente 0, die
-// Geometrie der Bitvektoren, kein Speicher- oder Protokollfehler, BeweisSchritt 0). Kataloge,
+// Geometrie der Bitvektoren, kein Speicher- oder Protokollfehler). Kataloge,
 // Protokolldatei und Bildschirm bleiben, wie sie sind.
 void Zustand_zuruecksetzen();
 

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "language/katalog.h"
-#include "proof/beweisschritt.h"
 #include "task/aufgabe.h"
 #include "task/diagnose.h"
 #include "task/protokoll.h"
@@ -197,7 +196,6 @@ TEST_F(ZustandTest, ZuruecksetzenGibtDenAnfangEinesLaufs) {
   Aufgabe("A\nB\nC", "A < B\nA /< C\nB ^I", "A < B");
   Analysevorspiel(true);
   ASSERT_NE(nullptr, Laufstand.Diagramm);
-  BeweisSchritt = 5;
   Laufstand.Dialog_verlangt = true;
   Laufstand.Fehler = 4;
   Laufstand.Speicherfehler = true;
@@ -222,7 +220,6 @@ TEST_F(ZustandTest, ZuruecksetzenGibtDenAnfangEinesLaufs) {
   }
   EXPECT_EQ(nullptr, Laufstand.Diagramm);
   EXPECT_EQ(0, Laufstand.Diagrammelemente);
-  EXPECT_EQ(0, BeweisSchritt);
   EXPECT_FALSE(Laufstand.Speicherfehler);
   EXPECT_FALSE(Laufstand.Protokollverlust);
 }

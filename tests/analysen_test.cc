@@ -444,13 +444,12 @@ TEST_F(AnalysenTest, TautologietestNenntGenauDieBelegungenDerWahrheitstafel) {
 }  // namespace
 
 // Eine Analyse schreibt ihren Bericht in die Ausgabe, die sie bekommt, und nichts daran vorbei in
-// den Lauf: eine Textausgabe haelt Wort fuer Wort, was sie sonst ins Protokoll schreibt. Die
-// ausfuehrliche Analyse fehlt: ihre Beweise schreiben noch in den Lauf.
+// den Lauf: eine Textausgabe haelt Wort fuer Wort, was sie sonst ins Protokoll schreibt.
 TEST_F(AnalysenTest, BerichtGehtInDieGegebeneAusgabe) {
   const Analyse Analysen[] = {
-      Analyse::Konklusionentest, Analyse::Deduktion,     Analyse::Widerspruchstest,
-      Analyse::Ueberfluessiges,  Analyse::Bild,          Analyse::Gegenbeispiele,
-      Analyse::Kurzbeweis,       Analyse::Wahrheitstafel};
+      Analyse::Konklusionentest, Analyse::Ausfuehrlich,    Analyse::Deduktion,
+      Analyse::Widerspruchstest, Analyse::Ueberfluessiges, Analyse::Bild,
+      Analyse::Gegenbeispiele,   Analyse::Kurzbeweis,      Analyse::Wahrheitstafel};
   for (int Saat = 1; Saat <= 12; Saat++) {
     for (int m = 0; m < 3; m++) {
       int n = 2 + Saat % 3;
